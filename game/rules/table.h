@@ -84,7 +84,56 @@ public:
     void setWalletForTesting(int16_t wallet);
 
 private:
-    // implementation-defined
+    struct SideView {
+        const char *word; // "Player" or "Dealer"
+        SideTiles tiles;
+        int16_t arrangement = 0;
+        bool faceUp = false;
+        RankLine line;
+        std::array<std::string, kTilesPerSide> toolTips;
+    };
+
+    SideView &view(Side side);
+    const SideView &view(Side side) const;
+
+    void runBet(int index);
+    void runDeal();
+    void dealTile(SideTiles &tiles, int position);
+    void showdown();
+
+    void showSideTiles(SideView &side, bool forceRank);
+    void showPlayerTiles(bool forceRank);
+    void showDealerTiles();
+    void showTileBacks();
+    void updateRankLabel(SideView &side, bool forceRank);
+    void enableArranging(bool arranging);
+    void writeWalletLine();
+    void showWallet();
+    void notify();
+
+    PieceSource &shoe_;
+    Dialogue &dialogue_;
+    TableListener *listener_ = nullptr;
+
+    int16_t wallet_ = kStartingWallet;
+    int16_t bet_ = 0;
+    SideView player_{"Player", {}, 0, false, {}, {}};
+    SideView dealer_{"Dealer", {}, 0, false, {}, {}};
+
+    // Enabled states as the window was designed: only the stakes and Reset
+    // Wallet at first. The five bet buttons and the Bet menu share one state.
+    bool betsEnabled_ = true;
+    bool resetEnabled_ = true;
+    bool dealEnabled_ = false;
+    bool arrangeEnabled_ = false;
+    bool doneEnabled_ = false;
+
+    bool tileRank_ = true;
+    bool rankingTips_ = true;
+
+    std::string walletLine_;
+    bool shoeFilled_ = false;
+    bool ended_ = false;
 };
 
 } // namespace paigow
