@@ -1,0 +1,102 @@
+/*
+ * blend.h - blending a piece's rounded corners and soft border with what
+ * already lies under it. Shared by every piece drawing: dominoes, domino
+ * backs, cards and card backs.
+ *
+ * A piece's sheet cell is a black-edged shape anti-aliased as if drawn on
+ * white, with the three outermost pixels of each corner pure green. Drawing
+ * a piece of W x H at (x, y):
+ *
+ *     DrawTarget target(*surface);
+ *     CornerBlend blend(target, PieceRect{x, y, W, H});  // SaveCornerPixels
+ *     target.BlockCopy(x, y, sheet, cellX, cellY, W, H); // the picture
+ *     ...                                                // pips, if any
+ *     blend.Finish(sheet, shapeX, shapeY);  // ShadeFrame + RestoreCornerPixels
+ *
+ * where (shapeX, shapeY) is the W x H cell of the sheet that gives the piece
+ * its outline (for cards, the cell at the sheet's top-left corner).
+ *
+ * The twelve corner pixels, as offsets from the piece's top-left corner and
+ * in this order: (0,1) (0,0) (1,0) (W-2,0) (W-1,0) (W-1,1) (W-1,H-2)
+ * (W-1,H-1) (W-2,H-1) (1,H-1) (0,H-1) (0,H-2).
+ *
+ * Corners off the surface: only the corner pixels that could be read take
+ * part in the mean colour, and only those are written back. A piece whose
+ * pixels are all off the surface has no corner on it and draws nothing, so
+ * the mean of no pixels (taken as black) is never seen.
+ */
+#ifndef ZANT_RENDER_BLEND_H
+#define ZANT_RENDER_BLEND_H
+
+#include <cstdint>
+
+#include "render/drawing_layer.h"
+
+namespace zant {
+
+// Where a piece lies on the target: its top-left corner and its size in the
+// orientation it is drawn in.
+struct PieceRect {
+    int64_t x = 0;
+    int64_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+inline constexpr int kCornerPixelCount = 12;
+
+// Offset from the piece's top-left corner of corner pixel `index` (0-11).
+void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx,
+                       int32_t *dy);
+
+// The target's pixels under the twelve corners, as they were before drawing.
+struct CornerPixels {
+    uint32_t value[kCornerPixelCount] = {};
+    bool saved[kCornerPixelCount] = {}; // false: the pixel is off the surface
+};
+
+// Reads the twelve corner pixels of `piece` from the target.
+CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece);
+
+// The mean of the saved corner colours: red, green and blue summed apart and
+// each sum divided by the number of pixels read (twelve when the piece lies
+// on the surface), truncated. Returned as an opaque 0xFFRRGGBB colour.
+uint32_t AverageCornerColour(const CornerPixels &corners);
+
+// The colour a border pixel takes: `average` scaled by k/255 with k the green
+// level of the sheet pixel, truncated per component; a green level of 255
+// gives `average` itself. Always opaque.
+uint32_t ShadeEdgePixel(uint32_t average, uint32_t sheetPixel);
+
+// Applies ShadeEdgePixel to the piece's two outermost rows and columns and to
+// the four pixels (2,2) (W-3,2) (2,H-3) (W-3,H-3), each with the pixel at the
+// same offset in the W x H shape cell at (cellX, cellY) of `sheet`. Reads the
+// sheet, never the target. Pixels off the surface, or whose cell pixel lies
+// outside the sheet, are skipped.
+void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
+                const SheetView &sheet, int32_t cellX, int32_t cellY,
+                uint32_t average);
+
+// Writes the saved corner pixels back, exactly as they were read (alpha
+// included).
+void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece,
+                         const CornerPixels &corners);
+
+// The whole corner treatment around one piece drawing: saves the corners on
+// construction; Finish() shades the frame toward their mean and restores
+// them. Nothing is done when Finish() is not called (a drawing that gave up).
+class CornerBlend {
+public:
+    CornerBlend(const DrawTarget &target, const PieceRect &piece);
+
+    void Finish(const SheetView &sheet, int32_t shapeCellX, int32_t shapeCellY);
+
+private:
+    const DrawTarget &target_;
+    PieceRect piece_;
+    CornerPixels corners_;
+};
+
+} // namespace zant
+
+#endif // ZANT_RENDER_BLEND_H

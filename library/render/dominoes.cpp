@@ -1,0 +1,178 @@
+/*
+ * dominoes.cpp - drawing standard dominoes, Chinese dominoes and domino
+ * backs from the domino sheets (ids 401 to 404, one per orientation; 402 to
+ * 404 are 401 turned a quarter turn clockwise, a half turn and a quarter turn
+ * counter-clockwise, so every cell moves with the turn).
+ */
+#include <cstdint>
+
+#include "render/blend.h"
+#include "render/drawing_layer.h"
+#include "zantcard.h"
+
+namespace zant {
+namespace {
+
+constexpr int kDominoSheetBase = 401;
+constexpr int kOrientationCount = 4;
+constexpr int32_t kLong = ZANT_DOMINO_HEIGHT;  // 100
+constexpr int32_t kShort = ZANT_DOMINO_WIDTH;  // 50
+constexpr int32_t kPipCell = 40;
+constexpr int kHighestStandardHalf = 12;
+constexpr int kLowestChineseHalf = 1;
+constexpr int kHighestChineseHalf = 6;
+constexpr int kPipColumns = 6; // standard pip cells per band
+
+struct Cell {
+    int32_t x;
+    int32_t y;
+};
+
+bool IsUpright(unsigned orientation) { return orientation % 2 == 0; }
+
+PieceRect DominoRect(uint16_t x, uint16_t y, unsigned orientation)
+{
+    const bool upright = IsUpright(orientation);
+    return PieceRect{x, y, upright ? kShort : kLong, upright ? kLong : kShort};
+}
+
+// Face cell (with the divider) and back cell (without), by orientation.
+constexpr Cell kFaceCell[kOrientationCount] = {
+    {0, 0}, {160, 0}, {190, 160}, {0, 190}};
+constexpr Cell kBackCell[kOrientationCount] = {
+    {50, 0}, {160, 50}, {140, 160}, {0, 140}};
+
+// Where each half's 40 x 40 pips go, as offsets from the piece's corner:
+// 4 from the near end along the long side, 55 for the far half, 5 across.
+constexpr Cell kFirstHalfPlace[kOrientationCount] = {
+    {5, 4}, {55, 5}, {5, 55}, {4, 5}};
+constexpr Cell kSecondHalfPlace[kOrientationCount] = {
+    {5, 55}, {4, 5}, {5, 4}, {55, 5}};
+
+// Standard half v (1-12): six columns c, two bands b in the upright sheet.
+Cell StandardPipCell(unsigned orientation, int v)
+{
+    const int32_t c = (v - 1) % kPipColumns;
+    const int32_t b = v > kPipColumns ? 1 : 0;
+    switch (orientation) {
+    case 0: return {40 * c, 100 + 40 * b};
+    case 1: return {120 - 40 * b, 40 * c};
+    case 2: return {200 - 40 * c, 120 - 40 * b};
+    default: return {100 + 40 * b, 200 - 40 * c};
+    }
+}
+
+// Chinese half v (1-6) as drawn in the half nearer the piece's top end.
+Cell ChineseFirstHalfCell(unsigned orientation, int v)
+{
+    switch (orientation) {
+    case 0: return {40 * (v - 1), 180};
+    case 1: return {40, 40 * (v - 1)};
+    case 2: return {240 - 40 * v, 40};
+    default: return {180, 240 - 40 * v};
+    }
+}
+
+// Chinese half v (1-6) as drawn in the half nearer the piece's bottom end.
+Cell ChineseSecondHalfCell(unsigned orientation, int v)
+{
+    switch (orientation) {
+    case 0: return {40 * (v - 1), 220};
+    case 1: return {0, 40 * (v - 1)};
+    case 2: return {240 - 40 * v, 0};
+    default: return {220, 240 - 40 * v};
+    }
+}
+
+void CopyPips(const DrawTarget &target, const PieceRect &piece,
+              const SheetView &sheet, Cell from, Cell place)
+{
+    target.BlockCopy(piece.x + place.x, piece.y + place.y, sheet, from.x,
+                     from.y, kPipCell, kPipCell);
+}
+
+} // namespace
+} // namespace zant
+
+using namespace zant;
+
+extern "C" ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
+                                                   uint16_t x, uint16_t y,
+                                                   int16_t orientation)
+{
+    if (surface == nullptr)
+        return ZANT_StatusNullArgument;
+    const unsigned o = static_cast<uint16_t>(orientation);
+    if (o >= kOrientationCount)
+        return ZANT_StatusBadArgument;
+
+    SheetView sheet;
+    if (!LoadSheet(kDominoSheetBase + static_cast<int>(o), &sheet))
+        return ZANT_StatusOk;
+    const DrawTarget target(*surface);
+    const PieceRect piece = DominoRect(x, y, o);
+    CornerBlend blend(target, piece);
+    target.BlockCopy(x, y, sheet, kBackCell[o].x, kBackCell[o].y, piece.width,
+                     piece.height);
+    blend.Finish(sheet, kBackCell[o].x, kBackCell[o].y);
+    return ZANT_StatusOk;
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
+                                            const ZANT_Surface *surface,
+                                            uint16_t x, uint16_t y,
+                                            int16_t orientation)
+{
+    if (surface == nullptr)
+        return ZANT_StatusNullArgument;
+    const unsigned o = static_cast<uint16_t>(orientation);
+    const int high = static_cast<uint16_t>(first);
+    const int low = static_cast<uint16_t>(second);
+    if (o >= kOrientationCount || high > kHighestStandardHalf ||
+        low > kHighestStandardHalf)
+        return ZANT_StatusBadArgument;
+
+    SheetView sheet;
+    if (!LoadSheet(kDominoSheetBase + static_cast<int>(o), &sheet))
+        return ZANT_StatusOk;
+    const DrawTarget target(*surface);
+    const PieceRect piece = DominoRect(x, y, o);
+    CornerBlend blend(target, piece);
+    target.BlockCopy(x, y, sheet, kFaceCell[o].x, kFaceCell[o].y, piece.width,
+                     piece.height);
+    // A blank half stays as the face cell shows it.
+    if (high != 0)
+        CopyPips(target, piece, sheet, StandardPipCell(o, high), kFirstHalfPlace[o]);
+    if (low != 0)
+        CopyPips(target, piece, sheet, StandardPipCell(o, low), kSecondHalfPlace[o]);
+    blend.Finish(sheet, kFaceCell[o].x, kFaceCell[o].y);
+    return ZANT_StatusOk;
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second,
+                                                   const ZANT_Surface *surface,
+                                                   uint16_t x, uint16_t y,
+                                                   int16_t orientation)
+{
+    if (surface == nullptr)
+        return ZANT_StatusNullArgument;
+    const unsigned o = static_cast<uint16_t>(orientation);
+    const int a = static_cast<uint16_t>(first);
+    const int b = static_cast<uint16_t>(second);
+    if (o >= kOrientationCount || a < kLowestChineseHalf ||
+        b < kLowestChineseHalf || a > kHighestChineseHalf ||
+        b > kHighestChineseHalf)
+        return ZANT_StatusBadArgument;
+
+    SheetView sheet;
+    if (!LoadSheet(kDominoSheetBase + static_cast<int>(o), &sheet))
+        return ZANT_StatusOk;
+    // The body is a domino back, border shaded and corners restored; the
+    // pips then go over it and leave the frame as the back call made it.
+    ZANT_DrawDominoBacking(surface, x, y, orientation);
+    const DrawTarget target(*surface);
+    const PieceRect piece = DominoRect(x, y, o);
+    CopyPips(target, piece, sheet, ChineseFirstHalfCell(o, a), kFirstHalfPlace[o]);
+    CopyPips(target, piece, sheet, ChineseSecondHalfCell(o, b), kSecondHalfPlace[o]);
+    return ZANT_StatusOk;
+}

@@ -1,0 +1,87 @@
+#include "render/drawing_layer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "sheets/embedded_sheets.h"
+
+namespace zant {
+
+bool LoadSheet(int id, SheetView *sheet)
+{
+    for (size_t i = 0; i < kEmbeddedSheetCount; ++i) {
+        const EmbeddedSheet &entry = kEmbeddedSheets[i];
+        if (entry.id != id || entry.blob == nullptr)
+            continue;
+        uint32_t header[4];
+        std::memcpy(header, entry.blob, sizeof header);
+        if (header[0] != kSheetMagic)
+            return false;
+        sheet->width = static_cast<int32_t>(header[1]);
+        sheet->height = static_cast<int32_t>(header[2]);
+        // Blobs are 16-byte aligned, so the pixels after the header are
+        // aligned for 32-bit reads.
+        sheet->pixels =
+            reinterpret_cast<const uint32_t *>(entry.blob + kSheetHeaderBytes);
+        return true;
+    }
+    return false;
+}
+
+DrawTarget::DrawTarget(const ZANT_Surface &surface)
+{
+    // A stride that is not a whole number of pixels would leave rows
+    // misaligned for 32-bit access; such a surface is treated as unusable
+    // rather than read or written unaligned.
+    const int64_t rowBytes = static_cast<int64_t>(surface.width) * 4;
+    if (surface.pixels == nullptr || surface.width < 1 || surface.height < 1 ||
+        surface.stride < rowBytes || surface.stride % 4 != 0)
+        return;
+    bytes_ = reinterpret_cast<unsigned char *>(surface.pixels);
+    width_ = surface.width;
+    height_ = surface.height;
+    stride_ = surface.stride;
+}
+
+bool DrawTarget::GetPixel(int64_t x, int64_t y, uint32_t *value) const
+{
+    if (!IsUsable() || !Contains(x, y))
+        return false;
+    *value = Row(y)[x];
+    return true;
+}
+
+void DrawTarget::SetPixel(int64_t x, int64_t y, uint32_t value) const
+{
+    if (!IsUsable() || !Contains(x, y))
+        return;
+    Row(y)[x] = value;
+}
+
+void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet,
+                           int32_t sx, int32_t sy, int32_t w, int32_t h) const
+{
+    if (!IsUsable() || sheet.pixels == nullptr || w <= 0 || h <= 0)
+        return;
+    // Clip the cell to the sheet, moving the destination along with it.
+    int64_t left = 0, top = 0, right = w, bottom = h; // in cell coordinates
+    left = std::max<int64_t>(left, -int64_t{sx});
+    top = std::max<int64_t>(top, -int64_t{sy});
+    right = std::min<int64_t>(right, int64_t{sheet.width} - sx);
+    bottom = std::min<int64_t>(bottom, int64_t{sheet.height} - sy);
+    // Then to the surface.
+    left = std::max<int64_t>(left, -x);
+    top = std::max<int64_t>(top, -y);
+    right = std::min<int64_t>(right, int64_t{width_} - x);
+    bottom = std::min<int64_t>(bottom, int64_t{height_} - y);
+    if (left >= right || top >= bottom)
+        return;
+    const size_t bytes = static_cast<size_t>(right - left) * sizeof(uint32_t);
+    for (int64_t row = top; row < bottom; ++row) {
+        const uint32_t *from = sheet.pixels +
+                               (sy + row) * int64_t{sheet.width} + sx + left;
+        std::memcpy(Row(y + row) + x + left, from, bytes);
+    }
+}
+
+} // namespace zant

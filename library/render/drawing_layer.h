@@ -1,0 +1,112 @@
+/*
+ * drawing_layer.h - the library's own drawing platform: finding a bitmap
+ * sheet carried in the library, and reading, writing and block-copying the
+ * pixels of a caller's surface with clipping.
+ *
+ * Everything the piece drawings do to a surface goes through DrawTarget, so
+ * that no call can read or write outside the caller's pixels whatever the
+ * position asked for.
+ */
+#ifndef ZANT_RENDER_DRAWING_LAYER_H
+#define ZANT_RENDER_DRAWING_LAYER_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zantcard.h"
+
+namespace zant {
+
+// Pixels written by the library are opaque.
+inline constexpr uint32_t kOpaque = 0xFF000000u;
+
+inline constexpr uint32_t RedOf(uint32_t argb) { return (argb >> 16) & 0xFFu; }
+inline constexpr uint32_t GreenOf(uint32_t argb) { return (argb >> 8) & 0xFFu; }
+inline constexpr uint32_t BlueOf(uint32_t argb) { return argb & 0xFFu; }
+inline constexpr uint32_t OpaqueRgb(uint32_t r, uint32_t g, uint32_t b)
+{
+    return kOpaque | (r << 16) | (g << 8) | b;
+}
+
+// A bitmap sheet as the library carries it in read-only data, already
+// decoded: 0xFFRRGGBB pixels, rows packed one after another, top row first.
+struct SheetView {
+    int32_t width = 0;
+    int32_t height = 0;
+    const uint32_t *pixels = nullptr;
+
+    uint32_t At(int32_t x, int32_t y) const
+    {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                      static_cast<size_t>(x)];
+    }
+    // True when the w x h cell at (x, y) lies wholly inside the sheet.
+    bool HasCell(int64_t x, int64_t y, int64_t w, int64_t h) const
+    {
+        return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= width &&
+               y + h <= height;
+    }
+};
+
+// Finds sheet `id` (401 to 404 the dominoes, 101/201/301 + orientation the
+// cards) among the sheets built into the library. Nothing is read from a
+// file and nothing is decoded or copied: the view points into the library's
+// read-only data and stays valid for the life of the process. Returns false,
+// leaving `sheet` alone, when the library carries no such sheet.
+bool LoadSheet(int id, SheetView *sheet);
+
+// The caller's surface, checked once. A surface with null pixels, a width or
+// height below 1, or a stride that is shorter than a row or not a whole
+// number of pixels is unusable: it clips everything, so every read fails and
+// every write is dropped.
+class DrawTarget {
+public:
+    explicit DrawTarget(const ZANT_Surface &surface);
+
+    bool IsUsable() const { return bytes_ != nullptr; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+
+    bool Contains(int64_t x, int64_t y) const
+    {
+        return x >= 0 && y >= 0 && x < width_ && y < height_;
+    }
+    // True when the whole w x h rectangle at (x, y) is on the surface, so
+    // that Row() may be used for it without further checks.
+    bool ContainsRect(int64_t x, int64_t y, int64_t w, int64_t h) const
+    {
+        return IsUsable() && x >= 0 && y >= 0 && w >= 0 && h >= 0 &&
+               x + w <= width_ && y + h <= height_;
+    }
+
+    // Reads the pixel at (x, y); false, with *value untouched, when the
+    // pixel is off the surface.
+    bool GetPixel(int64_t x, int64_t y, uint32_t *value) const;
+    // Writes the pixel at (x, y) exactly as given; off the surface it is
+    // dropped.
+    void SetPixel(int64_t x, int64_t y, uint32_t value) const;
+
+    // Copies the w x h cell at (sx, sy) of `sheet` so that its top-left
+    // corner lands at (x, y), a plain source copy. The part of the cell that
+    // falls off the surface, or that lies outside the sheet, is skipped.
+    void BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t sx,
+                   int32_t sy, int32_t w, int32_t h) const;
+
+    // First pixel of row y; only for rows and columns already checked with
+    // ContainsRect.
+    uint32_t *Row(int64_t y) const
+    {
+        return reinterpret_cast<uint32_t *>(
+            bytes_ + static_cast<ptrdiff_t>(y) * stride_);
+    }
+
+private:
+    unsigned char *bytes_ = nullptr;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    ptrdiff_t stride_ = 0;
+};
+
+} // namespace zant
+
+#endif // ZANT_RENDER_DRAWING_LAYER_H

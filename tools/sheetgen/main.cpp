@@ -1,0 +1,64 @@
+/*
+ * zantcard-sheetgen - draws the upright domino sheet (id 401).
+ *
+ *   zantcard-sheetgen OUT.png [--expect SHEET.png]
+ *
+ * Writes the sheet to OUT.png. With --expect, reads OUT.png back and compares
+ * it pixel for pixel with SHEET.png (the sheet the library is built from),
+ * reporting the first difference; the exit status is 0 only if they match.
+ */
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "domino_art.h"
+#include "sheets/pngio.h"
+
+namespace {
+
+int Compare(const std::string &madePath, const std::string &expectedPath)
+{
+    zant::Picture made, expected;
+    std::string error;
+    if (!zant::ReadPng(madePath, &made, &error) || !zant::ReadPng(expectedPath, &expected, &error)) {
+        std::fprintf(stderr, "zantcard-sheetgen: %s\n", error.c_str());
+        return 1;
+    }
+    if (made.width != expected.width || made.height != expected.height) {
+        std::fprintf(stderr, "zantcard-sheetgen: made %dx%d, expected %dx%d\n", made.width,
+                     made.height, expected.width, expected.height);
+        return 1;
+    }
+    long differing = 0;
+    for (int32_t y = 0; y < made.height; ++y) {
+        for (int32_t x = 0; x < made.width; ++x) {
+            if (made.At(x, y) == expected.At(x, y))
+                continue;
+            if (differing++ == 0)
+                std::fprintf(stderr, "zantcard-sheetgen: first difference at (%d, %d): made %06X, expected %06X\n",
+                             x, y, made.At(x, y) & 0xFFFFFFu, expected.At(x, y) & 0xFFFFFFu);
+        }
+    }
+    if (differing != 0) {
+        std::fprintf(stderr, "zantcard-sheetgen: %ld pixels differ from %s\n", differing,
+                     expectedPath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!(argc == 2 || (argc == 4 && std::strcmp(argv[2], "--expect") == 0))) {
+        std::fprintf(stderr, "usage: %s OUT.png [--expect SHEET.png]\n", argv[0]);
+        return 2;
+    }
+    std::string error;
+    if (!zant::WritePng(argv[1], zant::art::DrawDominoSheet(), &error)) {
+        std::fprintf(stderr, "zantcard-sheetgen: %s\n", error.c_str());
+        return 1;
+    }
+    return argc == 4 ? Compare(argv[1], argv[3]) : 0;
+}
