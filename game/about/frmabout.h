@@ -3,22 +3,70 @@
 // A 600 x 320 picture panel without title bar: the program's title fitted to
 // the width, text blocks added by the caller, a banner that links to the
 // maker's web page and an "OK" picture button with hover and pressed looks.
-// Closed by the OK picture, Escape, Enter or the letter O.
+// It closes by the OK picture, Escape, Enter or the letter O. The caller adds
+// its text with AddText and then shows the window with exec().
+//
+// Everything is drawn onto a picture the window keeps, so that what AddText
+// and the hover looks put there stays until it is drawn over.
 #pragma once
 
+#include <QCursor>
 #include <QDialog>
+#include <QImage>
+#include <QRect>
 
 class frmAbout : public QDialog
 {
     Q_OBJECT
 
 public:
+    // Hot areas in window pixels, both corners included.
+    static constexpr QRect kLinkArea{QPoint(19, 21), QPoint(580, 54)};
+    static constexpr QRect kOkArea{QPoint(440, 243), QPoint(570, 286)};
+    static constexpr int kTitleLargestPoints = 28;
+    static constexpr int kTitleSmallestPoints = 8;
+
     explicit frmAbout(QWidget *parent = nullptr);
     ~frmAbout() override;
 
-    // Draws `s` word-wrapped into the rectangle (l, t, w, h), in window
-    // pixels. An empty fontName draws with the window's current font and
-    // ignores the three font arguments after it.
+    // Draws `s` word-wrapped into the rectangle (l, t, w, h) in window
+    // pixels, left-aligned from the top and clipped to the rectangle. An
+    // empty fontName draws with the window's current font and ignores the
+    // three font arguments after it; otherwise the font is used for this
+    // text only.
     void AddText(const QString &s, int l, int t, int w, int h, const QString &fontName,
                  float fontSize, bool fontBold, bool fontItalic);
+
+    // The point size, from 28 down to 8 at the least, at which `title` in
+    // `font` is no wider than `available` pixels.
+    static int fitTitlePointSize(const QString &title, QFont font, int available);
+
+    QString titleText() const { return m_title; }
+    bool linkHot() const { return m_linkHot; }
+    bool okPressed() const { return m_okPressed; }
+    bool okHot() const { return m_okHot; }
+    // The picture the window shows.
+    const QImage &surface() const { return m_surface; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void load();
+    void drawTitle();
+    void centreOnScreen();
+    void drawPicture(const QImage &picture, QPoint at);
+    void trackMouse(QPoint pos, Qt::MouseButtons buttons);
+    void openMakerWebPage();
+
+    QImage m_surface;
+    QCursor m_handCursor;
+    QString m_title;
+    bool m_linkHot = false;
+    bool m_okPressed = false;
+    bool m_okHot = false;
 };

@@ -1,16 +1,62 @@
 #include "assets.h"
-#include "felt.h"
 
-void initGameAssets() {}
-QIcon gameIcon() { return {}; }
-QString gameFontFamily(const QString &family) { return family; }
+#include <QFont>
+
+static void registerAssetResource()
+{
+    // Q_INIT_RESOURCE must be used outside any namespace.
+    Q_INIT_RESOURCE(zantgame_assets);
+}
+
+namespace {
+
+struct FaceMapping {
+    const char *desktopFace;
+    const char *packagedFace;
+};
+
+// Faces the windows were designed with, and the packaged faces that take
+// their place (fonts-dejavu-core, fonts-liberation).
+constexpr FaceMapping kFaces[] = {
+    {"MS Sans Serif", "DejaVu Sans"},
+    {"Arial", "Liberation Sans"},
+};
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
+
+} // namespace
+
+void initGameAssets()
+{
+    registerAssetResource();
+    for (const auto &face : kFaces)
+        QFont::insertSubstitution(QString::fromLatin1(face.desktopFace),
+                                  QString::fromLatin1(face.packagedFace));
+}
+
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/assets/zantpaigow-%1.png").arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/assets/zantpaigow.png"), QSize(256, 256));
+    return icon;
+}
+
+QString gameFontFamily(const QString &family)
+{
+    for (const auto &face : kFaces) {
+        if (family.compare(QLatin1String(face.desktopFace), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(face.packagedFace);
+    }
+    return family;
+}
+
 QFont gameFont(const QString &family, qreal pointSize, bool bold, bool italic)
 {
-    QFont f(gameFontFamily(family));
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
+    QFont font(gameFontFamily(family));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
 }
-QImage feltTexture() { return {}; }
-QImage tileFelt(QSize clientSize, double, double) { return QImage(clientSize, QImage::Format_RGB32); }

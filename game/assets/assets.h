@@ -1,20 +1,24 @@
-// The game's pictures, kept as a Qt resource inside the static window
-// library: call initGameAssets() once from the program (after the
-// QApplication exists) before any window is built.
+// The game's pictures and fonts.
+//
+// The pictures are a Qt resource inside the static window library: the
+// program calls initGameAssets() once, after the QApplication exists and
+// before any window is built.
 #pragma once
 
 #include <QFont>
 #include <QIcon>
 #include <QString>
 
+// Registers the resource (":/assets/...") and the font substitutions.
 void initGameAssets();
 
-// The program's icon in all the sizes it is drawn at.
+// The program's icon in all the sizes it is drawn at (16 to 256 pixels).
 QIcon gameIcon();
 
-// The face that stands in for a font name of the original desktop ("MS Sans
-// Serif", "Arial"); other names are returned unchanged.
+// The face that stands in for a face of the original desktop: "MS Sans
+// Serif" is drawn with DejaVu Sans, "Arial" with Liberation Sans (metric
+// compatible). Other names are returned unchanged.
 QString gameFontFamily(const QString &family);
 
-// A font by the original desktop's name, size in points.
+// A font by the original desktop's face name, its size in points.
 QFont gameFont(const QString &family, qreal pointSize, bool bold = false, bool italic = false);

@@ -4,12 +4,17 @@
 #include <QImage>
 #include <QSize>
 
-// The felt texture as loaded from the resource (180 x 180).
+// The felt texture from the resource (180 x 180, Format_RGB32).
 QImage feltTexture();
 
-// Tiles the felt over an area of clientSize pixels. Copies are drawn at the
-// texture's own size with a step of the hidden picture box's size, 2160
-// twips (144 px at 96 dpi, so neighbouring copies overlap); the last row
-// and column are cut at the edge. twipsPerPixel defaults to the primary
-// screen's (1440 / logical dpi).
+// Tiles the felt over an area of clientSize pixels, as the table and the
+// help window lay their background: each copy is drawn at the texture's own
+// size, but copies follow each other at the hidden picture box's size, 2160
+// twips (144 px at 15 twips per pixel, so neighbouring copies overlap; 180 px
+// at 12). Rows go on while they start above the bottom edge; what passes the
+// right and bottom edges is cut off. A twips-per-pixel of 0 takes the
+// primary screen's.
 QImage tileFelt(QSize clientSize, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
+
+// The step between copies in pixels for a given twips per pixel.
+double feltStep(double twipsPerPixel);

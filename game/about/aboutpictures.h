@@ -1,0 +1,36 @@
+// The About window's pictures, drawn in code: the 600 x 320 background, the
+// 600 x 66 banner in its plain and lit looks, the 172 x 85 "OK" button in
+// its raised, hovered and pressed looks, and the pointing-hand cursor.
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace aboutpictures {
+
+constexpr QSize kWindowSize{600, 320};
+constexpr QSize kBannerSize{600, 66};
+constexpr QSize kButtonSize{172, 85};
+// Where the button pictures go on the window.
+constexpr QPoint kButtonPos{418, 222};
+// The pill inside a button picture; the window's hot area for the button
+// is this rectangle moved to kButtonPos.
+constexpr QRect kPillRect{22, 21, 131, 44};
+constexpr QPoint kCursorHotSpot{13, 1};
+
+enum class ButtonLook { Up, Over, Down };
+
+// Every picture is made at the given device pixel ratio and measures its
+// size in window pixels.
+QImage background(qreal ratio = 1.0); // banner plain, button raised
+QImage banner(bool lit, qreal ratio = 1.0);
+QImage button(ButtonLook look, qreal ratio = 1.0);
+
+// A 32 x 32 white pointing hand with its hot spot at the fingertip.
+QImage handPicture();
+QCursor handCursor();
+
+} // namespace aboutpictures
