@@ -1,0 +1,193 @@
+/*
+ * piece_reference.h - what a drawn domino must look like, worked out in the
+ * tests from the upright domino sheet alone: where its cells lie upright,
+ * how a cell reads once turned, where the halves go, which pixels are the
+ * frame that the corner blending reshades and which are the corners.
+ */
+#ifndef ZANT_TESTS_RENDER_PIECE_REFERENCE_H
+#define ZANT_TESTS_RENDER_PIECE_REFERENCE_H
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "guarded_canvas.h"
+#include "render/drawing_layer.h"
+#include "zantcard.h"
+
+namespace zant::test {
+
+inline constexpr int kUprightSheet = 401;
+inline constexpr int32_t kShortSide = 50;
+inline constexpr int32_t kLongSide = 100;
+inline constexpr int32_t kPipCell = 40;
+
+struct Point {
+    int32_t x;
+    int32_t y;
+};
+
+// Cells of the upright sheet.
+inline constexpr Point kUprightFaceCell{0, 0};
+inline constexpr Point kUprightBackCell{50, 0};
+inline Point UprightStandardCell(int v) { return {40 * ((v - 1) % 6), v <= 6 ? 100 : 140}; }
+inline Point UprightChineseCell(int v, bool firstHalf) { return {40 * (v - 1), firstHalf ? 180 : 220}; }
+
+// Where each half goes, from the piece's top-left corner, by orientation.
+inline constexpr Point kFirstPlace[4] = {{5, 4}, {55, 5}, {5, 55}, {4, 5}};
+inline constexpr Point kSecondPlace[4] = {{5, 55}, {4, 5}, {5, 4}, {55, 5}};
+
+inline int32_t PieceWidth(int orientation) { return orientation % 2 == 0 ? kShortSide : kLongSide; }
+inline int32_t PieceHeight(int orientation) { return orientation % 2 == 0 ? kLongSide : kShortSide; }
+
+// Pixel (dx, dy) of the upright w x h cell at `cell`, once the cell is turned
+// `orientation` quarter turns clockwise.
+inline uint32_t TurnedCellPixel(const SheetView &upright, Point cell, int32_t w, int32_t h,
+                                int orientation, int32_t dx, int32_t dy)
+{
+    switch (orientation) {
+    case 0: return upright.At(cell.x + dx, cell.y + dy);
+    case 1: return upright.At(cell.x + dy, cell.y + h - 1 - dx);
+    case 2: return upright.At(cell.x + w - 1 - dx, cell.y + h - 1 - dy);
+    default: return upright.At(cell.x + w - 1 - dy, cell.y + dx);
+    }
+}
+
+// The twelve corner pixels, in the order they are saved.
+inline std::array<Point, 12> CornerOffsets(int32_t w, int32_t h)
+{
+    return {{{0, 1}, {0, 0}, {1, 0}, {w - 2, 0}, {w - 1, 0}, {w - 1, 1},
+             {w - 1, h - 2}, {w - 1, h - 1}, {w - 2, h - 1}, {1, h - 1}, {0, h - 1}, {0, h - 2}}};
+}
+
+inline bool IsCorner(int32_t w, int32_t h, int32_t dx, int32_t dy)
+{
+    for (const Point &p : CornerOffsets(w, h))
+        if (p.x == dx && p.y == dy)
+            return true;
+    return false;
+}
+
+// The pixels the corner blending reshades: the two outermost rows and
+// columns and the four pixels diagonally inside the corners.
+inline bool IsFrame(int32_t w, int32_t h, int32_t dx, int32_t dy)
+{
+    if (dx <= 1 || dy <= 1 || dx >= w - 2 || dy >= h - 2)
+        return true;
+    return (dx == 2 || dx == w - 3) && (dy == 2 || dy == h - 3);
+}
+
+inline uint32_t Red(uint32_t c) { return (c >> 16) & 0xFF; }
+inline uint32_t Green(uint32_t c) { return (c >> 8) & 0xFF; }
+inline uint32_t Blue(uint32_t c) { return c & 0xFF; }
+inline uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
+
+// `colour` scaled by level/255, each component truncated.
+inline uint32_t Scaled(uint32_t colour, uint32_t level)
+{
+    return Rgb(Red(colour) * level / 255, Green(colour) * level / 255, Blue(colour) * level / 255);
+}
+
+// The truncated mean of the twelve corner pixels of a piece at (x, y), read
+// from a canvas before drawing.
+inline uint32_t CornerMean(const GuardedCanvas &canvas, int64_t x, int64_t y, int32_t w, int32_t h)
+{
+    uint32_t r = 0, g = 0, b = 0;
+    for (const Point &p : CornerOffsets(w, h)) {
+        const uint32_t c = canvas.At(x + p.x, y + p.y);
+        r += Red(c);
+        g += Green(c);
+        b += Blue(c);
+    }
+    return Rgb(r / 12, g / 12, b / 12);
+}
+
+enum class Kind { Back, Standard, Chinese };
+
+struct PieceCase {
+    Kind kind;
+    int first;
+    int second;
+    int orientation;
+};
+
+inline std::string Describe(const PieceCase &piece)
+{
+    std::ostringstream out;
+    out << (piece.kind == Kind::Back ? "back" : piece.kind == Kind::Standard ? "domino" : "chinese");
+    if (piece.kind != Kind::Back)
+        out << " " << piece.first << "/" << piece.second;
+    out << " orientation " << piece.orientation;
+    return out.str();
+}
+
+inline int16_t DrawPiece(const PieceCase &piece, const ZANT_Surface *surface, uint16_t x, uint16_t y)
+{
+    const auto o = static_cast<int16_t>(piece.orientation);
+    switch (piece.kind) {
+    case Kind::Back: return ZANT_DrawDominoBacking(surface, x, y, o);
+    case Kind::Standard:
+        return ZANT_DrawDomino(static_cast<int16_t>(piece.first), static_cast<int16_t>(piece.second), surface, x, y, o);
+    default:
+        return ZANT_DrawChineseDomino(static_cast<int16_t>(piece.first), static_cast<int16_t>(piece.second), surface, x, y, o);
+    }
+}
+
+// The expected pixel at (dx, dy) of a drawn piece, given the mean colour A
+// of its corners and what lay under each pixel before.
+inline uint32_t ExpectedPixel(const SheetView &upright, const PieceCase &piece, uint32_t average,
+                              uint32_t before, int32_t dx, int32_t dy)
+{
+    const int o = piece.orientation;
+    const int32_t w = PieceWidth(o), h = PieceHeight(o);
+    if (IsCorner(w, h, dx, dy))
+        return before;
+    const Point shape = piece.kind == Kind::Standard ? kUprightFaceCell : kUprightBackCell;
+    if (IsFrame(w, h, dx, dy)) {
+        const uint32_t level = Green(TurnedCellPixel(upright, shape, kShortSide, kLongSide, o, dx, dy));
+        return level == 255 ? (0xFF000000u | average) : Scaled(average, level);
+    }
+    if (piece.kind != Kind::Back) {
+        for (int half = 0; half < 2; ++half) {
+            const int v = half == 0 ? piece.first : piece.second;
+            const Point place = half == 0 ? kFirstPlace[o] : kSecondPlace[o];
+            if (v == 0 || dx < place.x || dy < place.y || dx >= place.x + kPipCell || dy >= place.y + kPipCell)
+                continue;
+            const Point cell = piece.kind == Kind::Standard ? UprightStandardCell(v) : UprightChineseCell(v, half == 0);
+            return TurnedCellPixel(upright, cell, kPipCell, kPipCell, o, dx - place.x, dy - place.y);
+        }
+    }
+    return TurnedCellPixel(upright, shape, kShortSide, kLongSide, o, dx, dy);
+}
+
+// Compares the piece drawn at (x, y) with what it should be, given the
+// canvas as it was before drawing (`before`, same size). Returns an empty
+// text when every pixel on the surface matches, else the first mismatch.
+inline std::string PieceMismatch(const SheetView &upright, const PieceCase &piece,
+                                 const GuardedCanvas &before, const GuardedCanvas &after,
+                                 int64_t x, int64_t y, uint32_t average)
+{
+    const int32_t w = PieceWidth(piece.orientation), h = PieceHeight(piece.orientation);
+    for (int32_t dy = 0; dy < h; ++dy) {
+        for (int32_t dx = 0; dx < w; ++dx) {
+            const int64_t px = x + dx, py = y + dy;
+            if (px >= after.Width() || py >= after.Height())
+                continue;
+            const uint32_t want = ExpectedPixel(upright, piece, average, before.At(px, py), dx, dy);
+            const uint32_t got = after.At(px, py);
+            if (want != got) {
+                std::ostringstream out;
+                out << Describe(piece) << ": pixel (" << dx << ", " << dy << ") is " << std::hex << got
+                    << ", expected " << want;
+                return out.str();
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace zant::test
+
+#endif // ZANT_TESTS_RENDER_PIECE_REFERENCE_H
