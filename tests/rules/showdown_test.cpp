@@ -1,0 +1,188 @@
+// The dealer's choice of pairing, the best-tile tie-break and what each
+// outcome pays.
+#include "test_support.h"
+
+#include "showdown.h"
+
+#include <gtest/gtest.h>
+
+namespace paigow::testing {
+namespace {
+
+struct FindPlayCase {
+    const char *what;
+    int16_t playerLow, playerHigh;
+    DealerRanks low, high;
+    int16_t play;
+};
+
+void PrintTo(const FindPlayCase &c, std::ostream *os) { *os << c.what; }
+
+class FindDealerPlayTest : public ::testing::TestWithParam<FindPlayCase> {};
+
+TEST_P(FindDealerPlayTest, PrefersAWinOverAPushOverConceding)
+{
+    const FindPlayCase &c = GetParam();
+    EXPECT_EQ(FindDealerPlay(c.playerLow, c.playerHigh, c.low, c.high), c.play);
+}
+
+// Entry 3 of the lists is never read: it holds a rank that would win both.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindDealerPlayTest,
+    ::testing::Values(
+        FindPlayCase{"pairing 0 wins both", 25, 20, {24, 26, 26, 1}, {19, 21, 21, 1}, 4},
+        FindPlayCase{"pairing 1 wins both", 25, 20, {26, 24, 24, 1}, {21, 19, 19, 1}, 5},
+        FindPlayCase{"a later win beats an earlier split", 25, 20, {24, 26, 24, 1},
+                     {21, 21, 19, 1}, 6},
+        FindPlayCase{"first split: low hand only", 25, 20, {24, 26, 26, 1}, {21, 21, 21, 1}, 1},
+        FindPlayCase{"first split: high hand only", 25, 20, {26, 26, 26, 1}, {21, 19, 21, 1}, 2},
+        FindPlayCase{"first of two splits", 25, 20, {26, 26, 24, 1}, {21, 19, 21, 1}, 2},
+        FindPlayCase{"split only under pairing 2", 25, 20, {26, 26, 24, 1}, {21, 21, 21, 1}, 3},
+        FindPlayCase{"loses everything", 25, 20, {26, 26, 26, 1}, {21, 21, 21, 1}, 0},
+        FindPlayCase{"equal ranks win nothing", 25, 20, {25, 25, 25, 1}, {20, 20, 20, 1}, 0},
+        FindPlayCase{"an equal rank is no split", 25, 20, {25, 24, 26, 1}, {19, 21, 21, 1}, 2}));
+
+struct TieCase {
+    const char *what;
+    const char *player; // final: low hand at 0-1, high hand at 2-3
+    const char *dealer; // as dealt
+    int pairing;
+    int16_t low, high; // the dealer's entries for that pairing
+};
+
+void PrintTo(const TieCase &c, std::ostream *os) { *os << c.what; }
+
+class DealerPairingRanksTest : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(DealerPairingRanksTest, BreaksTiesByTheBestTileAndLeavesTheDealtOrder)
+{
+    const TieCase &c = GetParam();
+    const SideTiles player = MakeSide(c.player);
+    SideTiles dealer = MakeSide(c.dealer);
+    int16_t arrangement = 0;
+    DealerRanks low{};
+    DealerRanks high{};
+    RankDealerPairings(player, dealer, arrangement, low, high);
+    EXPECT_EQ(low[c.pairing], c.low);
+    EXPECT_EQ(high[c.pairing], c.high);
+    EXPECT_EQ(arrangement, 0);
+    EXPECT_EQ(SideText(dealer), c.dealer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, DealerPairingRanksTest,
+    ::testing::Values(
+        // Wong 17 against Wong 17: both best tiles are 6/6, the dealer wins.
+        TieCase{"Wong 17 against Wong 17", "2/2 1/5 6/6 4/5", "6/6 3/6 1/4 1/6", 0, 28, 16},
+        TieCase{"Wong 17 met under pairing 1", "2/2 1/5 6/6 4/5", "6/6 1/4 3/6 1/6", 1, 28,
+                16},
+        // Wong 18 against Wong 18: both best tiles are 1/1.
+        TieCase{"Wong 18, dealer's at 0-1", "2/2 1/5 1/1 4/5", "3/6 1/1 1/4 1/6", 0, 28, 17},
+        TieCase{"Wong 18, dealer's at 2-3", "2/2 1/5 1/1 4/5", "1/4 1/6 3/6 1/1", 0, 28, 17},
+        // Seven points each; the player's 6/6 beats the dealer's 3/3.
+        TieCase{"points, player's best tile better", "6/6 2/3 1/1 1/1", "5/6 3/3 4/4 4/4", 0,
+                24, 4},
+        TieCase{"points, dealer's low hand at 2-3", "6/6 2/3 1/1 1/1", "4/4 4/4 5/6 3/3", 0,
+                24, 4},
+        // Two points each with 1/1 as both best tiles: the dealer's.
+        TieCase{"points, equal best tiles", "4/6 1/1 6/6 6/6", "1/1 5/5 4/4 4/4", 0, 27, 4},
+        // The dealer's stronger hand stands at 0-1 (4/6 + 3/4, 7 points, best
+        // tile 4/6); the weaker 6/6 + 1/3 at 2-3 must not decide the tie.
+        TieCase{"dealer's stronger hand at 0-1", "1/4 1/5 5/6 1/5", "4/6 3/4 6/6 1/3", 0, 24,
+                24},
+        // Both dealer hands score 7: the one at 2-3 counts as the high hand.
+        TieCase{"dealer's hands equal", "1/4 1/5 4/4 4/5", "6/6 2/3 5/6 3/3", 0, 23, 24}));
+
+struct PlayCase {
+    const char *what;
+    const char *player;
+    const char *dealer;
+    int16_t play;
+    int16_t arrangement;
+    const char *dealerAfter;
+};
+
+void PrintTo(const PlayCase &c, std::ostream *os) { *os << c.what; }
+
+class PlayDealerTest : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(PlayDealerTest, ChoosesAPairingAndPutsItsHighHandAtTwoAndThree)
+{
+    const PlayCase &c = GetParam();
+    SideTiles dealer = MakeSide(c.dealer);
+    int16_t arrangement = 0;
+    EXPECT_EQ(PlayDealer(MakeSide(c.player), dealer, arrangement), c.play);
+    EXPECT_EQ(arrangement, c.arrangement);
+    EXPECT_EQ(SideText(dealer), c.dealerAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plays, PlayDealerTest,
+    ::testing::Values(
+        PlayCase{"Gong 19 and Gow 13 beat 7 and *8*", "5/5 2/5 1/2 1/4", "6/6 4/4 4/5 3/6", 4, 0,
+                 "6/6 4/4 4/5 3/6"},
+        PlayCase{"nothing beats Day 3: push", "2/3 5/6 1/1 1/1", "6/6 4/4 4/5 3/6", 1, 0,
+                 "6/6 4/4 4/5 3/6"},
+        PlayCase{"win found under pairing 2", "1/4 1/5 5/6 1/5", "4/6 3/4 6/6 1/3", 6, 2,
+                 "4/6 1/3 3/4 6/6"},
+        PlayCase{"push under pairing 1, high hand moved", "1/3 4/5 1/5 1/5", "1/2 4/4 2/2 3/4",
+                 2, 1, "4/4 3/4 1/2 2/2"},
+        PlayCase{"push under pairing 2 after two ties", "6/6 1/1 1/3 2/3", "3/6 5/5 1/4 4/4", 3,
+                 2, "5/5 1/4 3/6 4/4"},
+        PlayCase{"win under pairing 1, high hand moved", "3/5 2/3 1/3 5/6", "3/4 2/2 4/6 5/5", 5,
+                 1, "2/2 5/5 3/4 4/6"},
+        PlayCase{"concedes in pairing 0, high hand moved", "6/6 6/6 1/2 2/4",
+                 "1/1 4/4 1/4 1/6", 0, 0, "1/4 1/6 1/1 4/4"}));
+
+struct MoveCase {
+    const char *before;
+    bool moved;
+    const char *after;
+};
+
+class MoveHighHandUpTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveHighHandUpTest, MovesOnlyAStrictlyStrongerFirstHand)
+{
+    SideTiles tiles = MakeSide(GetParam().before);
+    EXPECT_EQ(MoveHighHandUp(tiles), GetParam().moved);
+    EXPECT_EQ(SideText(tiles), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveHighHandUpTest,
+                         ::testing::Values(MoveCase{"1/1 1/1 2/3 5/6", true, "2/3 5/6 1/1 1/1"},
+                                           MoveCase{"2/3 5/6 1/1 1/1", false, "2/3 5/6 1/1 1/1"},
+                                           // both hands score 7: nothing moves
+                                           MoveCase{"6/6 2/3 5/6 3/3", false, "6/6 2/3 5/6 3/3"},
+                                           MoveCase{"1/2 2/4 6/6 6/6", true, "6/6 6/6 1/2 2/4"}));
+
+struct SettlementCase {
+    int16_t play;
+    int16_t bet;
+    int32_t back;
+    const char *dealerText;
+    const char *playerText;
+};
+
+class SettlementTest : public ::testing::TestWithParam<SettlementCase> {};
+
+TEST_P(SettlementTest, PaysAndNamesTheOutcome)
+{
+    const SettlementCase &c = GetParam();
+    EXPECT_EQ(SettlementFor(c.play, c.bet), c.back);
+    EXPECT_STREQ(DealerOutcomeText(c.play), c.dealerText);
+    EXPECT_STREQ(PlayerOutcomeText(c.play), c.playerText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementTest,
+                         ::testing::Values(SettlementCase{0, 25, 49, " - Lose", " - WINNER"},
+                                           SettlementCase{0, 5, 9, " - Lose", " - WINNER"},
+                                           SettlementCase{1, 25, 25, " - Push", " - PUSH"},
+                                           SettlementCase{2, 10, 10, " - Push", " - PUSH"},
+                                           SettlementCase{3, 15, 15, " - Push", " - PUSH"},
+                                           SettlementCase{4, 25, 0, " - Winner", " - LOSE"},
+                                           SettlementCase{5, 20, 0, " - Winner", " - LOSE"},
+                                           SettlementCase{6, 5, 0, " - Winner", " - LOSE"}));
+
+} // namespace
+} // namespace paigow::testing
