@@ -1,0 +1,42 @@
+# Runs zantcard-demo (-DDEMO=path) and checks what it prints: two hands of
+# four Chinese tiles, lower half first, no tile more often than the set holds
+# it, and the shoe's counts after eight deals.
+execute_process(COMMAND ${DEMO} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zantcard-demo failed (${rc}): ${err}")
+endif()
+
+set(tile "([1-6])/([1-6])")
+set(hand " ${tile} ${tile} ${tile} ${tile}")
+set(doubled "1/1;2/2;1/3;3/3;4/4;1/5;5/5;1/6;4/6;5/6;6/6")
+set(seen "")
+foreach(side player dealer)
+    if(NOT out MATCHES "(^|\n)${side}:${hand}\n")
+        message(FATAL_ERROR "no ${side} hand of four tiles in:\n${out}")
+    endif()
+    foreach(i 2 4 6 8) # group 1 is the start of the line
+        math(EXPR j "${i} + 1")
+        set(low ${CMAKE_MATCH_${i}})
+        set(high ${CMAKE_MATCH_${j}})
+        if(low GREATER high)
+            message(FATAL_ERROR "${side}: tile ${low}/${high} is not lower half first")
+        endif()
+        list(APPEND seen "${low}/${high}")
+    endforeach()
+endforeach()
+
+list(REMOVE_DUPLICATES seen)
+set(all ${seen})
+foreach(t IN LISTS all)
+    string(REGEX MATCHALL "(^| )${t}( |\n|$)" copies "${out}")
+    list(LENGTH copies n)
+    list(FIND doubled ${t} twice)
+    if(n GREATER 2 OR (n EQUAL 2 AND twice EQUAL -1))
+        message(FATAL_ERROR "tile ${t} dealt ${n} times:\n${out}")
+    endif()
+endforeach()
+
+if(NOT out MATCHES "shoe: decks 1, tiles 32, dealt 8, remaining 24\n")
+    message(FATAL_ERROR "counts missing or wrong in:\n${out}")
+endif()
+message(STATUS "${out}")
