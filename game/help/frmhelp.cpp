@@ -1,7 +1,269 @@
 #include "frmhelp.h"
 
-frmHelp::frmHelp(QWidget *parent) : QWidget(parent) {}
+#include "appinfo.h"
+#include "assets/assets.h"
+#include "assets/felt.h"
+#include "assets/screenunits.h"
+#include "helppictures.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr double kPageButtonHeightTwips = 372;
+constexpr int kMargin = 5;           // pixels between controls and from the edges
+constexpr int kTextTopExtra = 10;    // the text starts this far below the buttons' top edge
+constexpr int kTextBottomExtra = 15; // and ends this far above the bottom
+constexpr qreal kPageButtonPoints = 7.8;
+constexpr qreal kTextPoints = 9;
+
+const char *const kPageCaptions[frmHelp::kPages] = {
+    QT_TRANSLATE_NOOP("frmHelp", "Pairs 1 - 8"),
+    QT_TRANSLATE_NOOP("frmHelp", "Pairs 9 - 16"),
+    QT_TRANSLATE_NOOP("frmHelp", "Wongs/Gongs"),
+    QT_TRANSLATE_NOOP("frmHelp", "Singles"),
+    QT_TRANSLATE_NOOP("frmHelp", "How To Play"),
+};
+
+int nearestPixel(double v) { return static_cast<int>(screenunits::roundHalfEven(v)); }
+
+} // namespace
+
+frmHelp::frmHelp(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(tr("ZANT(tm) Pai Gow Help"));
+    setWindowIcon(gameIcon());
+    winId(); // lets the window system tell the frame's size before the first showing
+    createControls();
+    load();
+}
+
 frmHelp::~frmHelp() = default;
 
-void frmHelp::showHelp() { show(); }
-void frmHelp::unload() { close(); }
+void frmHelp::createControls()
+{
+    m_pageGroup = new QButtonGroup(this);
+    m_pageGroup->setExclusive(true);
+    const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), kPageButtonPoints, true);
+    for (int i = 0; i < kPages; ++i) {
+        auto *button = new QPushButton(tr(kPageCaptions[i]), this);
+        button->setObjectName(QStringLiteral("optHelp%1").arg(i));
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        button->setFont(buttonFont);
+        button->hide(); // until the window has finished loading
+        m_pageGroup->addButton(button, i);
+        optHelp[i] = button;
+    }
+    connect(m_pageGroup, &QButtonGroup::idClicked, this, &frmHelp::showPage);
+
+    for (int i = 0; i < kPictures; ++i) {
+        auto *picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("picHelp%1").arg(i));
+        picture->setFrameShape(QFrame::NoFrame);
+        picture->setContentsMargins(0, 0, 0, 0);
+        picture->resize(helppictures::pictureSize(i));
+        picture->hide();
+        picHelp[i] = picture;
+    }
+
+    txtHowToPlay = new QPlainTextEdit(this);
+    txtHowToPlay->setObjectName(QStringLiteral("txtHowToPlay"));
+    txtHowToPlay->setReadOnly(true);
+    txtHowToPlay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtHowToPlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtHowToPlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHowToPlay->setFont(gameFont(QStringLiteral("MS Sans Serif"), kTextPoints));
+    txtHowToPlay->viewport()->setCursor(Qt::ArrowCursor);
+    txtHowToPlay->hide();
+}
+
+void frmHelp::load()
+{
+    setCursor(Qt::WaitCursor);
+    m_frame = screenunits::frameMargins(this);
+    layOut();
+    txtHowToPlay->setPlainText(howToPlayText());
+    for (QPushButton *button : optHelp)
+        button->show();
+    optHelp[0]->setChecked(true);
+    showPage(0);
+    unsetCursor();
+}
+
+void frmHelp::layOut()
+{
+    // A fixed outer size of 640 x 480, centred on the screen.
+    const QSize client(kOuterWidth - m_frame.left() - m_frame.right(),
+                       kOuterHeight - m_frame.top() - m_frame.bottom());
+    setFixedSize(client);
+    const QRect screen = screenunits::screenGeometry(this);
+    setGeometry(QRect(QPoint(screen.x() + (screen.width() - kOuterWidth) / 2 + m_frame.left(),
+                             screen.y() + (screen.height() - kOuterHeight) / 2 + m_frame.top()),
+                      client));
+
+    tileBackground();
+
+    // The five page buttons share the width in slots of whole pixels, each
+    // button 5 pixels narrower than its slot.
+    const double tx = screenunits::twipsPerPixelX();
+    const int w = client.width(), h = client.height();
+    const int b = nearestPixel(kPageButtonHeightTwips / screenunits::twipsPerPixelY());
+    const double slotTwips = static_cast<double>(screenunits::roundHalfEven((w * tx - kMargin * tx) / kPages));
+    const int slot = nearestPixel(slotTwips / tx);
+
+    txtHowToPlay->setGeometry(kMargin, kTextTopExtra + b, w - 2 * kMargin, h - b - kTextBottomExtra);
+    for (int i = 0; i < kPages; ++i)
+        optHelp[i]->setGeometry(kMargin + i * slot, kMargin, slot - kMargin, b);
+
+    // Each picture is centred across the window and in the height below the
+    // buttons.
+    const int freeHeight = h - kMargin - b;
+    for (int i = 0; i < kPictures; ++i) {
+        const QSize size = helppictures::pictureSize(i);
+        picHelp[i]->setGeometry((w - size.width()) / 2, (freeHeight - size.height()) / 2 + kMargin + b,
+                                size.width(), size.height());
+    }
+    drawPictures();
+}
+
+void frmHelp::tileBackground()
+{
+    m_background = tileFelt(size());
+    update();
+}
+
+void frmHelp::drawPictures()
+{
+    for (int i = 0; i < kPictures; ++i) {
+        // Each picture lies on the felt that the window shows around it.
+        const QImage felt = m_background.copy(picHelp[i]->geometry());
+        picHelp[i]->setPixmap(QPixmap::fromImage(helppictures::render(i, felt)));
+    }
+}
+
+void frmHelp::showPage(int page)
+{
+    if (page < 0 || page >= kPages)
+        return;
+    m_page = page;
+    if (!optHelp[page]->isChecked())
+        optHelp[page]->setChecked(true);
+    txtHowToPlay->setVisible(page == kHowToPlayPage);
+    for (int i = 0; i < kPictures; ++i)
+        picHelp[i]->setVisible(i == page);
+}
+
+void frmHelp::showHelp()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmHelp::unload()
+{
+    m_unloading = true;
+    close();
+}
+
+void frmHelp::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, m_background);
+}
+
+void frmHelp::closeEvent(QCloseEvent *event)
+{
+    // The user's close only hides the window, keeping its page; the program
+    // closes it for real when it ends.
+    if (m_unloading) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    hide();
+}
+
+void frmHelp::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window system tells the real frame only once the window is shown.
+    QTimer::singleShot(0, this, &frmHelp::adjustToRealFrame);
+}
+
+void frmHelp::adjustToRealFrame()
+{
+    const QMargins real = screenunits::frameMargins(this);
+    if (real == m_frame)
+        return;
+    m_frame = real;
+    layOut();
+}
+
+QString frmHelp::howToPlayText()
+{
+    const QString pageSeparator = QStringLiteral("\r\n\r\n");
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString text;
+    text += tr("Object") + pageSeparator;
+    text += tr("Pai Gow is an ancient Chinese domino game similar to Baccarat. ");
+    text += tr("The object is to arrange your four dominoes in the best way to beat the banker.") + pageSeparator;
+    text += tr("Game Play") + pageSeparator;
+    text += tr("After a bet has been made, the banker shuffles a standard set of Chinese ");
+    text += tr("dominoes and deals four dominoes to each player, including the banker. ");
+    text += tr("A pair of dominoes signifies a \"hand\", therefore you have two \"hands\". ");
+    text += tr("The player arranges the four dominoes to make the two highest hands possible. ");
+    text += tr("The hand with the highest ranking is called the \"high hand\" and the other ");
+    text += tr("hand is called the \"low hand\". In order to win, the player's high hand must ");
+    text += tr("outrank the banker's high hand and the player's low hand must outrank the ");
+    text += tr("banker's low hand. If only the player's high hand OR the low hand outranks ");
+    text += tr("the banker's high hand OR low hand, then the hand is a push. If both the banker's ");
+    text += tr("hands outrank the player's hands, then banker wins. In the case of identical ranking ");
+    text += tr("hands, each domino also has a ranking. The hand with the highest ranking domino is ");
+    text += tr("the winner. If both hands are identical in rank and the highest ranking domino in ");
+    text += tr("both hands are identical, the banker wins. This is the only advantage to being the ");
+    text += tr("banker. Since the game is one of the most fair gambling games (odds-wise), ");
+    text += tr("the banker retains $1 of all wins, similar to Las Vegas rules.") + pageSeparator;
+    text += tr("Ranking") + pageSeparator;
+    text += tr("Hands are ranked by ancient symbolic patterns, shown on this help screen. ");
+    text += tr("The highest ranking hand you can have is Gee Joon (1/2 & 2/4). ");
+    text += tr("The next highest ranking hand is Teen (6/6 & 6/6), and so on. You'll notice ");
+    text += tr("that with the exception of Gee Joon, matched pairs (such as 6/6 & 6/6) are ");
+    text += tr("the highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), ");
+    text += tr("followed by Wongs, followed by Gongs, then by the sum of all the dots on the pair ");
+    text += tr("of dominoes together. The highest ranking sum is 9, and the lowest ranking sum is 0. ");
+    text += tr("If the sum is greater than 9, subtract 10 and use this ");
+    text += tr("number as the sum. For example: if the sum is 17, you will use 7 as the sum. ") + pageSeparator;
+    text += tr("Also note the two dominoes used to make Gee Joon (1/2 & 2/4) are wildcards, of ");
+    text += tr("sorts. A 1/2 or a 2/4 can be used interchangably. For example: ");
+    text += tr("If you have a 2/5 and 1/2, then sum could be 10 OR A 13. Since 10 would be a 0 ");
+    text += tr("and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a higher ");
+    text += tr("ranking hand than a zero.") + pageSeparator;
+    text += tr("General Rules Of Play") + pageSeparator;
+    text += tr("1) Play the pairs (Unmatched pairs are often overlooked)") + lineBreak;
+    text += tr("2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)") + lineBreak;
+    text += tr("3) Play two small dominoes that equal 7, 8, or 9") + lineBreak;
+    text += tr("4) Play the biggest domino with the smallest, making the low hand as high as ");
+    text += tr("possible") + lineBreak;
+    text += tr("5) These rules should cover about 80% of all hands. You'll have to come up with ");
+    text += tr("a strategy of your own for the other 20%.") + pageSeparator;
+    text += tr("Computer Method of Play") + pageSeparator;
+    text += tr("Yes, I know it's cheating, but after you play your hand, the computer checks to ");
+    text += tr("see if it is able to beat your hand. If not, it checks to see if it can push your ");
+    text += tr("hand. If it can't do either, the computer concedes. Since the game is free, I ");
+    text += tr("didn't feel the need to create a real strategy. If you feel you'd like to do better, ");
+    text += tr("then please download our ZANTCard.DLL programming pack from ");
+    text += QString::fromLatin1(appinfo::kMakerWebPage);
+    return text;
+}

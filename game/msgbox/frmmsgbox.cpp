@@ -118,6 +118,7 @@ frmMsgBox::frmMsgBox(QWidget *parent)
     setFixedSize(nearestPixel(kDesignClientWidthTwips / screenunits::twipsPerPixelX()),
                  nearestPixel(kDesignClientHeightTwips / screenunits::twipsPerPixelY()));
     installEventFilter(this);
+    winId(); // lets the window system tell the frame's size before the first showing
 }
 
 frmMsgBox::~frmMsgBox() = default;
@@ -208,6 +209,7 @@ int32_t frmMsgBox::run(const QString &prompt, int32_t buttons, const QString &ti
         windowHandle()->setTransientParent(callingForm->window()->windowHandle());
     }
     show();
+    centreOnScreen(); // again, now that the frame is known
     activateWindow();
     giveDefaultFocus(buttons);
     if (callingForm)
@@ -356,9 +358,13 @@ void frmMsgBox::widenForLongText(const QString &prompt, int32_t buttons, bool ha
 void frmMsgBox::centreOnScreen()
 {
     const QRect screen = screenunits::screenGeometry(this);
-    const QSize outer = outerSize();
-    move(screen.x() + (screen.width() - outer.width()) / 2,
-         screen.y() + (screen.height() - outer.height()) / 2);
+    const QMargins frame = screenunits::frameMargins(this);
+    const QSize outer = size().grownBy(frame);
+    // Placed by its client area, which does not depend on when the window
+    // system learns about the frame.
+    setGeometry(QRect(QPoint(screen.x() + (screen.width() - outer.width()) / 2 + frame.left(),
+                             screen.y() + (screen.height() - outer.height()) / 2 + frame.top()),
+                      size()));
 }
 
 void frmMsgBox::giveDefaultFocus(int32_t buttons)

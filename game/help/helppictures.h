@@ -1,0 +1,40 @@
+// The help window's four ranking pictures: the sixteen named pairs, the
+// Wongs and Gongs, and the 21 single tiles, each drawn by the piece library
+// over the felt with its name and rank beneath in white.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+namespace helppictures {
+
+constexpr int kPictureCount = 4;
+
+struct Tile {
+    int16_t low;
+    int16_t high;
+};
+
+// One group shown on a picture: its tiles standing side by side and the
+// caption beneath them.
+struct Group {
+    QList<Tile> tiles;
+    QString caption;
+    int rank; // the hand rank, or the tile rank for a single tile
+};
+
+// The picture's size in pixels.
+QSize pictureSize(int page);
+
+// The groups of a picture, row by row.
+QList<QList<Group>> rowsOf(int page);
+
+// Draws picture `page` over `felt` (which must have the picture's size; it
+// is what lies beneath the picture on the window).
+QImage render(int page, const QImage &felt);
+
+} // namespace helppictures
