@@ -269,7 +269,7 @@ QImage handPicture()
     // The index finger points up with its tip at the hot spot (13, 1); three
     // folded fingers and the thumb make the hand below it.
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(10.5, 0.5, 5.5, 17), 2.75, 2.75);        // index finger
+    hand.addRoundedRect(QRectF(10.5, 1.5, 5.5, 16), 2.75, 2.75);        // index finger
     hand.addRoundedRect(QRectF(15, 8.5, 5, 10), 2.5, 2.5);              // middle
     hand.addRoundedRect(QRectF(19.5, 9.5, 5, 9.5), 2.5, 2.5);           // ring
     hand.addRoundedRect(QRectF(24, 11, 4.5, 8.5), 2.25, 2.25);          // little

@@ -1,0 +1,373 @@
+// The About window: the fitted title, AddText, the banner link and the OK
+// picture button driven with synthetic mouse events, and the closing keys.
+#include "about/aboutpictures.h"
+#include "about/frmabout.h"
+#include "appinfo.h"
+#include "assets/assets.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+constexpr int kAvailable = 540; // 90 % of the 600-pixel window
+
+// Receives the addresses the window asks the desktop to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 170 && qBlue(c) < 110; }
+
+int countPixels(const QImage &image, const QRect &area, bool (*test)(QRgb))
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The smallest rectangle holding every pixel that differs between a and b.
+QRect changedArea(const QImage &a, const QImage &b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+void move(frmAbout &about, QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent event(QEvent::MouseMove, at, about.mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&about, &event);
+}
+
+void press(frmAbout &about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, at, about.mapToGlobal(QPointF(at)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&about, &event);
+}
+
+void release(frmAbout &about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, at, about.mapToGlobal(QPointF(at)), button, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&about, &event);
+}
+
+bool showsHand(const frmAbout &about)
+{
+    return about.cursor().shape() == Qt::BitmapCursor
+           && about.cursor().hotSpot() == aboutpictures::kCursorHotSpot;
+}
+
+bool showsArrow(const frmAbout &about) { return about.cursor().shape() == Qt::ArrowCursor; }
+
+QImage buttonPart(const QImage &surface)
+{
+    return surface.copy(QRect(aboutpictures::kButtonPos, aboutpictures::kButtonSize));
+}
+
+} // namespace
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initGameAssets(); }
+
+    void loadsAsATitleLessPanelCentredOnTheScreen();
+    void titleFitsFrom28PointsDownToNoLessThan8_data();
+    void titleFitsFrom28PointsDownToNoLessThan8();
+    void titleIsDrawnInTheMiddle();
+    void addTextWrapsInsideItsRectangleOnly();
+    void addTextWithoutFontUsesTheWindowFont();
+    void bannerLightsUpUnderTheMouse_data();
+    void bannerLightsUpUnderTheMouse();
+    void movingAboutInsideTheLitBannerKeepsItLit();
+    void okButtonShowsOverAndDown();
+    void releasingOnThePressedButtonCloses();
+    void draggingOffThePressedButtonKeepsTheWindowOpen();
+    void releasingOnTheLitBannerOpensTheWebPage();
+    void closingKeys_data();
+    void closingKeys();
+    void handCursorPointsWithItsFingertip();
+};
+
+void TestAbout::loadsAsATitleLessPanelCentredOnTheScreen()
+{
+    frmAbout about;
+    QCOMPARE(about.size(), QSize(600, 320));
+    QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!about.linkHot() && !about.okPressed() && !about.okHot());
+    QCOMPARE(about.titleText(), QStringLiteral("ZANT(tm) Pai Gow v2.0.0"));
+    const QRect screen = about.screen()->geometry();
+    QCOMPARE(about.pos(), QPoint(screen.x() + (screen.width() - 600) / 2, screen.y() + (screen.height() - 320) / 2));
+    // The pictures' parts are where the window expects them.
+    QCOMPARE(about.surface().copy(0, 0, 600, 66), aboutpictures::banner(false));
+    QCOMPARE(buttonPart(aboutpictures::background()), aboutpictures::button(aboutpictures::ButtonLook::Up));
+}
+
+void TestAbout::titleFitsFrom28PointsDownToNoLessThan8_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the program's") << QStringLiteral("ZANT(tm) Pai Gow v2.0.0");
+    QTest::newRow("short") << QStringLiteral("ZANT");
+    QTest::newRow("a little too long") << QStringLiteral("ZANT(tm) Pai Gow Tournament Edition v2.0.0");
+    QTest::newRow("much too long") << QStringLiteral("ZANT(tm) Pai Gow, the Grand Deluxe Tournament and Casino "
+                                                     "Training Edition for the Whole Family v2.0.0");
+    QTest::newRow("never fits") << QString(400, QLatin1Char('W'));
+}
+
+void TestAbout::titleFitsFrom28PointsDownToNoLessThan8()
+{
+    QFETCH(QString, title);
+    QFont font = gameFont(QStringLiteral("Arial"), 28, true);
+    auto width = [&](int points) {
+        QFont f = font;
+        f.setPointSize(points);
+        return QFontMetrics(f).horizontalAdvance(title);
+    };
+    const int points = frmAbout::fitTitlePointSize(title, font, kAvailable);
+    QVERIFY(points >= 8 && points <= 28);
+    if (points == 28) {
+        QVERIFY(width(28) <= kAvailable);
+    } else {
+        QVERIFY2(width(points + 1) > kAvailable, "a larger size would have fitted");
+        QVERIFY(width(points) <= kAvailable || points == 8);
+    }
+}
+
+void TestAbout::titleIsDrawnInTheMiddle()
+{
+    frmAbout about;
+    QCOMPARE(about.font().family(), gameFontFamily(QStringLiteral("Arial")));
+    QVERIFY(about.font().bold());
+    QCOMPARE(about.font().pointSize(), frmAbout::fitTitlePointSize(about.titleText(), about.font(), kAvailable));
+    const QRect drawn = changedArea(aboutpictures::background(), about.surface());
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY(qAbs(drawn.center().x() - 300) <= 3);
+    QVERIFY(qAbs(drawn.center().y() - 160) <= 6);
+    QVERIFY(drawn.width() <= kAvailable);
+}
+
+void TestAbout::addTextWrapsInsideItsRectangleOnly()
+{
+    frmAbout about;
+    const QFont before = about.font();
+    const QImage plain = about.surface();
+    const QString text = QStringLiteral("All of us at Velmora hope you enjoy this game as much as we had making "
+                                        "it. If you wish to create card and domino games quickly and easily, "
+                                        "download our programming pack. ").repeated(3);
+    const QRect box(20, 200, 380, 100);
+    about.AddText(text, box.left(), box.top(), box.width(), box.height(), QStringLiteral("Arial"), 8, true, false);
+    const QRect drawn = changedArea(plain, about.surface());
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(box.contains(drawn), "text outside its rectangle");
+    QVERIFY2(drawn.height() > 30, "the text did not wrap to several lines");
+    QVERIFY2(drawn.bottom() >= box.bottom() - 8, "the text that does not fit should run to the bottom edge");
+    QCOMPARE(about.font(), before);
+
+    // Each call adds to what is there.
+    const QImage once = about.surface();
+    about.AddText(QStringLiteral("More"), 20, 40, 100, 20, QStringLiteral("Arial"), 8, false, true);
+    QVERIFY(QRect(20, 40, 100, 20).contains(changedArea(once, about.surface())));
+    QCOMPARE(about.surface().copy(box), once.copy(box));
+}
+
+void TestAbout::addTextWithoutFontUsesTheWindowFont()
+{
+    frmAbout withName, withoutName;
+    const QFont before = withoutName.font();
+    const QImage plain = withName.surface();
+    withName.AddText(QStringLiteral("H"), 20, 200, 200, 60, QStringLiteral("Arial"), 8, true, false);
+    withoutName.AddText(QStringLiteral("H"), 20, 200, 200, 60, QString(), 8, true, false);
+    const QRect small = changedArea(plain, withName.surface());
+    const QRect large = changedArea(plain, withoutName.surface());
+    QCOMPARE(withoutName.font(), before);
+    // An "H" in the title's font (Arial bold at the fitted size) is as tall
+    // as the font's capitals, far taller than one at 8 points.
+    const int capital = QFontMetrics(before).capHeight();
+    QVERIFY2(qAbs(large.height() - capital) <= 2, qPrintable(QString::number(large.height())));
+    QVERIFY(small.height() < large.height() / 2);
+}
+
+void TestAbout::bannerLightsUpUnderTheMouse_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("lit");
+    QTest::newRow("middle") << QPoint(300, 38) << true;
+    QTest::newRow("top left corner") << QPoint(19, 21) << true;
+    QTest::newRow("bottom right corner") << QPoint(580, 54) << true;
+    QTest::newRow("left of it") << QPoint(18, 30) << false;
+    QTest::newRow("above it") << QPoint(300, 20) << false;
+    QTest::newRow("right of it") << QPoint(581, 54) << false;
+    QTest::newRow("below it") << QPoint(300, 55) << false;
+}
+
+void TestAbout::bannerLightsUpUnderTheMouse()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, lit);
+    frmAbout about;
+    const QRect banner(0, 0, 600, 66);
+    QCOMPARE(countPixels(about.surface(), banner, isYellow), 0);
+
+    move(about, at);
+    QCOMPARE(about.linkHot(), lit);
+    QCOMPARE(countPixels(about.surface(), banner, isYellow) > 200, lit);
+    QVERIFY(lit ? showsHand(about) : showsArrow(about));
+
+    move(about, QPoint(300, 150));
+    QVERIFY(!about.linkHot());
+    QCOMPARE(countPixels(about.surface(), banner, isYellow), 0);
+    QVERIFY(showsArrow(about));
+}
+
+void TestAbout::movingAboutInsideTheLitBannerKeepsItLit()
+{
+    frmAbout about;
+    move(about, QPoint(100, 30));
+    const QImage lit = about.surface();
+    // Text drawn over the banner stays until the banner is drawn again: a
+    // second move inside must not redraw it.
+    about.AddText(QStringLiteral("mark"), 30, 22, 60, 20, QStringLiteral("Arial"), 8, true, false);
+    const QImage marked = about.surface();
+    QVERIFY(marked != lit);
+    move(about, QPoint(400, 50));
+    QVERIFY(about.linkHot());
+    QCOMPARE(about.surface(), marked);
+}
+
+void TestAbout::okButtonShowsOverAndDown()
+{
+    frmAbout about;
+    const QImage up = buttonPart(about.surface());
+    QCOMPARE(up, aboutpictures::button(aboutpictures::ButtonLook::Up));
+
+    move(about, QPoint(440, 243));
+    QVERIFY(about.okHot() && !about.okPressed());
+    QCOMPARE(buttonPart(about.surface()), aboutpictures::button(aboutpictures::ButtonLook::Over));
+    QVERIFY(showsHand(about));
+
+    press(about, QPoint(500, 260));
+    QVERIFY(about.okPressed() && !about.okHot());
+    QCOMPARE(buttonPart(about.surface()), aboutpictures::button(aboutpictures::ButtonLook::Down));
+    QVERIFY(showsHand(about));
+
+    // A right button is not a press of the picture.
+    frmAbout other;
+    press(other, QPoint(500, 260), Qt::RightButton);
+    QVERIFY(other.okHot() && !other.okPressed());
+
+    // The three looks differ from each other.
+    QVERIFY(aboutpictures::button(aboutpictures::ButtonLook::Up) != aboutpictures::button(aboutpictures::ButtonLook::Over));
+    QVERIFY(aboutpictures::button(aboutpictures::ButtonLook::Over) != aboutpictures::button(aboutpictures::ButtonLook::Down));
+}
+
+void TestAbout::releasingOnThePressedButtonCloses()
+{
+    frmAbout about;
+    about.show();
+    press(about, QPoint(570, 286));
+    release(about, QPoint(570, 286));
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+}
+
+void TestAbout::draggingOffThePressedButtonKeepsTheWindowOpen()
+{
+    frmAbout about;
+    about.show();
+    press(about, QPoint(500, 260));
+    release(about, QPoint(571, 286)); // just outside
+    QVERIFY(about.isVisible());
+    QVERIFY2(about.okPressed(), "stays pressed until the mouse moves outside");
+    move(about, QPoint(300, 150), Qt::LeftButton);
+    QVERIFY(!about.okPressed() && !about.okHot());
+    QCOMPARE(buttonPart(about.surface()), aboutpictures::button(aboutpictures::ButtonLook::Up));
+    release(about, QPoint(300, 150));
+    QVERIFY(about.isVisible());
+
+    // Without a press first, a release on the button does nothing either.
+    move(about, QPoint(500, 260));
+    release(about, QPoint(500, 260));
+    QVERIFY(about.isVisible());
+}
+
+void TestAbout::releasingOnTheLitBannerOpensTheWebPage()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    frmAbout about;
+    about.show();
+
+    release(about, QPoint(300, 38)); // not lit yet
+    QVERIFY(recorder.opened.isEmpty());
+
+    move(about, QPoint(300, 38));
+    release(about, QPoint(300, 38));
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromLatin1(appinfo::kMakerWebPage))});
+    QVERIFY(about.isVisible());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void TestAbout::closingKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << QStringLiteral("\r") << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("\r") << true;
+    QTest::newRow("o") << int(Qt::Key_O) << QStringLiteral("o") << true;
+    QTest::newRow("O") << int(Qt::Key_O) << QStringLiteral("O") << true;
+    QTest::newRow("x") << int(Qt::Key_X) << QStringLiteral("x") << false;
+    QTest::newRow("space") << int(Qt::Key_Space) << QStringLiteral(" ") << false;
+    QTest::newRow("0") << int(Qt::Key_0) << QStringLiteral("0") << false;
+}
+
+void TestAbout::closingKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, closes);
+    frmAbout about;
+    about.show();
+    QKeyEvent event(QEvent::KeyPress, key, text == QLatin1String("O") ? Qt::ShiftModifier : Qt::NoModifier, text);
+    QApplication::sendEvent(&about, &event);
+    QCOMPARE(!about.isVisible(), closes);
+}
+
+void TestAbout::handCursorPointsWithItsFingertip()
+{
+    const QImage hand = aboutpictures::handPicture();
+    QCOMPARE(hand.size(), QSize(32, 32));
+    // The hot spot sits on the finger's outline, at its very top.
+    const QPoint tip = aboutpictures::kCursorHotSpot;
+    bool outline = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        outline = outline || qAlpha(hand.pixel(tip.x() + dx, tip.y())) > 128;
+    QVERIFY(outline);
+    for (int x = 0; x < 32; ++x)
+        QVERIFY2(qAlpha(hand.pixel(x, 0)) < 128, "nothing stands above the fingertip");
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_frmabout.moc"

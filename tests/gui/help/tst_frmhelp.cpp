@@ -1,0 +1,483 @@
+// The help window: its pages, the layout of its page buttons and pictures,
+// the rules text, hiding on close, the pictures' tiles (drawn by the real
+// piece library) and the felt they lie on.
+#include "appinfo.h"
+#include "assets/assets.h"
+#include "assets/felt.h"
+#include "help/frmhelp.h"
+#include "help/helppictures.h"
+#include "rules/tiles.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+
+#include <queue>
+
+namespace {
+
+QPushButton *pageButton(frmHelp &help, int i)
+{
+    return help.findChild<QPushButton *>(QStringLiteral("optHelp%1").arg(i));
+}
+
+QLabel *picture(frmHelp &help, int i)
+{
+    return help.findChild<QLabel *>(QStringLiteral("picHelp%1").arg(i));
+}
+
+QPlainTextEdit *text(frmHelp &help)
+{
+    return help.findChild<QPlainTextEdit *>(QStringLiteral("txtHowToPlay"));
+}
+
+QList<int> visiblePictures(frmHelp &help)
+{
+    QList<int> shown;
+    for (int i = 0; i < frmHelp::kPictures; ++i)
+        if (!picture(help, i)->isHidden())
+            shown << i;
+    return shown;
+}
+
+bool isTileBlack(QRgb c) { return qRed(c) < 24 && qGreen(c) < 24 && qBlue(c) < 24; }
+bool isRedPip(QRgb c) { return qRed(c) > 170 && qGreen(c) < 110 && qBlue(c) < 110; }
+bool isWhite(QRgb c) { return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225; }
+
+// Regions of tile black as large as most of a tile's body (pips and the
+// rounded border leave the rest): one per tile drawn.
+int countTiles(const QImage &image)
+{
+    const int w = image.width(), h = image.height();
+    QList<bool> seen(w * h, false);
+    int tiles = 0;
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[y0 * w + x0] || !isTileBlack(image.pixel(x0, y0)))
+                continue;
+            int area = 0;
+            std::queue<QPoint> todo;
+            todo.push({x0, y0});
+            seen[y0 * w + x0] = true;
+            while (!todo.empty()) {
+                const QPoint p = todo.front();
+                todo.pop();
+                ++area;
+                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || seen[q.y() * w + q.x()])
+                        continue;
+                    if (isTileBlack(image.pixel(q))) {
+                        seen[q.y() * w + q.x()] = true;
+                        todo.push(q);
+                    }
+                }
+            }
+            if (area > 50 * 100 / 2)
+                ++tiles;
+        }
+    }
+    return tiles;
+}
+
+int countPixels(const QImage &image, bool (*test)(QRgb))
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The How To Play text as the player reads it, line breaks as the text box
+// keeps them.
+QString expectedHowToPlay()
+{
+    const QString gap = QStringLiteral("\n\n");
+    const QString address = QString::fromLatin1(appinfo::kMakerWebPage);
+    return QStringLiteral("Object") + gap
+           + "Pai Gow is an ancient Chinese domino game similar to Baccarat. The object is to arrange your four "
+             "dominoes in the best way to beat the banker."
+           + gap + "Game Play" + gap
+           + "After a bet has been made, the banker shuffles a standard set of Chinese dominoes and deals four "
+             "dominoes to each player, including the banker. A pair of dominoes signifies a \"hand\", therefore "
+             "you have two \"hands\". The player arranges the four dominoes to make the two highest hands "
+             "possible. The hand with the highest ranking is called the \"high hand\" and the other hand is "
+             "called the \"low hand\". In order to win, the player's high hand must outrank the banker's high "
+             "hand and the player's low hand must outrank the banker's low hand. If only the player's high hand "
+             "OR the low hand outranks the banker's high hand OR low hand, then the hand is a push. If both the "
+             "banker's hands outrank the player's hands, then banker wins. In the case of identical ranking "
+             "hands, each domino also has a ranking. The hand with the highest ranking domino is the winner. If "
+             "both hands are identical in rank and the highest ranking domino in both hands are identical, the "
+             "banker wins. This is the only advantage to being the banker. Since the game is one of the most "
+             "fair gambling games (odds-wise), the banker retains $1 of all wins, similar to Las Vegas rules."
+           + gap + "Ranking" + gap
+           + "Hands are ranked by ancient symbolic patterns, shown on this help screen. The highest ranking hand "
+             "you can have is Gee Joon (1/2 & 2/4). The next highest ranking hand is Teen (6/6 & 6/6), and so "
+             "on. You'll notice that with the exception of Gee Joon, matched pairs (such as 6/6 & 6/6) are the "
+             "highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), followed by Wongs, "
+             "followed by Gongs, then by the sum of all the dots on the pair of dominoes together. The highest "
+             "ranking sum is 9, and the lowest ranking sum is 0. If the sum is greater than 9, subtract 10 and "
+             "use this number as the sum. For example: if the sum is 17, you will use 7 as the sum. "
+           + gap
+           + "Also note the two dominoes used to make Gee Joon (1/2 & 2/4) are wildcards, of sorts. A 1/2 or a "
+             "2/4 can be used interchangably. For example: If you have a 2/5 and 1/2, then sum could be 10 OR A "
+             "13. Since 10 would be a 0 and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a "
+             "higher ranking hand than a zero."
+           + gap + "General Rules Of Play" + gap
+           + "1) Play the pairs (Unmatched pairs are often overlooked)\n"
+             "2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)\n"
+             "3) Play two small dominoes that equal 7, 8, or 9\n"
+             "4) Play the biggest domino with the smallest, making the low hand as high as possible\n"
+             "5) These rules should cover about 80% of all hands. You'll have to come up with a strategy of "
+             "your own for the other 20%."
+           + gap + "Computer Method of Play" + gap
+           + "Yes, I know it's cheating, but after you play your hand, the computer checks to see if it is able "
+             "to beat your hand. If not, it checks to see if it can push your hand. If it can't do either, the "
+             "computer concedes. Since the game is free, I didn't feel the need to create a real strategy. If "
+             "you feel you'd like to do better, then please download our ZANTCard.DLL programming pack from "
+           + address;
+}
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initGameAssets(); }
+
+    void loadsHiddenAndFirstShowsPairs1To8();
+    void isAFixedCentredWindowOf640By480();
+    void pageButtonsShareTheWidthInWholePixelSlots();
+    void eachPageShowsOnlyItsOwnContent_data();
+    void eachPageShowsOnlyItsOwnContent();
+    void howToPlayShowsTheRulesReadOnly();
+    void picturesAreCentredUnderTheButtons();
+    void closingHidesAndKeepsThePage();
+    void unloadClosesForGood();
+    void picturesShowEveryTileOnTheFelt_data();
+    void picturesShowEveryTileOnTheFelt();
+    void pictureCaptionsAgreeWithTheRules();
+    void singlesShowEveryTileOfTheSetInRankOrder();
+    void feltIsTiledAtTheBoxStepCoveringTheArea_data();
+    void feltIsTiledAtTheBoxStepCoveringTheArea();
+    void feltRepeatsSoCopiesMeetWithoutSeams();
+    void windowBackgroundIsTheTiledFelt();
+};
+
+void TestHelp::loadsHiddenAndFirstShowsPairs1To8()
+{
+    frmHelp help;
+    QVERIFY(!help.isVisible());
+    help.showHelp();
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.windowTitle(), QStringLiteral("ZANT(tm) Pai Gow Help"));
+    QCOMPARE(pageButton(help, 0)->text(), QStringLiteral("Pairs 1 - 8"));
+    QVERIFY(pageButton(help, 0)->isChecked());
+    QCOMPARE(visiblePictures(help), QList<int>{0});
+    QVERIFY(!text(help)->isVisible());
+    const QStringList captions{"Pairs 1 - 8", "Pairs 9 - 16", "Wongs/Gongs", "Singles", "How To Play"};
+    for (int i = 0; i < frmHelp::kPages; ++i) {
+        QCOMPARE(pageButton(help, i)->text(), captions[i]);
+        QVERIFY(pageButton(help, i)->isVisible());
+    }
+}
+
+void TestHelp::isAFixedCentredWindowOf640By480()
+{
+    frmHelp help;
+    help.showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QCoreApplication::processEvents();
+    QCOMPARE(help.frameGeometry().size(), QSize(640, 480));
+    QCOMPARE(help.minimumSize(), help.maximumSize());
+    const QRect screen = help.screen()->geometry();
+    QCOMPARE(help.frameGeometry().topLeft(),
+             QPoint(screen.x() + (screen.width() - 640) / 2, screen.y() + (screen.height() - 480) / 2));
+    QVERIFY(!help.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!help.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void TestHelp::pageButtonsShareTheWidthInWholePixelSlots()
+{
+    frmHelp help;
+    QList<QRect> places;
+    for (int i = 0; i < frmHelp::kPages; ++i)
+        places << pageButton(help, i)->geometry();
+    QCOMPARE(places.front().topLeft(), QPoint(5, 5));
+    for (int i = 1; i < places.size(); ++i) {
+        QCOMPARE(places[i].width(), places.front().width());
+        QCOMPARE(places[i].top(), 5);
+        QCOMPARE(places[i].left() - (places[i - 1].left() + places[i - 1].width()), 5);
+    }
+    // Five slots of whole pixels fill the width less the left margin, give
+    // or take the rounding of the slot.
+    const int slot = places.front().width() + 5;
+    QVERIFY(qAbs(5 * slot - (help.width() - 5)) <= 5 * 1);
+    // Designed 372 twips high.
+    QCOMPARE(places.front().height(), qRound(372.0 / (1440.0 / help.logicalDpiY())));
+
+    // One exclusive group: pressing one releases the others.
+    for (int i : {2, 4, 1}) {
+        QTest::mouseClick(pageButton(help, i), Qt::LeftButton);
+        for (int j = 0; j < frmHelp::kPages; ++j)
+            QCOMPARE(pageButton(help, j)->isChecked(), i == j);
+    }
+    QTest::mouseClick(pageButton(help, 1), Qt::LeftButton); // pressing the one down keeps it down
+    QVERIFY(pageButton(help, 1)->isChecked());
+}
+
+void TestHelp::eachPageShowsOnlyItsOwnContent_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("pictures");
+    QTest::addColumn<bool>("textShown");
+    QTest::newRow("Pairs 1 - 8") << 0 << QList<int>{0} << false;
+    QTest::newRow("Pairs 9 - 16") << 1 << QList<int>{1} << false;
+    QTest::newRow("Wongs/Gongs") << 2 << QList<int>{2} << false;
+    QTest::newRow("Singles") << 3 << QList<int>{3} << false;
+    QTest::newRow("How To Play") << 4 << QList<int>{} << true;
+}
+
+void TestHelp::eachPageShowsOnlyItsOwnContent()
+{
+    QFETCH(int, page);
+    QFETCH(QList<int>, pictures);
+    QFETCH(bool, textShown);
+    frmHelp help;
+    help.showHelp();
+    // Reached from another page, so that everything else was shown before.
+    QTest::mouseClick(pageButton(help, page == 4 ? 3 : 4), Qt::LeftButton);
+    QTest::mouseClick(pageButton(help, page), Qt::LeftButton);
+    QCOMPARE(help.currentPage(), page);
+    QCOMPARE(visiblePictures(help), pictures);
+    QCOMPARE(text(help)->isVisible(), textShown);
+}
+
+void TestHelp::howToPlayShowsTheRulesReadOnly()
+{
+    frmHelp help;
+    help.showHelp();
+    QTest::mouseClick(pageButton(help, 4), Qt::LeftButton);
+    QPlainTextEdit *box = text(help);
+    QCOMPARE(box->toPlainText(), expectedHowToPlay());
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(box->verticalScrollBar()->maximum() > 0); // longer than the box: it scrolls
+    QCOMPARE(box->viewport()->cursor().shape(), Qt::ArrowCursor);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("typed"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->toPlainText(), expectedHowToPlay());
+    // Placed under the buttons, 5 pixels in from the sides.
+    const int b = pageButton(help, 0)->height();
+    QCOMPARE(box->geometry(), QRect(5, 10 + b, help.width() - 10, help.height() - b - 15));
+}
+
+void TestHelp::picturesAreCentredUnderTheButtons()
+{
+    frmHelp help;
+    const int below = 5 + pageButton(help, 0)->height(); // where the free height starts
+    for (int i = 0; i < frmHelp::kPictures; ++i) {
+        const QRect place = picture(help, i)->geometry();
+        QCOMPARE(place.size(), helppictures::pictureSize(i));
+        QVERIFY(qAbs(place.left() - (help.width() - place.right() - 1)) <= 1);
+        const int above = place.top() - below, under = help.height() - place.bottom() - 1;
+        QVERIFY2(qAbs(above - under) <= 1, qPrintable(QStringLiteral("%1 %2").arg(above).arg(under)));
+    }
+}
+
+void TestHelp::closingHidesAndKeepsThePage()
+{
+    QPointer<frmHelp> help = new frmHelp;
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->showHelp();
+    QTest::mouseClick(pageButton(*help, 3), Qt::LeftButton);
+    QVERIFY(!help->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(help);
+    QVERIFY(!help->isVisible());
+    help->showHelp();
+    QVERIFY(help->isVisible());
+    QVERIFY(pageButton(*help, 3)->isChecked());
+    QCOMPARE(visiblePictures(*help), QList<int>{3});
+    delete help;
+}
+
+void TestHelp::unloadClosesForGood()
+{
+    QPointer<frmHelp> help = new frmHelp;
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->showHelp();
+    help->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!help);
+}
+
+void TestHelp::picturesShowEveryTileOnTheFelt_data()
+{
+    QTest::addColumn<int>("page");
+    for (int i = 0; i < helppictures::kPictureCount; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("picture %1").arg(i))) << i;
+}
+
+void TestHelp::picturesShowEveryTileOnTheFelt()
+{
+    QFETCH(int, page);
+    frmHelp help;
+    const QImage shown = picture(help, page)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), helppictures::pictureSize(page));
+
+    int tiles = 0;
+    for (const auto &row : helppictures::rowsOf(page))
+        for (const auto &group : row)
+            tiles += static_cast<int>(group.tiles.size());
+    QCOMPARE(countTiles(shown), tiles);
+    QVERIFY2(countPixels(shown, isRedPip) > 20 * tiles / 4, "red pips missing");
+    QVERIFY2(countPixels(shown, isWhite) > 200, "white pips and captions missing");
+    // The felt around the tiles continues the window's felt.
+    const QRect place = picture(help, page)->geometry();
+    QCOMPARE(shown.pixel(0, 0), help.background().pixel(place.topLeft()));
+    QCOMPARE(shown.pixel(shown.width() - 1, shown.height() - 1), help.background().pixel(place.bottomRight()));
+}
+
+void TestHelp::pictureCaptionsAgreeWithTheRules()
+{
+    int expectedRank = 1;
+    for (int page = 0; page < 3; ++page) {
+        for (const auto &row : helppictures::rowsOf(page)) {
+            for (const auto &group : row) {
+                QCOMPARE(group.tiles.size(), 2);
+                int16_t rank = 0;
+                std::string description;
+                const std::string name = paigow::RankHand(group.tiles[0].low, group.tiles[0].high,
+                                                          group.tiles[1].low, group.tiles[1].high, rank,
+                                                          description);
+                QCOMPARE(int(rank), group.rank);
+                // The rules name "Gee Joon 1"; the picture writes "Gee Joon - 1".
+                QString caption = group.caption;
+                QCOMPARE(caption.replace(QStringLiteral(" - "), QStringLiteral(" ")), QString::fromStdString(name));
+                QVERIFY2(group.rank >= expectedRank, "hands out of rank order");
+                expectedRank = group.rank;
+            }
+        }
+    }
+    QCOMPARE(expectedRank, 20);
+    // Page 0 holds ranks 1-8 and page 1 ranks 9-16, four to a row.
+    for (int page : {0, 1}) {
+        const auto rows = helppictures::rowsOf(page);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].size(), 4);
+        QCOMPARE(rows[1].size(), 4);
+        QCOMPARE(rows[0][0].rank, page * 8 + 1);
+        QCOMPARE(rows[1][3].rank, page * 8 + 8);
+    }
+    const auto wongs = helppictures::rowsOf(2);
+    QCOMPARE(wongs.size(), 3);
+    QCOMPARE(wongs[0].size(), 4);
+    QCOMPARE(wongs[1].size(), 3);
+    QCOMPARE(wongs[2].size(), 3);
+}
+
+void TestHelp::singlesShowEveryTileOfTheSetInRankOrder()
+{
+    const auto rows = helppictures::rowsOf(3);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].size(), 10);
+    QCOMPARE(rows[1].size(), 10);
+    QCOMPARE(rows[2].size(), 1);
+    QSet<int> tiles;
+    int previous = 0;
+    for (const auto &row : rows) {
+        for (const auto &group : row) {
+            QCOMPARE(group.tiles.size(), 1);
+            const auto tile = group.tiles.front();
+            QVERIFY(tile.low >= 1 && tile.low <= tile.high && tile.high <= 6);
+            QCOMPARE(int(paigow::RankTile(tile.low, tile.high)), group.rank);
+            QCOMPARE(group.caption, QString::number(group.rank));
+            QVERIFY(group.rank >= previous);
+            previous = group.rank;
+            tiles.insert(tile.low * 10 + tile.high);
+        }
+    }
+    // The Chinese set's 21 different tiles: all doubles, and every mixed
+    // tile of the set (the 32 tiles have 11 pairs of twins).
+    QCOMPARE(tiles.size(), 21);
+    QCOMPARE(previous, 17);
+}
+
+void TestHelp::feltIsTiledAtTheBoxStepCoveringTheArea_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<int>("step");
+    QTest::newRow("96 dpi: copies overlap") << 15.0 << 144;
+    QTest::newRow("120 dpi: copies abut") << 12.0 << 180;
+}
+
+void TestHelp::feltIsTiledAtTheBoxStepCoveringTheArea()
+{
+    QFETCH(double, twipsPerPixel);
+    QFETCH(int, step);
+    const QImage texture = feltTexture();
+    QCOMPARE(texture.size(), QSize(180, 180));
+    const QSize area(500, 301); // not a multiple of either step
+    const QImage table = tileFelt(area, twipsPerPixel, twipsPerPixel);
+    QCOMPARE(table.size(), area);
+    // Every pixel comes from the copy that was drawn last over it: the one
+    // starting at the greatest multiple of the step not past it.
+    for (int y = 0; y < area.height(); y += 7) {
+        for (int x = 0; x < area.width(); x += 5) {
+            const int cx = x / step * step, cy = y / step * step;
+            QCOMPARE(table.pixel(x, y), texture.pixel(x - cx, y - cy));
+        }
+    }
+    QCOMPARE(table.pixel(499, 300), texture.pixel(499 - 499 / step * step, 300 - 300 / step * step));
+    QVERIFY(tileFelt(QSize(0, 0)).isNull());
+}
+
+void TestHelp::feltRepeatsSoCopiesMeetWithoutSeams()
+{
+    // Copies start every 144 or 180 pixels; a texture that repeats every 36
+    // pixels (their common divisor) joins itself without a visible seam.
+    const QImage texture = feltTexture();
+    auto difference = [&](int shiftX, int shiftY) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y + shiftY < texture.height(); ++y)
+            for (int x = 0; x + shiftX < texture.width(); ++x, ++n) {
+                const QRgb a = texture.pixel(x, y), b = texture.pixel(x + shiftX, y + shiftY);
+                sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        return sum / n;
+    };
+    QVERIFY2(difference(36, 0) < 4.0, qPrintable(QString::number(difference(36, 0))));
+    QVERIFY2(difference(0, 36) < 4.0, qPrintable(QString::number(difference(0, 36))));
+    QVERIFY2(difference(17, 0) > difference(36, 0) * 2, "the felt has no pattern to speak of");
+    // Dark green.
+    const QRgb middle = texture.pixel(90, 90);
+    QVERIFY(qGreen(middle) > qRed(middle) + 30 && qGreen(middle) > qBlue(middle) + 20 && qGreen(middle) < 140);
+}
+
+void TestHelp::windowBackgroundIsTheTiledFelt()
+{
+    frmHelp help;
+    QCOMPARE(help.background(), tileFelt(help.size()));
+    help.showHelp();
+    QTest::mouseClick(pageButton(help, 2), Qt::LeftButton);
+    const QImage shown = help.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Below the last button and beside the picture, the felt shows.
+    const QRect place = picture(help, 2)->geometry();
+    const QPoint aside(place.left() / 2, place.center().y());
+    QCOMPARE(shown.pixel(aside), help.background().pixel(aside));
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_frmhelp.moc"
