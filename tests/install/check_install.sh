@@ -24,6 +24,9 @@ if [[ "$with_game" == 1 || "$with_game" == ON || "$with_game" == true ]]; then
              share/metainfo/zantpaigow.metainfo.xml share/icons/hicolor/48x48/apps/zantpaigow.png; do
         [[ -e "$prefix/$f" ]] || fail "missing $f"
     done
+    desktop-file-validate "$prefix/share/applications/zantpaigow.desktop" || fail "desktop entry"
+    appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/zantpaigow.metainfo.xml" >/dev/null \
+        || fail "metainfo"
     # The installed game finds its library through its run path.
     readelf -d "$prefix/bin/zantpaigow" | grep -q 'R.*PATH.*\$ORIGIN/../lib' || fail "game run path"
 fi
