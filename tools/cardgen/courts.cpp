@@ -416,13 +416,23 @@ void drawCourt(Image &card, int rank, Suit suit)
 
     // The suit sign in the frame's free corner, at both ends.
     stampBothEnds(card, suitMask(suit, 7, 8), kFrameLeft + 2, kFrameTop + 2, suitInk(suit));
+
+    // Where the halves overlap along the diagonal, laying one over the other
+    // is not quite the same both ways round; copy the upper half onto the
+    // lower so the card reads exactly the same either way up.
+    for (int y = kCardHeight / 2; y < kCardHeight; ++y)
+        for (int x = 0; x < kCardWidth; ++x)
+            card.at(x, y) = card.at(kCardWidth - 1 - x, kCardHeight - 1 - y);
 }
 
 void drawOrnateSpade(Image &card)
 {
+    // Laid out about y = 45 and moved down to sit in the card's middle.
+    constexpr double kDrop = 3.0;
     const QRectF box(18.5, 24, 34, 42);
     const QPainterPath spade = suitPath(Suit::Spades, box);
     const Layer art = paintLayer(kCardWidth, kCardHeight, [&](QPainter &p) {
+        p.translate(0, kDrop);
         // Scrolls either side of the stem.
         p.setPen(QPen(kOutline, 0.9, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);

@@ -1,12 +1,14 @@
 // zantcardgen: paints the library's card sheets.
 //
-//   zantcardgen OUTPUT_DIR
+//   zantcardgen OUTPUT_DIR [--expect DIR]
 //
 // writes faces.png (923 x 384: 13 columns Ace to King, rows Spades, Clubs,
 // Hearts, Diamonds), joker.png (71 x 96) and backs.png (568 x 96, backs 0-7
 // left to right), all upright and 24-bit. The same inputs always give the
 // same pixels: the fonts are read from their files and every random choice
-// comes from a fixed seed.
+// comes from a fixed seed. With --expect, each sheet is also compared with
+// the same-named picture in DIR (the committed sheets) and the run fails if
+// any pixel differs.
 #include "backs.h"
 #include "faces.h"
 #include "joker.h"
@@ -17,17 +19,43 @@
 
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 namespace {
 
-bool save(const cardgen::Image &img, const QDir &dir, const char *name)
+// Writes the sheet, and checks it against `expected` (a folder) when given.
+bool save(const cardgen::Image &img, const QDir &dir, const char *name, const QString &expected)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    if (!cardgen::toQImage(img).save(path, "PNG")) {
+    const QImage picture = cardgen::toQImage(img);
+    if (!picture.save(path, "PNG")) {
         std::fprintf(stderr, "zantcardgen: cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
+    if (expected.isEmpty())
+        return true;
+    const QString other = QDir(expected).filePath(QString::fromLatin1(name));
+    QImage want;
+    if (!want.load(other)) {
+        std::fprintf(stderr, "zantcardgen: cannot read %s\n", qPrintable(other));
+        return false;
+    }
+    want = want.convertToFormat(QImage::Format_RGB888);
+    if (want.size() != picture.size()) {
+        std::fprintf(stderr, "zantcardgen: %s is %dx%d, painted %dx%d\n", qPrintable(other), want.width(),
+                     want.height(), picture.width(), picture.height());
+        return false;
+    }
+    long differing = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+            differing += want.pixel(x, y) != picture.pixel(x, y);
+    if (differing != 0) {
+        std::fprintf(stderr, "zantcardgen: %ld pixels of %s differ from what is painted now\n", differing,
+                     qPrintable(other));
+        return false;
+    }
     return true;
 }
 
@@ -35,8 +63,11 @@ bool save(const cardgen::Image &img, const QDir &dir, const char *name)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zantcardgen OUTPUT_DIR\n");
+    QString expected;
+    if (argc == 4 && std::string_view(argv[2]) == "--expect") {
+        expected = QString::fromLocal8Bit(argv[3]);
+    } else if (argc != 2) {
+        std::fprintf(stderr, "usage: zantcardgen OUTPUT_DIR [--expect DIR]\n");
         return 2;
     }
     // Fonts need a GUI application object, never a display.
@@ -52,9 +83,10 @@ int main(int argc, char **argv)
     }
     try {
         const cardgen::FaceFonts fonts;
-        const bool ok = save(cardgen::facesSheet(fonts), dir, "faces.png")
-                        && save(cardgen::jokerCard(), dir, "joker.png")
-                        && save(cardgen::backsSheet(), dir, "backs.png");
+        const bool faces = save(cardgen::facesSheet(fonts), dir, "faces.png", expected);
+        const bool joker = save(cardgen::jokerCard(), dir, "joker.png", expected);
+        const bool backs = save(cardgen::backsSheet(), dir, "backs.png", expected);
+        const bool ok = faces && joker && backs;
         return ok ? 0 : 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "zantcardgen: %s\n", e.what());
