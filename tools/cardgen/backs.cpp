@@ -101,9 +101,10 @@ struct Bolt {
 };
 
 // Grows a bolt with forks from `from` toward `to`.
-void growBolt(std::vector<Bolt> &out, QPointF from, QPointF to, double width, int forks, Random &rng)
+void growBolt(std::vector<Bolt> &out, QPointF from, QPointF to, double width, int forks, Random &rng,
+              double roughness = 0.22)
 {
-    Bolt main{boltPath(from, to, 0.22, 5, rng), width};
+    Bolt main{boltPath(from, to, roughness, 5, rng), width};
     out.push_back(main);
     if (forks <= 0)
         return;
@@ -307,7 +308,7 @@ Image nightBoltBack()
 {
     Random rng(0x5EED0005);
     std::vector<Bolt> bolts;
-    growBolt(bolts, QPointF(33, -2), QPointF(27, 88), 1.3, 5, rng);
+    growBolt(bolts, QPointF(36, -2), QPointF(24, 88), 1.5, 3, rng, 0.12);
     const std::vector<std::pair<double, Rgb>> sky = {
         {0.0, rgb(4, 6, 16)}, {0.45, rgb(14, 20, 46)}, {0.75, rgb(44, 58, 104)}, {1.0, rgb(150, 170, 230)}};
     Image panel = shadePanel([&](double x, double y) {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 
 #include <cmath>
@@ -456,13 +457,14 @@ void drawOrnateSpade(Image &card)
         // The sign, an inner white line, and a lozenge at its heart.
         p.setBrush(Qt::black);
         p.drawPath(spade);
-        QTransform inset;
-        inset.translate(35.5, 44.0);
-        inset.scale(0.78, 0.78);
-        inset.translate(-35.5, -44.0);
-        p.setPen(QPen(Qt::white, 0.8));
+        // The inner line follows the outline 1.8 pixels in, stem included.
+        QPainterPathStroker band;
+        band.setWidth(3.6);
+        band.setJoinStyle(Qt::RoundJoin);
+        const QPainterPath inner = spade.subtracted(band.createStroke(spade));
+        p.setPen(QPen(Qt::white, 0.7));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(inset.map(suitPath(Suit::Spades, QRectF(box.left(), box.top(), box.width(), box.height() * 0.8))));
+        p.drawPath(inner);
         QPainterPath lozenge;
         lozenge.moveTo(35.5, 36.5);
         lozenge.lineTo(39.0, 43.0);
