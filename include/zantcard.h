@@ -200,17 +200,22 @@ ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
                                         uint16_t x, uint16_t y,
                                         int16_t orientation);
 
-/* Draws a card face (rank 1-13, suit 1-4) or the joker (rank 14, any suit).
- * Note the surface is the third argument here and the second of
- * ZANT_DrawCardBacking. Returns ZANT_StatusOk, ZANT_StatusNullArgument, or
- * ZANT_StatusBadArgument for an orientation above 3, a rank outside 1-14 or
- * a suit outside 1-4 on a rank other than 14. */
+/* Draws a card face (rank 1-13, suit 1-4) or the joker (rank 14, any suit)
+ * with its top-left corner at (x, y): 71 x 96 upright or half turned, 96 x 71
+ * on its side. Note the surface is the third argument here and the second of
+ * ZANT_DrawCardBacking. Returns ZANT_StatusOk, ZANT_StatusNullArgument (a
+ * null surface, checked first), or ZANT_StatusBadArgument for an orientation
+ * above 3, a rank outside 1-14, a suit outside 1-4 on a rank other than 14,
+ * or a card sheet missing from the library; nothing is drawn then. */
 ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit,
                                const ZANT_Surface *surface,
                                uint16_t x, uint16_t y, int16_t orientation);
 
-/* Draws card back `back` (0-7; higher values, read as unsigned, draw back 7).
- * Returns ZANT_StatusOk, ZANT_StatusNullArgument or ZANT_StatusBadArgument
+/* Draws card back `back` (0-7; higher values, read as unsigned, draw back 7):
+ * 0 the maker's name, 1 and 2 crosses on red and on blue, 3 lightning in a
+ * red sky, 4 straw, 5 a bolt in a night sky, 6 a forest by a river, 7 a
+ * swirl. Returns ZANT_StatusOk (also, with nothing drawn, should the back
+ * sheet be missing), ZANT_StatusNullArgument or ZANT_StatusBadArgument
  * (orientation). */
 ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
                                       const ZANT_Surface *surface,
