@@ -2,11 +2,109 @@
 
 #include <initializer_list>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zant {
 
 namespace {
 
-constexpr uint32_t kFullLevel = 255;
+// ShadeEdgePixel for one mean colour, red and blue side by side in one word.
+// floor(x / 255) = (x + 1 + (x >> 8)) >> 8 holds for every product x of two
+// levels (0 to 65025), and a level of 255 gives each component back whole,
+// so the mean itself needs no branch.
+class EdgeShade {
+public:
+    explicit EdgeShade(uint32_t average)
+        : redBlue_(average & 0x00FF00FFu), green_(GreenOf(average)) {}
+
+    uint32_t operator()(uint32_t sheetPixel) const
+    {
+        const uint32_t level = GreenOf(sheetPixel);
+        uint32_t rb = redBlue_ * level;
+        rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        uint32_t g = green_ * level;
+        g = (g + 1 + (g >> 8)) >> 8;
+        return kOpaque | rb | (g << 8);
+    }
+
+private:
+    uint32_t redBlue_;
+    uint32_t green_;
+};
+
+// ShadeEdgePixel over runs of a row. The frame is the only part of a piece
+// handled pixel by pixel, so it is worth doing two or four pixels at a time:
+// each component times the level in a 16-bit lane, truncated by the same
+// exact division as EdgeShade.
+class FrameShade {
+public:
+    explicit FrameShade(uint32_t average) : scalar_(average)
+    {
+#if defined(__SSE2__)
+        const __m128i mean = _mm_unpacklo_epi8(
+            _mm_cvtsi32_si128(static_cast<int>(average)), _mm_setzero_si128());
+        mean_ = _mm_unpacklo_epi64(mean, mean); // two pixels' worth
+#endif
+    }
+
+    // out[i] = ShadeEdgePixel(average, in[i]) for i < n.
+    void Run(uint32_t *out, const uint32_t *in, int32_t n) const
+    {
+        int32_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= n; i += 4) {
+            const __m128i level = Levels(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)));
+            const __m128i low = Scale(_mm_unpacklo_epi32(level, level));
+            const __m128i high = Scale(_mm_unpackhi_epi32(level, level));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
+                             _mm_or_si128(_mm_packus_epi16(low, high), Opaque()));
+        }
+        for (; i + 2 <= n; i += 2)
+            Two(out + i, in + i);
+#endif
+        for (; i < n; ++i)
+            out[i] = scalar_(in[i]);
+    }
+
+    // Two pixels, the frame's width along the sides.
+    void Two(uint32_t *out, const uint32_t *in) const
+    {
+#if defined(__SSE2__)
+        const __m128i level = Levels(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(in)));
+        const __m128i low = Scale(_mm_unpacklo_epi32(level, level));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out),
+                         _mm_or_si128(_mm_packus_epi16(low, _mm_setzero_si128()), Opaque()));
+#else
+        out[0] = scalar_(in[0]);
+        out[1] = scalar_(in[1]);
+#endif
+    }
+
+    uint32_t One(uint32_t sheetPixel) const { return scalar_(sheetPixel); }
+
+private:
+#if defined(__SSE2__)
+    static __m128i Opaque() { return _mm_set1_epi32(static_cast<int>(kOpaque)); }
+    // Each pixel's green level spread over that pixel's 16-bit lanes.
+    static __m128i Levels(__m128i pixels)
+    {
+        const __m128i level = _mm_and_si128(_mm_srli_epi32(pixels, 8), _mm_set1_epi32(0xFF));
+        return _mm_or_si128(level, _mm_slli_epi32(level, 16));
+    }
+    // Two pixels' levels (four lanes each) times the mean, divided by 255.
+    __m128i Scale(__m128i levels) const
+    {
+        const __m128i product = _mm_mullo_epi16(mean_, levels);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)),
+                                            _mm_srli_epi16(product, 8)),
+                              8);
+    }
+    __m128i mean_;
+#endif
+    EdgeShade scalar_;
+};
 
 // Shades the border pixel at offset (dx, dy) of the piece, checking both the
 // surface and the sheet; the slow path, for pieces that are partly off the
@@ -36,8 +134,19 @@ inline void ShadeRun(const DrawTarget &target, const PieceRect &piece,
     const uint32_t *in = sheet.pixels +
                          static_cast<size_t>(cellY + dy) * sheet.width +
                          static_cast<size_t>(cellX + dx);
-    for (int32_t i = 0; i < count; ++i)
-        out[i] = ShadeEdgePixel(average, in[i]);
+    FrameShade(average).Run(out, in, count);
+}
+
+// The twelve corner pixels' offsets in their saving order.
+inline void CornerOffsets(int32_t width, int32_t height, int32_t *xs, int32_t *ys)
+{
+    const int32_t r = width - 1, b = height - 1;
+    const int32_t x[kCornerPixelCount] = {0, 0, 1, r - 1, r, r, r, r, r - 1, 1, 0, 0};
+    const int32_t y[kCornerPixelCount] = {1, 0, 0, 0, 0, 1, b - 1, b, b, b, b, b - 1};
+    for (int i = 0; i < kCornerPixelCount; ++i) {
+        xs[i] = x[i];
+        ys[i] = y[i];
+    }
 }
 
 } // namespace
@@ -45,26 +154,19 @@ inline void ShadeRun(const DrawTarget &target, const PieceRect &piece,
 void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx,
                        int32_t *dy)
 {
-    const int32_t right = width - 1, bottom = height - 1;
-    const int32_t offsets[kCornerPixelCount][2] = {
-        {0, 1},          {0, 0},          {1, 0},
-        {right - 1, 0},  {right, 0},      {right, 1},
-        {right, bottom - 1}, {right, bottom}, {right - 1, bottom},
-        {1, bottom},     {0, bottom},     {0, bottom - 1},
-    };
-    *dx = offsets[index][0];
-    *dy = offsets[index][1];
+    int32_t xs[kCornerPixelCount], ys[kCornerPixelCount];
+    CornerOffsets(width, height, xs, ys);
+    *dx = xs[index];
+    *dy = ys[index];
 }
 
 CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece)
 {
+    int32_t xs[kCornerPixelCount], ys[kCornerPixelCount];
+    CornerOffsets(piece.width, piece.height, xs, ys);
     CornerPixels corners;
-    for (int i = 0; i < kCornerPixelCount; ++i) {
-        int32_t dx = 0, dy = 0;
-        CornerPixelOffset(piece.width, piece.height, i, &dx, &dy);
-        corners.saved[i] =
-            target.GetPixel(piece.x + dx, piece.y + dy, &corners.value[i]);
-    }
+    for (int i = 0; i < kCornerPixelCount; ++i)
+        corners.saved[i] = target.GetPixel(piece.x + xs[i], piece.y + ys[i], &corners.value[i]);
     return corners;
 }
 
@@ -88,14 +190,9 @@ uint32_t AverageCornerColour(const CornerPixels &corners)
 
 uint32_t ShadeEdgePixel(uint32_t average, uint32_t sheetPixel)
 {
-    const uint32_t level = GreenOf(sheetPixel);
-    if (level == kFullLevel)
-        return kOpaque | average;
-    // c x k / 255 computed in whole numbers is exact, so the truncation never
-    // loses a level to rounding.
-    return OpaqueRgb(RedOf(average) * level / kFullLevel,
-                     GreenOf(average) * level / kFullLevel,
-                     BlueOf(average) * level / kFullLevel);
+    // c x k / 255 in whole numbers is exact, so the truncation never loses a
+    // level to rounding; a full level gives the mean itself.
+    return EdgeShade(average)(sheetPixel);
 }
 
 void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
@@ -133,16 +230,48 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
         ShadeCheckedPixel(target, piece, sheet, cellX, cellY, average, p[0], p[1]);
 }
 
+void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece,
+                          const SheetView &sheet, int32_t cellX, int32_t cellY,
+                          int32_t shapeX, int32_t shapeY, uint32_t average)
+{
+    const int32_t w = piece.width, h = piece.height;
+    if (w < 6 || h < 6 || !target.ContainsRect(piece.x, piece.y, w, h) ||
+        !sheet.HasCell(cellX, cellY, w, h) || !sheet.HasCell(shapeX, shapeY, w, h)) {
+        target.BlockCopy(piece.x, piece.y, sheet, cellX, cellY, w, h);
+        ShadeFrame(target, piece, sheet, shapeX, shapeY, average);
+        return;
+    }
+    const FrameShade shade(average);
+    const size_t sheetWidth = static_cast<size_t>(sheet.width);
+    const uint32_t *picture = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
+    const uint32_t *shape = sheet.pixels + static_cast<size_t>(shapeY) * sheetWidth + shapeX;
+    for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
+        uint32_t *out = target.Row(piece.y + dy) + piece.x;
+        if (dy < 2 || dy >= h - 2) {
+            shade.Run(out, shape, w);
+            continue;
+        }
+        // Two frame columns each side; three on the rows of the pixels just
+        // inside the corners.
+        const int32_t edge = (dy == 2 || dy == h - 3) ? 3 : 2;
+        CopyPixels(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
+        shade.Two(out, shape);
+        shade.Two(out + w - 2, shape + w - 2);
+        if (edge == 3) {
+            out[2] = shade.One(shape[2]);
+            out[w - 3] = shade.One(shape[w - 3]);
+        }
+    }
+}
+
 void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece,
                          const CornerPixels &corners)
 {
-    for (int i = 0; i < kCornerPixelCount; ++i) {
-        if (!corners.saved[i])
-            continue;
-        int32_t dx = 0, dy = 0;
-        CornerPixelOffset(piece.width, piece.height, i, &dx, &dy);
-        target.SetPixel(piece.x + dx, piece.y + dy, corners.value[i]);
-    }
+    int32_t xs[kCornerPixelCount], ys[kCornerPixelCount];
+    CornerOffsets(piece.width, piece.height, xs, ys);
+    for (int i = 0; i < kCornerPixelCount; ++i)
+        if (corners.saved[i])
+            target.SetPixel(piece.x + xs[i], piece.y + ys[i], corners.value[i]);
 }
 
 CornerBlend::CornerBlend(const DrawTarget &target, const PieceRect &piece)
@@ -155,6 +284,14 @@ void CornerBlend::Finish(const SheetView &sheet, int32_t shapeCellX,
 {
     ShadeFrame(target_, piece_, sheet, shapeCellX, shapeCellY,
                AverageCornerColour(corners_));
+    RestoreCornerPixels(target_, piece_, corners_);
+}
+
+void CornerBlend::DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY,
+                           int32_t shapeCellX, int32_t shapeCellY)
+{
+    CopyCellShadingFrame(target_, piece_, sheet, cellX, cellY, shapeCellX,
+                         shapeCellY, AverageCornerColour(corners_));
     RestoreCornerPixels(target_, piece_, corners_);
 }
 

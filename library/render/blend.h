@@ -14,7 +14,12 @@
  *     blend.Finish(sheet, shapeX, shapeY);  // ShadeFrame + RestoreCornerPixels
  *
  * where (shapeX, shapeY) is the W x H cell of the sheet that gives the piece
- * its outline (for cards, the cell at the sheet's top-left corner).
+ * its outline (for cards, the cell at the sheet's top-left corner). When the
+ * picture is one cell with nothing drawn over its frame, the copy and the
+ * blending can be done in one pass, with the same result:
+ *
+ *     CornerBlend blend(target, PieceRect{x, y, W, H});
+ *     blend.DrawCell(sheet, cellX, cellY, shapeX, shapeY);
  *
  * The twelve corner pixels, as offsets from the piece's top-left corner and
  * in this order: (0,1) (0,0) (1,0) (W-2,0) (W-1,0) (W-1,1) (W-1,H-2)
@@ -77,6 +82,13 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
                 const SheetView &sheet, int32_t cellX, int32_t cellY,
                 uint32_t average);
 
+// Copies the W x H picture cell at (cellX, cellY) to the piece with its frame
+// already shaded from the shape cell at (shapeX, shapeY): the same pixels as
+// BlockCopy followed by ShadeFrame, each target row visited once.
+void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece,
+                          const SheetView &sheet, int32_t cellX, int32_t cellY,
+                          int32_t shapeX, int32_t shapeY, uint32_t average);
+
 // Writes the saved corner pixels back, exactly as they were read (alpha
 // included).
 void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece,
@@ -89,7 +101,15 @@ class CornerBlend {
 public:
     CornerBlend(const DrawTarget &target, const PieceRect &piece);
 
+    // After the picture has been drawn: ShadeFrame toward the corners' mean,
+    // then RestoreCornerPixels.
     void Finish(const SheetView &sheet, int32_t shapeCellX, int32_t shapeCellY);
+
+    // Draws the picture cell and blends it in one pass: CopyCellShadingFrame
+    // toward the corners' mean, then RestoreCornerPixels. Whatever is drawn
+    // afterwards must stay off the frame.
+    void DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY,
+                  int32_t shapeCellX, int32_t shapeCellY);
 
 private:
     const DrawTarget &target_;

@@ -112,9 +112,8 @@ extern "C" ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
     const DrawTarget target(*surface);
     const PieceRect piece = DominoRect(x, y, o);
     CornerBlend blend(target, piece);
-    target.BlockCopy(x, y, sheet, kBackCell[o].x, kBackCell[o].y, piece.width,
-                     piece.height);
-    blend.Finish(sheet, kBackCell[o].x, kBackCell[o].y);
+    blend.DrawCell(sheet, kBackCell[o].x, kBackCell[o].y, kBackCell[o].x,
+                   kBackCell[o].y);
     return ZANT_StatusOk;
 }
 
@@ -138,14 +137,15 @@ extern "C" ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
     const DrawTarget target(*surface);
     const PieceRect piece = DominoRect(x, y, o);
     CornerBlend blend(target, piece);
-    target.BlockCopy(x, y, sheet, kFaceCell[o].x, kFaceCell[o].y, piece.width,
-                     piece.height);
+    // The halves' places lie inside the frame, so blending the face before
+    // the pips go on gives the same pixels as blending after.
+    blend.DrawCell(sheet, kFaceCell[o].x, kFaceCell[o].y, kFaceCell[o].x,
+                   kFaceCell[o].y);
     // A blank half stays as the face cell shows it.
     if (high != 0)
         CopyPips(target, piece, sheet, StandardPipCell(o, high), kFirstHalfPlace[o]);
     if (low != 0)
         CopyPips(target, piece, sheet, StandardPipCell(o, low), kSecondHalfPlace[o]);
-    blend.Finish(sheet, kFaceCell[o].x, kFaceCell[o].y);
     return ZANT_StatusOk;
 }
 

@@ -43,21 +43,6 @@ DrawTarget::DrawTarget(const ZANT_Surface &surface)
     stride_ = surface.stride;
 }
 
-bool DrawTarget::GetPixel(int64_t x, int64_t y, uint32_t *value) const
-{
-    if (!IsUsable() || !Contains(x, y))
-        return false;
-    *value = Row(y)[x];
-    return true;
-}
-
-void DrawTarget::SetPixel(int64_t x, int64_t y, uint32_t value) const
-{
-    if (!IsUsable() || !Contains(x, y))
-        return;
-    Row(y)[x] = value;
-}
-
 void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet,
                            int32_t sx, int32_t sy, int32_t w, int32_t h) const
 {
@@ -76,11 +61,11 @@ void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet,
     bottom = std::min<int64_t>(bottom, int64_t{height_} - y);
     if (left >= right || top >= bottom)
         return;
-    const size_t bytes = static_cast<size_t>(right - left) * sizeof(uint32_t);
+    const size_t count = static_cast<size_t>(right - left);
     for (int64_t row = top; row < bottom; ++row) {
         const uint32_t *from = sheet.pixels +
                                (sy + row) * int64_t{sheet.width} + sx + left;
-        std::memcpy(Row(y + row) + x + left, from, bytes);
+        CopyPixels(Row(y + row) + x + left, from, count);
     }
 }
 

@@ -15,6 +15,10 @@
 
 #include "zantcard.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zant {
 
 // Pixels written by the library are opaque.
@@ -26,6 +30,26 @@ inline constexpr uint32_t BlueOf(uint32_t argb) { return argb & 0xFFu; }
 inline constexpr uint32_t OpaqueRgb(uint32_t r, uint32_t g, uint32_t b)
 {
     return kOpaque | (r << 16) | (g << 8) | b;
+}
+
+// Copies n pixels. Piece rows are short (40 to 100 pixels), so an inline
+// copy beats a call to the general memcpy.
+inline void CopyPixels(uint32_t *out, const uint32_t *in, size_t n)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= n; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 4), b);
+    }
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)));
+#endif
+    for (; i < n; ++i)
+        out[i] = in[i];
 }
 
 // A bitmap sheet as the library carries it in read-only data, already
@@ -81,10 +105,20 @@ public:
 
     // Reads the pixel at (x, y); false, with *value untouched, when the
     // pixel is off the surface.
-    bool GetPixel(int64_t x, int64_t y, uint32_t *value) const;
+    bool GetPixel(int64_t x, int64_t y, uint32_t *value) const
+    {
+        if (!IsUsable() || !Contains(x, y))
+            return false;
+        *value = Row(y)[x];
+        return true;
+    }
     // Writes the pixel at (x, y) exactly as given; off the surface it is
     // dropped.
-    void SetPixel(int64_t x, int64_t y, uint32_t value) const;
+    void SetPixel(int64_t x, int64_t y, uint32_t value) const
+    {
+        if (IsUsable() && Contains(x, y))
+            Row(y)[x] = value;
+    }
 
     // Copies the w x h cell at (sx, sy) of `sheet` so that its top-left
     // corner lands at (x, y), a plain source copy. The part of the cell that

@@ -29,6 +29,51 @@ TEST(ShadeEdgePixel, TruncatesEveryProductExactly)
     }
 }
 
+// A sheet made up for the test: a 260 x 6 shape cell is all frame but for a
+// few middle pixels of rows 2 and 3, and its first two rows hold every level
+// from 0 to 255 (the second row backwards), so that the frame shading meets
+// every level at every alignment.
+struct LevelSheet {
+    static constexpr int32_t kWidth = 260, kHeight = 6;
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t{kWidth} * kHeight, Rgb(9, 9, 9));
+    LevelSheet()
+    {
+        for (int32_t x = 0; x < kWidth; ++x) {
+            const uint32_t level = static_cast<uint32_t>(x % 256);
+            pixels[static_cast<size_t>(x)] = Rgb(level, level, level);
+            pixels[static_cast<size_t>(kWidth + x)] = Rgb(255 - level, 255 - level, 255 - level);
+        }
+    }
+    SheetView View() const { return SheetView{kWidth, kHeight, pixels.data()}; }
+};
+
+TEST(ShadeFrame, TruncatesEveryLevelExactlyWhetherCopiedAlongOrNot)
+{
+    const LevelSheet levels;
+    const SheetView sheet = levels.View();
+    for (bool fused : {false, true}) {
+        for (uint32_t c = 0; c < 256; ++c) {
+            const uint32_t average = Rgb(c, 255 - c, (c * 7) & 0xFF);
+            GuardedCanvas canvas(LevelSheet::kWidth + 3, LevelSheet::kHeight + 1);
+            const DrawTarget target(canvas.Surface());
+            const PieceRect piece{1, 1, LevelSheet::kWidth, LevelSheet::kHeight};
+            if (fused)
+                CopyCellShadingFrame(target, piece, sheet, 0, 0, 0, 0, average);
+            else
+                ShadeFrame(target, piece, sheet, 0, 0, average);
+            for (int32_t dy = 0; dy < 2; ++dy) {
+                for (int32_t dx = 0; dx < LevelSheet::kWidth; ++dx) {
+                    const uint32_t k = Green(sheet.At(dx, dy));
+                    const uint32_t want = Rgb(c * k / 255, (255 - c) * k / 255, ((c * 7) & 0xFF) * k / 255);
+                    ASSERT_EQ(canvas.At(1 + dx, 1 + dy), want)
+                        << (fused ? "copied" : "shaded") << " mean " << std::hex << average << " level " << std::dec << k;
+                }
+            }
+            ASSERT_TRUE(canvas.GuardsIntact());
+        }
+    }
+}
+
 TEST(ShadeEdgePixel, ReadsTheGreenLevelAndFullGreenGivesTheMeanItself)
 {
     const uint32_t average = Rgb(200, 100, 50);
