@@ -169,6 +169,8 @@ void Table::showdown()
     // the largest amount it can hold instead.
     const int32_t settled = wallet_ + SettlementFor(play, bet_);
     wallet_ = static_cast<int16_t>(std::min(settled, kWalletCeiling));
+    lastRound_ = {bet_, play};
+    ++roundsSettled_;
     dealer_.line.caption += DealerOutcomeText(play);
     player_.line.caption += PlayerOutcomeText(play);
     dealer_.line.tag = kFrozenTag;
@@ -325,6 +327,8 @@ bool Table::faceUp(Side side) const { return view(side).faceUp; }
 bool Table::tileRankChecked() const { return tileRank_; }
 bool Table::rankingTipsChecked() const { return rankingTips_; }
 const std::string &Table::walletLine() const { return walletLine_; }
+uint32_t Table::roundsSettled() const { return roundsSettled_; }
+const SettledRound &Table::lastRound() const { return lastRound_; }
 const RankLine &Table::rankLine(Side side) const { return view(side).line; }
 
 const std::string &Table::toolTip(Side side, int box) const

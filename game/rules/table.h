@@ -43,6 +43,13 @@ struct RankLine {
     std::string tag;
 };
 
+// A settled round: the stake it was played for and the dealer's play (0
+// concedes, 1-3 push, 4-6 win; see showdown.h).
+struct SettledRound {
+    int16_t bet = 0;
+    int16_t dealerPlay = 0;
+};
+
 class Table {
 public:
     Table(PieceSource &shoe, Dialogue &dialogue);
@@ -79,6 +86,11 @@ public:
     // The tool tip of tile box `box` (0-3) of a side: its hand's description,
     // or empty while the side is face down or "&Ranking Tips" is off.
     const std::string &toolTip(Side side, int box) const;
+
+    // How many rounds have been settled since the table was made, and the
+    // last of them; both change just before the outcome is shown.
+    uint32_t roundsSettled() const;
+    const SettledRound &lastRound() const;
 
     // For tests and tools only: a table in a given state.
     void setWalletForTesting(int16_t wallet);
@@ -132,6 +144,8 @@ private:
     bool rankingTips_ = true;
 
     std::string walletLine_;
+    uint32_t roundsSettled_ = 0;
+    SettledRound lastRound_;
     bool shoeFilled_ = false;
     bool ended_ = false;
 };

@@ -1,0 +1,58 @@
+// The player's results over one run of the program.
+//
+// Every settled round adds to the counts: rounds played, wins, pushes and
+// losses, the money won and lost, the biggest single win and the return on
+// every dollar staked. Nothing is saved between runs, so the figures start
+// from zero each time the program starts; Reset Wallet does not clear them.
+#pragma once
+
+#include "table.h"
+
+#include <cstdint>
+
+namespace paigow {
+
+class SessionStatistics {
+public:
+    // Adds one round played for `bet` and ended by the dealer's play
+    // `dealerPlay` (0 concedes, 1-3 push, 4-6 win). A play outside 0-6 or a
+    // stake below $1 is no round and is ignored.
+    void record(int16_t bet, int16_t dealerPlay);
+    void record(const SettledRound &round) { record(round.bet, round.dealerPlay); }
+
+    // Adds the round the table settled since the last call, if any. Meant to
+    // be called whenever the table reports a change; returns whether a round
+    // was added. A table that settled several rounds in between gives only
+    // its last one.
+    bool follow(const Table &table);
+
+    int32_t rounds() const { return wins_ + pushes_ + losses_; }
+    int32_t wins() const { return wins_; }
+    int32_t pushes() const { return pushes_; }
+    int32_t losses() const { return losses_; }
+
+    // What the winning rounds netted (each its stake less the $1 the house
+    // keeps), and the stakes of the lost rounds.
+    int64_t moneyWon() const { return moneyWon_; }
+    int64_t moneyLost() const { return moneyLost_; }
+    int64_t net() const { return moneyWon_ - moneyLost_; }
+    int64_t staked() const { return staked_; }
+    // The most one round netted; 0 before the first win.
+    int32_t biggestWin() const { return biggestWin_; }
+    // Net dollars per dollar staked; 0 before the first round.
+    double returnPerDollar() const;
+
+    void clear();
+
+private:
+    int32_t wins_ = 0;
+    int32_t pushes_ = 0;
+    int32_t losses_ = 0;
+    int64_t moneyWon_ = 0;
+    int64_t moneyLost_ = 0;
+    int64_t staked_ = 0;
+    int32_t biggestWin_ = 0;
+    uint32_t roundsSeen_ = 0; // the table's count at the last follow()
+};
+
+} // namespace paigow

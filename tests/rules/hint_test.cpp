@@ -1,0 +1,350 @@
+// The hint's exact odds for each of the player's pairings, checked against
+// playing every dealer hand through the showdown.
+#include "brute_force.h"
+#include "test_support.h"
+
+#include "hint.h"
+#include "showdown.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace paigow::testing {
+namespace {
+
+constexpr int64_t kCasesPerDeal = 4 * 20475; // each dealer hand once per first tile
+
+// ---- the set and its holdings ----------------------------------------------
+
+TEST(TileKindsTest, DescribeTheThirtyTwoTilesOfTheSet)
+{
+    std::map<std::pair<int16_t, int16_t>, int> expected;
+    for (const Halves &tile : ChineseSet())
+        ++expected[{tile.first, tile.second}];
+
+    std::map<std::pair<int16_t, int16_t>, int> kinds;
+    for (const TileKind &kind : ChineseSetKinds())
+        kinds[{kind.low, kind.high}] += kind.count;
+    EXPECT_EQ(kinds, expected);
+
+    const KindCounts counts = ChineseSetCounts();
+    for (const Halves &tile : ChineseSet()) {
+        const int kind = KindOf(tile.first, tile.second);
+        ASSERT_NE(kind, kUnknownKind) << tile.first << "/" << tile.second;
+        EXPECT_EQ(counts[kind], (expected[{tile.first, tile.second}]));
+        EXPECT_EQ(KindOf(tile.second, tile.first), kind) << "halves given high first";
+    }
+}
+
+TEST(TileKindsTest, KnowsNoTileOutsideTheSet)
+{
+    for (const Halves &values : {Halves{0, 0}, Halves{1, 7}, Halves{5, 0}, Halves{-1, 2}})
+        EXPECT_EQ(KindOf(values.first, values.second), kUnknownKind)
+            << values.first << "/" << values.second;
+    // Halves given high first read as the same tile.
+    for (const Halves &tile : {Halves{5, 4}, Halves{2, 1}, Halves{6, 5}})
+        EXPECT_EQ(KindOf(tile.first, tile.second), KindOf(tile.second, tile.first));
+    // Every pair of values 1 to 6 is a tile of the Chinese set, each a kind
+    // of its own.
+    std::set<int> seen;
+    for (int16_t low = 1; low <= 6; ++low)
+        for (int16_t high = low; high <= 6; ++high) {
+            const int kind = KindOf(low, high);
+            EXPECT_NE(kind, kUnknownKind) << low << "/" << high;
+            seen.insert(kind);
+        }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kTileKinds));
+}
+
+// The fast path reads a hand's rank from its two kinds in whatever order its
+// holding lists them, so the order of the two tiles must never matter.
+TEST(TileKindsTest, AHandRanksTheSameWithItsTilesEitherWayRound)
+{
+    std::string description;
+    for (const TileKind &x : ChineseSetKinds())
+        for (const TileKind &y : ChineseSetKinds()) {
+            int16_t forward = 0;
+            int16_t backward = 0;
+            RankHand(x.low, x.high, y.low, y.high, forward, description);
+            RankHand(y.low, y.high, x.low, x.high, backward, description);
+            EXPECT_EQ(forward, backward) << x.low << "/" << x.high << " + " << y.low << "/"
+                                         << y.high;
+            EXPECT_EQ(BestTileRank(x.low, x.high, y.low, y.high),
+                      BestTileRank(y.low, y.high, x.low, x.high));
+        }
+}
+
+struct PoolCase {
+    const char *what;
+    std::vector<const char *> removed; // tiles taken out of the full set
+};
+
+void PrintTo(const PoolCase &c, std::ostream *os) { *os << c.what; }
+
+class HoldingsTest : public ::testing::TestWithParam<PoolCase> {};
+
+// Compared with the sets of four physical tiles: each distinct holding once,
+// and its ways add up to every set.
+TEST_P(HoldingsTest, CountEverySetOfFourTilesOnce)
+{
+    std::vector<Halves> pool = ChineseSet();
+    KindCounts counts = ChineseSetCounts();
+    for (const char *tile : GetParam().removed) {
+        const Halves h = ParseTile(tile);
+        pool.erase(std::find(pool.begin(), pool.end(), h));
+        --counts[KindOf(h.first, h.second)];
+    }
+
+    std::map<Holding, int64_t> bySets;
+    const size_t n = pool.size();
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b)
+            for (size_t c = b + 1; c < n; ++c)
+                for (size_t d = c + 1; d < n; ++d) {
+                    Holding h{};
+                    size_t i = 0;
+                    for (size_t t : {a, b, c, d})
+                        h[i++] = static_cast<int8_t>(KindOf(pool[t].first, pool[t].second));
+                    std::sort(h.begin(), h.end());
+                    ++bySets[h];
+                }
+
+    const std::vector<Holding> holdings = HoldingsOfFour(counts);
+    ASSERT_EQ(holdings.size(), bySets.size());
+    for (const Holding &h : holdings) {
+        const auto found = bySets.find(h);
+        ASSERT_NE(found, bySets.end());
+        EXPECT_EQ(WaysToHold(h, counts), found->second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, HoldingsTest,
+    ::testing::Values(PoolCase{"the whole set", {}},
+                      PoolCase{"less a player's four", {"6/6", "4/5", "1/2", "2/2"}},
+                      PoolCase{"less both 6/6 and a single", {"6/6", "6/6", "3/4", "1/1"}},
+                      PoolCase{"less eight", {"1/1", "1/1", "5/5", "2/4", "1/2", "3/6", "4/6",
+                                              "1/3"}}));
+
+// ---- the dealer's first tile -------------------------------------------------
+
+// Two dealer hands of equal rank: the one holding the dealer's first tile is
+// its low hand. Against 3/6 + 1/3 (3 points) and 4/4 + 1/5 (4 points, best
+// tile 4/4), 6/6 + 1/1 and 5/5 + 2/2 both make 4 points: as the dealer's high
+// hand 6/6 + 1/1 wins the tie, 5/5 + 2/2 loses it.
+TEST(DealerOrderTest, TheFirstTileDecidesWhichOfTwoEqualHandsIsHigh)
+{
+    const SideTiles player = FinalTiles(MakeSide("3/6 1/3 4/4 1/5"), 0);
+    ASSERT_EQ(SideText(player), "3/6 1/3 4/4 1/5");
+    for (const char *dealt : {"6/6 1/1 5/5 2/2", "1/1 2/2 5/5 6/6"}) {
+        SideTiles dealer = MakeSide(dealt);
+        int16_t arrangement = 0;
+        const int16_t play = PlayDealer(player, dealer, arrangement);
+        EXPECT_GE(play, kDealerPushesBase) << dealt;
+        EXPECT_LT(play, kDealerWinsBase) << dealt;
+    }
+    for (const char *dealt : {"5/5 2/2 6/6 1/1", "2/2 6/6 1/1 5/5"}) {
+        SideTiles dealer = MakeSide(dealt);
+        int16_t arrangement = 0;
+        EXPECT_GE(PlayDealer(player, dealer, arrangement), kDealerWinsBase) << dealt;
+    }
+}
+
+struct DealCase {
+    const char *what;
+    const char *player; // as dealt
+};
+
+void PrintTo(const DealCase &c, std::ostream *os) { *os << c.what << " (" << c.player << ")"; }
+
+// Deals chosen for Gee Joon, wild tiles, named pairs, Wongs, ties of rank
+// and best tile, repeated tiles and two hands of equal rank.
+const auto kDeals = ::testing::Values(
+    DealCase{"wild 1/2 with 1/4", "5/5 2/5 1/2 1/4"},
+    DealCase{"Gee Joon or two wild hands", "1/2 2/4 6/6 5/5"},
+    DealCase{"Wong 17 that the dealer can tie", "6/6 4/5 2/2 1/5"},
+    DealCase{"two hands of 4 points", "6/6 1/1 5/5 2/2"},
+    DealCase{"a pair of 6/6 and Chit 15", "6/6 3/4 6/6 2/5"},
+    DealCase{"weak tiles and a wild 1/2", "1/2 3/4 2/3 1/6"},
+    DealCase{"equal-hand dealer ties", "3/6 1/3 4/4 1/5"},
+    DealCase{"wild 2/4 and Day", "2/4 1/1 1/1 3/5"});
+
+class DealerOrderSampleTest : public ::testing::TestWithParam<DealCase> {};
+
+// Only which tile the dealer was dealt first can change the outcome, never
+// the order of the other three: checked on a sample of dealer hands, all 24
+// orders each, against each of the player's pairings.
+TEST_P(DealerOrderSampleTest, NoOrderBeyondTheFirstTileChangesTheOutcome)
+{
+    const SideTiles dealt = MakeSide(GetParam().player);
+    const std::vector<Halves> pool = Without(ChineseSet(), dealt);
+    constexpr int kEvery = 29; // about 700 of the 20,475 hands
+    std::array<SideTiles, kArrangements> finals{};
+    for (int k = 0; k < kArrangements; ++k)
+        finals[k] = FinalTiles(dealt, k);
+
+    int hand = 0;
+    int orders = 0;
+    std::map<std::string, int> outcomeByFirst; // dealer tile first + pairing -> outcome
+    ForEachDealerDeal(pool, DealerOrders::Every, [&](const std::array<Halves, kTilesPerSide> &d) {
+        if (orders++ % 24 == 0) {
+            ++hand;
+            outcomeByFirst.clear();
+        }
+        if (hand % kEvery != 0)
+            return;
+        for (int k = 0; k < kArrangements; ++k) {
+            const int16_t play = PlayAgainst(finals[k], d);
+            const int outcome = play == kDealerConcedes ? 0 : play < kDealerWinsBase ? 1 : 2;
+            const std::string key = std::to_string(d[0].first) + "/" +
+                                    std::to_string(d[0].second) + " #" + std::to_string(k);
+            const auto [it, fresh] = outcomeByFirst.emplace(key, outcome);
+            EXPECT_EQ(it->second, outcome)
+                << "dealer " << d[0].first << "/" << d[0].second << " " << d[1].first << "/"
+                << d[1].second << " " << d[2].first << "/" << d[2].second << " " << d[3].first
+                << "/" << d[3].second << ", pairing " << k;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, DealerOrderSampleTest, kDeals);
+
+// ---- the hint against brute force -----------------------------------------
+
+class HintTest : public ::testing::TestWithParam<DealCase> {};
+
+TEST_P(HintTest, CountsEachPairingAsTheShowdownPlaysEveryDealerHand)
+{
+    const SideTiles dealt = MakeSide(GetParam().player);
+    const Hint hint = HintFor(dealt, 0);
+    ASSERT_TRUE(hint.valid);
+
+    const auto brute = BruteForcePairings(dealt, Without(ChineseSet(), dealt),
+                                          DealerOrders::EachFirstTile);
+    for (int k = 0; k < kArrangements; ++k) {
+        const PairingOdds &odds = hint.pairings[k];
+        SCOPED_TRACE("pairing " + std::to_string(k));
+        EXPECT_EQ(odds.arrangement, k);
+        EXPECT_EQ(SideText(odds.tiles), SideText(FinalTiles(dealt, k)));
+        EXPECT_EQ(odds.tally, brute[k]);
+        EXPECT_EQ(odds.tally.total(), kCasesPerDeal);
+        EXPECT_DOUBLE_EQ(odds.winChance() + odds.pushChance() + odds.lossChance(), 1.0);
+        EXPECT_DOUBLE_EQ(odds.winChance(), static_cast<double>(brute[k].wins) / kCasesPerDeal);
+    }
+
+    // The best pairing at each stake: the greatest sum of what every case
+    // nets (a win nets the stake less $1, a loss the stake).
+    for (int16_t bet : {int16_t{5}, int16_t{10}, int16_t{25}}) {
+        int expected = 0;
+        int64_t bestNet = 0;
+        for (int k = 0; k < kArrangements; ++k) {
+            const int64_t net = brute[k].wins * (bet - 1) - brute[k].losses * bet;
+            if (k == 0 || net > bestNet ||
+                (net == bestNet && brute[k].losses < brute[expected].losses)) {
+                expected = k;
+                bestNet = net;
+            }
+        }
+        EXPECT_EQ(hint.best(bet), expected) << "at $" << bet;
+        EXPECT_DOUBLE_EQ(hint.pairings[expected].expectedNet(bet),
+                         static_cast<double>(bestNet) / kCasesPerDeal);
+    }
+}
+
+TEST_P(HintTest, IsTheSameFromWhicheverPairingTheTilesStandIn)
+{
+    SideTiles tiles = MakeSide(GetParam().player);
+    const Hint fromDealt = HintFor(tiles, 0);
+    int16_t arrangement = 0;
+    for (int step = 1; step < kArrangements; ++step) {
+        NextArrangement(arrangement, tiles);
+        const Hint hint = HintFor(tiles, arrangement);
+        ASSERT_TRUE(hint.valid);
+        for (int k = 0; k < kArrangements; ++k) {
+            EXPECT_EQ(SideText(hint.pairings[k].tiles), SideText(fromDealt.pairings[k].tiles));
+            EXPECT_EQ(hint.pairings[k].tally, fromDealt.pairings[k].tally);
+        }
+        EXPECT_EQ(SideText(DealtOrder(tiles, arrangement)), GetParam().player);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, HintTest, kDeals);
+
+// A dealer that ties with two equal hands and a player who holds two equal
+// hands: a count that took the dealer's tiles in one order only would miss
+// the cases where the other hand of the tie came first.
+TEST(HintTest, CountsEveryTileTheDealerCouldHaveBeenDealtFirst)
+{
+    const SideTiles dealt = MakeSide("3/6 1/3 4/4 1/5");
+    const Hint hint = HintFor(dealt, 0);
+    ASSERT_TRUE(hint.valid);
+    const std::vector<Halves> pool = Without(ChineseSet(), dealt);
+    const SideTiles final0 = FinalTiles(dealt, 0);
+
+    // Each dealer hand dealt once only, in the order the set lists it.
+    Tally oneOrderEach;
+    ForEachDealerDeal(pool, DealerOrders::EachFirstTile,
+                      [&, n = 0](const std::array<Halves, kTilesPerSide> &d) mutable {
+                          if (n++ % kTilesPerSide == 0)
+                              Count(oneOrderEach, PlayAgainst(final0, d));
+                      });
+    EXPECT_FALSE(SameOdds(oneOrderEach, hint.pairings[0].tally))
+        << "this deal should show that one order per dealer hand is not enough";
+}
+
+TEST(HintTest, ReadsTilesGivenHighHalfFirstAsTheSameTiles)
+{
+    SideTiles turned = MakeSide("5/5 5/2 2/1 4/1");
+    const Hint hint = HintFor(turned, 0);
+    const Hint plain = HintFor(MakeSide("5/5 2/5 1/2 1/4"), 0);
+    ASSERT_TRUE(hint.valid);
+    for (int k = 0; k < kArrangements; ++k) {
+        EXPECT_EQ(hint.pairings[k].tally, plain.pairings[k].tally);
+        EXPECT_EQ(SideText(hint.pairings[k].tiles), SideText(plain.pairings[k].tiles));
+    }
+}
+
+TEST(HintTest, RefusesTilesThatNoOneSetHolds)
+{
+    for (const char *tiles : {"6/6 6/6 6/6 1/1", "4/5 4/5 1/1 2/2", "0/0 1/1 2/2 3/3",
+                              "1/7 1/1 2/2 3/3", "0/0 0/0 0/0 0/0"}) {
+        const Hint hint = HintFor(MakeSide(tiles), 0);
+        EXPECT_FALSE(hint.valid) << tiles;
+        EXPECT_EQ(hint.best(5), -1) << tiles;
+    }
+}
+
+// ---- what a round nets -------------------------------------------------------
+
+struct NetCase {
+    Tally tally;
+    int16_t bet;
+    int64_t net;
+};
+
+class NetTest : public ::testing::TestWithParam<NetCase> {};
+
+TEST_P(NetTest, KeepsTheHousesDollarOfEveryWin)
+{
+    const NetCase &c = GetParam();
+    EXPECT_EQ(NetDollars(c.tally, c.bet), c.net);
+    EXPECT_DOUBLE_EQ(ExpectedNet(c.tally, c.bet),
+                     c.tally.total() == 0 ? 0.0
+                                          : static_cast<double>(c.net) / c.tally.total());
+    // The same as settling every case through the showdown's settlement.
+    int64_t settled = c.tally.wins * (SettlementFor(kDealerConcedes, c.bet) - c.bet) +
+                      c.tally.pushes * (SettlementFor(kDealerPushesBase, c.bet) - c.bet) +
+                      c.tally.losses * (SettlementFor(kDealerWinsBase, c.bet) - c.bet);
+    EXPECT_EQ(NetDollars(c.tally, c.bet), settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, NetTest,
+                         ::testing::Values(NetCase{{1, 0, 0}, 5, 4}, NetCase{{1, 0, 0}, 25, 24},
+                                           NetCase{{0, 1, 0}, 25, 0}, NetCase{{0, 0, 1}, 5, -5},
+                                           NetCase{{3, 2, 1}, 10, 17},
+                                           NetCase{{2, 7, 2}, 5, -2}, NetCase{{}, 5, 0}));
+
+} // namespace
+} // namespace paigow::testing
