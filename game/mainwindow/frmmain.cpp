@@ -1,0 +1,471 @@
+#include "frmmain.h"
+
+#include "appinfo.h"
+#include "assets/assets.h"
+#include "assets/felt.h"
+#include "about/frmabout.h"
+#include "baszantcard.h"
+#include "help/frmhelp.h"
+#include "tablesurface.h"
+#include "tilebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+using paigow::Command;
+using paigow::Side;
+
+// Places on the table, in pixels of the client area.
+constexpr int kButtonLeft = 5;
+constexpr int kButtonWidth = 60;
+constexpr int kButtonHeight = 25;
+constexpr std::array<int, paigow::kBetButtons> kBetTops{5, 30, 55, 80, 105};
+constexpr int kDealTop = 155;
+constexpr int kArrangeTop = 225;
+constexpr int kDoneTop = 275;
+
+constexpr int kLabelLeft = 75;
+
+constexpr int kUprightWidth = ZANT_DOMINO_WIDTH;
+constexpr int kUprightHeight = ZANT_DOMINO_HEIGHT;
+constexpr int kFirstUprightLeft = 100;
+constexpr int kUprightSpacing = 55;
+constexpr int kDealerUprightTop = 17;
+constexpr int kLyingLeft = 248;
+constexpr int kFirstLyingTop = 10;
+constexpr int kSecondLyingTop = 65;
+
+constexpr float kTwipsPerInch = 1440.0f;
+
+// The About text: the maker's greeting, then its web page.
+constexpr const char *kAboutText = "All of us at Velmora hope you enjoy this "
+                                   "game as much as we had making it. If you wish to create card "
+                                   "and domino games quickly and easily, download our ZANTCard.DLL "
+                                   "programming pack by clicking Velmora, L.L.C. above, or at ";
+constexpr int kAboutTextLeft = 20;
+constexpr int kAboutTextTop = 200;
+constexpr int kAboutTextWidth = 380;
+constexpr int kAboutTextHeight = 100;
+constexpr float kAboutTextPoints = 8.0f;
+
+constexpr qreal kLabelPoints = 9.6;
+
+Command betCommand(int index) { return static_cast<Command>(static_cast<int>(Command::Bet0) + index); }
+
+} // namespace
+
+frmMain::frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint)
+    , m_table(std::make_unique<paigow::Table>(shoe, dialogue))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromUtf8(appinfo::kTitle));
+    setWindowIcon(gameIcon());
+
+    m_surface = new TableSurface(this);
+    m_surface->setObjectName(QStringLiteral("frmMainClient"));
+    setCentralWidget(m_surface);
+
+    createButtons();
+    createLabels();
+    createTileBoxes();
+    createMenus();
+
+    m_table->setListener(this);
+    // Every key typed while this window is active passes here first.
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain()
+{
+    qApp->removeEventFilter(this);
+    m_table->setListener(nullptr);
+    delete m_help;
+}
+
+void frmMain::createButtons()
+{
+    const std::array<QString, paigow::kBetButtons> captions{tr("Bet $&5"), tr("Bet $1&0"),
+                                                             tr("Bet $&15"), tr("Bet $&20"),
+                                                             tr("Bet $25")};
+    for (int i = 0; i < paigow::kBetButtons; ++i) {
+        cmdBet[i] = new QPushButton(captions[i], m_surface);
+        cmdBet[i]->setObjectName(QStringLiteral("cmdBet%1").arg(i));
+        connect(cmdBet[i], &QPushButton::clicked, this, [this, i] { run(&paigow::Table::bet, i); });
+    }
+    cmdDeal = new QPushButton(tr("&Deal"), m_surface);
+    cmdDeal->setObjectName(QStringLiteral("cmdDeal"));
+    connect(cmdDeal, &QPushButton::clicked, this, [this] { run(&paigow::Table::deal); });
+    cmdArrange = new QPushButton(tr("&Arrange"), m_surface);
+    cmdArrange->setObjectName(QStringLiteral("cmdArrange"));
+    connect(cmdArrange, &QPushButton::clicked, this, [this] { run(&paigow::Table::arrange); });
+    cmdDone = new QPushButton(tr("&Done"), m_surface);
+    cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    connect(cmdDone, &QPushButton::clicked, this, [this] { run(&paigow::Table::done); });
+
+    // As designed: nothing to deal, arrange or finish before a bet.
+    for (QPushButton *button : {cmdDeal, cmdArrange, cmdDone})
+        button->setEnabled(false);
+}
+
+void frmMain::createLabels()
+{
+    const QFont font = gameFont(QStringLiteral("MS Sans Serif"), kLabelPoints);
+    for (QLabel **label : {&lblDealer, &lblWallet, &lblPlayer}) {
+        *label = new QLabel(m_surface);
+        (*label)->setTextFormat(Qt::PlainText);
+        (*label)->setAlignment(Qt::AlignCenter);
+        (*label)->setFont(font);
+        // Transparent: the felt shows through around the white text.
+        (*label)->setAutoFillBackground(false);
+        QPalette palette = (*label)->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        (*label)->setPalette(palette);
+        (*label)->setProperty("Tag", QString());
+    }
+    lblDealer->setObjectName(QStringLiteral("lblDealer"));
+    lblWallet->setObjectName(QStringLiteral("lblWallet"));
+    lblPlayer->setObjectName(QStringLiteral("lblPlayer"));
+}
+
+void frmMain::createTileBoxes()
+{
+    for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+        // Boxes 0 and 1 hold the first hand upright, 2 and 3 the second lying.
+        const int16_t orientation = i < 2 ? ZANT_Upright : ZANT_QuarterClockwise;
+        picDealer[i] = new TileBox(orientation, m_surface);
+        picDealer[i]->setObjectName(QStringLiteral("picDealer%1").arg(i));
+        picPlayer[i] = new TileBox(orientation, m_surface);
+        picPlayer[i]->setObjectName(QStringLiteral("picPlayer%1").arg(i));
+    }
+}
+
+void frmMain::createMenus()
+{
+    mnuGame = menuBar()->addMenu(tr("&Game"));
+    mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    mnuNew = mnuGame->addAction(tr("Reset &Wallet"));
+    mnuNew->setObjectName(QStringLiteral("mnuNew"));
+    mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuS4"));
+    mnuExit = mnuGame->addAction(tr("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuNew, &QAction::triggered, this, [this] { run(&paigow::Table::resetWallet); });
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    mnuBet = menuBar()->addMenu(tr("&Bet"));
+    mnuBet->setObjectName(QStringLiteral("mnuBet"));
+    const std::array<QString, paigow::kBetButtons> items{tr("$&5"), tr("$1&0"), tr("$&15"),
+                                                          tr("$&20"), tr("$25")};
+    const std::array<const char *, paigow::kBetButtons> names{"mnu05", "mnu10", "mnu15", "mnu20",
+                                                               "mnu25"};
+    for (int i = 0; i < paigow::kBetButtons; ++i) {
+        mnuBetItems[i] = mnuBet->addAction(items[i]);
+        mnuBetItems[i]->setObjectName(QString::fromLatin1(names[i]));
+        connect(mnuBetItems[i], &QAction::triggered, this, [this, i] { clickIfEnabled(cmdBet[i]); });
+    }
+
+    mnuAction = menuBar()->addMenu(tr("&Action"));
+    mnuAction->setObjectName(QStringLiteral("mnuAction"));
+    mnuDeal = mnuAction->addAction(tr("&Deal"));
+    mnuDeal->setObjectName(QStringLiteral("mnuDeal"));
+    mnuAction->addSeparator()->setObjectName(QStringLiteral("mnuS0"));
+    mnuArrange = mnuAction->addAction(tr("&Arrange Tiles"));
+    mnuArrange->setObjectName(QStringLiteral("mnuArrange"));
+    mnuDone = mnuAction->addAction(tr("&Done Arranging Tiles"));
+    mnuDone->setObjectName(QStringLiteral("mnuDone"));
+    for (QAction *item : {mnuDeal, mnuArrange, mnuDone})
+        item->setEnabled(false);
+    connect(mnuDeal, &QAction::triggered, this, [this] { clickIfEnabled(cmdDeal); });
+    connect(mnuArrange, &QAction::triggered, this, [this] { clickIfEnabled(cmdArrange); });
+    connect(mnuDone, &QAction::triggered, this, [this] { clickIfEnabled(cmdDone); });
+
+    mnuView = menuBar()->addMenu(tr("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuRank = mnuView->addAction(tr("&Tile Rank"));
+    mnuRank->setObjectName(QStringLiteral("mnuRank"));
+    mnuTips = mnuView->addAction(tr("&Ranking Tips"));
+    mnuTips->setObjectName(QStringLiteral("mnuTips"));
+    for (QAction *item : {mnuRank, mnuTips}) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    // The table owns the check marks; the refresh that follows the toggle
+    // puts them back in step with it.
+    connect(mnuRank, &QAction::triggered, this, [this] { run(&paigow::Table::toggleTileRank); });
+    connect(mnuTips, &QAction::triggered, this, [this] { run(&paigow::Table::toggleRankingTips); });
+
+    // A top-level item without a menu of its own.
+    mnuHelp = menuBar()->addAction(tr("&Help..."));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    connect(mnuHelp, &QAction::triggered, this, [this] {
+        if (m_help)
+            m_help->showHelp();
+    });
+}
+
+void frmMain::load(AboutBox about)
+{
+    placeButtons();
+    setWindowState(Qt::WindowNoState);
+    sizeAndCentre();
+    TileBackground();
+    placeLabels();
+    placeTileBoxes();
+    // Only after the felt is tiled and the boxes are in place.
+    for (QWidget *control : m_surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        PaintBoxBackground(control);
+
+    m_table->startPlay();
+
+    if (about == AboutBox::Show)
+        showAbout();
+    loadHelp();
+}
+
+void frmMain::placeButtons()
+{
+    for (int i = 0; i < paigow::kBetButtons; ++i)
+        cmdBet[i]->setGeometry(kButtonLeft, kBetTops[i], kButtonWidth, kButtonHeight);
+    cmdDeal->setGeometry(kButtonLeft, kDealTop, kButtonWidth, kButtonHeight);
+    cmdArrange->setGeometry(kButtonLeft, kArrangeTop, kButtonWidth, kButtonHeight);
+    cmdDone->setGeometry(kButtonLeft, kDoneTop, kButtonWidth, kButtonHeight);
+}
+
+void frmMain::sizeAndCentre()
+{
+    // The client area is fixed; the window grows by whatever its menu bar
+    // (and the frame the window system adds) needs, and cannot be resized.
+    m_surface->setFixedSize(kClientWidth, kClientHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+
+    centreOnScreen();
+}
+
+void frmMain::centreOnScreen()
+{
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2,
+             area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Before the window existed its frame was unknown and counted as none;
+    // now that the window system may have told it, centre the whole window.
+    if (!m_shownOnce && !event->spontaneous()) {
+        m_shownOnce = true;
+        centreOnScreen();
+    }
+}
+
+void frmMain::TileBackground()
+{
+    float twipsX = 15.0f;
+    float twipsY = 15.0f;
+    if (const QScreen *screen = this->screen()) {
+        twipsX = kTwipsPerInch / static_cast<float>(screen->logicalDotsPerInchX());
+        twipsY = kTwipsPerInch / static_cast<float>(screen->logicalDotsPerInchY());
+    }
+    basZANTCard::setTwipsPerPixel(twipsX, twipsY);
+    m_background = tileFelt(m_surface->size(), twipsX, twipsY).convertToFormat(QImage::Format_RGB32);
+    m_surface->setPicture(m_background);
+}
+
+void frmMain::placeLabels()
+{
+    // The three lines hang off the Deal button: the dealer's above it, the
+    // wallet beside it and the player's below it.
+    const QRect deal = cmdDeal->geometry();
+    const int width = m_surface->width() - kLabelLeft;
+    lblDealer->setGeometry(kLabelLeft, deal.top() - deal.height(), width, deal.height());
+    lblWallet->setGeometry(kLabelLeft, deal.top(), width, deal.height());
+    lblPlayer->setGeometry(kLabelLeft, deal.top() + deal.height(), width, deal.height());
+}
+
+void frmMain::placeTileBoxes()
+{
+    const auto place = [](const std::array<TileBox *, paigow::kTilesPerSide> &boxes, int uprightTop,
+                          int lyingTop) {
+        boxes[0]->setGeometry(kFirstUprightLeft, uprightTop, kUprightWidth, kUprightHeight);
+        boxes[1]->setGeometry(kFirstUprightLeft + kUprightSpacing, boxes[0]->y(), kUprightWidth,
+                              kUprightHeight);
+        boxes[2]->setGeometry(kLyingLeft, lyingTop + kFirstLyingTop, kUprightHeight, kUprightWidth);
+        boxes[3]->setGeometry(kLyingLeft, lyingTop + kSecondLyingTop, kUprightHeight, kUprightWidth);
+    };
+    place(picDealer, kDealerUprightTop, 0);
+    // The player's boxes are measured from the bottom of the player's line.
+    const int bottom = lblPlayer->y() + lblPlayer->height();
+    place(picPlayer, bottom + kDealerUprightTop, bottom);
+}
+
+void frmMain::PaintBoxBackground(QWidget *control)
+{
+    auto *box = qobject_cast<TileBox *>(control);
+    if (!box)
+        return;
+    box->setBackground(m_background.copy(box->geometry()));
+}
+
+void frmMain::showAbout()
+{
+    frmAbout about;
+    about.AddText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft,
+                  kAboutTextTop, kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"),
+                  kAboutTextPoints, true, false);
+    about.exec();
+}
+
+void frmMain::loadHelp()
+{
+    if (!m_help)
+        m_help = new frmHelp();
+}
+
+void frmMain::tableChanged()
+{
+    showTiles(Side::Dealer);
+    showLine(lblDealer, m_table->rankLine(Side::Dealer).caption, m_table->rankLine(Side::Dealer).tag);
+    showLine(lblWallet, m_table->walletLine(), std::string());
+    showLine(lblPlayer, m_table->rankLine(Side::Player).caption, m_table->rankLine(Side::Player).tag);
+    showTiles(Side::Player);
+    showCommandStates();
+}
+
+void frmMain::showTiles(Side side)
+{
+    const auto &boxes = side == Side::Player ? picPlayer : picDealer;
+    const paigow::SideTiles &tiles = m_table->tiles(side);
+    const bool faceUp = m_table->faceUp(side);
+    for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+        if (faceUp)
+            boxes[i]->showFace(tiles.low[i], tiles.high[i]);
+        else
+            boxes[i]->showBack();
+        const QString tip = QString::fromStdString(m_table->toolTip(side, i));
+        if (boxes[i]->toolTip() != tip)
+            boxes[i]->setToolTip(tip);
+    }
+}
+
+void frmMain::showLine(QLabel *label, const std::string &caption, const std::string &tag)
+{
+    const QString text = QString::fromStdString(caption);
+    label->setProperty("Tag", QString::fromStdString(tag));
+    if (label->text() != text) {
+        label->setText(text);
+        label->repaint();
+    }
+}
+
+void frmMain::showCommandStates()
+{
+    bool anyBet = false;
+    for (int i = 0; i < paigow::kBetButtons; ++i) {
+        const bool enabled = m_table->isEnabled(betCommand(i));
+        cmdBet[i]->setEnabled(enabled);
+        mnuBetItems[i]->setEnabled(enabled);
+        anyBet = anyBet || enabled;
+    }
+    mnuBet->menuAction()->setEnabled(anyBet);
+    mnuBet->setEnabled(anyBet);
+
+    const bool deal = m_table->isEnabled(Command::Deal);
+    cmdDeal->setEnabled(deal);
+    mnuDeal->setEnabled(deal);
+    const bool arrange = m_table->isEnabled(Command::Arrange);
+    cmdArrange->setEnabled(arrange);
+    mnuArrange->setEnabled(arrange);
+    const bool done = m_table->isEnabled(Command::Done);
+    cmdDone->setEnabled(done);
+    mnuDone->setEnabled(done);
+    mnuNew->setEnabled(m_table->isEnabled(Command::ResetWallet));
+
+    mnuRank->setChecked(m_table->tileRankChecked());
+    mnuTips->setChecked(m_table->rankingTipsChecked());
+}
+
+template <typename... Args>
+void frmMain::run(void (paigow::Table::*command)(Args...), std::type_identity_t<Args>... args)
+{
+    (m_table.get()->*command)(args...);
+    // The table tells of every change as it happens, but a command it ended
+    // the game in (or ignored) may leave nothing to tell; show the final state.
+    tableChanged();
+}
+
+void frmMain::clickIfEnabled(QPushButton *button)
+{
+    if (button->isEnabled())
+        button->click();
+}
+
+void frmMain::keyTyped(QChar character)
+{
+    switch (character.unicode()) {
+    case u'1':
+    case u'2':
+    case u'3':
+    case u'4':
+    case u'5':
+        clickIfEnabled(cmdBet[character.unicode() - u'1']);
+        break;
+    case u'D':
+    case u'd':
+        if (cmdDeal->isEnabled())
+            cmdDeal->click();
+        else
+            clickIfEnabled(cmdDone);
+        break;
+    case u'A':
+    case u'a':
+        clickIfEnabled(cmdArrange);
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key press travels from the focused control up to its window; only its
+    // first stop counts, and only inside this window (not in an open menu,
+    // the help window or a message box).
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()) {
+        QWidget *first = focusWidget() ? focusWidget() : this;
+        if (watched == first && !QApplication::activePopupWidget()) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+            if (!(key->modifiers() & chords) && key->text().size() == 1)
+                keyTyped(key->text().front());
+        }
+    }
+    // The character goes on to the focused control as usual.
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Whatever the way of closing: the help window goes too, and nothing is
+    // asked or kept.
+    if (m_help)
+        m_help->unload();
+    event->accept();
+}

@@ -1,0 +1,126 @@
+// frmMain: the table window of ZANT Pai Gow.
+//
+// Eight command buttons down the left edge, the dealer's four tile boxes at
+// the top, the dealer's rank line, the wallet line and the player's rank line
+// across the middle, the player's four tile boxes at the bottom, all over a
+// tiled felt. The window holds no game logic: paigow::Table decides
+// everything (wallet, tiles, enabled commands, rank lines, tool tips, View
+// check marks) and the window shows it after every change and forwards the
+// player's commands. Keys and menu items act only through enabled buttons.
+#pragma once
+
+#include "help/frmhelp.h"
+#include "rules/table.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+#include <type_traits>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TableSurface;
+class TileBox;
+
+class frmMain : public QMainWindow, private paigow::TableListener
+{
+    Q_OBJECT
+
+public:
+    // The client area below the menu bar, in pixels.
+    static constexpr int kClientWidth = 385;
+    static constexpr int kClientHeight = 342;
+
+    // Whether loading shows the modal About box. Tests skip it, since it
+    // would wait for the player.
+    enum class AboutBox { Show, Skip };
+
+    frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The load handler: layout and felt, the start of play, the About box
+    // (modal, when asked for), then the help window loaded hidden. Show the
+    // window after it returns.
+    void load(AboutBox about = AboutBox::Show);
+
+    const paigow::Table &table() const { return *m_table; }
+    // For tests: a table put into a given state (see Table::setWalletForTesting).
+    paigow::Table &table() { return *m_table; }
+    // The tiled felt of the whole client area (the hidden background box).
+    const QImage &background() const { return m_background; }
+    frmHelp *helpWindow() const { return m_help; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void tableChanged() override;
+
+    // Built once, in the constructor.
+    void createButtons();
+    void createLabels();
+    void createTileBoxes();
+    void createMenus();
+
+    // The layout steps of the load handler, in order.
+    void placeButtons();
+    void sizeAndCentre();
+    void centreOnScreen();
+    void TileBackground();
+    void placeLabels();
+    void placeTileBoxes();
+    void PaintBoxBackground(QWidget *control);
+
+    void showAbout();
+    void loadHelp();
+
+    // Refreshes of what the table shows.
+    void showTiles(paigow::Side side);
+    void showLine(QLabel *label, const std::string &caption, const std::string &tag);
+    void showCommandStates();
+
+    // Runs one command of the table and shows where it left the table.
+    template <typename... Args>
+    void run(void (paigow::Table::*command)(Args...), std::type_identity_t<Args>... args);
+
+    void keyTyped(QChar character);
+    static void clickIfEnabled(QPushButton *button);
+
+    std::unique_ptr<paigow::Table> m_table;
+
+    TableSurface *m_surface = nullptr;
+    std::array<QPushButton *, paigow::kBetButtons> cmdBet{};
+    QPushButton *cmdDeal = nullptr;
+    QPushButton *cmdArrange = nullptr;
+    QPushButton *cmdDone = nullptr;
+    QLabel *lblDealer = nullptr;
+    QLabel *lblWallet = nullptr;
+    QLabel *lblPlayer = nullptr;
+    std::array<TileBox *, paigow::kTilesPerSide> picDealer{};
+    std::array<TileBox *, paigow::kTilesPerSide> picPlayer{};
+
+    QMenu *mnuGame = nullptr;
+    QAction *mnuNew = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuBet = nullptr;
+    std::array<QAction *, paigow::kBetButtons> mnuBetItems{};
+    QMenu *mnuAction = nullptr;
+    QAction *mnuDeal = nullptr;
+    QAction *mnuArrange = nullptr;
+    QAction *mnuDone = nullptr;
+    QMenu *mnuView = nullptr;
+    QAction *mnuRank = nullptr;
+    QAction *mnuTips = nullptr;
+    QAction *mnuHelp = nullptr;
+
+    QImage m_background; // picBackground after start-up: the tiled table
+    QPointer<frmHelp> m_help;
+    bool m_shownOnce = false;
+};

@@ -1,0 +1,13 @@
+// LibraryShoe: the table's shoe, kept by the ZANTCard piece library and
+// reached through basZANTCard (bound on the first call).
+#pragma once
+
+#include "rules/ports.h"
+
+class LibraryShoe final : public paigow::PieceSource
+{
+public:
+    void addChineseDominoes() override;
+    void shuffle() override;
+    void dealDomino(int16_t *first, int16_t *second) override;
+};

@@ -1,0 +1,25 @@
+#include "msgboxdialogue.h"
+
+#include "msgbox/frmmsgbox.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int32_t MsgBoxDialogue::showMsgBox(const std::string &prompt, int32_t style)
+{
+    // An empty title makes the message box show the program's title.
+    return frmMsgBox::ShowMsgBox(QString::fromStdString(prompt), style, QString(), m_owner.data());
+}
+
+void MsgBoxDialogue::endProgram()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    QApplication::sync();
+    std::fflush(nullptr);
+    // Nothing of the game may run after this point, not even the close
+    // handling of the windows or destructors that might draw.
+    std::_Exit(EXIT_SUCCESS);
+}

@@ -1,0 +1,60 @@
+#include "tilebox.h"
+
+#include "baszantcard.h"
+
+#include <QPainter>
+
+TileBox::TileBox(int16_t orientation, QWidget *parent)
+    : QWidget(parent)
+    , m_orientation(orientation)
+{
+    // The surface covers every pixel of the box, so Qt need not clear it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    // The system's window colour shows until the felt is copied in.
+    m_surface = QImage(orientation == ZANT_Upright ? QSize(ZANT_DOMINO_WIDTH, ZANT_DOMINO_HEIGHT)
+                                                   : QSize(ZANT_DOMINO_HEIGHT, ZANT_DOMINO_WIDTH),
+                       QImage::Format_RGB32);
+    m_surface.fill(palette().color(QPalette::Base));
+}
+
+void TileBox::setBackground(const QImage &beneath)
+{
+    m_surface = beneath.convertToFormat(QImage::Format_RGB32).copy();
+    m_shown = Shown::Felt;
+    repaint();
+}
+
+void TileBox::showFace(int16_t low, int16_t high)
+{
+    if (m_shown != Shown::Face || m_low != low || m_high != high)
+        redraw(Shown::Face, low, high);
+}
+
+void TileBox::showBack()
+{
+    if (m_shown != Shown::Back)
+        redraw(Shown::Back, 0, 0);
+}
+
+void TileBox::redraw(Shown shown, int16_t low, int16_t high)
+{
+    // bits() detaches the image, so the library writes into this box alone.
+    const ZANT_Surface target{reinterpret_cast<uint32_t *>(m_surface.bits()), m_surface.width(),
+                              m_surface.height(), static_cast<int32_t>(m_surface.bytesPerLine())};
+    if (shown == Shown::Face)
+        basZANTCard::DrawChineseDomino(low, high, &target, 0, 0, m_orientation);
+    else
+        basZANTCard::DrawDominoBacking(&target, 0, 0, m_orientation);
+    m_shown = shown;
+    m_low = low;
+    m_high = high;
+    repaint();
+}
+
+void TileBox::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.drawImage(rect(), m_surface);
+}

@@ -1,0 +1,47 @@
+// TileBox: one tile box of the table. It keeps its own pixel surface, which
+// the piece library draws into and the box repaints from; nothing is drawn
+// again when the box is merely exposed.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+class TileBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `orientation` is the library's code the box draws with: 0 upright
+    // (50 x 100), 1 a quarter turn clockwise (100 x 50).
+    TileBox(int16_t orientation, QWidget *parent = nullptr);
+
+    int16_t orientation() const { return m_orientation; }
+
+    // Gives the box the picture that lies beneath it (the felt of the table),
+    // sized to the box; a tile's rounded corners blend into it.
+    void setBackground(const QImage &beneath);
+
+    // Draws a face-up tile or a back, unless the box already shows exactly
+    // that, and repaints at once so the change shows while a command runs.
+    void showFace(int16_t low, int16_t high);
+    void showBack();
+
+    // What the box holds now, for views and tests.
+    const QImage &surface() const { return m_surface; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum class Shown { Felt, Back, Face };
+
+    void redraw(Shown shown, int16_t low, int16_t high);
+
+    int16_t m_orientation;
+    QImage m_surface;
+    Shown m_shown = Shown::Felt;
+    int16_t m_low = 0;
+    int16_t m_high = 0;
+};

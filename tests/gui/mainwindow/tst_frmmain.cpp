@@ -1,0 +1,832 @@
+// The table window: its layout, the felt beneath the tiles, and rounds played
+// through its buttons, keys and menus with a scripted shoe, so the tiles are
+// known and every step of what the table shows can be checked.
+#include "mainwindow/baszantcard.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/tilebox.h"
+#include "rules/table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using paigow::Side;
+
+namespace {
+
+struct Tile {
+    int16_t first;  // the half the shoe hands over first
+    int16_t second;
+};
+
+// Deals the tiles it is given, in order, after any number of shuffles.
+class ScriptedShoe final : public paigow::PieceSource
+{
+public:
+    void load(std::vector<Tile> tiles) { m_tiles.assign(tiles.begin(), tiles.end()); }
+    void addChineseDominoes() override { ++adds; }
+    void shuffle() override { ++shuffles; }
+    void dealDomino(int16_t *first, int16_t *second) override
+    {
+        QVERIFY2(!m_tiles.empty(), "the table dealt more tiles than the round has");
+        *first = m_tiles.front().first;
+        *second = m_tiles.front().second;
+        m_tiles.pop_front();
+    }
+    int adds = 0;
+    int shuffles = 0;
+
+private:
+    std::deque<Tile> m_tiles;
+};
+
+// Answers the message box from a script and records what it was asked; can
+// look at the window at the moment a prompt appears.
+class ScriptedDialogue final : public paigow::Dialogue
+{
+public:
+    int32_t showMsgBox(const std::string &prompt, int32_t style) override
+    {
+        prompts.push_back({prompt, style});
+        if (onPrompt)
+            onPrompt();
+        if (answers.empty())
+            return paigow::msgbox::kResultOk;
+        const int32_t answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void endProgram() override { ++endings; }
+
+    std::vector<std::pair<std::string, int32_t>> prompts;
+    std::deque<int32_t> answers;
+    std::function<void()> onPrompt;
+    int endings = 0;
+};
+
+// The round the worked example of the showdown describes: the player holds
+// 5/5 + 2/5 (7) and 1/2 + 1/4 (wild, 8); the dealer 6/6, 4/4, 4/5, 3/6.
+// Dealt player, dealer, player, dealer ...; some halves come high first.
+const std::vector<Tile> kExampleRound{{5, 5}, {6, 6}, {5, 2}, {4, 4},
+                                      {1, 2}, {5, 4}, {4, 1}, {3, 6}};
+// A round whose player's first pairing is the pair of 6/6.
+const std::vector<Tile> kTeenRound{{6, 6}, {1, 3}, {6, 6}, {2, 2},
+                                   {5, 6}, {3, 4}, {1, 5}, {2, 6}};
+
+QImage felt(const frmMain &window, const QWidget *box) { return window.background().copy(box->geometry()); }
+
+// What the library draws for a tile (or a back when low is 0) over the felt
+// beneath a box: what the box must show.
+QImage expectedPicture(const frmMain &window, const TileBox *box, int16_t low, int16_t high)
+{
+    QImage picture = felt(window, box).convertToFormat(QImage::Format_RGB32);
+    const ZANT_Surface surface{reinterpret_cast<uint32_t *>(picture.bits()), picture.width(),
+                               picture.height(), static_cast<int32_t>(picture.bytesPerLine())};
+    if (low == 0)
+        basZANTCard::DrawDominoBacking(&surface, 0, 0, box->orientation());
+    else
+        basZANTCard::DrawChineseDomino(low, high, &surface, 0, 0, box->orientation());
+    return picture;
+}
+
+// Everything the table shows, to compare before and after a command that
+// must do nothing.
+struct Shown {
+    QString dealer, wallet, player;
+    QString dealerTag, playerTag;
+    QList<bool> enabled;
+    QStringList tips;
+    bool playerUp = false, dealerUp = false;
+    bool operator==(const Shown &) const = default;
+};
+
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsSitWhereTheTableIsDrawn_data();
+    void controlsSitWhereTheTableIsDrawn();
+    void clientAreaIsFixedAndCentred();
+    void menusHaveTheirCaptionsAndStartStates();
+    void labelsAreWhiteOnTheFelt();
+    void feltInTileBoxesContinuesTheTable();
+    void startShowsBacksAndTheWallet();
+
+    void roundPlaysThroughEveryWayOfCommanding_data();
+    void roundPlaysThroughEveryWayOfCommanding();
+    void keysDoNothingWhereTheirButtonIsDisabled_data();
+    void keysDoNothingWhereTheirButtonIsDisabled();
+    void keysTypedOutsideTheTableDoNotPlay();
+
+    void tileRankToggle_data();
+    void tileRankToggle();
+    void rankingTipsToggle_data();
+    void rankingTipsToggle();
+
+    void resetWalletDropsTheStake();
+    void brokeWalletShowsItsLineBeforeTheMessage();
+    void closingUnloadsTheHelpWindow();
+
+private:
+    enum class Way { Buttons, Keys, Menus };
+    enum class Moment { BeforeDeal, Arranging, AfterShowdown };
+
+    template <typename T> T *child(const char *name) const
+    {
+        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    QPushButton *button(const char *name) const { return child<QPushButton>(name); }
+    QLabel *label(const char *name) const { return child<QLabel>(name); }
+    TileBox *box(Side side, int i) const
+    {
+        const QByteArray name = (side == Side::Player ? "picPlayer" : "picDealer") + QByteArray::number(i);
+        return child<TileBox>(name.constData());
+    }
+    QAction *action(const char *name) const { return child<QAction>(name); }
+
+    // Where the player's typing goes: the control with the focus.
+    QWidget *focused() const
+    {
+        return m_window->focusWidget() ? m_window->focusWidget() : m_window.get();
+    }
+    void type(const QString &characters);
+    void bet(Way way, int index);
+    void deal(Way way);
+    void arrange(Way way);
+    void done(Way way);
+    void goTo(Moment moment);
+
+    Shown shown() const;
+    void verifyBettingState(bool dealEnabled);
+    void verifyArrangingState();
+    void verifySideShows(Side side, bool faceUp);
+
+    std::unique_ptr<ScriptedShoe> m_shoe;
+    std::unique_ptr<ScriptedDialogue> m_dialogue;
+    std::unique_ptr<frmMain> m_window;
+};
+
+void tst_frmMain::init()
+{
+    m_shoe = std::make_unique<ScriptedShoe>();
+    m_dialogue = std::make_unique<ScriptedDialogue>();
+    m_window = std::make_unique<frmMain>(*m_shoe, *m_dialogue);
+    m_window->load(frmMain::AboutBox::Skip);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void tst_frmMain::cleanup()
+{
+    m_window.reset();
+    m_dialogue.reset();
+    m_shoe.reset();
+}
+
+// ---- helpers ----------------------------------------------------------------
+
+void tst_frmMain::type(const QString &characters)
+{
+    for (QChar c : characters) {
+        // Typed into whatever has the focus, as the player would.
+        QTest::keyClick(focused(), c.toLatin1());
+    }
+}
+
+void tst_frmMain::bet(Way way, int index)
+{
+    static const char *const items[] = {"mnu05", "mnu10", "mnu15", "mnu20", "mnu25"};
+    switch (way) {
+    case Way::Buttons:
+        QTest::mouseClick(button(QByteArray("cmdBet" + QByteArray::number(index)).constData()),
+                          Qt::LeftButton);
+        break;
+    case Way::Keys:
+        type(QString::number(index + 1));
+        break;
+    case Way::Menus:
+        action(items[index])->trigger();
+        break;
+    }
+}
+
+void tst_frmMain::deal(Way way)
+{
+    switch (way) {
+    case Way::Buttons: QTest::mouseClick(button("cmdDeal"), Qt::LeftButton); break;
+    case Way::Keys: type(QStringLiteral("D")); break;
+    case Way::Menus: action("mnuDeal")->trigger(); break;
+    }
+}
+
+void tst_frmMain::arrange(Way way)
+{
+    switch (way) {
+    case Way::Buttons: QTest::mouseClick(button("cmdArrange"), Qt::LeftButton); break;
+    case Way::Keys: type(QStringLiteral("a")); break;
+    case Way::Menus: action("mnuArrange")->trigger(); break;
+    }
+}
+
+void tst_frmMain::done(Way way)
+{
+    switch (way) {
+    case Way::Buttons: QTest::mouseClick(button("cmdDone"), Qt::LeftButton); break;
+    case Way::Keys: type(QStringLiteral("d")); break;
+    case Way::Menus: action("mnuDone")->trigger(); break;
+    }
+}
+
+void tst_frmMain::goTo(Moment moment)
+{
+    m_shoe->load(kTeenRound);
+    if (moment == Moment::BeforeDeal)
+        return;
+    bet(Way::Buttons, 4); // $25 deals at once
+    QVERIFY(m_window->table().faceUp(Side::Player));
+    if (moment == Moment::AfterShowdown) {
+        done(Way::Buttons);
+        QVERIFY(m_window->table().faceUp(Side::Dealer));
+    }
+}
+
+Shown tst_frmMain::shown() const
+{
+    Shown s;
+    s.dealer = label("lblDealer")->text();
+    s.wallet = label("lblWallet")->text();
+    s.player = label("lblPlayer")->text();
+    s.dealerTag = label("lblDealer")->property("Tag").toString();
+    s.playerTag = label("lblPlayer")->property("Tag").toString();
+    for (const char *name : {"cmdBet0", "cmdBet1", "cmdBet2", "cmdBet3", "cmdBet4", "cmdDeal",
+                             "cmdArrange", "cmdDone"})
+        s.enabled << button(name)->isEnabled();
+    for (Side side : {Side::Player, Side::Dealer})
+        for (int i = 0; i < paigow::kTilesPerSide; ++i)
+            s.tips << box(side, i)->toolTip();
+    s.playerUp = m_window->table().faceUp(Side::Player);
+    s.dealerUp = m_window->table().faceUp(Side::Dealer);
+    return s;
+}
+
+void tst_frmMain::verifyBettingState(bool dealEnabled)
+{
+    for (int i = 0; i < paigow::kBetButtons; ++i)
+        QVERIFY(button(QByteArray("cmdBet" + QByteArray::number(i)).constData())->isEnabled());
+    for (const char *item : {"mnu05", "mnu10", "mnu15", "mnu20", "mnu25", "mnuNew"})
+        QVERIFY2(action(item)->isEnabled(), item);
+    QVERIFY(child<QMenu>("mnuBet")->menuAction()->isEnabled());
+    QCOMPARE(button("cmdDeal")->isEnabled(), dealEnabled);
+    QCOMPARE(action("mnuDeal")->isEnabled(), dealEnabled);
+    for (const char *name : {"cmdArrange", "cmdDone"})
+        QVERIFY2(!button(name)->isEnabled(), name);
+    for (const char *item : {"mnuArrange", "mnuDone"})
+        QVERIFY2(!action(item)->isEnabled(), item);
+}
+
+void tst_frmMain::verifyArrangingState()
+{
+    for (int i = 0; i < paigow::kBetButtons; ++i)
+        QVERIFY(!button(QByteArray("cmdBet" + QByteArray::number(i)).constData())->isEnabled());
+    QVERIFY(!child<QMenu>("mnuBet")->menuAction()->isEnabled());
+    QVERIFY(!action("mnuNew")->isEnabled());
+    QVERIFY(!button("cmdDeal")->isEnabled());
+    QVERIFY(!action("mnuDeal")->isEnabled());
+    for (const char *name : {"cmdArrange", "cmdDone"})
+        QVERIFY2(button(name)->isEnabled(), name);
+    for (const char *item : {"mnuArrange", "mnuDone"})
+        QVERIFY2(action(item)->isEnabled(), item);
+}
+
+// Each box of a side shows the table's tile at its position (or a back),
+// drawn over the felt beneath it, and the window repaints it from there.
+void tst_frmMain::verifySideShows(Side side, bool faceUp)
+{
+    QCOMPARE(m_window->table().faceUp(side), faceUp);
+    const paigow::SideTiles &tiles = m_window->table().tiles(side);
+    const QImage client = m_window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+        TileBox *b = box(side, i);
+        const QImage expected = faceUp ? expectedPicture(*m_window, b, tiles.low[i], tiles.high[i])
+                                       : expectedPicture(*m_window, b, 0, 0);
+        QCOMPARE(b->surface(), expected);
+        QCOMPARE(client.copy(b->geometry()), expected);
+    }
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void tst_frmMain::controlsSitWhereTheTableIsDrawn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    const struct {
+        const char *name;
+        QRect place;
+    } rows[] = {
+        {"cmdBet0", {5, 5, 60, 25}},       {"cmdBet1", {5, 30, 60, 25}},
+        {"cmdBet2", {5, 55, 60, 25}},      {"cmdBet3", {5, 80, 60, 25}},
+        {"cmdBet4", {5, 105, 60, 25}},     {"cmdDeal", {5, 155, 60, 25}},
+        {"cmdArrange", {5, 225, 60, 25}},  {"cmdDone", {5, 275, 60, 25}},
+        {"lblDealer", {75, 130, 310, 25}}, {"lblWallet", {75, 155, 310, 25}},
+        {"lblPlayer", {75, 180, 310, 25}}, {"picDealer0", {100, 17, 50, 100}},
+        {"picDealer1", {155, 17, 50, 100}}, {"picDealer2", {248, 10, 100, 50}},
+        {"picDealer3", {248, 65, 100, 50}}, {"picPlayer0", {100, 222, 50, 100}},
+        {"picPlayer1", {155, 222, 50, 100}}, {"picPlayer2", {248, 215, 100, 50}},
+        {"picPlayer3", {248, 270, 100, 50}},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place;
+}
+
+void tst_frmMain::controlsSitWhereTheTableIsDrawn()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    auto *control = m_window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    // Places are measured in the client area below the menu bar.
+    QCOMPARE(control->parentWidget(), m_window->centralWidget());
+    QCOMPARE(control->geometry(), place);
+    QVERIFY(control->isVisible());
+}
+
+void tst_frmMain::clientAreaIsFixedAndCentred()
+{
+    QWidget *client = m_window->centralWidget();
+    QCOMPARE(client->size(), QSize(385, 342));
+    const int menuHeight = m_window->menuBar()->height();
+    QVERIFY(menuHeight > 0);
+    QCOMPARE(client->mapTo(m_window.get(), QPoint(0, 0)), QPoint(0, menuHeight));
+    QCOMPARE(m_window->size(), QSize(385, 342 + menuHeight));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("ZANT(tm) Pai Gow"));
+    QVERIFY(!m_window->windowIcon().isNull());
+
+    const QRect screen = m_window->screen()->geometry();
+    const QRect frame = m_window->frameGeometry();
+    QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1, "not centred across");
+    QVERIFY2(qAbs(frame.center().y() - screen.center().y()) <= 1, "not centred down");
+    // The felt covers the whole client area, right and bottom edges included.
+    QCOMPARE(m_window->background().size(), QSize(385, 342));
+}
+
+void tst_frmMain::menusHaveTheirCaptionsAndStartStates()
+{
+    struct Item {
+        const char *name; // empty for a separator
+        const char *caption;
+        bool enabled;
+        bool checked;
+    };
+    const struct {
+        const char *menu;
+        const char *caption;
+        std::vector<Item> items;
+    } menus[] = {
+        {"mnuGame", "&Game", {{"mnuNew", "Reset &Wallet", true, false}, {"", "", true, false},
+                              {"mnuExit", "E&xit", true, false}}},
+        {"mnuBet", "&Bet", {{"mnu05", "$&5", true, false}, {"mnu10", "$1&0", true, false},
+                            {"mnu15", "$&15", true, false}, {"mnu20", "$&20", true, false},
+                            {"mnu25", "$25", true, false}}},
+        {"mnuAction", "&Action", {{"mnuDeal", "&Deal", false, false}, {"", "", true, false},
+                                  {"mnuArrange", "&Arrange Tiles", false, false},
+                                  {"mnuDone", "&Done Arranging Tiles", false, false}}},
+        {"mnuView", "&View", {{"mnuRank", "&Tile Rank", true, true},
+                              {"mnuTips", "&Ranking Tips", true, true}}},
+    };
+    const QList<QAction *> bar = m_window->menuBar()->actions();
+    QCOMPARE(bar.size(), 5);
+    for (int m = 0; m < 4; ++m) {
+        auto *menu = child<QMenu>(menus[m].menu);
+        QCOMPARE(bar[m], menu->menuAction());
+        QCOMPARE(menu->title(), QString::fromLatin1(menus[m].caption));
+        const QList<QAction *> items = menu->actions();
+        QCOMPARE(items.size(), static_cast<qsizetype>(menus[m].items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const Item &want = menus[m].items[i];
+            if (*want.name == '\0') {
+                QVERIFY(items[i]->isSeparator());
+                continue;
+            }
+            QCOMPARE(items[i]->objectName(), QString::fromLatin1(want.name));
+            QCOMPARE(items[i]->text(), QString::fromLatin1(want.caption));
+            QCOMPARE(items[i]->isEnabled(), want.enabled);
+            QCOMPARE(items[i]->isChecked(), want.checked);
+        }
+    }
+    // Help is an item of the bar itself, with no menu beneath it.
+    QCOMPARE(bar[4]->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(bar[4]->text(), QStringLiteral("&Help..."));
+    QVERIFY(!bar[4]->menu());
+
+    const struct {
+        const char *name;
+        const char *caption;
+        bool enabled;
+    } buttons[] = {{"cmdBet0", "Bet $&5", true},  {"cmdBet1", "Bet $1&0", true},
+                   {"cmdBet2", "Bet $&15", true}, {"cmdBet3", "Bet $&20", true},
+                   {"cmdBet4", "Bet $25", true},  {"cmdDeal", "&Deal", false},
+                   {"cmdArrange", "&Arrange", false}, {"cmdDone", "&Done", false}};
+    for (const auto &b : buttons) {
+        QCOMPARE(button(b.name)->text(), QString::fromLatin1(b.caption));
+        QCOMPARE(button(b.name)->isEnabled(), b.enabled);
+    }
+}
+
+void tst_frmMain::labelsAreWhiteOnTheFelt()
+{
+    const QImage client = m_window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QLabel *wallet = label("lblWallet");
+    QCOMPARE(wallet->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+    int white = 0;
+    int felt = 0;
+    const QRect area = wallet->geometry();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = client.pixel(x, y);
+            if (pixel == qRgb(255, 255, 255))
+                ++white;
+            else if (pixel == m_window->background().pixel(x, y))
+                ++felt;
+        }
+    }
+    // Text in white, and the table's own felt everywhere around it.
+    QVERIFY2(white > 20, qPrintable(QString::number(white)));
+    QVERIFY2(felt > area.width() * area.height() / 2, qPrintable(QString::number(felt)));
+    // The text sits in the middle of the line.
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGreen(client.pixel(x, y)) > 200 && qRed(client.pixel(x, y)) > 200)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(qAbs(ink.center().x() - area.center().x()) <= 2);
+    QVERIFY(qAbs(ink.center().y() - area.center().y()) <= 3);
+}
+
+void tst_frmMain::feltInTileBoxesContinuesTheTable()
+{
+    const QImage &table = m_window->background();
+    QSet<QRgb> feltColours;
+    for (Side side : {Side::Player, Side::Dealer}) {
+        for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+            TileBox *b = box(side, i);
+            const QRect place = b->geometry();
+            const QImage &inBox = b->surface();
+            // The rounded corners of the back show the felt exactly as the
+            // table has it beneath the box, and the felt just outside the box
+            // is the same table.
+            const QPoint corners[] = {{0, 0}, {place.width() - 1, 0}, {0, place.height() - 1},
+                                      {place.width() - 1, place.height() - 1}};
+            for (QPoint corner : corners) {
+                const QRgb underneath = table.pixel(place.topLeft() + corner);
+                QVERIFY2(inBox.pixel(corner) == underneath,
+                         qPrintable(QStringLiteral("%1 at (%2, %3): %4 instead of %5")
+                                        .arg(b->objectName())
+                                        .arg(corner.x())
+                                        .arg(corner.y())
+                                        .arg(inBox.pixel(corner), 8, 16)
+                                        .arg(underneath, 8, 16)));
+                feltColours.insert(underneath);
+            }
+            // Inside the corners a back was drawn, not felt.
+            const QPoint middle(place.width() / 2, place.height() / 2);
+            QVERIFY(inBox.pixel(middle) != table.pixel(place.topLeft() + middle));
+        }
+    }
+    // The felt has grain, so a box showing the wrong part of it is caught.
+    QVERIFY2(feltColours.size() > 8, qPrintable(QString::number(feltColours.size())));
+
+    // The tiles' corners blend the same way once they are face up.
+    m_shoe->load(kExampleRound);
+    bet(Way::Buttons, 4);
+    verifySideShows(Side::Player, true);
+    verifySideShows(Side::Dealer, false);
+}
+
+void tst_frmMain::startShowsBacksAndTheWallet()
+{
+    QCOMPARE(m_shoe->adds, 1);
+    QCOMPARE(m_shoe->shuffles, 0);
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+    QCOMPARE(label("lblDealer")->text(), QString());
+    QCOMPARE(label("lblPlayer")->text(), QString());
+    verifyBettingState(false);
+    verifySideShows(Side::Player, false);
+    verifySideShows(Side::Dealer, false);
+    for (const QString &tip : shown().tips)
+        QVERIFY(tip.isEmpty());
+}
+
+// ---- a round ----------------------------------------------------------------
+
+void tst_frmMain::roundPlaysThroughEveryWayOfCommanding_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("buttons") << static_cast<int>(Way::Buttons);
+    QTest::newRow("keys") << static_cast<int>(Way::Keys);
+    QTest::newRow("menus") << static_cast<int>(Way::Menus);
+}
+
+void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
+{
+    QFETCH(int, way);
+    const Way by = static_cast<Way>(way);
+    m_shoe->load(kExampleRound);
+    const paigow::Table &table = m_window->table();
+
+    bet(by, 0);
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $495   Bet: $5"));
+    verifyBettingState(true);
+    QCOMPARE(m_shoe->shuffles, 0);
+
+    // $5 + $10 = $15: no deal yet, and Deal deals.
+    bet(by, 1);
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $15"));
+    verifyBettingState(true);
+    deal(by);
+    QCOMPARE(m_shoe->shuffles, 1);
+    verifyArrangingState();
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $15"));
+    QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8*"));
+    QCOMPARE(label("lblDealer")->text(), QString());
+    verifySideShows(Side::Player, true);
+    verifySideShows(Side::Dealer, false);
+    // The tiles were dealt to the player 1st, 3rd, 5th, 7th, low half first.
+    const paigow::SideTiles dealt = table.tiles(Side::Player);
+    QCOMPARE(dealt.low, (std::array<int16_t, 4>{5, 2, 1, 1}));
+    QCOMPARE(dealt.high, (std::array<int16_t, 4>{5, 5, 2, 4}));
+    for (int hand : {0, 2}) {
+        const QString tip = box(Side::Player, hand)->toolTip();
+        QVERIFY(!tip.isEmpty());
+        QCOMPARE(box(Side::Player, hand + 1)->toolTip(), tip);
+        QCOMPARE(tip, QString::fromStdString(table.toolTip(Side::Player, hand)));
+        QVERIFY(box(Side::Dealer, hand)->toolTip().isEmpty());
+    }
+
+    // Three pairings, then back to the order dealt.
+    for (int step = 1; step <= 3; ++step) {
+        arrange(by);
+        QCOMPARE(table.arrangement(Side::Player), static_cast<int16_t>(step % 3));
+        verifyArrangingState();
+        verifySideShows(Side::Player, true);
+        verifySideShows(Side::Dealer, false);
+        QCOMPARE(label("lblPlayer")->text(), QString::fromStdString(table.rankLine(Side::Player).caption));
+        QCOMPARE(box(Side::Player, 2)->toolTip(), QString::fromStdString(table.toolTip(Side::Player, 2)));
+    }
+    QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8*"));
+
+    done(by);
+    QCOMPARE(label("lblDealer")->text(), QStringLiteral("Dealer has Gong 19 and Gow 13 - Winner"));
+    QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8* - LOSE"));
+    QCOMPARE(label("lblDealer")->property("Tag").toString(), QStringLiteral("NO"));
+    QCOMPARE(label("lblPlayer")->property("Tag").toString(), QStringLiteral("NO"));
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $0"));
+    verifyBettingState(false);
+    verifySideShows(Side::Player, true);
+    verifySideShows(Side::Dealer, true);
+    const paigow::SideTiles dealer = table.tiles(Side::Dealer);
+    QCOMPARE(dealer.low, (std::array<int16_t, 4>{6, 4, 4, 3}));
+    QCOMPARE(dealer.high, (std::array<int16_t, 4>{6, 4, 5, 6}));
+    for (int hand : {0, 2}) {
+        QVERIFY(!box(Side::Dealer, hand)->toolTip().isEmpty());
+        QCOMPARE(box(Side::Dealer, hand + 1)->toolTip(), box(Side::Dealer, hand)->toolTip());
+    }
+
+    // The next bet turns everything face down and clears the tips, but the
+    // last round's lines stay until the deal.
+    m_shoe->load(kTeenRound);
+    bet(by, 0);
+    verifySideShows(Side::Player, false);
+    verifySideShows(Side::Dealer, false);
+    for (const QString &tip : shown().tips)
+        QVERIFY(tip.isEmpty());
+    QCOMPARE(label("lblDealer")->text(), QStringLiteral("Dealer has Gong 19 and Gow 13 - Winner"));
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $480   Bet: $5"));
+    deal(by);
+    QCOMPARE(label("lblDealer")->text(), QString());
+    QCOMPARE(label("lblPlayer")->property("Tag").toString(), QString());
+}
+
+void tst_frmMain::keysDoNothingWhereTheirButtonIsDisabled_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<QString>("keys");
+    const int before = static_cast<int>(Moment::BeforeDeal);
+    const int arranging = static_cast<int>(Moment::Arranging);
+    const int after = static_cast<int>(Moment::AfterShowdown);
+    QTest::newRow("deal and arrange before a bet") << before << QStringLiteral("dDaA");
+    QTest::newRow("other characters before a bet") << before << QStringLiteral("60xX9");
+    QTest::newRow("bets while arranging") << arranging << QStringLiteral("12345");
+    QTest::newRow("other characters while arranging") << arranging << QStringLiteral("06qZ");
+    QTest::newRow("deal and arrange after the showdown") << after << QStringLiteral("dDaA");
+}
+
+void tst_frmMain::keysDoNothingWhereTheirButtonIsDisabled()
+{
+    QFETCH(int, moment);
+    QFETCH(QString, keys);
+    goTo(static_cast<Moment>(moment));
+    const Shown before = shown();
+    const int16_t arrangement = m_window->table().arrangement(Side::Player);
+    type(keys);
+    QVERIFY(shown() == before);
+    QCOMPARE(m_window->table().arrangement(Side::Player), arrangement);
+    QCOMPARE(m_shoe->shuffles, moment == static_cast<int>(Moment::BeforeDeal) ? 0 : 1);
+}
+
+void tst_frmMain::keysTypedOutsideTheTableDoNotPlay()
+{
+    m_shoe->load(kTeenRound);
+    // With a modifier held, "1" is a chord, not a character for the table.
+    QTest::keyClick(focused(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(focused(), Qt::Key_5, Qt::AltModifier);
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+
+    // A key typed in another window of the program is that window's.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(&other, Qt::Key_1);
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+}
+
+// ---- View toggles -------------------------------------------------------------
+
+void tst_frmMain::tileRankToggle_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::newRow("before a deal") << static_cast<int>(Moment::BeforeDeal);
+    QTest::newRow("while arranging") << static_cast<int>(Moment::Arranging);
+    QTest::newRow("after the showdown") << static_cast<int>(Moment::AfterShowdown);
+}
+
+void tst_frmMain::tileRankToggle()
+{
+    QFETCH(int, moment);
+    const Moment at = static_cast<Moment>(moment);
+    goTo(at);
+    QAction *rank = action("mnuRank");
+    const QString dealerLine = label("lblDealer")->text();
+    const QString lineWithRank = label("lblPlayer")->text();
+
+    rank->trigger();
+    QVERIFY(!rank->isChecked());
+    switch (at) {
+    case Moment::BeforeDeal:
+        QCOMPARE(label("lblPlayer")->text(), QString());
+        verifySideShows(Side::Player, false);
+        break;
+    case Moment::Arranging:
+        QCOMPARE(lineWithRank, QStringLiteral("Player has Teen 2 and 7"));
+        QCOMPARE(label("lblPlayer")->text(), QString());
+        // Arranging goes on without the line.
+        arrange(Way::Keys);
+        QCOMPARE(label("lblPlayer")->text(), QString());
+        arrange(Way::Keys);
+        arrange(Way::Keys);
+        break;
+    case Moment::AfterShowdown:
+        // Frozen: the outcome stays.
+        QCOMPARE(label("lblPlayer")->text(), lineWithRank);
+        QVERIFY(lineWithRank.startsWith(QStringLiteral("Player has 7 and Teen 2 - ")));
+        break;
+    }
+    QCOMPARE(label("lblDealer")->text(), dealerLine);
+
+    rank->trigger();
+    QVERIFY(rank->isChecked());
+    QCOMPARE(label("lblPlayer")->text(), lineWithRank);
+    QCOMPARE(label("lblDealer")->text(), dealerLine);
+
+    if (at == Moment::Arranging) {
+        // Unchecked, the player's line still appears with the outcome.
+        rank->trigger();
+        done(Way::Keys);
+        QVERIFY(label("lblPlayer")->text().startsWith(QStringLiteral("Player has 7 and Teen 2 - ")));
+    }
+}
+
+void tst_frmMain::rankingTipsToggle_data() { tileRankToggle_data(); }
+
+void tst_frmMain::rankingTipsToggle()
+{
+    QFETCH(int, moment);
+    const Moment at = static_cast<Moment>(moment);
+    goTo(at);
+    QAction *tips = action("mnuTips");
+    const Shown withTips = shown();
+    // The pair of 6/6 is the first hand while arranging and the high hand
+    // (lying) once the showdown has ordered the hands.
+    if (at != Moment::BeforeDeal) {
+        const int teen = at == Moment::Arranging ? 0 : 2;
+        QCOMPARE(box(Side::Player, teen)->toolTip(), QStringLiteral("Double 6/6 makes Teen 2"));
+        QCOMPARE(box(Side::Player, teen + 1)->toolTip(), QStringLiteral("Double 6/6 makes Teen 2"));
+    }
+
+    tips->trigger();
+    QVERIFY(!tips->isChecked());
+    for (const QString &tip : shown().tips)
+        QVERIFY(tip.isEmpty());
+    // Nothing else changes: the same sides up, the same lines.
+    QCOMPARE(shown().player, withTips.player);
+    QCOMPARE(shown().dealer, withTips.dealer);
+    verifySideShows(Side::Player, withTips.playerUp);
+    verifySideShows(Side::Dealer, withTips.dealerUp);
+
+    tips->trigger();
+    QVERIFY(tips->isChecked());
+    QVERIFY(shown() == withTips);
+    for (Side side : {Side::Player, Side::Dealer}) {
+        const bool up = m_window->table().faceUp(side);
+        for (int i = 0; i < paigow::kTilesPerSide; ++i)
+            QCOMPARE(box(side, i)->toolTip().isEmpty(), !up);
+    }
+}
+
+// ---- wallet -------------------------------------------------------------------
+
+void tst_frmMain::resetWalletDropsTheStake()
+{
+    m_shoe->load(kTeenRound);
+    bet(Way::Keys, 1);
+    QVERIFY(button("cmdDeal")->isEnabled());
+    m_dialogue->answers = {paigow::msgbox::kResultNo, paigow::msgbox::kResultYes,
+                           paigow::msgbox::kResultOk};
+    action("mnuNew")->trigger();
+    // No confirmation at $490; the gambling question until it is answered Yes.
+    QCOMPARE(m_dialogue->prompts.size(), static_cast<size_t>(3));
+    QCOMPARE(m_dialogue->prompts[0].first, std::string("Do you have a gambling problem?"));
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+    verifyBettingState(false);
+    type(QStringLiteral("d"));
+    QCOMPARE(m_shoe->shuffles, 0);
+}
+
+void tst_frmMain::brokeWalletShowsItsLineBeforeTheMessage()
+{
+    QString lineAtMessage;
+    m_dialogue->onPrompt = [&] { lineAtMessage = label("lblWallet")->text(); };
+    m_window->table().setWalletForTesting(12);
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
+
+    type(QStringLiteral("3")); // $15: more than the wallet holds, ignored
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
+    QCOMPARE(m_dialogue->endings, 0);
+
+    type(QStringLiteral("2"));
+    QCOMPARE(lineAtMessage, QStringLiteral("Wallet: $2   Bet: $10"));
+    QCOMPARE(m_dialogue->prompts.size(), static_cast<size_t>(1));
+    QCOMPARE(m_dialogue->prompts[0].second, 192);
+    QCOMPARE(m_dialogue->endings, 1);
+    QCOMPARE(m_shoe->shuffles, 0); // ended before any deal
+
+    // Nothing of the game acts any more.
+    for (const bool enabled : shown().enabled)
+        QVERIFY(!enabled);
+    type(QStringLiteral("1d"));
+    QCOMPARE(m_dialogue->prompts.size(), static_cast<size_t>(1));
+}
+
+void tst_frmMain::closingUnloadsTheHelpWindow()
+{
+    QPointer<frmHelp> help = m_window->helpWindow();
+    QVERIFY(help);
+    QVERIFY(!help->isVisible()); // loaded hidden
+    action("mnuHelp")->trigger();
+    QVERIFY(help && help->isVisible());
+
+    action("mnuExit")->trigger();
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!help || !help->isVisible());
+    // No window of the program is left open, so the program ends.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"
