@@ -157,7 +157,13 @@ ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName,
  * A null surface pointer yields ZANT_StatusNullArgument. Everything outside
  * the surface is clipped: no call reads or writes outside `pixels`. Pixels
  * the library writes are opaque, except the twelve corner pixels of a piece,
- * which get back exactly the value they had. */
+ * which get back exactly the value they had.
+ * A piece's soft border is shaded toward the mean colour of its twelve
+ * corner pixels (the three outermost at each corner); of a piece partly off
+ * the surface, only the corner pixels on it count.
+ * A surface with null pixels, a width or height below 1, or a stride shorter
+ * than a row or not a multiple of 4 cannot be drawn on: after the argument
+ * checks, such a call draws nothing and returns ZANT_StatusOk. */
 typedef struct ZANT_Surface {
     uint32_t *pixels;
     int32_t   width;
@@ -194,8 +200,9 @@ ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
                                  const ZANT_Surface *surface,
                                  uint16_t x, uint16_t y, int16_t orientation);
 
-/* Draws the back of a domino. Returns ZANT_StatusOk,
- * ZANT_StatusNullArgument or ZANT_StatusBadArgument (orientation). */
+/* Draws the back of a domino (a plain black tile, the body of a Chinese
+ * domino). Returns ZANT_StatusOk, ZANT_StatusNullArgument or
+ * ZANT_StatusBadArgument (orientation). */
 ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
                                         uint16_t x, uint16_t y,
                                         int16_t orientation);
