@@ -69,15 +69,15 @@ Cell BackCell(unsigned orientation, int32_t back)
     }
 }
 
-// Copies the cell to (x, y) and blends the card's outline into the surface.
+// Copies the cell to (x, y) and blends the card's outline, read from the
+// sheet's top-left cell, into the surface; nothing is drawn over a card's
+// frame afterwards, so copy and shading go in one pass.
 void DrawCell(const ZANT_Surface &surface, const SheetView &sheet, Cell cell,
               uint16_t x, uint16_t y, unsigned orientation)
 {
     const DrawTarget target(surface);
-    const PieceRect card = CardRect(x, y, orientation);
-    CornerBlend blend(target, card);
-    target.BlockCopy(x, y, sheet, cell.x, cell.y, card.width, card.height);
-    blend.Finish(sheet, 0, 0);
+    CornerBlend blend(target, CardRect(x, y, orientation));
+    blend.DrawCell(sheet, cell.x, cell.y, 0, 0);
 }
 
 } // namespace
