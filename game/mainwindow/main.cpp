@@ -37,7 +37,11 @@ bool hasDisplay()
 {
     std::fprintf(stderr, "zantpaigow: %s\n", message.c_str());
     std::fflush(stderr);
-    frmMsgBox::ShowMsgBox(QString::fromStdString(message), kCriticalIcon, QString(), nullptr);
+    QString prompt = QString::fromStdString(message);
+    if (!prompt.isEmpty())
+        prompt[0] = prompt[0].toUpper();
+    frmMsgBox::ShowMsgBox(QObject::tr("The game cannot start.") + QStringLiteral("\r\n\r\n") + prompt,
+                          kCriticalIcon, QString(), nullptr);
     std::fflush(nullptr);
     std::_Exit(kNoLibraryStatus);
 }

@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# End-to-end checks of the real zantpaigow program on a virtual X display.
+#
+#   zantpaigow_e2e.sh round           PROGRAM   a whole round through the keys
+#   zantpaigow_e2e.sh missing-library PROGRAM   the piece library cannot be loaded
+#   zantpaigow_e2e.sh no-display      PROGRAM   started without any display
+#
+# Windows are awaited with xdotool search --sync under a timeout, screens are
+# read with xwininfo and ImageMagick's import; nothing waits a fixed long time.
+set -euo pipefail
+
+mode=${1:?mode}
+program=${2:?program}
+readonly kSkip=77
+readonly kWait=20          # seconds allowed for any one thing to happen
+readonly kClientWidth=385
+readonly kClientHeight=342
+
+for tool in xvfb-run xauth Xvfb xdotool xwininfo import convert; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (scripts/ensure-packages.sh installs it)"
+        exit $kSkip
+    fi
+done
+
+# Runs the rest of this script on a display of its own.
+if [[ -z "${ZANT_E2E_DISPLAY:-}" && "$mode" != no-display ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        env ZANT_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s "$work/stderr" ]]; then
+        echo "--- the program's error stream:" >&2
+        cat "$work/stderr" >&2
+    fi
+    exit 1
+}
+
+# ---- helpers -----------------------------------------------------------------
+
+# The id of a visible window of the program, once there is one; with $1, one
+# whose name matches that regular expression.
+await_window() {
+    local id
+    local -a named=()
+    [[ $# -eq 0 ]] || named=(--name "$1")
+    id=$(timeout "$kWait" xdotool search --sync --onlyvisible --pid "$pid" "${named[@]}" 2>/dev/null |
+        head -n 1) || true
+    [[ -n "$id" ]] || fail "no window ${1:+named /$1/ }appeared within ${kWait}s"
+    echo "$id"
+}
+
+# The number of visible windows of the program.
+count_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+
+# Waits until window $1 is no longer mapped.
+await_gone() {
+    local id=$1 deadline=$((SECONDS + kWait))
+    while xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; do
+        ((SECONDS < deadline)) || fail "window $id did not close within ${kWait}s"
+        sleep 0.1
+    done
+}
+
+# Waits for the program to end; its exit status is left in exit_status.
+exit_status=
+await_exit() {
+    local deadline=$((SECONDS + kWait))
+    # A child that has ended stays a zombie (state Z) until it is waited for.
+    while [[ -e /proc/$pid && "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]]; do
+        ((SECONDS < deadline)) || fail "the program did not end within ${kWait}s"
+        sleep 0.1
+    done
+    exit_status=0
+    wait "$pid" || exit_status=$?
+    pid=
+}
+
+geometry() { # id -> "x y width height" of its inside, in screen pixels
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+shoot() { import -window root "$work/screen.png"; }
+
+# Prints "white red felt other" pixel counts of a rectangle of the last shot.
+classify() {
+    local x=$1 y=$2 w=$3 h=$4
+    convert "$work/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- |
+        od -An -v -tu1 -w3 |
+        awk '{ r = $1; g = $2; b = $3
+               if (r >= 200 && g >= 200 && b >= 200) white++
+               else if (r >= 150 && g <= 110 && b <= 110) red++
+               else if (g > r + 15 && g > b + 5) felt++
+               else other++ }
+             END { print white + 0, red + 0, felt + 0, other + 0 }'
+}
+
+# A fingerprint of a rectangle of the last shot.
+fingerprint() {
+    convert "$work/screen.png" -crop "${3}x${4}+${1}+${2}" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# The tile boxes, in pixels of the client area: left top width height.
+readonly dealer_boxes=("100 17 50 100" "155 17 50 100" "248 10 100 50" "248 65 100 50")
+readonly player_boxes=("100 222 50 100" "155 222 50 100" "248 215 100 50" "248 270 100 50")
+
+# True when every box of a side shows a tile face: a dark tile with pips, and
+# not what the box showed at the start (a back).
+side_face_up() {
+    local -n boxes=$1
+    local -n backs=$2
+    local i left top w h white red felt other
+    for i in 0 1 2 3; do
+        read -r left top w h <<<"${boxes[$i]}"
+        [[ "$(fingerprint $((cx + left)) $((cy + top)) "$w" "$h")" != "${backs[$i]}" ]] || return 1
+        read -r white red felt other <<<"$(classify $((cx + left)) $((cy + top)) "$w" "$h")"
+        # Pips are white or red and take a few dozen pixels at least.
+        ((white + red >= 40)) || return 1
+    done
+}
+
+side_shows_backs() {
+    local -n boxes=$1
+    local -n backs=$2
+    local i left top w h
+    for i in 0 1 2 3; do
+        read -r left top w h <<<"${boxes[$i]}"
+        [[ "$(fingerprint $((cx + left)) $((cy + top)) "$w" "$h")" == "${backs[$i]}" ]] || return 1
+    done
+}
+
+# Takes shots until the named check passes.
+await_screen() {
+    local deadline=$((SECONDS + kWait))
+    until shoot && "$@"; do
+        ((SECONDS < deadline)) || fail "the table never showed: $*"
+        sleep 0.1
+    done
+}
+
+# ---- the cases ----------------------------------------------------------------
+
+play_round() {
+    "$program" >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+
+    # The About box comes first, alone; Enter closes it.
+    local about table
+    about=$(await_window)
+    [[ "$(xdotool getwindowname "$about")" != "ZANT(tm) Pai Gow" ]] ||
+        fail "the table appeared before the About box was closed"
+    xdotool windowfocus --sync "$about" key Return
+    await_gone "$about"
+    table=$(await_window '^ZANT\(tm\) Pai Gow$')
+
+    # Client area: the window is as wide as the table; the felt starts right
+    # under the menu bar and runs to the bottom edge, 342 pixels high.
+    local x y width height
+    read -r x y width height <<<"$(geometry "$table")"
+    ((width == kClientWidth)) || fail "the window is $width pixels wide, not $kClientWidth"
+    local menu=$((height - kClientHeight))
+    ((menu > 5 && menu < 60)) || fail "a window $height high leaves $menu pixels for the menu bar"
+    shoot
+    local white red felt other
+    # The column at the left edge, beside the buttons, and the bottom row.
+    read -r white red felt other <<<"$(classify "$x" $((y + menu)) 4 "$kClientHeight")"
+    ((felt == 4 * kClientHeight)) || fail "the left edge of the client area is not all felt ($felt)"
+    read -r white red felt other <<<"$(classify "$x" $((y + menu - 1)) 4 1)"
+    ((felt == 0)) || fail "felt reaches above the client area: it is not $kClientHeight high"
+    read -r white red felt other <<<"$(classify "$x" $((y + height - 1)) "$width" 1)"
+    ((felt >= width - 2)) || fail "the bottom row of the client area is not felt ($felt of $width)"
+    # Centred on the 1024 x 768 screen (no window manager adds a frame).
+    ((x == (1024 - width) / 2 && y == (768 - height) / 2)) ||
+        fail "the window at $x,$y is not centred"
+
+    cx=$x
+    cy=$((y + menu))
+    # Everything starts face down: remember what a back looks like in each box.
+    local -a dealer_backs=() player_backs=()
+    local i left top w h
+    for i in 0 1 2 3; do
+        read -r left top w h <<<"${dealer_boxes[$i]}"
+        dealer_backs+=("$(fingerprint $((cx + left)) $((cy + top)) "$w" "$h")")
+        read -r left top w h <<<"${player_boxes[$i]}"
+        player_backs+=("$(fingerprint $((cx + left)) $((cy + top)) "$w" "$h")")
+    done
+    read -r white red felt other <<<"$(classify $((cx + 100)) $((cy + 222)) 50 100)"
+    ((white + red < 40)) || fail "a back shows pips before the deal"
+
+    # $5, then $20: the stake reaches $25 and the tiles are dealt.
+    xdotool windowfocus --sync "$table" key 1
+    xdotool key 4
+    await_screen side_face_up player_boxes player_backs
+    side_shows_backs dealer_boxes dealer_backs || fail "the dealer's tiles were shown at the deal"
+    local reds=0
+    for i in 0 1 2 3; do
+        read -r left top w h <<<"${player_boxes[$i]}"
+        read -r white red felt other <<<"$(classify $((cx + left)) $((cy + top)) "$w" "$h")"
+        reds=$((reds + red))
+    done
+    echo "dealt: the player's tiles show $reds red pip pixels"
+
+    # Done: the dealer turns its tiles up.
+    xdotool key d
+    await_screen side_face_up dealer_boxes dealer_backs
+    side_face_up player_boxes player_backs || fail "the player's tiles turned down at the showdown"
+
+    # Leave through Game > Exit.
+    xdotool key alt+g
+    local deadline=$((SECONDS + kWait))
+    until (($(count_windows) > 1)); do
+        ((SECONDS < deadline)) || fail "the Game menu did not open"
+        sleep 0.1
+    done
+    xdotool key x
+    await_exit
+    ((exit_status == 0)) || fail "the program ended with status $exit_status after Exit"
+    echo "PASS: a round played through the keys; Exit ended the program with status 0"
+}
+
+missing_library() {
+    # The program alone, with no library beside it or in ../lib, and none
+    # on the search path: the first library call cannot be bound.
+    local case=$1
+    mkdir -p "$work/$case/bin"
+    cp "$program" "$work/$case/bin/zantpaigow"
+    if [[ "$case" == broken ]]; then
+        # A file by the library's name that is no library at all.
+        echo "not a shared library" >"$work/$case/bin/libzantcard.so.2"
+    elif ldconfig -p 2>/dev/null | grep -q 'libzantcard\.so\.2'; then
+        echo "the system has libzantcard.so.2 installed: only the broken case applies"
+        return 0
+    fi
+    LD_LIBRARY_PATH= "$work/$case/bin/zantpaigow" >"$work/stdout" 2>"$work/stderr" &
+    pid=$!
+
+    # The error is shown in a message box that the player dismisses.
+    local box
+    box=$(await_window)
+    grep -q 'libzantcard\.so\.2' "$work/stderr" || fail "the error does not name the library"
+    xdotool windowfocus --sync "$box" key Return
+    await_exit
+    ((exit_status != 0)) || fail "the program ended with status 0 without its library"
+    grep -q 'libzantcard\.so\.2: .\+' "$work/stderr" || fail "the error gives no reason"
+    echo "PASS ($case): $(grep -m 1 'libzantcard' "$work/stderr"); status $exit_status"
+}
+
+no_display() {
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$work/stdout" 2>"$work/stderr" || status=$?
+    ((status != 0)) || fail "the program ended with status 0 without a display"
+    [[ $(wc -l <"$work/stderr") -eq 1 ]] || fail "expected one line on the error stream"
+    grep -q 'xvfb-run' "$work/stderr" || fail "the message does not say how to run without a display"
+    echo "PASS: $(cat "$work/stderr"); status $status"
+}
+
+case "$mode" in
+round) play_round ;;
+missing-library)
+    missing_library absent
+    missing_library broken
+    ;;
+no-display) no_display ;;
+*) fail "unknown mode $mode" ;;
+esac
