@@ -124,19 +124,6 @@ void ShadeCheckedPixel(const DrawTarget &target, const PieceRect &piece,
                                                      static_cast<int32_t>(sy))));
 }
 
-// Shades `count` pixels of one row, starting at piece offset (dx, dy), for a
-// piece known to lie wholly on the surface and a cell wholly in the sheet.
-inline void ShadeRun(const DrawTarget &target, const PieceRect &piece,
-                     const SheetView &sheet, int32_t cellX, int32_t cellY,
-                     uint32_t average, int32_t dx, int32_t dy, int32_t count)
-{
-    uint32_t *out = target.Row(piece.y + dy) + piece.x + dx;
-    const uint32_t *in = sheet.pixels +
-                         static_cast<size_t>(cellY + dy) * sheet.width +
-                         static_cast<size_t>(cellX + dx);
-    FrameShade(average).Run(out, in, count);
-}
-
 // The twelve corner pixels' offsets in their saving order.
 inline void CornerOffsets(int32_t width, int32_t height, int32_t *xs, int32_t *ys)
 {
@@ -202,18 +189,24 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
     const int32_t w = piece.width, h = piece.height;
     if (w <= 0 || h <= 0 || !target.IsUsable() || sheet.pixels == nullptr)
         return;
-    const int32_t inner[4][2] = {{2, 2}, {w - 3, 2}, {2, h - 3}, {w - 3, h - 3}};
-
     if (w >= 6 && h >= 6 && target.ContainsRect(piece.x, piece.y, w, h) &&
         sheet.HasCell(cellX, cellY, w, h)) {
-        for (int32_t dy : {0, 1, h - 2, h - 1})
-            ShadeRun(target, piece, sheet, cellX, cellY, average, 0, dy, w);
-        for (int32_t dy = 2; dy < h - 2; ++dy) {
-            ShadeRun(target, piece, sheet, cellX, cellY, average, 0, dy, 2);
-            ShadeRun(target, piece, sheet, cellX, cellY, average, w - 2, dy, 2);
+        const FrameShade shade(average);
+        const size_t sheetWidth = static_cast<size_t>(sheet.width);
+        const uint32_t *in = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
+        for (int32_t dy = 0; dy < h; ++dy, in += sheetWidth) {
+            uint32_t *out = target.Row(piece.y + dy) + piece.x;
+            if (dy < 2 || dy >= h - 2) {
+                shade.Run(out, in, w);
+                continue;
+            }
+            shade.Two(out, in);
+            shade.Two(out + w - 2, in + w - 2);
+            if (dy == 2 || dy == h - 3) {
+                out[2] = shade.One(in[2]);
+                out[w - 3] = shade.One(in[w - 3]);
+            }
         }
-        for (const auto &p : inner)
-            ShadeRun(target, piece, sheet, cellX, cellY, average, p[0], p[1], 1);
         return;
     }
 
@@ -226,6 +219,7 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
     for (int32_t dy = 2; dy < h - 2; ++dy)
         for (int32_t dx : {0, 1, w - 2, w - 1})
             ShadeCheckedPixel(target, piece, sheet, cellX, cellY, average, dx, dy);
+    const int32_t inner[4][2] = {{2, 2}, {w - 3, 2}, {2, h - 3}, {w - 3, h - 3}};
     for (const auto &p : inner)
         ShadeCheckedPixel(target, piece, sheet, cellX, cellY, average, p[0], p[1]);
 }
