@@ -335,8 +335,10 @@ void frmMain::showAbout()
 
 void frmMain::loadHelp()
 {
+    // Owned by the table: it has no task-bar entry of its own and cannot
+    // outlive the table.
     if (!m_help)
-        m_help = new frmHelp();
+        m_help = new frmHelp(this);
 }
 
 void frmMain::tableChanged()

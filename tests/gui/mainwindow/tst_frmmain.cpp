@@ -1,6 +1,7 @@
 // The table window: its layout, the felt beneath the tiles, and rounds played
 // through its buttons, keys and menus with a scripted shoe, so the tiles are
 // known and every step of what the table shows can be checked.
+#include "assets/assets.h"
 #include "mainwindow/baszantcard.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/tilebox.h"
@@ -120,6 +121,7 @@ class tst_frmMain : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { initGameAssets(); }
     void init();
     void cleanup();
 
@@ -384,7 +386,7 @@ void tst_frmMain::clientAreaIsFixedAndCentred()
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ZANT(tm) Pai Gow"));
-    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(!m_window->windowIcon().pixmap(16, 16).isNull());
 
     const QRect screen = m_window->screen()->geometry();
     const QRect frame = m_window->frameGeometry();
