@@ -39,21 +39,34 @@ std::filesystem::path programDirectory()
     return error ? std::filesystem::path() : self.parent_path();
 }
 
+std::string lastLoaderError()
+{
+    const char *error = dlerror();
+    return error ? error : "the loader gave no reason";
+}
+
+void *openFile(const char *file, std::string *reason)
+{
+    void *handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        *reason = lastLoaderError();
+    return handle;
+}
+
+// Beside the program, then in ../lib (the installed layout), then wherever
+// the system's loader looks. A file found but unusable is reported as it is
+// rather than passed over for another copy.
 void *openLibrary(std::string *reason)
 {
     const auto dir = programDirectory();
-    for (const auto &candidate : {dir / kLibraryName, dir / ".." / "lib" / kLibraryName}) {
-        if (!dir.empty() && std::filesystem::exists(candidate)) {
-            if (void *handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
-                return handle;
-            *reason = dlerror();
-            return nullptr;
+    if (!dir.empty()) {
+        for (const auto &candidate : {dir / kLibraryName, dir / ".." / "lib" / kLibraryName}) {
+            std::error_code error;
+            if (std::filesystem::exists(candidate, error))
+                return openFile(candidate.c_str(), reason);
         }
     }
-    if (void *handle = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL))
-        return handle;
-    *reason = dlerror();
-    return nullptr;
+    return openFile(kLibraryName, reason);
 }
 
 template <typename F>
@@ -84,18 +97,17 @@ void setFailureHandler(std::function<void(const std::string &)> handler)
     failureHandler() = std::move(handler);
 }
 
-bool tryLoad(std::string *message)
+namespace {
+
+bool adopt(void *handle, std::string reason, std::string *message)
 {
-    if (g_loaded)
-        return true;
-    std::string reason;
-    void *handle = openLibrary(&reason);
     Exports e;
-    bool ok = handle && bind(handle, "ZANT_AddChineseDominoesToShoe", e.addChineseDominoesToShoe, &reason)
-              && bind(handle, "ZANT_Shuffle", e.shuffle, &reason)
-              && bind(handle, "ZANT_DealADomino", e.dealADomino, &reason)
-              && bind(handle, "ZANT_DrawChineseDomino", e.drawChineseDomino, &reason)
-              && bind(handle, "ZANT_DrawDominoBacking", e.drawDominoBacking, &reason);
+    const bool ok = handle
+                    && bind(handle, "ZANT_AddChineseDominoesToShoe", e.addChineseDominoesToShoe, &reason)
+                    && bind(handle, "ZANT_Shuffle", e.shuffle, &reason)
+                    && bind(handle, "ZANT_DealADomino", e.dealADomino, &reason)
+                    && bind(handle, "ZANT_DrawChineseDomino", e.drawChineseDomino, &reason)
+                    && bind(handle, "ZANT_DrawDominoBacking", e.drawDominoBacking, &reason);
     if (!ok) {
         if (handle)
             dlclose(handle);
@@ -106,6 +118,26 @@ bool tryLoad(std::string *message)
     g_exports = e;
     g_loaded = true;
     return true;
+}
+
+} // namespace
+
+bool tryLoad(std::string *message)
+{
+    if (g_loaded)
+        return true;
+    std::string reason;
+    void *handle = openLibrary(&reason);
+    return adopt(handle, std::move(reason), message);
+}
+
+bool tryLoadFrom(const std::string &file, std::string *message)
+{
+    if (g_loaded)
+        return true;
+    std::string reason;
+    void *handle = openFile(file.c_str(), &reason);
+    return adopt(handle, std::move(reason), message);
 }
 
 int16_t AddChineseDominoesToShoe() { return exports().addChineseDominoesToShoe(); }

@@ -26,6 +26,9 @@ void setFailureHandler(std::function<void(const std::string &message)> handler);
 // fills `message` instead of running the failure handler.
 bool tryLoad(std::string *message);
 
+// As tryLoad, from one given file only (tests bind stand-in libraries).
+bool tryLoadFrom(const std::string &file, std::string *message);
+
 int16_t AddChineseDominoesToShoe();
 int16_t Shuffle();
 int16_t DealADomino(int16_t *first, int16_t *second);
