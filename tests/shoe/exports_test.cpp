@@ -50,41 +50,6 @@ std::set<std::string> DeclaredFunctions()
     return names;
 }
 
-// The functions the library must export. Drawing is not built yet; once it
-// is, this becomes `return DeclaredFunctions();`.
-std::set<std::string> RequiredExports()
-{
-    std::set<std::string> required;
-    for (const auto &name : DeclaredFunctions())
-        if (name.rfind("ZANT_Draw", 0) != 0)
-            required.insert(name);
-    return required;
-}
-
-// Version nodes the library defines (its own SONAME is the base entry).
-std::set<std::string> VersionDefinitions()
-{
-    std::istringstream dump(RunCommand(std::string("objdump -p ") + ZANT_LIBRARY_FILE));
-    std::set<std::string> nodes;
-    std::string line;
-    bool inside = false;
-    while (std::getline(dump, line)) {
-        if (line.rfind("Version definitions:", 0) == 0) {
-            inside = true;
-            continue;
-        }
-        if (inside && line.empty())
-            break;
-        if (inside) {
-            std::istringstream fields(line);
-            std::string index, flags, hash, name;
-            if (fields >> index >> flags >> hash >> name)
-                nodes.insert(name);
-        }
-    }
-    return nodes;
-}
-
 struct Symbol {
     char type;
     std::string name;
@@ -117,25 +82,21 @@ TEST(LibraryExports, HeaderDeclaresEveryShoeFunction)
 TEST(LibraryExports, EveryDefinedSymbolIsAFunctionOfTheHeader)
 {
     const auto declared = DeclaredFunctions();
-    const auto versions = VersionDefinitions();
     const auto symbols = DefinedDynamicSymbols();
     ASSERT_FALSE(symbols.empty());
     for (const auto &symbol : symbols) {
-        // A version node shows as an absolute symbol of its own name.
-        if (symbol.type == 'A' && versions.count(symbol.name))
-            continue;
         EXPECT_TRUE(declared.count(symbol.name))
             << symbol.type << " " << symbol.name << " is exported but not a ZANT_API function";
         EXPECT_EQ(symbol.type, 'T') << symbol.name << " should be a function";
     }
 }
 
-TEST(LibraryExports, EveryRequiredFunctionIsExported)
+TEST(LibraryExports, EveryFunctionOfTheHeaderIsExported)
 {
     std::set<std::string> exported;
     for (const auto &symbol : DefinedDynamicSymbols())
         exported.insert(symbol.name);
-    for (const auto &name : RequiredExports())
+    for (const auto &name : DeclaredFunctions())
         EXPECT_TRUE(exported.count(name)) << name << " is not exported";
 }
 
