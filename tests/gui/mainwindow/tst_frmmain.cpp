@@ -116,6 +116,14 @@ struct Shown {
 
 } // namespace
 
+// Runs a checking helper and stops the test at its first failure.
+#define CHECKED(call)                                                                              \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 class tst_frmMain : public QObject
 {
     Q_OBJECT
@@ -525,8 +533,8 @@ void tst_frmMain::feltInTileBoxesContinuesTheTable()
     // The tiles' corners blend the same way once they are face up.
     m_shoe->load(kExampleRound);
     bet(Way::Buttons, 4);
-    verifySideShows(Side::Player, true);
-    verifySideShows(Side::Dealer, false);
+    CHECKED(verifySideShows(Side::Player, true));
+    CHECKED(verifySideShows(Side::Dealer, false));
 }
 
 void tst_frmMain::startShowsBacksAndTheWallet()
@@ -536,9 +544,9 @@ void tst_frmMain::startShowsBacksAndTheWallet()
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
     QCOMPARE(label("lblDealer")->text(), QString());
     QCOMPARE(label("lblPlayer")->text(), QString());
-    verifyBettingState(false);
-    verifySideShows(Side::Player, false);
-    verifySideShows(Side::Dealer, false);
+    CHECKED(verifyBettingState(false));
+    CHECKED(verifySideShows(Side::Player, false));
+    CHECKED(verifySideShows(Side::Dealer, false));
     for (const QString &tip : shown().tips)
         QVERIFY(tip.isEmpty());
 }
@@ -562,21 +570,21 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
 
     bet(by, 0);
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $495   Bet: $5"));
-    verifyBettingState(true);
+    CHECKED(verifyBettingState(true));
     QCOMPARE(m_shoe->shuffles, 0);
 
     // $5 + $10 = $15: no deal yet, and Deal deals.
     bet(by, 1);
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $15"));
-    verifyBettingState(true);
+    CHECKED(verifyBettingState(true));
     deal(by);
     QCOMPARE(m_shoe->shuffles, 1);
-    verifyArrangingState();
+    CHECKED(verifyArrangingState());
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $15"));
     QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8*"));
     QCOMPARE(label("lblDealer")->text(), QString());
-    verifySideShows(Side::Player, true);
-    verifySideShows(Side::Dealer, false);
+    CHECKED(verifySideShows(Side::Player, true));
+    CHECKED(verifySideShows(Side::Dealer, false));
     // The tiles were dealt to the player 1st, 3rd, 5th, 7th, low half first.
     const paigow::SideTiles dealt = table.tiles(Side::Player);
     QCOMPARE(dealt.low, (std::array<int16_t, 4>{5, 2, 1, 1}));
@@ -593,9 +601,9 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
     for (int step = 1; step <= 3; ++step) {
         arrange(by);
         QCOMPARE(table.arrangement(Side::Player), static_cast<int16_t>(step % 3));
-        verifyArrangingState();
-        verifySideShows(Side::Player, true);
-        verifySideShows(Side::Dealer, false);
+        CHECKED(verifyArrangingState());
+        CHECKED(verifySideShows(Side::Player, true));
+        CHECKED(verifySideShows(Side::Dealer, false));
         QCOMPARE(label("lblPlayer")->text(), QString::fromStdString(table.rankLine(Side::Player).caption));
         QCOMPARE(box(Side::Player, 2)->toolTip(), QString::fromStdString(table.toolTip(Side::Player, 2)));
     }
@@ -607,9 +615,9 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
     QCOMPARE(label("lblDealer")->property("Tag").toString(), QStringLiteral("NO"));
     QCOMPARE(label("lblPlayer")->property("Tag").toString(), QStringLiteral("NO"));
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $0"));
-    verifyBettingState(false);
-    verifySideShows(Side::Player, true);
-    verifySideShows(Side::Dealer, true);
+    CHECKED(verifyBettingState(false));
+    CHECKED(verifySideShows(Side::Player, true));
+    CHECKED(verifySideShows(Side::Dealer, true));
     const paigow::SideTiles dealer = table.tiles(Side::Dealer);
     QCOMPARE(dealer.low, (std::array<int16_t, 4>{6, 4, 4, 3}));
     QCOMPARE(dealer.high, (std::array<int16_t, 4>{6, 4, 5, 6}));
@@ -622,8 +630,8 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
     // last round's lines stay until the deal.
     m_shoe->load(kTeenRound);
     bet(by, 0);
-    verifySideShows(Side::Player, false);
-    verifySideShows(Side::Dealer, false);
+    CHECKED(verifySideShows(Side::Player, false));
+    CHECKED(verifySideShows(Side::Dealer, false));
     for (const QString &tip : shown().tips)
         QVERIFY(tip.isEmpty());
     QCOMPARE(label("lblDealer")->text(), QStringLiteral("Dealer has Gong 19 and Gow 13 - Winner"));
@@ -651,7 +659,7 @@ void tst_frmMain::keysDoNothingWhereTheirButtonIsDisabled()
 {
     QFETCH(int, moment);
     QFETCH(QString, keys);
-    goTo(static_cast<Moment>(moment));
+    CHECKED(goTo(static_cast<Moment>(moment)));
     const Shown before = shown();
     const int16_t arrangement = m_window->table().arrangement(Side::Player);
     type(keys);
@@ -691,7 +699,7 @@ void tst_frmMain::tileRankToggle()
 {
     QFETCH(int, moment);
     const Moment at = static_cast<Moment>(moment);
-    goTo(at);
+    CHECKED(goTo(at));
     QAction *rank = action("mnuRank");
     const QString dealerLine = label("lblDealer")->text();
     const QString lineWithRank = label("lblPlayer")->text();
@@ -701,7 +709,7 @@ void tst_frmMain::tileRankToggle()
     switch (at) {
     case Moment::BeforeDeal:
         QCOMPARE(label("lblPlayer")->text(), QString());
-        verifySideShows(Side::Player, false);
+        CHECKED(verifySideShows(Side::Player, false));
         break;
     case Moment::Arranging:
         QCOMPARE(lineWithRank, QStringLiteral("Player has Teen 2 and 7"));
@@ -739,7 +747,7 @@ void tst_frmMain::rankingTipsToggle()
 {
     QFETCH(int, moment);
     const Moment at = static_cast<Moment>(moment);
-    goTo(at);
+    CHECKED(goTo(at));
     QAction *tips = action("mnuTips");
     const Shown withTips = shown();
     // The pair of 6/6 is the first hand while arranging and the high hand
@@ -757,8 +765,8 @@ void tst_frmMain::rankingTipsToggle()
     // Nothing else changes: the same sides up, the same lines.
     QCOMPARE(shown().player, withTips.player);
     QCOMPARE(shown().dealer, withTips.dealer);
-    verifySideShows(Side::Player, withTips.playerUp);
-    verifySideShows(Side::Dealer, withTips.dealerUp);
+    CHECKED(verifySideShows(Side::Player, withTips.playerUp));
+    CHECKED(verifySideShows(Side::Dealer, withTips.dealerUp));
 
     tips->trigger();
     QVERIFY(tips->isChecked());
@@ -784,7 +792,7 @@ void tst_frmMain::resetWalletDropsTheStake()
     QCOMPARE(m_dialogue->prompts.size(), static_cast<size_t>(3));
     QCOMPARE(m_dialogue->prompts[0].first, std::string("Do you have a gambling problem?"));
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
-    verifyBettingState(false);
+    CHECKED(verifyBettingState(false));
     type(QStringLiteral("d"));
     QCOMPARE(m_shoe->shuffles, 0);
 }
