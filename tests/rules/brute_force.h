@@ -9,9 +9,35 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <vector>
 
+namespace paigow {
+
+inline void PrintTo(const Tally &tally, std::ostream *os)
+{
+    *os << "{" << tally.wins << " wins, " << tally.pushes << " pushes, " << tally.losses
+        << " losses}";
+}
+
+} // namespace paigow
+
 namespace paigow::testing {
+
+// Under AddressSanitizer the showdown runs many times slower, so the slow
+// counts look at a sample of the dealer's hands and at smaller sets there;
+// the ordinary build counts everything.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
 
 // How the four tiles of each dealer hand are put in front of the dealer.
 enum class DealerOrders {
@@ -48,32 +74,48 @@ inline int16_t PlayAgainst(const SideTiles &playerFinal, const std::array<Halves
     return PlayDealer(playerFinal, dealer, arrangement);
 }
 
-// Calls visit(dealtOrder) for every dealer hand of four tiles out of the pool.
+// Calls visit(hand) for every four tiles of the pool, in the pool's order.
 template <typename Visit>
-void ForEachDealerDeal(const std::vector<Halves> &pool, DealerOrders orders, Visit visit)
+void ForEachDealerHand(const std::vector<Halves> &pool, Visit visit)
 {
     const size_t n = pool.size();
     for (size_t a = 0; a < n; ++a)
         for (size_t b = a + 1; b < n; ++b)
             for (size_t c = b + 1; c < n; ++c)
-                for (size_t d = c + 1; d < n; ++d) {
-                    const std::array<Halves, kTilesPerSide> hand{pool[a], pool[b], pool[c],
-                                                                  pool[d]};
-                    if (orders == DealerOrders::EachFirstTile) {
-                        for (int first = 0; first < kTilesPerSide; ++first) {
-                            std::array<Halves, kTilesPerSide> dealt{};
-                            for (int i = 0; i < kTilesPerSide; ++i)
-                                dealt[i] = hand[(first + i) % kTilesPerSide];
-                            visit(dealt);
-                        }
-                    } else {
-                        std::array<int, kTilesPerSide> index{0, 1, 2, 3};
-                        do {
-                            visit(std::array<Halves, kTilesPerSide>{
-                                hand[index[0]], hand[index[1]], hand[index[2]], hand[index[3]]});
-                        } while (std::next_permutation(index.begin(), index.end()));
-                    }
-                }
+                for (size_t d = c + 1; d < n; ++d)
+                    visit(std::array<Halves, kTilesPerSide>{pool[a], pool[b], pool[c], pool[d]});
+}
+
+// Calls visit(dealt) for each order in which the hand is put in front of the
+// dealer.
+template <typename Visit>
+void ForEachDealerOrder(const std::array<Halves, kTilesPerSide> &hand, DealerOrders orders,
+                        Visit visit)
+{
+    if (orders == DealerOrders::EachFirstTile) {
+        for (int first = 0; first < kTilesPerSide; ++first) {
+            std::array<Halves, kTilesPerSide> dealt{};
+            for (int i = 0; i < kTilesPerSide; ++i)
+                dealt[i] = hand[(first + i) % kTilesPerSide];
+            visit(dealt);
+        }
+        return;
+    }
+    std::array<int, kTilesPerSide> index{0, 1, 2, 3};
+    do {
+        visit(std::array<Halves, kTilesPerSide>{hand[index[0]], hand[index[1]], hand[index[2]],
+                                                hand[index[3]]});
+    } while (std::next_permutation(index.begin(), index.end()));
+}
+
+// Calls visit(dealt) for every dealer hand of four tiles out of the pool, in
+// each of the orders asked for.
+template <typename Visit>
+void ForEachDealerDeal(const std::vector<Halves> &pool, DealerOrders orders, Visit visit)
+{
+    ForEachDealerHand(pool, [&](const std::array<Halves, kTilesPerSide> &hand) {
+        ForEachDealerOrder(hand, orders, visit);
+    });
 }
 
 // The player's tiles after stepping `arrangement` times from the dealt order

@@ -180,7 +180,8 @@ TEST_P(DealerOrderSampleTest, NoOrderBeyondTheFirstTileChangesTheOutcome)
 {
     const SideTiles dealt = MakeSide(GetParam().player);
     const std::vector<Halves> pool = Without(ChineseSet(), dealt);
-    constexpr int kEvery = 29; // about 700 of the 20,475 hands
+    // About 700 of the 20,475 hands; fewer under the sanitizer.
+    const int kEvery = kSanitizedBuild ? 229 : 29;
     std::array<SideTiles, kArrangements> finals{};
     for (int k = 0; k < kArrangements; ++k)
         finals[k] = FinalTiles(dealt, k);
@@ -215,19 +216,68 @@ INSTANTIATE_TEST_SUITE_P(Deals, DealerOrderSampleTest, kDeals);
 
 class HintTest : public ::testing::TestWithParam<DealCase> {};
 
+Holding HoldingOf(const std::array<Halves, kTilesPerSide> &hand)
+{
+    Holding holding{};
+    for (int i = 0; i < kTilesPerSide; ++i)
+        holding[i] = static_cast<int8_t>(KindOf(hand[i].first, hand[i].second));
+    std::sort(holding.begin(), holding.end());
+    return holding;
+}
+
 TEST_P(HintTest, CountsEachPairingAsTheShowdownPlaysEveryDealerHand)
 {
     const SideTiles dealt = MakeSide(GetParam().player);
     const Hint hint = HintFor(dealt, 0);
     ASSERT_TRUE(hint.valid);
+    const DealerHoldings &holdings = ChineseSetHoldings();
+    const auto &all = holdings.holdings();
 
-    const auto brute = BruteForcePairings(dealt, Without(ChineseSet(), dealt),
-                                          DealerOrders::EachFirstTile);
+    std::array<SideTiles, kArrangements> finals{};
+    for (int k = 0; k < kArrangements; ++k) {
+        finals[k] = FinalTiles(dealt, k);
+        EXPECT_EQ(hint.pairings[k].arrangement, k);
+        EXPECT_EQ(SideText(hint.pairings[k].tiles), SideText(finals[k]));
+    }
+
+    // Every dealer hand (a sample under the sanitizer) played four times,
+    // each tile first once; every 41st also checked against the count of
+    // its holding alone.
+    constexpr int kCheckEvery = 41;
+    std::array<Tally, kArrangements> brute{};
+    std::vector<int32_t> oneHand(all.size(), 0);
+    int index = 0;
+    ForEachDealerHand(Without(ChineseSet(), dealt), [&](const std::array<Halves, kTilesPerSide> &hand) {
+        const bool check = index++ % kCheckEvery == 0;
+        if (kSanitizedBuild && !check)
+            return;
+        std::array<Tally, kArrangements> ofHand{};
+        ForEachDealerOrder(hand, DealerOrders::EachFirstTile,
+                           [&](const std::array<Halves, kTilesPerSide> &order) {
+                               for (int k = 0; k < kArrangements; ++k)
+                                   Count(ofHand[k], PlayAgainst(finals[k], order));
+                           });
+        for (int k = 0; k < kArrangements; ++k)
+            brute[k] += ofHand[k];
+        if (!check)
+            return;
+        const auto at = std::lower_bound(all.begin(), all.end(), HoldingOf(hand));
+        ASSERT_NE(at, all.end());
+        const size_t h = static_cast<size_t>(at - all.begin());
+        oneHand[h] = 1;
+        for (int k = 0; k < kArrangements; ++k)
+            EXPECT_EQ(holdings.against(hint.pairings[k].hands, oneHand), ofHand[k])
+                << "dealer " << hand[0].first << "/" << hand[0].second << " " << hand[1].first
+                << "/" << hand[1].second << " " << hand[2].first << "/" << hand[2].second << " "
+                << hand[3].first << "/" << hand[3].second << ", pairing " << k;
+        oneHand[h] = 0;
+    });
+    if (kSanitizedBuild)
+        return; // only a sample was played
+
     for (int k = 0; k < kArrangements; ++k) {
         const PairingOdds &odds = hint.pairings[k];
         SCOPED_TRACE("pairing " + std::to_string(k));
-        EXPECT_EQ(odds.arrangement, k);
-        EXPECT_EQ(SideText(odds.tiles), SideText(FinalTiles(dealt, k)));
         EXPECT_EQ(odds.tally, brute[k]);
         EXPECT_EQ(odds.tally.total(), kCasesPerDeal);
         EXPECT_DOUBLE_EQ(odds.winChance() + odds.pushChance() + odds.lossChance(), 1.0);
@@ -323,6 +373,12 @@ struct NetCase {
     int16_t bet;
     int64_t net;
 };
+
+void PrintTo(const NetCase &c, std::ostream *os)
+{
+    *os << c.tally.wins << " wins, " << c.tally.pushes << " pushes, " << c.tally.losses
+        << " losses at $" << c.bet;
+}
 
 class NetTest : public ::testing::TestWithParam<NetCase> {};
 

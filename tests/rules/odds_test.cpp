@@ -102,7 +102,11 @@ class ReducedSetTest : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(ReducedSetTest, MatchesDealingEveryDealForReal)
 {
-    const std::vector<Halves> set = ParseTiles(GetParam().tiles);
+    std::vector<Halves> set = ParseTiles(GetParam().tiles);
+    // Eight tiles leave the dealer one hand per deal: enough for the
+    // sanitizer's slower showdown.
+    if (kSanitizedBuild)
+        set.pop_back();
     const DealerHoldings holdings(CountsOf(set));
     odds::Options options;
     options.stakes = kStakes;
@@ -172,7 +176,10 @@ TEST(FullSetOddsTest, EachHoldingAgreesWithTheHintInEveryDealOrder)
             brute.strongerHigh += hint.pairings[odds::StrongerHighHand(hands)].tally;
         } while (std::next_permutation(order.begin(), order.end()));
 
-        SCOPED_TRACE(::testing::PrintToString(holding));
+        std::string text;
+        for (int8_t kind : holding)
+            text += std::to_string(kinds[kind].low) + "/" + std::to_string(kinds[kind].high) + " ";
+        SCOPED_TRACE("holding " + text);
         ExpectSameOdds(counted, brute);
     }
 }

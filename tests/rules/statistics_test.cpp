@@ -171,6 +171,11 @@ struct RecordCase {
     bool counted;
 };
 
+void PrintTo(const RecordCase &c, std::ostream *os)
+{
+    *os << "$" << c.bet << ", dealer's play " << c.play;
+}
+
 class RecordTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(RecordTest, CountsOnlyRealRounds)

@@ -1,0 +1,79 @@
+// frmHint: the modal hint dialog shown while the player arranges the tiles.
+//
+// Lists the three pairings of the player's tiles, each with its hands as
+// Done would leave them (low hand, high hand), the exact chances of winning,
+// pushing and losing against every hand the dealer could hold, and what the
+// round nets on average at the stake on the table; the pairing with the best
+// expected return is marked. Choosing a pairing (double-click, or select it
+// and press "&Use Pairing") closes the dialog and hands its arrangement back
+// to the caller, who arranges the tiles; the dialog changes nothing itself.
+#pragma once
+
+#include "rules/hint.h"
+#include "rules/tiles.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class frmHint : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        ColumnPairing,
+        ColumnLowHand,
+        ColumnHighHand,
+        ColumnWin,
+        ColumnPush,
+        ColumnLose,
+        ColumnExpected,
+        ColumnBest,
+        ColumnCount
+    };
+
+    // tiles and arrangement: the player's tiles as they stand and their
+    // current pairing (0-2); bet: the stake on the table, in dollars.
+    frmHint(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
+            QWidget *parent = nullptr);
+    ~frmHint() override;
+
+    // Shows the dialog modally; returns the arrangement chosen (0-2), or -1
+    // when it was closed without choosing.
+    static int chooseArrangement(const paigow::SideTiles &tiles, int16_t arrangement,
+                                 int16_t bet, QWidget *parent = nullptr);
+
+    // After exec(): the arrangement chosen, or -1.
+    int chosenArrangement() const { return m_chosen; }
+
+    const paigow::Hint &hint() const { return m_hint; }
+    // The row marked best (rows are arrangements 0-2), or -1 without a hint.
+    int bestRow() const { return m_best; }
+    int rowCount() const;
+    QString cellText(int row, int column) const;
+
+    // The texts the dialog writes for a chance (0 to 1) and for dollars.
+    static QString percentText(double chance);
+    static QString dollarText(double dollars);
+
+private:
+    void createControls();
+    void fillRows();
+    void chooseRow(int row);
+    void useSelected();
+
+    paigow::Hint m_hint;
+    int16_t m_arrangement = 0;
+    int16_t m_bet = 0;
+    int m_best = -1;
+    int m_chosen = -1;
+
+    QLabel *lblStake = nullptr;
+    QTableWidget *grdPairings = nullptr;
+    QLabel *lblNote = nullptr;
+    QPushButton *cmdUse = nullptr;
+    QPushButton *cmdCancel = nullptr;
+};

@@ -1,0 +1,296 @@
+// The hint dialog: three rows with each pairing's hands and its exact odds,
+// counted here by playing every dealer hand through the showdown; the best
+// row marked; and the pairing chosen handed back.
+#include "assets/assets.h"
+#include "hint/frmhint.h"
+#include "rules/showdown.h"
+#include "rules/tiles.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Tile {
+    int16_t low, high;
+};
+
+paigow::SideTiles side(std::array<Tile, paigow::kTilesPerSide> tiles)
+{
+    paigow::SideTiles s;
+    for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+        s.low[i] = tiles[i].low;
+        s.high[i] = tiles[i].high;
+    }
+    return s;
+}
+
+std::vector<Tile> chineseSet()
+{
+    std::vector<Tile> set;
+    for (Tile pair : {Tile{6, 6}, Tile{1, 1}, Tile{4, 4}, Tile{1, 3}, Tile{5, 5}, Tile{3, 3},
+                      Tile{2, 2}, Tile{5, 6}, Tile{4, 6}, Tile{1, 6}, Tile{1, 5}}) {
+        set.push_back(pair);
+        set.push_back(pair);
+    }
+    for (Tile single : {Tile{4, 5}, Tile{3, 6}, Tile{3, 5}, Tile{2, 6}, Tile{3, 4}, Tile{2, 5},
+                        Tile{1, 4}, Tile{2, 3}, Tile{1, 2}, Tile{2, 4}})
+        set.push_back(single);
+    return set;
+}
+
+struct Counts {
+    int64_t wins = 0, pushes = 0, losses = 0;
+    int64_t total() const { return wins + pushes + losses; }
+};
+
+// Each of the player's pairings against every four of the 28 other tiles,
+// each hand dealt four times with a different tile first.
+std::array<Counts, paigow::kArrangements> playEveryDealerHand(const paigow::SideTiles &dealt)
+{
+    std::vector<Tile> pool = chineseSet();
+    for (int i = 0; i < paigow::kTilesPerSide; ++i)
+        for (auto it = pool.begin(); it != pool.end(); ++it)
+            if (it->low == dealt.low[i] && it->high == dealt.high[i]) {
+                pool.erase(it);
+                break;
+            }
+
+    std::array<paigow::SideTiles, paigow::kArrangements> finals;
+    paigow::SideTiles tiles = dealt;
+    int16_t arrangement = 0;
+    for (int k = 0; k < paigow::kArrangements; ++k) {
+        finals[k] = tiles;
+        paigow::MoveHighHandUp(finals[k]);
+        paigow::NextArrangement(arrangement, tiles);
+    }
+
+    std::array<Counts, paigow::kArrangements> counts{};
+    const size_t n = pool.size();
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b)
+            for (size_t c = b + 1; c < n; ++c)
+                for (size_t d = c + 1; d < n; ++d) {
+                    const std::array<Tile, 4> hand{pool[a], pool[b], pool[c], pool[d]};
+                    for (int first = 0; first < 4; ++first) {
+                        for (int k = 0; k < paigow::kArrangements; ++k) {
+                            paigow::SideTiles dealer = side({hand[first], hand[(first + 1) % 4],
+                                                             hand[(first + 2) % 4],
+                                                             hand[(first + 3) % 4]});
+                            int16_t dealerArrangement = 0;
+                            const int16_t play =
+                                paigow::PlayDealer(finals[k], dealer, dealerArrangement);
+                            if (play == paigow::kDealerConcedes)
+                                ++counts[k].wins;
+                            else if (play < paigow::kDealerWinsBase)
+                                ++counts[k].pushes;
+                            else
+                                ++counts[k].losses;
+                        }
+                    }
+                }
+    return counts;
+}
+
+QString percent(int64_t part, int64_t total)
+{
+    return QString::number(100.0 * static_cast<double>(part) / static_cast<double>(total), 'f', 2) +
+           QLatin1Char('%');
+}
+
+// What a round nets on average at the stake, to the cent, signed.
+QString expected(const Counts &c, int bet)
+{
+    const double net = static_cast<double>(c.wins * (bet - 1) - c.losses * bet) /
+                       static_cast<double>(c.total());
+    const double cents = std::round(net * 100.0);
+    const QString amount = QString::number(std::abs(cents) / 100.0, 'f', 2);
+    return (cents < 0 ? QStringLiteral("-$") : cents > 0 ? QStringLiteral("+$")
+                                                         : QStringLiteral("$")) +
+           amount;
+}
+
+// The wild 1/2 deal: 5/5 2/5 1/2 1/4.
+const paigow::SideTiles kDealt = side({Tile{5, 5}, Tile{2, 5}, Tile{1, 2}, Tile{1, 4}});
+
+} // namespace
+
+class TestHint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initGameAssets();
+        m_counts = playEveryDealerHand(kDealt);
+    }
+
+    void showsEachPairingsHandsAsDoneLeavesThem()
+    {
+        frmHint dialog(kDealt, 0, 25);
+        QCOMPARE(dialog.rowCount(), 3);
+        // 5/5 + 2/5 makes 7 and 1/2 + 1/4 a wild 8; 2/5 + 1/4 makes 2 under
+        // 5/5 + 1/2 as a wild 6; 2/5 + 1/2 a wild 3 under 5/5 + 1/4, 5.
+        const char *low[] = {"5/5 2/5: 7", "2/5 1/4: 2", "2/5 1/2: *3*"};
+        const char *high[] = {"1/2 1/4: *8*", "5/5 1/2: *6*", "5/5 1/4: 5"};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(dialog.cellText(row, frmHint::ColumnLowHand), QString::fromLatin1(low[row]));
+            QCOMPARE(dialog.cellText(row, frmHint::ColumnHighHand),
+                     QString::fromLatin1(high[row]));
+        }
+        QCOMPARE(dialog.cellText(0, frmHint::ColumnPairing), QStringLiteral("1 (now)"));
+        QCOMPARE(dialog.cellText(1, frmHint::ColumnPairing), QStringLiteral("2"));
+    }
+
+    void showsTheExactOddsOfEveryPairing_data()
+    {
+        QTest::addColumn<int>("bet");
+        QTest::newRow("$5") << 5;
+        QTest::newRow("$25") << 25;
+    }
+
+    void showsTheExactOddsOfEveryPairing()
+    {
+        QFETCH(int, bet);
+        frmHint dialog(kDealt, 0, static_cast<int16_t>(bet));
+        QCOMPARE(dialog.rowCount(), 3);
+        int best = 0;
+        for (int row = 0; row < 3; ++row) {
+            const Counts &c = m_counts[row];
+            QCOMPARE(c.total(), int64_t{4 * 20475});
+            QCOMPARE(dialog.cellText(row, frmHint::ColumnWin), percent(c.wins, c.total()));
+            QCOMPARE(dialog.cellText(row, frmHint::ColumnPush), percent(c.pushes, c.total()));
+            QCOMPARE(dialog.cellText(row, frmHint::ColumnLose), percent(c.losses, c.total()));
+            QCOMPARE(dialog.cellText(row, frmHint::ColumnExpected), expected(c, bet));
+            const auto net = [bet](const Counts &x) { return x.wins * (bet - 1) - x.losses * bet; };
+            if (net(c) > net(m_counts[best]))
+                best = row;
+        }
+        QCOMPARE(dialog.bestRow(), best);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(dialog.cellText(row, frmHint::ColumnBest).isEmpty(), row != best);
+        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdPairings"));
+        QVERIFY(grid);
+        QVERIFY(grid->item(best, frmHint::ColumnWin)->font().bold());
+        QCOMPARE(grid->currentRow(), best);
+    }
+
+    // From whichever pairing the tiles stand in, the rows are the same
+    // three pairings; only the "now" mark moves.
+    void marksThePairingTheTilesStandIn()
+    {
+        paigow::SideTiles tiles = kDealt;
+        int16_t arrangement = 0;
+        paigow::NextArrangement(arrangement, tiles);
+        paigow::NextArrangement(arrangement, tiles);
+        frmHint dialog(tiles, arrangement, 5);
+        frmHint fromDealt(kDealt, 0, 5);
+        QCOMPARE(dialog.cellText(2, frmHint::ColumnPairing), QStringLiteral("3 (now)"));
+        QCOMPARE(dialog.cellText(0, frmHint::ColumnPairing), QStringLiteral("1"));
+        for (int row = 0; row < 3; ++row)
+            for (int column = frmHint::ColumnLowHand; column < frmHint::ColumnCount; ++column)
+                QCOMPARE(dialog.cellText(row, column), fromDealt.cellText(row, column));
+    }
+
+    void returnsTheRowChosen_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second") << 1;
+        QTest::newRow("third") << 2;
+    }
+
+    void returnsTheRowChosen()
+    {
+        QFETCH(int, row);
+        frmHint dialog(kDealt, 0, 25);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdPairings"));
+        grid->selectRow(row);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdUse")),
+                          Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenArrangement(), row);
+    }
+
+    void doubleClickingARowChoosesIt()
+    {
+        frmHint dialog(kDealt, 0, 25);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdPairings"));
+        const QRect cell = grid->visualItemRect(grid->item(1, frmHint::ColumnWin));
+        // A double-click is a click followed by the second press.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(dialog.chosenArrangement(), 1);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void cancellingChoosesNothing()
+    {
+        int chosen = 99;
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<frmHint *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+                              Qt::LeftButton);
+        });
+        chosen = frmHint::chooseArrangement(kDealt, 0, 10);
+        QCOMPARE(chosen, -1);
+    }
+
+    void choosingThroughTheModalCallReturnsTheArrangement()
+    {
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<frmHint *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QTableWidget *>(QStringLiteral("grdPairings"))->selectRow(2);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QCOMPARE(frmHint::chooseArrangement(kDealt, 0, 10), 2);
+    }
+
+    void offersNoChoiceForTilesOfNoSet()
+    {
+        // Three 6/6 cannot come from one set.
+        frmHint dialog(side({Tile{6, 6}, Tile{6, 6}, Tile{6, 6}, Tile{1, 1}}), 0, 5);
+        QCOMPARE(dialog.rowCount(), 0);
+        QCOMPARE(dialog.bestRow(), -1);
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("cmdUse"))->isEnabled());
+    }
+
+    void writesMoneyAndChances_data()
+    {
+        QTest::addColumn<double>("dollars");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("loss") << -0.846 << QStringLiteral("-$0.85");
+        QTest::newRow("win") << 1.5 << QStringLiteral("+$1.50");
+        QTest::newRow("tiny loss") << -0.004 << QStringLiteral("$0.00");
+        QTest::newRow("big loss") << -12.0 << QStringLiteral("-$12.00");
+    }
+
+    void writesMoneyAndChances()
+    {
+        QFETCH(double, dollars);
+        QFETCH(QString, text);
+        QCOMPARE(frmHint::dollarText(dollars), text);
+        QCOMPARE(frmHint::percentText(0.123456), QStringLiteral("12.35%"));
+    }
+
+private:
+    std::array<Counts, paigow::kArrangements> m_counts{};
+};
+
+QTEST_MAIN(TestHint)
+#include "tst_frmhint.moc"
