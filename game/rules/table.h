@@ -88,7 +88,8 @@ public:
     const std::string &toolTip(Side side, int box) const;
 
     // How many rounds have been settled since the table was made, and the
-    // last of them; both change just before the outcome is shown.
+    // last of them; both change as the wallet is settled, before the outcome
+    // is written to the rank lines.
     uint32_t roundsSettled() const;
     const SettledRound &lastRound() const;
 
