@@ -146,11 +146,28 @@ side_shows_backs() {
     done
 }
 
-# Takes shots until the named check passes.
+# True once the client area shows the felt down its left edge (beside the
+# buttons) and along its bottom row, and something other than felt in the
+# middle of every tile box.
+table_painted() {
+    local width=$1 white red felt other box left top w h
+    read -r white red felt other <<<"$(classify "$cx" "$cy" 4 "$kClientHeight")"
+    ((felt == 4 * kClientHeight)) || return 1
+    read -r white red felt other <<<"$(classify "$cx" $((cy + kClientHeight - 1)) "$width" 1)"
+    ((felt >= width - 2)) || return 1
+    for box in "${dealer_boxes[@]}" "${player_boxes[@]}"; do
+        read -r left top w h <<<"$box"
+        read -r white red felt other <<<"$(classify $((cx + left + w / 2 - 2)) $((cy + top + h / 2 - 2)) 4 4)"
+        ((felt == 0)) || return 1
+    done
+}
+
+# Takes shots until a check passes: await_screen WHAT CHECK [ARGUMENTS].
 await_screen() {
-    local deadline=$((SECONDS + kWait))
+    local what=$1 deadline=$((SECONDS + kWait))
+    shift
     until shoot && "$@"; do
-        ((SECONDS < deadline)) || fail "the table never showed: $*"
+        ((SECONDS < deadline)) || fail "within ${kWait}s the table never showed $what"
         sleep 0.1
     done
 }
@@ -177,21 +194,18 @@ play_round() {
     ((width == kClientWidth)) || fail "the window is $width pixels wide, not $kClientWidth"
     local menu=$((height - kClientHeight))
     ((menu > 5 && menu < 60)) || fail "a window $height high leaves $menu pixels for the menu bar"
-    shoot
+    # The first picture of the table may take a moment to arrive.
+    cx=$x
+    cy=$((y + menu))
+    await_screen "felt over a client area $kClientWidth x $kClientHeight and the eight boxes" \
+        table_painted "$width"
     local white red felt other
-    # The column at the left edge, beside the buttons, and the bottom row.
-    read -r white red felt other <<<"$(classify "$x" $((y + menu)) 4 "$kClientHeight")"
-    ((felt == 4 * kClientHeight)) || fail "the left edge of the client area is not all felt ($felt)"
     read -r white red felt other <<<"$(classify "$x" $((y + menu - 1)) 4 1)"
     ((felt == 0)) || fail "felt reaches above the client area: it is not $kClientHeight high"
-    read -r white red felt other <<<"$(classify "$x" $((y + height - 1)) "$width" 1)"
-    ((felt >= width - 2)) || fail "the bottom row of the client area is not felt ($felt of $width)"
     # Centred on the 1024 x 768 screen (no window manager adds a frame).
     ((x == (1024 - width) / 2 && y == (768 - height) / 2)) ||
         fail "the window at $x,$y is not centred"
 
-    cx=$x
-    cy=$((y + menu))
     # Everything starts face down: remember what a back looks like in each box.
     local -a dealer_backs=() player_backs=()
     local i left top w h
@@ -207,7 +221,7 @@ play_round() {
     # $5, then $20: the stake reaches $25 and the tiles are dealt.
     xdotool windowfocus --sync "$table" key 1
     xdotool key 4
-    await_screen side_face_up player_boxes player_backs
+    await_screen "the player's tiles face up" side_face_up player_boxes player_backs
     side_shows_backs dealer_boxes dealer_backs || fail "the dealer's tiles were shown at the deal"
     local reds=0
     for i in 0 1 2 3; do
@@ -219,7 +233,7 @@ play_round() {
 
     # Done: the dealer turns its tiles up.
     xdotool key d
-    await_screen side_face_up dealer_boxes dealer_backs
+    await_screen "the dealer's tiles face up" side_face_up dealer_boxes dealer_backs
     side_face_up player_boxes player_backs || fail "the player's tiles turned down at the showdown"
 
     # Leave through Game > Exit.
