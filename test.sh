@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test: unit tests,
 # GUI tests on Qt's offscreen platform and the end-to-end tests of the real
 # program under Xvfb; then the library and rules tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the library under a
+# bounded libFuzzer run. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
@@ -17,3 +18,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DZANT_SANITIZE=ON -DZANT_BUILD_GAME=OFF -DZANT_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+# The library under libFuzzer (clang), for about a minute from the seed corpus.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DZANT_FUZZ=ON -DZANT_BUILD_GAME=OFF -DZANT_BUILD_BENCH=OFF
+cmake --build build-fuzz -j "$jobs" --target fuzz_zantcard
+(cd build-fuzz && ctest --output-on-failure -R '^fuzz_')

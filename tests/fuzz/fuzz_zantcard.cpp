@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -43,8 +44,10 @@ void check(bool ok, const char *what)
 // Pieces the driver has asked for; past a bound it empties the shoe, so that
 // shuffles stay quick and memory stays bounded.
 long g_pieces = 0;
-constexpr long kPieceBudget = 60000;
-constexpr int16_t kShuffleLimit = 600;
+constexpr long kPieceBudget = 40000;
+// A shuffle is a thousand passes: only small shoes, and a few per input.
+constexpr int16_t kShuffleLimit = 60;
+constexpr int kShufflesPerInput = 2;
 
 void checkShoe()
 {
@@ -94,13 +97,14 @@ void addPieces(Input &in)
 {
     switch (in.byte() % 6) {
     case 0: {
-        int16_t jokers = (in.byte() & 1) ? in.i16() : int16_t(in.byte() % 3);
+        // Huge sets are rare: they are slow to build and test little more.
+        int16_t jokers = in.byte() == 0xFF ? in.i16() : int16_t(in.byte() % 3);
         if (ZANT_AddStandardDeckToShoe(jokers) == ZANT_StatusOk)
             g_pieces += 52 + uint16_t(jokers);
         break;
     }
     case 1: {
-        int16_t h = (in.byte() & 1) ? in.i16() : int16_t(in.byte() % 13);
+        int16_t h = in.byte() == 0xFF ? in.i16() : int16_t(in.byte() % 13);
         if (ZANT_AddStandardDominoesToShoe(h) == ZANT_StatusOk)
             g_pieces += (long(uint16_t(h)) + 1) * (uint16_t(h) + 2) / 2;
         break;
@@ -167,13 +171,16 @@ void draw(Input &in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Input in(data, size);
+    int shuffles = 0;
     ZANT_EmptyShoe();
     g_pieces = 0;
     while (!in.empty()) {
         switch (in.byte() % 6) {
         case 0: addPieces(in); break;
         case 1:
-            if (ZANT_TotalCards() <= kShuffleLimit && ZANT_TotalCards() >= 0) {
+            if (shuffles < kShufflesPerInput && ZANT_TotalCards() <= kShuffleLimit
+                && ZANT_TotalCards() >= 0) {
+                ++shuffles;
                 int16_t status = ZANT_Shuffle();
                 if (status == ZANT_StatusOk)
                     check(ZANT_CardsDealt() == 0, "a full shuffle left pieces dealt");
