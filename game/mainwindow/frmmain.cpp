@@ -6,6 +6,7 @@
 #include "about/frmabout.h"
 #include "baszantcard.h"
 #include "help/frmhelp.h"
+#include "hint/frmhint.h"
 #include "tablesurface.h"
 #include "tilebox.h"
 
@@ -191,6 +192,11 @@ void frmMain::createMenus()
     connect(mnuDeal, &QAction::triggered, this, [this] { clickIfEnabled(cmdDeal); });
     connect(mnuArrange, &QAction::triggered, this, [this] { clickIfEnabled(cmdArrange); });
     connect(mnuDone, &QAction::triggered, this, [this] { clickIfEnabled(cmdDone); });
+    mnuAction->addSeparator();
+    mnuHint = mnuAction->addAction(tr("&Hint"));
+    mnuHint->setObjectName(QStringLiteral("mnuHint"));
+    mnuHint->setEnabled(false);
+    connect(mnuHint, &QAction::triggered, this, &frmMain::showHint);
 
     mnuView = menuBar()->addMenu(tr("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
@@ -206,6 +212,13 @@ void frmMain::createMenus()
     // puts them back in step with it.
     connect(mnuRank, &QAction::triggered, this, [this] { run(&paigow::Table::toggleTileRank); });
     connect(mnuTips, &QAction::triggered, this, [this] { run(&paigow::Table::toggleRankingTips); });
+    mnuView->addSeparator();
+    mnuStatistics = mnuView->addAction(tr("&Statistics..."));
+    mnuStatistics->setObjectName(QStringLiteral("mnuStatistics"));
+    connect(mnuStatistics, &QAction::triggered, this, [this] {
+        if (m_statistics)
+            m_statistics->showStatistics();
+    });
 
     // A top-level item without a menu of its own.
     mnuHelp = menuBar()->addAction(tr("&Help..."));
@@ -228,6 +241,7 @@ void frmMain::load(AboutBox about)
     for (QWidget *control : m_surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         PaintBoxBackground(control);
 
+    m_statistics = new frmStatistics(this);
     m_table->startPlay();
 
     if (about == AboutBox::Show)
@@ -341,8 +355,24 @@ void frmMain::loadHelp()
         m_help = new frmHelp(this);
 }
 
+void frmMain::showHint()
+{
+    if (!m_table->isEnabled(Command::Arrange))
+        return;
+    const int chosen = frmHint::chooseArrangement(m_table->tiles(Side::Player),
+                                                  m_table->arrangement(Side::Player),
+                                                  m_table->bet(), this);
+    // Arrange steps through the three pairings in turn; stop at the chosen one.
+    for (int step = 0; chosen >= 0 && step < paigow::kArrangements
+                       && m_table->arrangement(Side::Player) != chosen;
+         ++step)
+        clickIfEnabled(cmdArrange);
+}
+
 void frmMain::tableChanged()
 {
+    if (m_statistics)
+        m_statistics->follow(*m_table);
     showTiles(Side::Dealer);
     showLine(lblDealer, m_table->rankLine(Side::Dealer).caption, m_table->rankLine(Side::Dealer).tag);
     showLine(lblWallet, m_table->walletLine(), std::string());
@@ -398,6 +428,7 @@ void frmMain::showCommandStates()
     const bool done = m_table->isEnabled(Command::Done);
     cmdDone->setEnabled(done);
     mnuDone->setEnabled(done);
+    mnuHint->setEnabled(arrange);
     mnuNew->setEnabled(m_table->isEnabled(Command::ResetWallet));
 
     mnuRank->setChecked(m_table->tileRankChecked());
@@ -440,6 +471,11 @@ void frmMain::keyTyped(QChar character)
     case u'a':
         clickIfEnabled(cmdArrange);
         break;
+    case u'H':
+    case u'h':
+        if (mnuHint->isEnabled())
+            showHint();
+        break;
     default:
         break;
     }
@@ -469,5 +505,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     // asked or kept.
     if (m_help)
         m_help->unload();
+    if (m_statistics)
+        m_statistics->close();
     event->accept();
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "help/frmhelp.h"
+#include "statistics/frmstatistics.h"
 #include "rules/table.h"
 
 #include <QImage>
@@ -54,6 +55,7 @@ public:
     // The tiled felt of the whole client area (the hidden background box).
     const QImage &background() const { return m_background; }
     frmHelp *helpWindow() const { return m_help; }
+    frmStatistics *statisticsWindow() const { return m_statistics; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -80,6 +82,9 @@ private:
 
     void showAbout();
     void loadHelp();
+    // The hint: the exact value of each pairing, and arranging to the one
+    // the player picks. Only while arranging.
+    void showHint();
 
     // Refreshes of what the table shows.
     void showTiles(paigow::Side side);
@@ -115,12 +120,15 @@ private:
     QAction *mnuDeal = nullptr;
     QAction *mnuArrange = nullptr;
     QAction *mnuDone = nullptr;
+    QAction *mnuHint = nullptr;
     QMenu *mnuView = nullptr;
     QAction *mnuRank = nullptr;
     QAction *mnuTips = nullptr;
+    QAction *mnuStatistics = nullptr;
     QAction *mnuHelp = nullptr;
 
     QImage m_background; // picBackground after start-up: the tiled table
     QPointer<frmHelp> m_help;
+    QPointer<frmStatistics> m_statistics;
     bool m_shownOnce = false;
 };

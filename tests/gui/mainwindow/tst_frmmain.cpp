@@ -3,7 +3,10 @@
 // known and every step of what the table shows can be checked.
 #include "assets/assets.h"
 #include "mainwindow/baszantcard.h"
+#include "hint/frmhint.h"
 #include "mainwindow/frmmain.h"
+#include "rules/hint.h"
+#include "statistics/frmstatistics.h"
 #include "mainwindow/tilebox.h"
 #include "rules/table.h"
 
@@ -16,7 +19,9 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -146,6 +151,10 @@ private slots:
     void keysDoNothingWhereTheirButtonIsDisabled_data();
     void keysDoNothingWhereTheirButtonIsDisabled();
     void keysTypedOutsideTheTableDoNotPlay();
+    void hintActsOnlyWhileArranging_data();
+    void hintActsOnlyWhileArranging();
+    void hintArrangesToThePairingChosen();
+    void statisticsCountEachSettledRound();
 
     void tileRankToggle_data();
     void tileRankToggle();
@@ -424,9 +433,13 @@ void tst_frmMain::menusHaveTheirCaptionsAndStartStates()
                             {"mnu25", "$25", true, false}}},
         {"mnuAction", "&Action", {{"mnuDeal", "&Deal", false, false}, {"", "", true, false},
                                   {"mnuArrange", "&Arrange Tiles", false, false},
-                                  {"mnuDone", "&Done Arranging Tiles", false, false}}},
+                                  {"mnuDone", "&Done Arranging Tiles", false, false},
+                                  {"", "", true, false},
+                                  {"mnuHint", "&Hint", false, false}}},
         {"mnuView", "&View", {{"mnuRank", "&Tile Rank", true, true},
-                              {"mnuTips", "&Ranking Tips", true, true}}},
+                              {"mnuTips", "&Ranking Tips", true, true},
+                              {"", "", true, false},
+                              {"mnuStatistics", "&Statistics...", true, false}}},
     };
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QCOMPARE(bar.size(), 5);
@@ -683,6 +696,74 @@ void tst_frmMain::keysTypedOutsideTheTableDoNotPlay()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTest::keyClick(&other, Qt::Key_1);
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+}
+
+// ---- Hint and statistics ------------------------------------------------------
+
+void tst_frmMain::hintActsOnlyWhileArranging_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("before a deal") << static_cast<int>(Moment::BeforeDeal) << false;
+    QTest::newRow("while arranging") << static_cast<int>(Moment::Arranging) << true;
+    QTest::newRow("after the showdown") << static_cast<int>(Moment::AfterShowdown) << false;
+}
+
+void tst_frmMain::hintActsOnlyWhileArranging()
+{
+    QFETCH(int, moment);
+    QFETCH(bool, enabled);
+    CHECKED(goTo(static_cast<Moment>(moment)));
+    QCOMPARE(action("mnuHint")->isEnabled(), enabled);
+
+    // Where it is disabled, "h" opens nothing: a dialog would block here.
+    if (!enabled) {
+        const Shown before = shown();
+        type(QStringLiteral("hH"));
+        QVERIFY(shown() == before);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+}
+
+void tst_frmMain::hintArrangesToThePairingChosen()
+{
+    CHECKED(goTo(Moment::Arranging));
+    QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(0));
+    const paigow::Hint expected = paigow::HintFor(m_window->table().tiles(Side::Player), 0);
+
+    // The player asks with "h", then picks the third pairing in the dialog.
+    int rowsShown = 0;
+    QTimer::singleShot(0, this, [&rowsShown] {
+        auto *hint = qobject_cast<frmHint *>(QApplication::activeModalWidget());
+        if (!hint)
+            return;
+        rowsShown = hint->rowCount();
+        auto *grid = hint->findChild<QTableWidget *>(QStringLiteral("grdPairings"));
+        grid->selectRow(2);
+        QTest::mouseClick(hint->findChild<QPushButton *>(QStringLiteral("cmdUse")), Qt::LeftButton);
+    });
+    type(QStringLiteral("h"));
+    QCOMPARE(rowsShown, paigow::kArrangements);
+    QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(2));
+    QVERIFY(expected.valid);
+    // Only the pairing changed: still arranging, the stake still on the table.
+    CHECKED(verifyArrangingState());
+    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $475   Bet: $25"));
+}
+
+void tst_frmMain::statisticsCountEachSettledRound()
+{
+    frmStatistics *statistics = m_window->statisticsWindow();
+    QVERIFY(statistics);
+    QVERIFY(!statistics->isVisible());
+    CHECKED(goTo(Moment::AfterShowdown));
+    QCOMPARE(statistics->statistics().rounds(), 1);
+    action("mnuStatistics")->trigger();
+    QVERIFY(statistics->isVisible());
+    QCOMPARE(statistics->figureText(frmStatistics::FigureRounds), QStringLiteral("1"));
+    // Toggling the View settings settles nothing more.
+    action("mnuRank")->trigger();
+    QCOMPARE(statistics->statistics().rounds(), 1);
 }
 
 // ---- View toggles -------------------------------------------------------------
