@@ -4,107 +4,36 @@
 // (the floor: no blending at all).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
-
-#include <pixman.h>
-
+#include "piece_bench.h"
 #include "zantcard.h"
 
 namespace {
 
-constexpr int32_t kSurfaceWidth = 800, kSurfaceHeight = 600;
-constexpr uint16_t kAtX = 301, kAtY = 203;
-constexpr uint32_t kFelt = 0xFF0E4E26u;
+using namespace zant::bench;
 
-struct Surface {
-    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t{kSurfaceWidth} * kSurfaceHeight, kFelt);
-    ZANT_Surface View() { return {pixels.data(), kSurfaceWidth, kSurfaceHeight, kSurfaceWidth * 4}; }
-};
-
-int32_t CardWidth(int orientation) { return orientation % 2 == 0 ? ZANT_CARD_WIDTH : ZANT_CARD_HEIGHT; }
-int32_t CardHeight(int orientation) { return orientation % 2 == 0 ? ZANT_CARD_HEIGHT : ZANT_CARD_WIDTH; }
-
-// The king of hearts as a premultiplied ARGB card: drawn once on black and
-// once on white, the difference gives how much of the table shows through.
-std::vector<uint32_t> PrerenderedCard(int orientation)
+int16_t DrawKingOfHearts(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
 {
-    const int32_t w = CardWidth(orientation), h = CardHeight(orientation);
-    std::vector<uint32_t> onBlack(size_t(w) * h, 0xFF000000u), onWhite(size_t(w) * h, 0xFFFFFFFFu);
-    ZANT_Surface black{onBlack.data(), w, h, w * 4}, white{onWhite.data(), w, h, w * 4};
-    ZANT_DrawCard(ZANT_RankKing, ZANT_SuitHearts, &black, 0, 0, static_cast<int16_t>(orientation));
-    ZANT_DrawCard(ZANT_RankKing, ZANT_SuitHearts, &white, 0, 0, static_cast<int16_t>(orientation));
-    std::vector<uint32_t> card(size_t(w) * h);
-    for (size_t i = 0; i < card.size(); ++i) {
-        const uint32_t shown = ((onWhite[i] >> 8) & 0xFF) - ((onBlack[i] >> 8) & 0xFF);
-        card[i] = ((255 - shown) << 24) | (onBlack[i] & 0xFFFFFFu);
-    }
-    return card;
+    return ZANT_DrawCard(ZANT_RankKing, ZANT_SuitHearts, surface, x, y, orientation);
 }
 
-void BM_DrawCard(benchmark::State &state)
+int16_t DrawJoker(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
 {
-    Surface surface;
-    const ZANT_Surface view = surface.View();
-    const auto orientation = static_cast<int16_t>(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ZANT_DrawCard(ZANT_RankKing, ZANT_SuitHearts, &view, kAtX, kAtY, orientation));
-        benchmark::ClobberMemory();
-    }
+    return ZANT_DrawCard(ZANT_RankJoker, 0, surface, x, y, orientation);
 }
 
-void BM_DrawJoker(benchmark::State &state)
+int16_t DrawBack6(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
 {
-    Surface surface;
-    const ZANT_Surface view = surface.View();
-    const auto orientation = static_cast<int16_t>(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ZANT_DrawCard(ZANT_RankJoker, 0, &view, kAtX, kAtY, orientation));
-        benchmark::ClobberMemory();
-    }
+    return ZANT_DrawCardBacking(6, surface, x, y, orientation);
 }
 
-void BM_DrawCardBacking(benchmark::State &state)
-{
-    Surface surface;
-    const ZANT_Surface view = surface.View();
-    const auto orientation = static_cast<int16_t>(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ZANT_DrawCardBacking(6, &view, kAtX, kAtY, orientation));
-        benchmark::ClobberMemory();
-    }
-}
+// The yardsticks' card: the king of hearts.
+constexpr Piece kCard{ZANT_CARD_WIDTH, ZANT_CARD_HEIGHT, &DrawKingOfHearts};
 
-void BM_PixmanOverPrerenderedCard(benchmark::State &state)
-{
-    Surface surface;
-    const int orientation = static_cast<int>(state.range(0));
-    const int32_t w = CardWidth(orientation), h = CardHeight(orientation);
-    std::vector<uint32_t> card = PrerenderedCard(orientation);
-    pixman_image_t *source = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, card.data(), w * 4);
-    pixman_image_t *target = pixman_image_create_bits(PIXMAN_x8r8g8b8, kSurfaceWidth, kSurfaceHeight,
-                                                      surface.pixels.data(), kSurfaceWidth * 4);
-    for (auto _ : state) {
-        pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, kAtX, kAtY, w, h);
-        benchmark::ClobberMemory();
-    }
-    pixman_image_unref(target);
-    pixman_image_unref(source);
-}
-
-void BM_RowCopyOfCard(benchmark::State &state)
-{
-    Surface surface;
-    const int orientation = static_cast<int>(state.range(0));
-    const int32_t w = CardWidth(orientation), h = CardHeight(orientation);
-    const std::vector<uint32_t> card = PrerenderedCard(orientation);
-    for (auto _ : state) {
-        for (int32_t row = 0; row < h; ++row)
-            std::memcpy(&surface.pixels[size_t(kAtY + row) * kSurfaceWidth + kAtX], &card[size_t(row) * w],
-                        size_t(w) * 4);
-        benchmark::ClobberMemory();
-    }
-}
+void BM_DrawCard(benchmark::State &state) { DrawOnSurface(state, DrawKingOfHearts); }
+void BM_DrawJoker(benchmark::State &state) { DrawOnSurface(state, DrawJoker); }
+void BM_DrawCardBacking(benchmark::State &state) { DrawOnSurface(state, DrawBack6); }
+void BM_PixmanOverPrerenderedCard(benchmark::State &state) { PixmanOverPrerendered(state, kCard); }
+void BM_RowCopyOfCard(benchmark::State &state) { RowCopyOfPrerendered(state, kCard); }
 
 BENCHMARK(BM_DrawCard)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawJoker)->DenseRange(0, 3)->ArgName("orientation");
