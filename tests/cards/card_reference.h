@@ -7,28 +7,26 @@
 #ifndef ZANT_TESTS_CARDS_CARD_REFERENCE_H
 #define ZANT_TESTS_CARDS_CARD_REFERENCE_H
 
-#include <array>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "card_canvas.h"
+#include "piece_pixels.h"
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
 namespace zant::cardtest {
+
+// Turned cells, corners, frame and shading as every piece test reads them.
+using namespace zant::piecetest;
 
 inline constexpr int32_t kCardW = 71;
 inline constexpr int32_t kCardH = 96;
 inline constexpr int kBackSheet = 101;
 inline constexpr int kFaceSheet = 201;
 inline constexpr int kJokerSheet = 301;
-
-struct Point {
-    int32_t x;
-    int32_t y;
-};
 
 enum class Kind { Face, Joker, Back };
 
@@ -105,71 +103,8 @@ inline SheetView Sheet(int id)
     return sheet;
 }
 
-// Pixel (dx, dy) of the upright w x h cell at `cell` once the cell is turned
-// `orientation` quarter turns clockwise.
-inline uint32_t TurnedCellPixel(const SheetView &upright, Point cell, int32_t w, int32_t h, int orientation,
-                                int32_t dx, int32_t dy)
-{
-    switch (orientation) {
-    case 0: return upright.At(cell.x + dx, cell.y + dy);
-    case 1: return upright.At(cell.x + dy, cell.y + h - 1 - dx);
-    case 2: return upright.At(cell.x + w - 1 - dx, cell.y + h - 1 - dy);
-    default: return upright.At(cell.x + w - 1 - dy, cell.y + dx);
-    }
-}
-
-// The twelve corner pixels of a w x h card, in the order they are saved.
-inline std::array<Point, 12> CornerOffsets(int32_t w, int32_t h)
-{
-    return {{{0, 1}, {0, 0}, {1, 0}, {w - 2, 0}, {w - 1, 0}, {w - 1, 1},
-             {w - 1, h - 2}, {w - 1, h - 1}, {w - 2, h - 1}, {1, h - 1}, {0, h - 1}, {0, h - 2}}};
-}
-
-inline bool IsCorner(int32_t w, int32_t h, int32_t dx, int32_t dy)
-{
-    for (const Point &p : CornerOffsets(w, h))
-        if (p.x == dx && p.y == dy)
-            return true;
-    return false;
-}
-
-// The outline the corner blending reshades: the two outermost rows and
-// columns and the four pixels diagonally inside the corners.
-inline bool IsFrame(int32_t w, int32_t h, int32_t dx, int32_t dy)
-{
-    if (dx <= 1 || dy <= 1 || dx >= w - 2 || dy >= h - 2)
-        return true;
-    return (dx == 2 || dx == w - 3) && (dy == 2 || dy == h - 3);
-}
-
-inline uint32_t Red(uint32_t c) { return (c >> 16) & 0xFF; }
-inline uint32_t Green(uint32_t c) { return (c >> 8) & 0xFF; }
-inline uint32_t Blue(uint32_t c) { return c & 0xFF; }
-inline uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 inline bool IsGrey(uint32_t c) { return Red(c) == Green(c) && Green(c) == Blue(c); }
 
-// `colour` scaled by level/255, each component truncated.
-inline uint32_t Scaled(uint32_t colour, uint32_t level)
-{
-    return Rgb(Red(colour) * level / 255, Green(colour) * level / 255, Blue(colour) * level / 255);
-}
-
-// Truncated mean of the corner pixels of a w x h card at (x, y) that lie on
-// the canvas (all twelve for a card wholly on it).
-inline uint32_t CornerMean(const Canvas &canvas, int64_t x, int64_t y, int32_t w, int32_t h)
-{
-    uint32_t r = 0, g = 0, b = 0, n = 0;
-    for (const Point &p : CornerOffsets(w, h)) {
-        if (!canvas.Contains(x + p.x, y + p.y))
-            continue;
-        const uint32_t c = canvas.At(x + p.x, y + p.y);
-        r += Red(c);
-        g += Green(c);
-        b += Blue(c);
-        ++n;
-    }
-    return n == 0 ? Rgb(0, 0, 0) : Rgb(r / n, g / n, b / n);
-}
 
 // Checks the canvas after drawing `p` at (x, y) in `orientation` against the
 // canvas before: inside the card, the corners as they were, the outline

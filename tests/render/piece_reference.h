@@ -7,27 +7,25 @@
 #ifndef ZANT_TESTS_RENDER_PIECE_REFERENCE_H
 #define ZANT_TESTS_RENDER_PIECE_REFERENCE_H
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
 
 #include "guarded_canvas.h"
+#include "piece_pixels.h"
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
 namespace zant::test {
 
+// Turned cells, corners, frame and shading as every piece test reads them.
+using namespace zant::piecetest;
+
 inline constexpr int kUprightSheet = 401;
 inline constexpr int32_t kShortSide = 50;
 inline constexpr int32_t kLongSide = 100;
 inline constexpr int32_t kPipCell = 40;
-
-struct Point {
-    int32_t x;
-    int32_t y;
-};
 
 // Cells of the upright sheet.
 inline constexpr Point kUprightFaceCell{0, 0};
@@ -41,68 +39,6 @@ inline constexpr Point kSecondPlace[4] = {{5, 55}, {4, 5}, {5, 4}, {55, 5}};
 
 inline int32_t PieceWidth(int orientation) { return orientation % 2 == 0 ? kShortSide : kLongSide; }
 inline int32_t PieceHeight(int orientation) { return orientation % 2 == 0 ? kLongSide : kShortSide; }
-
-// Pixel (dx, dy) of the upright w x h cell at `cell`, once the cell is turned
-// `orientation` quarter turns clockwise.
-inline uint32_t TurnedCellPixel(const SheetView &upright, Point cell, int32_t w, int32_t h,
-                                int orientation, int32_t dx, int32_t dy)
-{
-    switch (orientation) {
-    case 0: return upright.At(cell.x + dx, cell.y + dy);
-    case 1: return upright.At(cell.x + dy, cell.y + h - 1 - dx);
-    case 2: return upright.At(cell.x + w - 1 - dx, cell.y + h - 1 - dy);
-    default: return upright.At(cell.x + w - 1 - dy, cell.y + dx);
-    }
-}
-
-// The twelve corner pixels, in the order they are saved.
-inline std::array<Point, 12> CornerOffsets(int32_t w, int32_t h)
-{
-    return {{{0, 1}, {0, 0}, {1, 0}, {w - 2, 0}, {w - 1, 0}, {w - 1, 1},
-             {w - 1, h - 2}, {w - 1, h - 1}, {w - 2, h - 1}, {1, h - 1}, {0, h - 1}, {0, h - 2}}};
-}
-
-inline bool IsCorner(int32_t w, int32_t h, int32_t dx, int32_t dy)
-{
-    for (const Point &p : CornerOffsets(w, h))
-        if (p.x == dx && p.y == dy)
-            return true;
-    return false;
-}
-
-// The pixels the corner blending reshades: the two outermost rows and
-// columns and the four pixels diagonally inside the corners.
-inline bool IsFrame(int32_t w, int32_t h, int32_t dx, int32_t dy)
-{
-    if (dx <= 1 || dy <= 1 || dx >= w - 2 || dy >= h - 2)
-        return true;
-    return (dx == 2 || dx == w - 3) && (dy == 2 || dy == h - 3);
-}
-
-inline uint32_t Red(uint32_t c) { return (c >> 16) & 0xFF; }
-inline uint32_t Green(uint32_t c) { return (c >> 8) & 0xFF; }
-inline uint32_t Blue(uint32_t c) { return c & 0xFF; }
-inline uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
-
-// `colour` scaled by level/255, each component truncated.
-inline uint32_t Scaled(uint32_t colour, uint32_t level)
-{
-    return Rgb(Red(colour) * level / 255, Green(colour) * level / 255, Blue(colour) * level / 255);
-}
-
-// The truncated mean of the twelve corner pixels of a piece at (x, y), read
-// from a canvas before drawing.
-inline uint32_t CornerMean(const GuardedCanvas &canvas, int64_t x, int64_t y, int32_t w, int32_t h)
-{
-    uint32_t r = 0, g = 0, b = 0;
-    for (const Point &p : CornerOffsets(w, h)) {
-        const uint32_t c = canvas.At(x + p.x, y + p.y);
-        r += Red(c);
-        g += Green(c);
-        b += Blue(c);
-    }
-    return Rgb(r / 12, g / 12, b / 12);
-}
 
 enum class Kind { Back, Standard, Chinese };
 
