@@ -289,4 +289,18 @@ void CornerBlend::DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY,
     RestoreCornerPixels(target_, piece_, corners_);
 }
 
+bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target,
+                   const PieceRect &piece, SheetCell picture, SheetCell shape,
+                   SheetView *sheet)
+{
+    SheetView loaded;
+    if (!load(sheetId, &loaded))
+        return false;
+    CornerBlend blend(target, piece);
+    blend.DrawCell(loaded, picture.x, picture.y, shape.x, shape.y);
+    if (sheet != nullptr)
+        *sheet = loaded;
+    return true;
+}
+
 } // namespace zant

@@ -21,6 +21,9 @@
  *     CornerBlend blend(target, PieceRect{x, y, W, H});
  *     blend.DrawCell(sheet, cellX, cellY, shapeX, shapeY);
  *
+ * DrawSheetCell does that, sheet loading included, for the drawings whose
+ * picture is one cell.
+ *
  * The twelve corner pixels, as offsets from the piece's top-left corner and
  * in this order: (0,1) (0,0) (1,0) (W-2,0) (W-1,0) (W-1,1) (W-1,H-2)
  * (W-1,H-1) (W-2,H-1) (1,H-1) (0,H-1) (0,H-2).
@@ -116,6 +119,15 @@ private:
     PieceRect piece_;
     CornerPixels corners_;
 };
+
+// The whole drawing of a piece whose picture is one sheet cell: loads sheet
+// `sheetId` with `load`, then CornerBlend::DrawCell of the `picture` cell
+// with its outline from the `shape` cell. Returns false, with nothing drawn,
+// when there is no such sheet; otherwise `*sheet`, when asked for, is the
+// sheet drawn from, for whatever then goes on inside the frame.
+bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target,
+                   const PieceRect &piece, SheetCell picture, SheetCell shape,
+                   SheetView *sheet = nullptr);
 
 } // namespace zant
 

@@ -5,6 +5,7 @@
  * counter-clockwise, so every cell moves with the turn).
  */
 #include <cstdint>
+#include <optional>
 
 #include "render/blend.h"
 #include "render/drawing_layer.h"
@@ -14,7 +15,6 @@ namespace zant {
 namespace {
 
 constexpr int kDominoSheetBase = 401;
-constexpr int kOrientationCount = 4;
 constexpr int32_t kLong = ZANT_DOMINO_HEIGHT;  // 100
 constexpr int32_t kShort = ZANT_DOMINO_WIDTH;  // 50
 constexpr int32_t kPipCell = 40;
@@ -22,11 +22,6 @@ constexpr int kHighestStandardHalf = 12;
 constexpr int kLowestChineseHalf = 1;
 constexpr int kHighestChineseHalf = 6;
 constexpr int kPipColumns = 6; // standard pip cells per band
-
-struct Cell {
-    int32_t x;
-    int32_t y;
-};
 
 bool IsUpright(unsigned orientation) { return orientation % 2 == 0; }
 
@@ -37,20 +32,20 @@ PieceRect DominoRect(uint16_t x, uint16_t y, unsigned orientation)
 }
 
 // Face cell (with the divider) and back cell (without), by orientation.
-constexpr Cell kFaceCell[kOrientationCount] = {
+constexpr SheetCell kFaceCell[kOrientationCount] = {
     {0, 0}, {160, 0}, {190, 160}, {0, 190}};
-constexpr Cell kBackCell[kOrientationCount] = {
+constexpr SheetCell kBackCell[kOrientationCount] = {
     {50, 0}, {160, 50}, {140, 160}, {0, 140}};
 
 // Where each half's 40 x 40 pips go, as offsets from the piece's corner:
 // 4 from the near end along the long side, 55 for the far half, 5 across.
-constexpr Cell kFirstHalfPlace[kOrientationCount] = {
+constexpr SheetCell kFirstHalfPlace[kOrientationCount] = {
     {5, 4}, {55, 5}, {5, 55}, {4, 5}};
-constexpr Cell kSecondHalfPlace[kOrientationCount] = {
+constexpr SheetCell kSecondHalfPlace[kOrientationCount] = {
     {5, 55}, {4, 5}, {5, 4}, {55, 5}};
 
 // Standard half v (1-12): six columns c, two bands b in the upright sheet.
-Cell StandardPipCell(unsigned orientation, int v)
+SheetCell StandardPipCell(unsigned orientation, int v)
 {
     const int32_t c = (v - 1) % kPipColumns;
     const int32_t b = v > kPipColumns ? 1 : 0;
@@ -63,7 +58,7 @@ Cell StandardPipCell(unsigned orientation, int v)
 }
 
 // Chinese half v (1-6) as drawn in the half nearer the piece's top end.
-Cell ChineseFirstHalfCell(unsigned orientation, int v)
+SheetCell ChineseFirstHalfCell(unsigned orientation, int v)
 {
     switch (orientation) {
     case 0: return {40 * (v - 1), 180};
@@ -74,7 +69,7 @@ Cell ChineseFirstHalfCell(unsigned orientation, int v)
 }
 
 // Chinese half v (1-6) as drawn in the half nearer the piece's bottom end.
-Cell ChineseSecondHalfCell(unsigned orientation, int v)
+SheetCell ChineseSecondHalfCell(unsigned orientation, int v)
 {
     switch (orientation) {
     case 0: return {40 * (v - 1), 220};
@@ -85,10 +80,35 @@ Cell ChineseSecondHalfCell(unsigned orientation, int v)
 }
 
 void CopyPips(const DrawTarget &target, const PieceRect &piece,
-              const SheetView &sheet, Cell from, Cell place)
+              const SheetView &sheet, SheetCell from, SheetCell place)
 {
     target.BlockCopy(piece.x + place.x, piece.y + place.y, sheet, from.x,
                      from.y, kPipCell, kPipCell);
+}
+
+// Draws a domino: the body cell for the orientation, blended in, then the
+// pips of each half that has any. The halves' places lie inside the frame,
+// so blending the body before the pips go on gives the same pixels as
+// blending after. Without a sheet for the orientation nothing is drawn, and
+// that is no error.
+int16_t DrawDominoPiece(const ZANT_Surface &surface, uint16_t x, uint16_t y,
+                        unsigned orientation,
+                        const SheetCell (&body)[kOrientationCount],
+                        std::optional<SheetCell> firstHalf,
+                        std::optional<SheetCell> secondHalf)
+{
+    const DrawTarget target(surface);
+    const PieceRect piece = DominoRect(x, y, orientation);
+    const SheetCell cell = body[orientation];
+    SheetView sheet;
+    if (!DrawSheetCell(&LoadSheet, kDominoSheetBase + static_cast<int>(orientation),
+                       target, piece, cell, cell, &sheet))
+        return ZANT_StatusOk;
+    if (firstHalf)
+        CopyPips(target, piece, sheet, *firstHalf, kFirstHalfPlace[orientation]);
+    if (secondHalf)
+        CopyPips(target, piece, sheet, *secondHalf, kSecondHalfPlace[orientation]);
+    return ZANT_StatusOk;
 }
 
 } // namespace
@@ -100,21 +120,9 @@ extern "C" ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
                                                    uint16_t x, uint16_t y,
                                                    int16_t orientation)
 {
-    if (surface == nullptr)
-        return ZANT_StatusNullArgument;
-    const unsigned o = static_cast<uint16_t>(orientation);
-    if (o >= kOrientationCount)
-        return ZANT_StatusBadArgument;
-
-    SheetView sheet;
-    if (!LoadSheet(kDominoSheetBase + static_cast<int>(o), &sheet))
-        return ZANT_StatusOk;
-    const DrawTarget target(*surface);
-    const PieceRect piece = DominoRect(x, y, o);
-    CornerBlend blend(target, piece);
-    blend.DrawCell(sheet, kBackCell[o].x, kBackCell[o].y, kBackCell[o].x,
-                   kBackCell[o].y);
-    return ZANT_StatusOk;
+    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) {
+        return DrawDominoPiece(onto, x, y, o, kBackCell, std::nullopt, std::nullopt);
+    });
 }
 
 extern "C" ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
@@ -122,31 +130,19 @@ extern "C" ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
                                             uint16_t x, uint16_t y,
                                             int16_t orientation)
 {
-    if (surface == nullptr)
-        return ZANT_StatusNullArgument;
-    const unsigned o = static_cast<uint16_t>(orientation);
-    const int high = static_cast<uint16_t>(first);
-    const int low = static_cast<uint16_t>(second);
-    if (o >= kOrientationCount || high > kHighestStandardHalf ||
-        low > kHighestStandardHalf)
-        return ZANT_StatusBadArgument;
-
-    SheetView sheet;
-    if (!LoadSheet(kDominoSheetBase + static_cast<int>(o), &sheet))
-        return ZANT_StatusOk;
-    const DrawTarget target(*surface);
-    const PieceRect piece = DominoRect(x, y, o);
-    CornerBlend blend(target, piece);
-    // The halves' places lie inside the frame, so blending the face before
-    // the pips go on gives the same pixels as blending after.
-    blend.DrawCell(sheet, kFaceCell[o].x, kFaceCell[o].y, kFaceCell[o].x,
-                   kFaceCell[o].y);
-    // A blank half stays as the face cell shows it.
-    if (high != 0)
-        CopyPips(target, piece, sheet, StandardPipCell(o, high), kFirstHalfPlace[o]);
-    if (low != 0)
-        CopyPips(target, piece, sheet, StandardPipCell(o, low), kSecondHalfPlace[o]);
-    return ZANT_StatusOk;
+    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
+        const int high = static_cast<uint16_t>(first);
+        const int low = static_cast<uint16_t>(second);
+        if (high > kHighestStandardHalf || low > kHighestStandardHalf)
+            return ZANT_StatusBadArgument;
+        // A blank half has no pips: it stays as the face cell shows it.
+        const auto pips = [o](int v) -> std::optional<SheetCell> {
+            if (v == 0)
+                return std::nullopt;
+            return StandardPipCell(o, v);
+        };
+        return DrawDominoPiece(onto, x, y, o, kFaceCell, pips(high), pips(low));
+    });
 }
 
 extern "C" ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second,
@@ -154,25 +150,15 @@ extern "C" ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second
                                                    uint16_t x, uint16_t y,
                                                    int16_t orientation)
 {
-    if (surface == nullptr)
-        return ZANT_StatusNullArgument;
-    const unsigned o = static_cast<uint16_t>(orientation);
-    const int a = static_cast<uint16_t>(first);
-    const int b = static_cast<uint16_t>(second);
-    if (o >= kOrientationCount || a < kLowestChineseHalf ||
-        b < kLowestChineseHalf || a > kHighestChineseHalf ||
-        b > kHighestChineseHalf)
-        return ZANT_StatusBadArgument;
-
-    SheetView sheet;
-    if (!LoadSheet(kDominoSheetBase + static_cast<int>(o), &sheet))
-        return ZANT_StatusOk;
-    // The body is a domino back, border shaded and corners restored; the
-    // pips then go over it and leave the frame as the back call made it.
-    ZANT_DrawDominoBacking(surface, x, y, orientation);
-    const DrawTarget target(*surface);
-    const PieceRect piece = DominoRect(x, y, o);
-    CopyPips(target, piece, sheet, ChineseFirstHalfCell(o, a), kFirstHalfPlace[o]);
-    CopyPips(target, piece, sheet, ChineseSecondHalfCell(o, b), kSecondHalfPlace[o]);
-    return ZANT_StatusOk;
+    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
+        const int a = static_cast<uint16_t>(first);
+        const int b = static_cast<uint16_t>(second);
+        if (a < kLowestChineseHalf || b < kLowestChineseHalf ||
+            a > kHighestChineseHalf || b > kHighestChineseHalf)
+            return ZANT_StatusBadArgument;
+        // The body is a domino back, the pips then go over it.
+        return DrawDominoPiece(onto, x, y, o, kBackCell, ChineseFirstHalfCell(o, a),
+                               ChineseSecondHalfCell(o, b));
+    });
 }
+

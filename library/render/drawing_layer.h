@@ -72,12 +72,41 @@ struct SheetView {
     }
 };
 
+// Where a cell lies on its sheet: its top-left corner.
+struct SheetCell {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
 // Finds sheet `id` (401 to 404 the dominoes, 101/201/301 + orientation the
 // cards) among the sheets built into the library. Nothing is read from a
 // file and nothing is decoded or copied: the view points into the library's
 // read-only data and stays valid for the life of the process. Returns false,
 // leaving `sheet` alone, when the library carries no such sheet.
 bool LoadSheet(int id, SheetView *sheet);
+
+// LoadSheet, or a stand-in for it.
+using SheetLoader = bool (*)(int id, SheetView *sheet);
+
+// Every piece is drawn in one of four orientations: 0 upright, 1 a quarter
+// turn clockwise, 2 a half turn, 3 a quarter turn counter-clockwise.
+inline constexpr int kOrientationCount = 4;
+
+// Runs a piece drawing after the checks every drawing export makes first, in
+// this order: a null surface gives ZANT_StatusNullArgument, then an
+// orientation other than 0 to 3 ZANT_StatusBadArgument (read as unsigned 16
+// bits, so a negative one is out of range too). `draw(surface, orientation)`
+// then checks the drawing's own arguments, draws and gives the status.
+template <typename Draw>
+int16_t DrawChecked(const ZANT_Surface *surface, int16_t orientation, Draw draw)
+{
+    if (surface == nullptr)
+        return ZANT_StatusNullArgument;
+    const unsigned o = static_cast<uint16_t>(orientation);
+    if (o >= kOrientationCount)
+        return ZANT_StatusBadArgument;
+    return draw(*surface, o);
+}
 
 // The caller's surface, checked once. A surface with null pixels, a width or
 // height below 1, or a stride that is shorter than a row or not a whole

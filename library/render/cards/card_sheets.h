@@ -17,7 +17,7 @@ inline constexpr int kCardBackSheetBase = 101;
 inline constexpr int kCardFaceSheetBase = 201;
 inline constexpr int kJokerSheetBase = 301;
 
-using CardSheetLoader = bool (*)(int id, SheetView *sheet);
+using CardSheetLoader = SheetLoader;
 
 // Makes the card drawings load their sheets with `loader` (LoadSheet when
 // null) and returns the loader used until now. Not thread-safe; for tests.

@@ -20,7 +20,6 @@
 namespace zant {
 namespace {
 
-constexpr int kOrientationCount = 4;
 constexpr int kLowestRank = ZANT_RankAce;
 constexpr int kHighestRank = ZANT_RankKing;
 constexpr int kJoker = ZANT_RankJoker;
@@ -38,18 +37,13 @@ constexpr int32_t kLastBackAt = kHighestBack * kWide;                          /
 
 CardSheetLoader g_loader = &LoadSheet;
 
-struct Cell {
-    int32_t x;
-    int32_t y;
-};
-
 PieceRect CardRect(uint16_t x, uint16_t y, unsigned orientation)
 {
     const bool upright = orientation % 2 == 0;
     return PieceRect{x, y, upright ? kWide : kTall, upright ? kTall : kWide};
 }
 
-Cell FaceCell(unsigned orientation, int32_t rank, int32_t suit)
+SheetCell FaceCell(unsigned orientation, int32_t rank, int32_t suit)
 {
     switch (orientation) {
     case 0: return {kWide * (rank - 1), kTall * (suit - 1)};
@@ -59,7 +53,7 @@ Cell FaceCell(unsigned orientation, int32_t rank, int32_t suit)
     }
 }
 
-Cell BackCell(unsigned orientation, int32_t back)
+SheetCell BackCell(unsigned orientation, int32_t back)
 {
     switch (orientation) {
     case 0: return {kWide * back, 0};
@@ -69,15 +63,18 @@ Cell BackCell(unsigned orientation, int32_t back)
     }
 }
 
-// Copies the cell to (x, y) and blends the card's outline, read from the
-// sheet's top-left cell, into the surface; nothing is drawn over a card's
-// frame afterwards, so copy and shading go in one pass.
-void DrawCell(const ZANT_Surface &surface, const SheetView &sheet, Cell cell,
-              uint16_t x, uint16_t y, unsigned orientation)
+// The cell every card's outline is read from.
+constexpr SheetCell kOutlineCell{0, 0};
+
+// Draws the cell of sheet `sheetBase` + orientation at (x, y), blended in;
+// nothing is drawn over a card's frame afterwards, so copy and shading go in
+// one pass. False, with nothing drawn, when the sheet cannot be had.
+bool DrawCardCell(const ZANT_Surface &surface, int sheetBase, SheetCell cell,
+                  uint16_t x, uint16_t y, unsigned orientation)
 {
-    const DrawTarget target(surface);
-    CornerBlend blend(target, CardRect(x, y, orientation));
-    blend.DrawCell(sheet, cell.x, cell.y, 0, 0);
+    return DrawSheetCell(g_loader, sheetBase + static_cast<int>(orientation),
+                         DrawTarget(surface), CardRect(x, y, orientation), cell,
+                         kOutlineCell);
 }
 
 } // namespace
@@ -98,24 +95,20 @@ extern "C" ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit,
                                           uint16_t x, uint16_t y,
                                           int16_t orientation)
 {
-    if (surface == nullptr)
-        return ZANT_StatusNullArgument;
-    const unsigned o = static_cast<uint16_t>(orientation);
-    const int32_t r = static_cast<uint16_t>(rank);
-    const int32_t s = static_cast<uint16_t>(suit);
-    if (o >= kOrientationCount || r < kLowestRank || r > kJoker)
-        return ZANT_StatusBadArgument;
-    // The joker is drawn whatever its suit; any other card needs a real one.
-    const bool joker = r == kJoker;
-    if (!joker && (s < kLowestSuit || s > kHighestSuit))
-        return ZANT_StatusBadArgument;
-
-    const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
-    SheetView sheet;
-    if (!g_loader(base + static_cast<int>(o), &sheet))
-        return ZANT_StatusBadArgument;
-    DrawCell(*surface, sheet, joker ? Cell{0, 0} : FaceCell(o, r, s), x, y, o);
-    return ZANT_StatusOk;
+    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
+        const int32_t r = static_cast<uint16_t>(rank);
+        const int32_t s = static_cast<uint16_t>(suit);
+        if (r < kLowestRank || r > kJoker)
+            return ZANT_StatusBadArgument;
+        // The joker is drawn whatever its suit; any other card needs a real one.
+        const bool joker = r == kJoker;
+        if (!joker && (s < kLowestSuit || s > kHighestSuit))
+            return ZANT_StatusBadArgument;
+        const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
+        if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), x, y, o))
+            return ZANT_StatusBadArgument;
+        return ZANT_StatusOk;
+    });
 }
 
 extern "C" ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
@@ -123,18 +116,12 @@ extern "C" ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
                                                  uint16_t x, uint16_t y,
                                                  int16_t orientation)
 {
-    if (surface == nullptr)
-        return ZANT_StatusNullArgument;
-    const unsigned o = static_cast<uint16_t>(orientation);
-    if (o >= kOrientationCount)
-        return ZANT_StatusBadArgument;
-    int32_t index = static_cast<uint16_t>(back);
-    if (index > kHighestBack)
-        index = kHighestBack;
-
-    SheetView sheet;
-    if (!g_loader(kCardBackSheetBase + static_cast<int>(o), &sheet))
-        return ZANT_StatusOk; // a missing back sheet is passed over
-    DrawCell(*surface, sheet, BackCell(o, index), x, y, o);
-    return ZANT_StatusOk;
+    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
+        int32_t index = static_cast<uint16_t>(back);
+        if (index > kHighestBack)
+            index = kHighestBack;
+        // A missing back sheet is passed over.
+        DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index), x, y, o);
+        return ZANT_StatusOk;
+    });
 }
