@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFrame = 7; // the bevelled frame's width
 constexpr QColor kDarkGreen{8, 58, 26};
-const char *const kMakerName = "Velmora, L.L.C.";
 
 QImage canvas(QSize size, qreal ratio)
 {

@@ -20,6 +20,8 @@ constexpr QPoint kButtonPos{418, 222};
 // is this rectangle moved to kButtonPos.
 constexpr QRect kPillRect{22, 21, 131, 44};
 constexpr QPoint kCursorHotSpot{13, 1};
+// The maker's name the banner shows, which links to its web page.
+constexpr const char *kMakerName = "Velmora, L.L.C.";
 
 enum class ButtonLook { Up, Over, Down };
 

@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "aboutaccessible.h"
 #include "aboutpictures.h"
 #include "appinfo.h"
 #include "assets/assets.h"
@@ -32,6 +33,8 @@ frmAbout::frmAbout(QWidget *parent)
     setMouseTracking(true);
     m_handCursor = aboutpictures::handCursor();
     setFont(gameFont(QStringLiteral("MS Sans Serif"), 13.8, true));
+    AboutAccessible::install();
+    setAccessibleName(tr("About %1").arg(tr(appinfo::kTitle)));
     load();
 }
 
@@ -50,7 +53,16 @@ void frmAbout::load()
     m_surface.setDevicePixelRatio(ratio);
     setFont(gameFont(QStringLiteral("Arial"), kTitleLargestPoints, true));
     drawTitle();
+    m_texts.clear();
+    setAccessibleDescription(spokenText());
     centreOnScreen();
+}
+
+QString frmAbout::spokenText() const
+{
+    QStringList parts{m_title};
+    parts << m_texts;
+    return parts.join(QLatin1Char('\n'));
 }
 
 int frmAbout::fitTitlePointSize(const QString &title, QFont font, int available)
@@ -95,6 +107,8 @@ void frmAbout::AddText(const QString &s, int l, int t, int w, int h, const QStri
     p.setClipRect(box);
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s);
     p.end();
+    m_texts << s;
+    setAccessibleDescription(spokenText());
     update();
 }
 

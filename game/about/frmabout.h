@@ -7,13 +7,16 @@
 // its text with AddText and then shows the window with exec().
 //
 // Everything is drawn onto a picture the window keeps, so that what AddText
-// and the hover looks put there stays until it is drawn over.
+// and the hover looks put there stays until it is drawn over. Assistive tools
+// read the title and texts as the window's description and find the OK
+// button and the banner's link as pressable children (AboutAccessible).
 #pragma once
 
 #include <QCursor>
 #include <QDialog>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 
 class frmAbout : public QDialog
 {
@@ -47,6 +50,9 @@ public:
     bool okHot() const { return m_okHot; }
     // The picture the window shows.
     const QImage &surface() const { return m_surface; }
+    // The title and every text added, in order: what the window says to
+    // assistive tools (its accessible description).
+    QString spokenText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,6 +62,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Presses the drawn OK button and the banner's link for assistive tools.
+    friend class AboutAccessible;
+
     void load();
     void drawTitle();
     void centreOnScreen();
@@ -66,6 +75,7 @@ private:
     QImage m_surface;
     QCursor m_handCursor;
     QString m_title;
+    QStringList m_texts;
     bool m_linkHot = false;
     bool m_okPressed = false;
     bool m_okHot = false;

@@ -34,6 +34,27 @@ const char *const kPageCaptions[frmHelp::kPages] = {
 
 int nearestPixel(double v) { return static_cast<int>(screenunits::roundHalfEven(v)); }
 
+// What a picture shows, for those who cannot see it: each group's caption
+// and its tiles, row by row ("Gee Joon - 1: 1/2 2/4; Teen - 2: 6/6 6/6; ...",
+// "Rank 1: 6/6; ...").
+QString pictureDescription(int page)
+{
+    QStringList groups;
+    for (const QList<helppictures::Group> &row : helppictures::rowsOf(page)) {
+        for (const helppictures::Group &group : row) {
+            QStringList tiles;
+            for (const helppictures::Tile &tile : group.tiles)
+                tiles << QStringLiteral("%1/%2").arg(tile.low).arg(tile.high);
+            // A single tile's caption is its bare rank.
+            const QString caption = group.tiles.size() == 1
+                                        ? frmHelp::tr("Rank %1").arg(group.caption)
+                                        : group.caption;
+            groups << QStringLiteral("%1: %2").arg(caption, tiles.join(QLatin1Char(' ')));
+        }
+    }
+    return groups.join(QLatin1String("; "));
+}
+
 } // namespace
 
 frmHelp::frmHelp(QWidget *parent)
@@ -73,12 +94,15 @@ void frmHelp::createControls()
         picture->setFrameShape(QFrame::NoFrame);
         picture->setContentsMargins(0, 0, 0, 0);
         picture->resize(helppictures::pictureSize(i));
+        picture->setAccessibleName(tr(kPageCaptions[i]));
+        picture->setAccessibleDescription(pictureDescription(i));
         picture->hide();
         picHelp[i] = picture;
     }
 
     txtHowToPlay = new QPlainTextEdit(this);
     txtHowToPlay->setObjectName(QStringLiteral("txtHowToPlay"));
+    txtHowToPlay->setAccessibleName(tr(kPageCaptions[kHowToPlayPage]));
     txtHowToPlay->setReadOnly(true);
     txtHowToPlay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtHowToPlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

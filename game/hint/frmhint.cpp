@@ -77,6 +77,8 @@ void frmHint::createControls()
 
     grdPairings = new QTableWidget(0, ColumnCount, this);
     grdPairings->setObjectName(QStringLiteral("grdPairings"));
+    grdPairings->setAccessibleName(tr("Pairings"));
+    grdPairings->setAccessibleDescription(lblStake->text());
     grdPairings->setHorizontalHeaderLabels({tr("Pairing"), tr("Low hand"), tr("High hand"),
                                             tr("Win"), tr("Push"), tr("Lose"),
                                             tr("Expected"), QString()});

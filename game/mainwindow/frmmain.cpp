@@ -78,6 +78,7 @@ frmMain::frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget 
 
     m_surface = new TableSurface(this);
     m_surface->setObjectName(QStringLiteral("frmMainClient"));
+    m_surface->setAccessibleName(tr("Table"));
     setCentralWidget(m_surface);
 
     createButtons();
@@ -140,6 +141,10 @@ void frmMain::createLabels()
     lblDealer->setObjectName(QStringLiteral("lblDealer"));
     lblWallet->setObjectName(QStringLiteral("lblWallet"));
     lblPlayer->setObjectName(QStringLiteral("lblPlayer"));
+    // Each line reads as its own text; the description says which line it is.
+    lblDealer->setAccessibleDescription(tr("The dealer's hands"));
+    lblWallet->setAccessibleDescription(tr("Your wallet and bet"));
+    lblPlayer->setAccessibleDescription(tr("Your hands"));
 }
 
 void frmMain::createTileBoxes()
@@ -394,7 +399,34 @@ void frmMain::showTiles(Side side)
         const QString tip = QString::fromStdString(m_table->toolTip(side, i));
         if (boxes[i]->toolTip() != tip)
             boxes[i]->setToolTip(tip);
+        boxes[i]->setSpokenText(spokenName(side, i), spokenDescription(side, i));
     }
+}
+
+QString frmMain::spokenName(Side side, int box) const
+{
+    const QString place = side == Side::Player ? tr("Player tile %1").arg(box + 1)
+                                               : tr("Dealer tile %1").arg(box + 1);
+    if (!m_table->faceUp(side))
+        return tr("%1: face down").arg(place);
+    const paigow::SideTiles &tiles = m_table->tiles(side);
+    return QStringLiteral("%1: %2/%3").arg(place).arg(tiles.low[box]).arg(tiles.high[box]);
+}
+
+QString frmMain::spokenDescription(Side side, int box) const
+{
+    // A screen-reader user cannot hover for the tool tip, so the hand's
+    // description is always there while the tiles are up, whatever the
+    // Ranking Tips setting.
+    if (!m_table->faceUp(side))
+        return QString();
+    const paigow::SideTiles &tiles = m_table->tiles(side);
+    const int first = box - box % 2; // positions 0-1 and 2-3 are the two hands
+    int16_t rank = 0;
+    std::string description;
+    paigow::RankHand(tiles.low[first], tiles.high[first], tiles.low[first + 1],
+                     tiles.high[first + 1], rank, description);
+    return QString::fromStdString(description);
 }
 
 void frmMain::showLine(QLabel *label, const std::string &caption, const std::string &tag)

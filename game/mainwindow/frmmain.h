@@ -88,6 +88,10 @@ private:
 
     // Refreshes of what the table shows.
     void showTiles(paigow::Side side);
+    // What assistive tools read for a tile box: where it is and its tile,
+    // and the description of the hand it belongs to.
+    QString spokenName(paigow::Side side, int box) const;
+    QString spokenDescription(paigow::Side side, int box) const;
     void showLine(QLabel *label, const std::string &caption, const std::string &tag);
     void showCommandStates();
 

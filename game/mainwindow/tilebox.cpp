@@ -2,7 +2,21 @@
 
 #include "baszantcard.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+
+// A plain widget reads as a client area; a tile box is a picture.
+QAccessibleInterface *tileBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TileBox") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 TileBox::TileBox(int16_t orientation, QWidget *parent)
     : QWidget(parent)
@@ -16,6 +30,22 @@ TileBox::TileBox(int16_t orientation, QWidget *parent)
                                                    : QSize(ZANT_DOMINO_HEIGHT, ZANT_DOMINO_WIDTH),
                        QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Base));
+
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&tileBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
+
+void TileBox::setSpokenText(const QString &name, const QString &description)
+{
+    // QWidget tells assistive tools of each change; a refresh that changes
+    // nothing must not make a screen reader repeat itself.
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 void TileBox::setBackground(const QImage &beneath)

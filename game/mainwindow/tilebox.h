@@ -1,6 +1,7 @@
 // TileBox: one tile box of the table. It keeps its own pixel surface, which
 // the piece library draws into and the box repaints from; nothing is drawn
-// again when the box is merely exposed.
+// again when the box is merely exposed. Assistive tools see it as a picture
+// whose name and description say what it shows (see setSpokenText).
 #pragma once
 
 #include <QImage>
@@ -27,6 +28,10 @@ public:
     // that, and repaints at once so the change shows while a command runs.
     void showFace(int16_t low, int16_t high);
     void showBack();
+
+    // What assistive tools read for the box: its name ("Player tile 1: 2/4")
+    // and description (the hand's). Tells them of each change.
+    void setSpokenText(const QString &name, const QString &description);
 
     // What the box holds now, for views and tests.
     const QImage &surface() const { return m_surface; }

@@ -165,6 +165,11 @@ void frmMsgBox::createIcons()
     imgQuestion = holder("imgQuestion", msgboxicons::question());
     imgExclamation = holder("imgExclamation", msgboxicons::exclamation());
     imgInformation = holder("imgInformation", msgboxicons::information());
+    // The shown icon takes the name of the picture it copies.
+    imgCritical->setAccessibleName(tr("Error"));
+    imgQuestion->setAccessibleName(tr("Question"));
+    imgExclamation->setAccessibleName(tr("Warning"));
+    imgInformation->setAccessibleName(tr("Information"));
 }
 
 void frmMsgBox::createButtons()
@@ -196,6 +201,8 @@ int32_t frmMsgBox::run(const QString &prompt, int32_t buttons, const QString &ti
                        QWidget *callingForm)
 {
     setWindowTitle(title.isEmpty() ? tr(appinfo::kTitle) : title);
+    // A screen reader announces the dialog with its description: the prompt.
+    setAccessibleDescription(plainLines(prompt));
     const bool hasIcon = chooseIcon(buttons);
     layOut(prompt, buttons, hasIcon);
     widenForLongText(prompt, buttons, hasIcon);
@@ -243,6 +250,7 @@ bool frmMsgBox::chooseIcon(int32_t buttons)
         return false;
     }
     imgIcon->setPixmap(source->pixmap());
+    imgIcon->setAccessibleName(source->accessibleName());
     imgIcon->show();
     if (buttons & kBlink)
         tmrAnimate->start();

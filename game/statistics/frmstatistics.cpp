@@ -52,6 +52,11 @@ void frmStatistics::createControls()
     for (int i = 0; i < FigureCount; ++i) {
         lblFigure[i] = new QLabel(this);
         lblFigure[i]->setObjectName(QStringLiteral("lblFigure%1").arg(i));
+        // The figure reads as its text; the description says what it counts.
+        QString caption = tr(kFigureCaptions[i]);
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        lblFigure[i]->setAccessibleDescription(caption);
         lblFigure[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addRow(tr(kFigureCaptions[i]), lblFigure[i]);
     }

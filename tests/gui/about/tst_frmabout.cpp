@@ -5,6 +5,7 @@
 #include "appinfo.h"
 #include "assets/assets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -108,6 +109,9 @@ private slots:
     void closingKeys_data();
     void closingKeys();
     void handCursorPointsWithItsFingertip();
+    void assistiveToolsReadTheTitleAndText();
+    void drawnAreasArePressableChildren_data();
+    void drawnAreasArePressableChildren();
 };
 
 void TestAbout::loadsAsATitleLessPanelCentredOnTheScreen()
@@ -367,6 +371,72 @@ void TestAbout::handCursorPointsWithItsFingertip()
     QVERIFY(outline);
     for (int x = 0; x < 32; ++x)
         QVERIFY2(qAlpha(hand.pixel(x, 0)) < 128, "nothing stands above the fingertip");
+}
+
+void TestAbout::assistiveToolsReadTheTitleAndText()
+{
+    frmAbout about;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&about);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Dialog);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("About ZANT(tm) Pai Gow"));
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("ZANT(tm) Pai Gow v2.0.0"));
+    about.AddText(QStringLiteral("First words."), 20, 200, 380, 40, QString(), 0, false, false);
+    about.AddText(QStringLiteral("Second words."), 20, 240, 380, 40, QStringLiteral("Arial"), 8, true, false);
+    QCOMPARE(face->text(QAccessible::Description),
+             QStringLiteral("ZANT(tm) Pai Gow v2.0.0\nFirst words.\nSecond words."));
+}
+
+void TestAbout::drawnAreasArePressableChildren_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("banner link") << 0 << int(QAccessible::Link) << QStringLiteral("Velmora, L.L.C.")
+                                 << frmAbout::kLinkArea;
+    QTest::newRow("OK button") << 1 << int(QAccessible::Button) << QStringLiteral("OK") << frmAbout::kOkArea;
+}
+
+void TestAbout::drawnAreasArePressableChildren()
+{
+    QFETCH(int, index);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QRect, area);
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    frmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&about);
+    QCOMPARE(face->childCount(), 2);
+    QAccessibleInterface *child = face->child(index);
+    QVERIFY(child && child->isValid());
+    QCOMPARE(face->child(index), child); // the same element every time
+    QCOMPARE(face->indexOfChild(child), index);
+    QCOMPARE(child->parent(), face);
+    QCOMPARE(int(child->role()), role);
+    QCOMPARE(child->text(QAccessible::Name), name);
+    QVERIFY(!child->state().invisible);
+    const QRect onScreen = area.translated(about.mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(child->rect(), onScreen);
+    QCOMPARE(face->childAt(onScreen.center().x(), onScreen.center().y()), child);
+    QCOMPARE(face->childAt(about.mapToGlobal(QPoint(5, 150)).x(), about.mapToGlobal(QPoint(5, 150)).y()),
+             nullptr);
+
+    QAccessibleActionInterface *actions = child->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    const bool link = role == int(QAccessible::Link);
+    // The link opens the maker's page and leaves the window open; OK closes it.
+    QCOMPARE(recorder.opened, link ? QList<QUrl>{QUrl(QString::fromLatin1(appinfo::kMakerWebPage))}
+                                   : QList<QUrl>{});
+    QCOMPARE(about.isVisible(), link);
+    QCOMPARE(about.result(), link ? int(QDialog::Rejected) : int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestAbout)

@@ -8,7 +8,9 @@
 #include "help/helppictures.h"
 #include "rules/tiles.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -171,6 +173,8 @@ private slots:
     void feltIsTiledAtTheBoxStepCoveringTheArea();
     void feltRepeatsSoCopiesMeetWithoutSeams();
     void windowBackgroundIsTheTiledFelt();
+    void assistiveToolsReadEachPage_data();
+    void assistiveToolsReadEachPage();
 };
 
 void TestHelp::loadsHiddenAndFirstShowsPairs1To8()
@@ -477,6 +481,56 @@ void TestHelp::windowBackgroundIsTheTiledFelt()
     const QRect place = picture(help, 2)->geometry();
     const QPoint aside(place.left() / 2, place.center().y());
     QCOMPARE(shown.pixel(aside), help.background().pixel(aside));
+}
+
+void TestHelp::assistiveToolsReadEachPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opening"); // how the picture's description begins
+    QTest::addColumn<int>("tiles");
+    QTest::newRow("pairs 1-8") << 0 << "Pairs 1 - 8" << "Gee Joon - 1: 1/2 2/4; Teen - 2: 6/6 6/6; " << 16;
+    QTest::newRow("pairs 9-16") << 1 << "Pairs 9 - 16" << "Foo - 9: 5/6 5/6; " << 16;
+    QTest::newRow("wongs and gongs") << 2 << "Wongs/Gongs" << "Wong - 17: 6/6 4/5; " << 20;
+    QTest::newRow("singles") << 3 << "Singles" << "Rank 1: 6/6; Rank 2: 1/1; " << 21;
+    QTest::newRow("how to play") << 4 << "How To Play" << QString() << 0;
+}
+
+void TestHelp::assistiveToolsReadEachPage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QFETCH(QString, opening);
+    QFETCH(int, tiles);
+    frmHelp help;
+    help.showHelp();
+    QTest::mouseClick(pageButton(help, page), Qt::LeftButton);
+
+    for (int i = 0; i < frmHelp::kPages; ++i) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(pageButton(help, i));
+        // One of a group of toggles: the page shown is the one checked.
+        QVERIFY(button->state().checkable);
+        QCOMPARE(button->state().checked, i == page);
+    }
+    QAccessibleInterface *pageButtonFace = QAccessible::queryAccessibleInterface(pageButton(help, page));
+    QCOMPARE(pageButtonFace->text(QAccessible::Name), name);
+
+    // Only what the page shows is there to be read; it carries the page's name.
+    QAccessibleInterface *textBox = QAccessible::queryAccessibleInterface(text(help));
+    QCOMPARE(textBox->text(QAccessible::Name), QStringLiteral("How To Play"));
+    QCOMPARE(textBox->state().invisible, page != frmHelp::kHowToPlayPage);
+    for (int i = 0; i < frmHelp::kPictures; ++i) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(picture(help, i));
+        QCOMPARE(face->state().invisible, i != page);
+        if (i != page)
+            continue;
+        QCOMPARE(face->role(), QAccessible::Graphic);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        const QString description = face->text(QAccessible::Description);
+        QVERIFY2(description.startsWith(opening), qPrintable(description));
+        // Every tile of the picture is told.
+        QCOMPARE(description.count(QRegularExpression(QStringLiteral("\\b[1-6]/[1-6]\\b"))), tiles);
+    }
 }
 
 QTEST_MAIN(TestHelp)

@@ -6,6 +6,7 @@
 #include "rules/showdown.h"
 #include "rules/tiles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -132,6 +133,17 @@ private slots:
     {
         initGameAssets();
         m_counts = playEveryDealerHand(kDealt);
+    }
+
+    void pairingsGridIsNamedAndDescribedByTheStake()
+    {
+        frmHint dialog(kDealt, 0, 15);
+        QAccessibleInterface *grid =
+            QAccessible::queryAccessibleInterface(dialog.findChild<QTableWidget *>(QStringLiteral("grdPairings")));
+        QCOMPARE(grid->role(), QAccessible::Table);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Pairings"));
+        QVERIFY2(grid->text(QAccessible::Description).contains(QStringLiteral("at your stake of $15")),
+                 qPrintable(grid->text(QAccessible::Description)));
     }
 
     void showsEachPairingsHandsAsDoneLeavesThem()

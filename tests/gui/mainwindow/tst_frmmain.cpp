@@ -10,6 +10,7 @@
 #include "mainwindow/tilebox.h"
 #include "rules/table.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -160,6 +161,9 @@ private slots:
     void tileRankToggle();
     void rankingTipsToggle_data();
     void rankingTipsToggle();
+
+    void tileBoxesReadAsPicturesOfTheirTiles_data();
+    void tileBoxesReadAsPicturesOfTheirTiles();
 
     void resetWalletDropsTheStake();
     void brokeWalletShowsItsLineBeforeTheMessage();
@@ -856,6 +860,86 @@ void tst_frmMain::rankingTipsToggle()
         const bool up = m_window->table().faceUp(side);
         for (int i = 0; i < paigow::kTilesPerSide; ++i)
             QCOMPARE(box(side, i)->toolTip().isEmpty(), !up);
+    }
+}
+
+// ---- accessibility -------------------------------------------------------------
+
+namespace {
+
+struct Spoken {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name, description;
+};
+
+Spoken spokenBy(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    if (!face)
+        return {};
+    return {face->role(), face->text(QAccessible::Name), face->text(QAccessible::Description)};
+}
+
+} // namespace
+
+void tst_frmMain::tileBoxesReadAsPicturesOfTheirTiles_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<int>("arranges");
+    QTest::newRow("before the deal") << int(Moment::BeforeDeal) << 0;
+    QTest::newRow("dealt") << int(Moment::Arranging) << 0;
+    QTest::newRow("second pairing") << int(Moment::Arranging) << 1;
+    QTest::newRow("third pairing") << int(Moment::Arranging) << 2;
+    QTest::newRow("after the showdown") << int(Moment::AfterShowdown) << 0;
+}
+
+void tst_frmMain::tileBoxesReadAsPicturesOfTheirTiles()
+{
+    QFETCH(int, moment);
+    QFETCH(int, arranges);
+    CHECKED(goTo(static_cast<Moment>(moment)));
+    for (int i = 0; i < arranges; ++i)
+        arrange(Way::Buttons);
+    const paigow::Table &table = m_window->table();
+
+    QList<Spoken> withTips;
+    for (Side side : {Side::Player, Side::Dealer}) {
+        const QString word = side == Side::Player ? QStringLiteral("Player") : QStringLiteral("Dealer");
+        const paigow::SideTiles &tiles = table.tiles(side);
+        for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+            const Spoken spoken = spokenBy(box(side, i));
+            QCOMPARE(spoken.role, QAccessible::Graphic);
+            const QString place = QStringLiteral("%1 tile %2: ").arg(word).arg(i + 1);
+            if (table.faceUp(side)) {
+                QCOMPARE(spoken.name, place + QStringLiteral("%1/%2").arg(tiles.low[i]).arg(tiles.high[i]));
+                // Ranking Tips is on: the tool tip is the hand's description.
+                QVERIFY(!spoken.description.isEmpty());
+                QCOMPARE(spoken.description, QString::fromStdString(table.toolTip(side, i)));
+            } else {
+                QCOMPARE(spoken.name, place + QStringLiteral("face down"));
+                QCOMPARE(spoken.description, QString());
+            }
+            withTips << spoken;
+        }
+    }
+    if (moment == int(Moment::Arranging) && arranges == 0) {
+        QCOMPARE(withTips[0].name, QStringLiteral("Player tile 1: 6/6"));
+        QCOMPARE(withTips[1].description, QStringLiteral("Double 6/6 makes Teen 2"));
+    }
+
+    // Without tool tips the boxes still say what they hold: a screen-reader
+    // user cannot hover.
+    action("mnuTips")->trigger();
+    QList<Spoken> withoutTips;
+    for (Side side : {Side::Player, Side::Dealer}) {
+        for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+            QVERIFY(box(side, i)->toolTip().isEmpty());
+            withoutTips << spokenBy(box(side, i));
+        }
+    }
+    for (qsizetype i = 0; i < withTips.size(); ++i) {
+        QCOMPARE(withoutTips[i].name, withTips[i].name);
+        QCOMPARE(withoutTips[i].description, withTips[i].description);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "msgbox/frmmsgbox.h"
 #include "msgbox/msgboxicons.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -142,6 +143,8 @@ private slots:
     void otherWindowsAreDisabledWhileOpenAndRestoredAfter();
     void withoutCallingWindowNothingIsDisabled();
     void iconsLookTheirPart();
+    void assistiveToolsReadThePromptButtonsAndIcon_data();
+    void assistiveToolsReadThePromptButtonsAndIcon();
 };
 
 void TestMsgBox::styleWordShowsButtonsIconAndFocus_data()
@@ -559,6 +562,61 @@ void TestMsgBox::iconsLookTheirPart()
         QVERIFY2(!seen.contains(image), c.name);
         seen << image;
     }
+}
+
+void TestMsgBox::assistiveToolsReadThePromptButtonsAndIcon_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("OK alone, no icon") << 0 << "One line." << "One line." << QStringList{"OK"} << "";
+    QTest::newRow("OK Cancel, critical") << 17 << "Lost." << "Lost." << QStringList{"OK", "Cancel"} << "Error";
+    QTest::newRow("Yes No, question") << 36 << "Sure?" << "Sure?" << QStringList{"Yes", "No"} << "Question";
+    QTest::newRow("two lines, exclamation") << 48 << "First.\r\nSecond." << "First.\nSecond."
+                                            << QStringList{"OK"} << "Warning";
+    QTest::newRow("blinking information") << 192 << "Broke." << "Broke." << QStringList{"OK"} << "Information";
+}
+
+void TestMsgBox::assistiveToolsReadThePromptButtonsAndIcon()
+{
+    QFETCH(int, style);
+    QFETCH(QString, prompt);
+    QFETCH(QString, spoken);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, icon);
+
+    QString dialogName, dialogDescription, label, iconName;
+    int dialogRole = 0;
+    bool iconShown = false;
+    QStringList names;
+    whenShown([&](frmMsgBox *dialog) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(dialog);
+        dialogRole = face->role();
+        dialogName = face->text(QAccessible::Name);
+        dialogDescription = face->text(QAccessible::Description);
+        label = QAccessible::queryAccessibleInterface(dialog->findChild<QLabel *>(QStringLiteral("lblText")))
+                    ->text(QAccessible::Name);
+        for (QPushButton *b : shownButtons(dialog))
+            names << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+        QAccessibleInterface *picture =
+            QAccessible::queryAccessibleInterface(dialog->findChild<QLabel *>(QStringLiteral("imgIcon")));
+        iconShown = !picture->state().invisible;
+        iconName = picture->text(QAccessible::Name);
+        button(dialog, 0)->click();
+    });
+    frmMsgBox::ShowMsgBox(prompt, style, QStringLiteral("Title"), nullptr);
+
+    QCOMPARE(dialogRole, int(QAccessible::Dialog));
+    QCOMPARE(dialogName, QStringLiteral("Title"));
+    QCOMPARE(dialogDescription, spoken);
+    QCOMPARE(label, spoken);
+    QCOMPARE(names, buttons);
+    QCOMPARE(iconShown, !icon.isEmpty());
+    if (iconShown)
+        QCOMPARE(iconName, icon);
 }
 
 QTEST_MAIN(TestMsgBox)

@@ -5,6 +5,7 @@
 #include "rules/table.h"
 #include "statistics/frmstatistics.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -81,6 +82,27 @@ private slots:
         QCOMPARE(window.figureText(frmStatistics::FigureRounds), QStringLiteral("0"));
         QCOMPARE(window.figureText(frmStatistics::FigureMoneyWon), QStringLiteral("$0"));
         QCOMPARE(window.figureText(frmStatistics::FigureReturn), QStringLiteral("none yet"));
+    }
+
+    void figuresReadAsTheirTextDescribedByTheirCaption_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("rounds") << int(frmStatistics::FigureRounds) << "Rounds played";
+        QTest::newRow("net") << int(frmStatistics::FigureNet) << "Net";
+        QTest::newRow("return") << int(frmStatistics::FigureReturn) << "Return per dollar staked";
+    }
+
+    void figuresReadAsTheirTextDescribedByTheirCaption()
+    {
+        QFETCH(int, figure);
+        QFETCH(QString, caption);
+        frmStatistics window;
+        auto *label = window.findChild<QLabel *>(QStringLiteral("lblFigure%1").arg(figure));
+        QVERIFY(label);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(face->text(QAccessible::Name), window.figureText(frmStatistics::Figure(figure)));
+        QCOMPARE(face->text(QAccessible::Description), caption);
     }
 
     void showsTheFiguresOfTheRoundsPlayedWhileOpen()

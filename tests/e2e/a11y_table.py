@@ -1,0 +1,259 @@
+"""Reads the running zantpaigow through the desktop accessibility bus.
+
+    a11y_table.py about PID          the About box at start-up
+    a11y_table.py table PID WINDOW   the table window (About box closed)
+
+PID is the running program, WINDOW the X id of its table window. "about"
+checks that the drawn About box reads as a dialog with its text, a link and
+an OK button. "table" checks the table before any bet, stakes $25 with the
+key "5" (which deals at once), checks the dealt table, and that assistive
+tools were told of the tile boxes' new names. Every check polls until it
+holds or ZANT_A11Y_WAIT seconds pass; on failure the last reading is printed.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT = float(os.environ.get("ZANT_A11Y_WAIT", "20"))
+TITLE = "ZANT(tm) Pai Gow"
+BETS = ["Bet $5", "Bet $10", "Bet $15", "Bet $20", "Bet $25"]
+MAX_NODES = 2000
+
+
+class Node:
+    """One element as read at one moment."""
+
+    def __init__(self, acc):
+        self.role = acc.getRoleName()
+        self.name = acc.name or ""
+        self.description = acc.description or ""
+        states = acc.getState()
+        self.enabled = states.contains(pyatspi.STATE_ENABLED)
+        self.checked = states.contains(pyatspi.STATE_CHECKED)
+        # A label reads as its name; where it offers its text too, the two agree.
+        self.text = None
+        if self.role == "label":
+            try:
+                text = acc.queryText()
+                self.text = text.getText(0, text.characterCount)
+            except NotImplementedError:
+                self.text = None
+
+    def __repr__(self):
+        flags = ("enabled " if self.enabled else "") + ("checked" if self.checked else "")
+        return f"[{self.role}] {self.name!r} {self.description!r} text={self.text!r} {flags}"
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:  # an application that left meanwhile
+            continue
+    return None
+
+
+def read_tree(pid, title=TITLE):
+    """All elements of the program's window of that name, or None before it shows."""
+    app = application(pid)
+    if app is None:
+        return None
+    frame = None
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name == title:
+            frame = child
+    if frame is None:
+        return None
+    nodes, stack = [], [frame]
+    while stack and len(nodes) < MAX_NODES:
+        acc = stack.pop()
+        nodes.append(Node(acc))
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is not None:
+                stack.append(child)
+    return nodes
+
+
+def find(nodes, role, name):
+    return [n for n in nodes if n.role == role and n.name == name]
+
+
+def one(nodes, role, name, problems):
+    found = find(nodes, role, name)
+    if len(found) != 1:
+        problems.append(f"{len(found)} elements [{role}] {name!r}, not one")
+        return None
+    return found[0]
+
+
+def tile_boxes(nodes, side):
+    """The four tile boxes of a side, by their place in the name."""
+    boxes = {}
+    for n in nodes:
+        m = re.fullmatch(rf"{side} tile ([1-4]): (.*)", n.name)
+        if m and n.role == "image":
+            boxes.setdefault(int(m.group(1)), []).append((m.group(2), n))
+    return boxes
+
+
+def check_wallet(nodes, line, problems):
+    wallet = find(nodes, "label", line)
+    if len(wallet) != 1:
+        problems.append(f"{len(wallet)} labels read {line!r}, not one")
+    elif wallet[0].text is not None and wallet[0].text != line:
+        problems.append(f"the wallet line's text is {wallet[0].text!r}")
+
+
+def check_buttons(nodes, expected, problems):
+    for name, enabled in expected.items():
+        button = one(nodes, "push button", name, problems)
+        if button is not None and button.enabled != enabled:
+            problems.append(f"button {name!r} is {'en' if button.enabled else 'dis'}abled")
+
+
+def check_side_down(nodes, side, problems):
+    boxes = tile_boxes(nodes, side)
+    for place in range(1, 5):
+        shown = boxes.get(place, [])
+        if [s for s, _ in shown] != ["face down"]:
+            problems.append(f"{side} tile {place} reads {[s for s, _ in shown]}, not face down")
+        elif shown[0][1].description:
+            problems.append(f"face-down {side} tile {place} is described {shown[0][1].description!r}")
+
+
+def check_betting(nodes):
+    problems = []
+    check_wallet(nodes, "Wallet: $500   Bet: $0", problems)
+    check_buttons(nodes, {**{b: True for b in BETS}, "Deal": False, "Arrange": False, "Done": False},
+                  problems)
+    for item in ("Tile Rank", "Ranking Tips"):
+        entry = one(nodes, "menu item", item, problems)
+        if entry is not None and not entry.checked:
+            problems.append(f"View > {item} is not checked")
+    check_side_down(nodes, "Player", problems)
+    check_side_down(nodes, "Dealer", problems)
+    return problems
+
+
+def check_dealt(nodes):
+    problems = []
+    check_wallet(nodes, "Wallet: $475   Bet: $25", problems)
+    check_buttons(nodes, {**{b: False for b in BETS}, "Deal": False, "Arrange": True, "Done": True},
+                  problems)
+    boxes = tile_boxes(nodes, "Player")
+    hands = {}
+    for place in range(1, 5):
+        shown = boxes.get(place, [])
+        if len(shown) != 1 or not re.fullmatch(r"[1-6]/[1-6]", shown[0][0]):
+            problems.append(f"Player tile {place} reads {[s for s, _ in shown]}, not one tile")
+            continue
+        description = shown[0][1].description
+        if " makes " not in description:
+            problems.append(f"Player tile {place} is described {description!r}")
+        hands.setdefault((place - 1) // 2, set()).add(description)
+    for hand, descriptions in hands.items():
+        if len(descriptions) != 1:
+            problems.append(f"the tiles of hand {hand + 1} are described apart: {descriptions}")
+    check_side_down(nodes, "Dealer", problems)
+    return problems, boxes
+
+
+def check_about(nodes):
+    problems = []
+    dialog = nodes[0]
+    if dialog.role != "dialog":
+        problems.append(f"the About box reads as a {dialog.role}")
+    if not dialog.description.startswith(f"{TITLE} v") or "Velmora" not in dialog.description:
+        problems.append(f"the About box is described {dialog.description!r}")
+    one(nodes, "link", "Velmora, L.L.C.", problems)
+    one(nodes, "push button", "OK", problems)
+    return problems
+
+
+def await_state(pid, what, check, title=TITLE):
+    deadline = time.monotonic() + WAIT
+    nodes, problems = None, [f"no window {title!r} appeared on the accessibility bus"]
+    while True:
+        pump()
+        try:
+            nodes = read_tree(pid, title)
+        except Exception as error:  # the tree changed while it was read
+            nodes, problems = None, [f"reading failed: {error}"]
+        if nodes is not None:
+            result = check(nodes)
+            problems = result[0] if isinstance(result, tuple) else result
+            if not problems:
+                return nodes, result
+        if time.monotonic() > deadline:
+            print(f"FAIL: within {WAIT:.0f}s {title!r} never read as {what}:", file=sys.stderr)
+            for p in problems:
+                print("  " + p, file=sys.stderr)
+            for n in nodes or []:
+                print("    " + repr(n), file=sys.stderr)
+            sys.exit(1)
+        time.sleep(0.1)
+
+
+def about(pid):
+    started = time.monotonic()
+    await_state(pid, "the About box", check_about, f"About {TITLE}")
+    print(f"about: read in {time.monotonic() - started:.2f}s")
+
+
+def table(pid, window):
+    started = time.monotonic()
+
+    # Tile boxes whose names changed, as the program announces them.
+    renamed = set()
+
+    def on_name(event):
+        if event.source is not None and (event.source.name or "").startswith("Player tile"):
+            renamed.add(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+
+    await_state(pid, "before any bet", check_betting)
+    print(f"betting: read in {time.monotonic() - started:.2f}s")
+
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "5"], check=True)
+    _, (_, boxes) = await_state(pid, "dealt", check_dealt)
+    tiles = [boxes[p][0][0] for p in range(1, 5)]
+    print(f"dealt: player tiles {' '.join(tiles)}; "
+          f"{boxes[1][0][1].description!r}, {boxes[3][0][1].description!r}")
+
+    deadline = time.monotonic() + WAIT
+    while not any(re.fullmatch(r"Player tile [1-4]: [1-6]/[1-6]", n) for n in renamed):
+        if time.monotonic() > deadline:
+            print(f"FAIL: no name change of a player's tile was announced; saw {sorted(renamed)}",
+                  file=sys.stderr)
+            sys.exit(1)
+        pump()
+        time.sleep(0.05)
+    print(f"announced: {len(renamed)} name changes of the player's tiles")
+    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["about"] and len(sys.argv) == 3:
+        about(int(sys.argv[2]))
+    elif sys.argv[1:2] == ["table"] and len(sys.argv) == 4:
+        table(int(sys.argv[2]), sys.argv[3])
+    else:
+        sys.exit(__doc__)
