@@ -3,7 +3,8 @@
 # GUI tests on Qt's offscreen platform and the end-to-end tests of the real
 # program under Xvfb; then the library and rules tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the library under a
-# bounded libFuzzer run. Exits non-zero on any failure.
+# bounded libFuzzer run; last, the real game under the sanitizers on a
+# virtual display. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
@@ -24,3 +25,12 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
       -DZANT_FUZZ=ON -DZANT_BUILD_GAME=OFF -DZANT_BUILD_BENCH=OFF
 cmake --build build-fuzz -j "$jobs" --target fuzz_zantcard
 (cd build-fuzz && ctest --output-on-failure -R '^fuzz_')
+
+# The real game under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer: a round and a short monkey on a virtual display, failing on
+# any report that the system's own suppressions (tests/e2e/zantpaigow_lsan.supp)
+# do not cover.
+cmake -S . -B build-asan-game -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DZANT_SANITIZE=ON -DZANT_BUILD_GAME=ON -DZANT_BUILD_BENCH=OFF
+cmake --build build-asan-game -j "$jobs" --target zantpaigow zantcard
+(cd build-asan-game && ctest --output-on-failure -R '^e2e_zantpaigow_asan_')
