@@ -14,17 +14,14 @@ set -euo pipefail
 
 program=${1:?program}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-readonly kSkip=77
-readonly kWait=20 # seconds allowed for any one thing to happen
+source "$here/e2e_common.sh"
 
 skip() {
     echo "SKIP: $* (scripts/ensure-packages.sh installs it)"
     exit $kSkip
 }
 
-for tool in xvfb-run xauth Xvfb xdotool xwininfo dbus-run-session dbus-send; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
+require_tools xvfb-run xauth Xvfb xdotool xwininfo dbus-run-session dbus-send
 launcher=
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
     [[ -x "$candidate" ]] && launcher=$candidate && break
@@ -47,35 +44,12 @@ if [[ -z "${ZANT_A11Y_SESSION:-}" ]]; then
         dbus-run-session -- env ZANT_A11Y_SESSION=1 bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pid=
+start_scratch
 launcher_pid=
-cleanup() {
-    if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-    fi
+on_cleanup() {
     if [[ -n "$launcher_pid" ]] && kill -0 "$launcher_pid" 2>/dev/null; then
         kill "$launcher_pid" 2>/dev/null || true
     fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s "$work/stderr" ]]; then
-        echo "--- the program's error stream:" >&2
-        cat "$work/stderr" >&2
-    fi
-    exit 1
-}
-
-await_window() {
-    local id
-    id=$(timeout "$kWait" xdotool search --sync --onlyvisible --pid "$pid" ${1:+--name "$1"} 2>/dev/null |
-        head -n 1) || true
-    [[ -n "$id" ]] || fail "no window ${1:+named /$1/ }appeared within ${kWait}s"
-    echo "$id"
 }
 
 await_gone() {

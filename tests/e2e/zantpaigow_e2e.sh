@@ -11,17 +11,12 @@ set -euo pipefail
 
 mode=${1:?mode}
 program=${2:?program}
-readonly kSkip=77
-readonly kWait=20          # seconds allowed for any one thing to happen
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/e2e_common.sh"
 readonly kClientWidth=385
 readonly kClientHeight=342
 
-for tool in xvfb-run xauth Xvfb xdotool xwininfo import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/ensure-packages.sh installs it)"
-        exit $kSkip
-    fi
-done
+require_tools xvfb-run xauth Xvfb xdotool xwininfo import convert
 
 # Runs the rest of this script on a display of its own.
 if [[ -z "${ZANT_E2E_DISPLAY:-}" && "$mode" != no-display ]]; then
@@ -29,38 +24,9 @@ if [[ -z "${ZANT_E2E_DISPLAY:-}" && "$mode" != no-display ]]; then
         env ZANT_E2E_DISPLAY=1 bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s "$work/stderr" ]]; then
-        echo "--- the program's error stream:" >&2
-        cat "$work/stderr" >&2
-    fi
-    exit 1
-}
+start_scratch
 
 # ---- helpers -----------------------------------------------------------------
-
-# The id of a visible window of the program, once there is one; with $1, one
-# whose name matches that regular expression.
-await_window() {
-    local id
-    local -a named=()
-    [[ $# -eq 0 ]] || named=(--name "$1")
-    id=$(timeout "$kWait" xdotool search --sync --onlyvisible --pid "$pid" "${named[@]}" 2>/dev/null |
-        head -n 1) || true
-    [[ -n "$id" ]] || fail "no window ${1:+named /$1/ }appeared within ${kWait}s"
-    echo "$id"
-}
 
 # The number of visible windows of the program.
 count_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }

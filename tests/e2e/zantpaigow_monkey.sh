@@ -16,19 +16,14 @@ set -euo pipefail
 
 program=${1:?program}
 duration=${2:-25}
-readonly kSkip=77
-readonly kWait=20          # seconds allowed for any one thing to happen
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/e2e_common.sh"
 readonly kClientWidth=385
 readonly kClientHeight=342
 readonly kTitle='ZANT(tm) Pai Gow'
 readonly kHistory=25       # actions shown when something goes wrong
 
-for tool in xvfb-run xauth Xvfb xdotool xwininfo; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/ensure-packages.sh installs it)"
-        exit $kSkip
-    fi
-done
+require_tools xvfb-run xauth Xvfb xdotool xwininfo
 
 # Runs the rest of this script on a display of its own.
 if [[ -z "${ZANT_E2E_DISPLAY:-}" ]]; then
@@ -40,15 +35,7 @@ seed=${ZANT_MONKEY_SEED:-$(( $(date +%s) % 32768 ))}
 RANDOM=$seed
 echo "monkey: seed $seed (replay with ZANT_MONKEY_SEED=$seed), $duration s"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_scratch
 
 history=()
 note() {
@@ -56,15 +43,9 @@ note() {
     ((${#history[@]} <= kHistory)) || history=("${history[@]:1}")
 }
 
-fail() {
-    echo "FAIL: $* (seed $seed)" >&2
-    echo "--- the last actions:" >&2
+on_fail() {
+    echo "--- seed $seed; the last actions:" >&2
     printf '  %s\n' "${history[@]}" >&2
-    if [[ -s "$work/stderr" ]]; then
-        echo "--- the program's error stream:" >&2
-        cat "$work/stderr" >&2
-    fi
-    exit 1
 }
 
 # ---- the program ---------------------------------------------------------------

@@ -1,0 +1,61 @@
+# Shared by the scripts that drive the real program on a virtual X display;
+# sourced, not run. Gives a scratch folder ($work), the program's process id
+# ($pid, set by the script once it starts the program), clean-up at exit,
+# fail() and await_window().
+#
+# A script may define on_fail (more to print when it fails) and on_cleanup
+# (more to stop at exit) before it sources this file or afterwards.
+
+readonly kSkip=77
+readonly kWait=20 # seconds allowed for any one thing to happen
+
+# Skips the test (exit 77) unless every named tool is on the PATH.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed (scripts/ensure-packages.sh installs it)"
+            exit $kSkip
+        fi
+    done
+}
+
+start_scratch() {
+    work=$(mktemp -d)
+    pid=
+    trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+    if [[ -n "${pid:-}" ]] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+    fi
+    if declare -F on_cleanup >/dev/null; then
+        on_cleanup
+    fi
+    rm -rf "$work"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    if declare -F on_fail >/dev/null; then
+        on_fail
+    fi
+    if [[ -s "$work/stderr" ]]; then
+        echo "--- the program's error stream:" >&2
+        cat "$work/stderr" >&2
+    fi
+    exit 1
+}
+
+# The id of a visible window of the program, once there is one; with $1, one
+# whose name matches that regular expression.
+await_window() {
+    local id
+    local -a named=()
+    [[ $# -eq 0 ]] || named=(--name "$1")
+    id=$(timeout "$kWait" xdotool search --sync --onlyvisible --pid "$pid" "${named[@]}" 2>/dev/null |
+        head -n 1) || true
+    [[ -n "$id" ]] || fail "no window ${1:+named /$1/ }appeared within ${kWait}s"
+    echo "$id"
+}
