@@ -59,3 +59,17 @@ await_window() {
     [[ -n "$id" ]] || fail "no window ${1:+named /$1/ }appeared within ${kWait}s"
     echo "$id"
 }
+
+# Waits for the program to end; its exit status is left in exit_status.
+exit_status=
+await_exit() {
+    local deadline=$((SECONDS + kWait))
+    # A child that has ended stays a zombie (state Z) until it is waited for.
+    while [[ -e /proc/$pid && "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]]; do
+        ((SECONDS < deadline)) || fail "the program did not end within ${kWait}s"
+        sleep 0.1
+    done
+    exit_status=0
+    wait "$pid" || exit_status=$?
+    pid=
+}

@@ -62,18 +62,6 @@ await_gone() {
 
 count_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
-exit_status=
-await_exit() {
-    local deadline=$((SECONDS + kWait))
-    # A child that has ended stays a zombie (state Z) until it is waited for.
-    while [[ -e /proc/$pid && "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]]; do
-        ((SECONDS < deadline)) || fail "the program did not end within ${kWait}s"
-        sleep 0.1
-    done
-    exit_status=0
-    wait "$pid" || exit_status=$?
-    pid=
-}
 
 started=$EPOCHREALTIME
 

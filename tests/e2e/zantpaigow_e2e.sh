@@ -40,19 +40,6 @@ await_gone() {
     done
 }
 
-# Waits for the program to end; its exit status is left in exit_status.
-exit_status=
-await_exit() {
-    local deadline=$((SECONDS + kWait))
-    # A child that has ended stays a zombie (state Z) until it is waited for.
-    while [[ -e /proc/$pid && "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]]; do
-        ((SECONDS < deadline)) || fail "the program did not end within ${kWait}s"
-        sleep 0.1
-    done
-    exit_status=0
-    wait "$pid" || exit_status=$?
-    pid=
-}
 
 geometry() { # id -> "x y width height" of its inside, in screen pixels
     xwininfo -id "$1" | awk '
