@@ -367,6 +367,8 @@ void frmMain::showHint()
     const int chosen = frmHint::chooseArrangement(m_table->tiles(Side::Player),
                                                   m_table->arrangement(Side::Player),
                                                   m_table->bet(), this);
+    // Keys typed next are the table's again, window manager or not.
+    activateWindow();
     // Arrange steps through the three pairings in turn; stop at the chosen one.
     for (int step = 0; chosen >= 0 && step < paigow::kArrangements
                        && m_table->arrangement(Side::Player) != chosen;
