@@ -733,23 +733,27 @@ void tst_frmMain::hintArrangesToThePairingChosen()
 {
     CHECKED(goTo(Moment::Arranging));
     QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(0));
+    // The best pairing as the rules work it out for these tiles.
     const paigow::Hint expected = paigow::HintFor(m_window->table().tiles(Side::Player), 0);
+    QVERIFY(expected.valid);
 
     // The player asks with "h", then picks the third pairing in the dialog.
     int rowsShown = 0;
-    QTimer::singleShot(0, this, [&rowsShown] {
+    int bestShown = -1;
+    QTimer::singleShot(0, this, [&rowsShown, &bestShown] {
         auto *hint = qobject_cast<frmHint *>(QApplication::activeModalWidget());
         if (!hint)
             return;
         rowsShown = hint->rowCount();
+        bestShown = hint->bestRow();
         auto *grid = hint->findChild<QTableWidget *>(QStringLiteral("grdPairings"));
         grid->selectRow(2);
         QTest::mouseClick(hint->findChild<QPushButton *>(QStringLiteral("cmdUse")), Qt::LeftButton);
     });
     type(QStringLiteral("h"));
     QCOMPARE(rowsShown, paigow::kArrangements);
+    QCOMPARE(bestShown, expected.best(m_window->table().bet()));
     QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(2));
-    QVERIFY(expected.valid);
     // Only the pairing changed: still arranging, the stake still on the table.
     CHECKED(verifyArrangingState());
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $475   Bet: $25"));
