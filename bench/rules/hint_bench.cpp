@@ -3,8 +3,8 @@
 // holding of the odds over every deal. The whole odds run is timed by hand:
 //   /usr/bin/time build/bin/zantpaigow-odds --quiet
 #include "hint.h"
-#include "odds.h"
-#include "tiles.h"
+#include "every_deal_odds.h"
+#include "tile_catalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +18,14 @@ using paigow::SideTiles;
 
 std::vector<SideTiles> RandomDeals(size_t count)
 {
-    std::vector<std::pair<int16_t, int16_t>> set;
-    for (const paigow::TileKind &kind : paigow::ChineseSetKinds())
-        for (int copy = 0; copy < kind.count; ++copy)
-            set.emplace_back(kind.low, kind.high);
+    std::vector<paigow::Tile> set;
+    for (const paigow::TileKind &kind : paigow::ChineseSet())
+        set.insert(set.end(), kind.copies, kind.tile);
     std::mt19937 rng(2024);
     std::vector<SideTiles> deals(count);
     for (SideTiles &deal : deals) {
         std::shuffle(set.begin(), set.end(), rng);
-        for (int i = 0; i < paigow::kTilesPerSide; ++i) {
-            deal.low[i] = set[i].first;
-            deal.high[i] = set[i].second;
-        }
+        std::copy_n(set.begin(), paigow::kTilesPerSide, deal.begin());
     }
     return deals;
 }

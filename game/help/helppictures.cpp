@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "mainwindow/baszantcard.h"
+#include "rules/tile_catalogue.h"
 
 #include <QPainter>
 
@@ -19,14 +20,39 @@ constexpr int kCaptionGap = 3;
 constexpr int kCaptionHeight = 17;
 constexpr int kRowHeight = ZANT_DOMINO_HEIGHT + kCaptionGap + kCaptionHeight;
 
-Group pair(Tile a, Tile b, const char *name, int rank)
+// How many groups each row of each picture holds. The first three pictures
+// take the named hands in order, the last the single tiles in order.
+const QList<QList<int>> kRowSizes = {{4, 4}, {4, 4}, {4, 3, 3}, {10, 10, 1}};
+constexpr int kSinglesPage = 3;
+
+Group pair(const paigow::NamedHand &hand)
 {
-    return {{a, b}, QStringLiteral("%1 - %2").arg(QString::fromLatin1(name)).arg(rank), rank};
+    return {{hand.first, hand.second},
+            QStringLiteral("%1 - %2").arg(QString::fromLatin1(hand.word)).arg(hand.rank),
+            hand.rank};
 }
 
-Group single(Tile t, int rank)
+Group single(const paigow::TileKind &kind)
 {
-    return {{t}, QString::number(rank), rank};
+    return {{kind.tile}, QString::number(kind.rank), kind.rank};
+}
+
+QList<Group> groupsOf(int page)
+{
+    QList<Group> groups;
+    if (page == kSinglesPage) {
+        for (const paigow::TileKind &kind : paigow::ChineseSet())
+            groups.append(single(kind));
+        return groups;
+    }
+    // The named hands shown before this picture.
+    qsizetype skip = 0;
+    for (int p = 0; p < page; ++p)
+        for (int size : kRowSizes[p])
+            skip += size;
+    for (const paigow::NamedHand &hand : paigow::NamedHands())
+        groups.append(pair(hand));
+    return groups.mid(skip);
 }
 
 int slotOf(int page) { return page == 3 ? kSingleSlot : kPairSlot; }
@@ -55,35 +81,16 @@ QSize pictureSize(int page)
 
 QList<QList<Group>> rowsOf(int page)
 {
-    switch (page) {
-    case 0:
-        return {{pair({1, 2}, {2, 4}, "Gee Joon", 1), pair({6, 6}, {6, 6}, "Teen", 2),
-                 pair({1, 1}, {1, 1}, "Day", 3), pair({4, 4}, {4, 4}, "Yun", 4)},
-                {pair({1, 3}, {1, 3}, "Gor", 5), pair({5, 5}, {5, 5}, "Mooy", 6),
-                 pair({3, 3}, {3, 3}, "Chong", 7), pair({2, 2}, {2, 2}, "Bon", 8)}};
-    case 1:
-        return {{pair({5, 6}, {5, 6}, "Foo", 9), pair({4, 6}, {4, 6}, "Ping", 10),
-                 pair({1, 6}, {1, 6}, "Tit", 11), pair({1, 5}, {1, 5}, "Look", 12)},
-                {pair({4, 5}, {3, 6}, "Gow", 13), pair({3, 5}, {2, 6}, "Bot", 14),
-                 pair({3, 4}, {2, 5}, "Chit", 15), pair({1, 4}, {2, 3}, "NG", 16)}};
-    case 2:
-        return {{pair({6, 6}, {4, 5}, "Wong", 17), pair({6, 6}, {3, 6}, "Wong", 17),
-                 pair({1, 1}, {4, 5}, "Wong", 18), pair({1, 1}, {3, 6}, "Wong", 18)},
-                {pair({6, 6}, {4, 4}, "Gong", 19), pair({6, 6}, {2, 6}, "Gong", 19),
-                 pair({6, 6}, {3, 5}, "Gong", 19)},
-                {pair({1, 1}, {4, 4}, "Gong", 20), pair({1, 1}, {2, 6}, "Gong", 20),
-                 pair({1, 1}, {3, 5}, "Gong", 20)}};
-    case 3:
-        return {{single({6, 6}, 1), single({1, 1}, 2), single({4, 4}, 3), single({1, 3}, 4),
-                 single({5, 5}, 5), single({3, 3}, 6), single({2, 2}, 7), single({5, 6}, 8),
-                 single({4, 6}, 9), single({1, 6}, 10)},
-                {single({1, 5}, 11), single({4, 5}, 12), single({3, 6}, 12), single({3, 5}, 13),
-                 single({2, 6}, 13), single({3, 4}, 14), single({2, 5}, 14), single({2, 4}, 15),
-                 single({1, 4}, 16), single({2, 3}, 16)},
-                {single({1, 2}, 17)}};
-    default:
+    if (page < 0 || page >= kPictureCount)
         return {};
+    const QList<Group> groups = groupsOf(page);
+    QList<QList<Group>> rows;
+    qsizetype next = 0;
+    for (int size : kRowSizes[page]) {
+        rows.append(groups.mid(next, size));
+        next += size;
     }
+    return rows;
 }
 
 QImage render(int page, const QImage &felt)

@@ -3,6 +3,8 @@
 // over the felt with its name and rank beneath in white.
 #pragma once
 
+#include "rules/tile.h"
+
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -14,10 +16,7 @@ namespace helppictures {
 
 constexpr int kPictureCount = 4;
 
-struct Tile {
-    int16_t low;
-    int16_t high;
-};
+using Tile = paigow::Tile;
 
 // One group shown on a picture: its tiles standing side by side and the
 // caption beneath them.

@@ -1,7 +1,7 @@
 #include "frmhint.h"
 
 #include "assets/assets.h"
-#include "rules/showdown.h"
+#include "rules/hand_ranking.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -19,21 +19,12 @@ constexpr int kPercentDecimals = 2;
 constexpr int kDollarDecimals = 2;
 constexpr int kDealerHands = 20475; // four of the 28 tiles the player cannot see
 
-QString tileText(const paigow::SideTiles &tiles, int position)
-{
-    return QStringLiteral("%1/%2").arg(tiles.low[position]).arg(tiles.high[position]);
-}
-
 // "5/5 2/5: 7", the two tiles of the hand at `first` and its name.
 QString handText(const paigow::SideTiles &tiles, int first)
 {
-    int16_t rank = 0;
-    std::string description;
-    const std::string name = paigow::RankHand(tiles.low[first], tiles.high[first],
-                                              tiles.low[first + 1], tiles.high[first + 1],
-                                              rank, description);
-    return QStringLiteral("%1 %2: %3")
-        .arg(tileText(tiles, first), tileText(tiles, first + 1), QString::fromStdString(name));
+    const paigow::Hand hand = paigow::HandAt(tiles, first);
+    return QString::fromStdString(hand.first.text() + " " + hand.second.text() + ": " +
+                                  paigow::RankHand(hand).name);
 }
 
 } // namespace

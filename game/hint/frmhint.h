@@ -10,7 +10,7 @@
 #pragma once
 
 #include "rules/hint.h"
-#include "rules/tiles.h"
+#include "rules/tile.h"
 
 #include <QDialog>
 

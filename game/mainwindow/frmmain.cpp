@@ -31,7 +31,7 @@ using paigow::Side;
 constexpr int kButtonLeft = 5;
 constexpr int kButtonWidth = 60;
 constexpr int kButtonHeight = 25;
-constexpr std::array<int, paigow::kBetButtons> kBetTops{5, 30, 55, 80, 105};
+constexpr std::array<int, frmMain::kBetButtons> kBetTops{5, 30, 55, 80, 105};
 constexpr int kDealTop = 155;
 constexpr int kArrangeTop = 225;
 constexpr int kDoneTop = 275;
@@ -62,8 +62,6 @@ constexpr float kAboutTextPoints = 8.0f;
 
 constexpr qreal kLabelPoints = 9.6;
 
-Command betCommand(int index) { return static_cast<Command>(static_cast<int>(Command::Bet0) + index); }
-
 } // namespace
 
 frmMain::frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent)
@@ -86,7 +84,13 @@ frmMain::frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget 
     createTileBoxes();
     createMenus();
 
-    m_table->setListener(this);
+    m_table->onChanged([this] { tableChanged(); });
+    m_sessionStatistics.follow(*m_table);
+    m_table->onRoundSettled([this](const paigow::SettledRound &) {
+        if (m_statistics)
+            m_statistics->showFigures();
+    });
+    m_table->onGameEnded([this] { emit gameEnded(); });
     // Every key typed while this window is active passes here first.
     qApp->installEventFilter(this);
 }
@@ -94,19 +98,19 @@ frmMain::frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget 
 frmMain::~frmMain()
 {
     qApp->removeEventFilter(this);
-    m_table->setListener(nullptr);
     delete m_help;
 }
 
 void frmMain::createButtons()
 {
-    const std::array<QString, paigow::kBetButtons> captions{tr("Bet $&5"), tr("Bet $1&0"),
+    const std::array<QString, frmMain::kBetButtons> captions{tr("Bet $&5"), tr("Bet $1&0"),
                                                              tr("Bet $&15"), tr("Bet $&20"),
                                                              tr("Bet $25")};
-    for (int i = 0; i < paigow::kBetButtons; ++i) {
+    for (int i = 0; i < frmMain::kBetButtons; ++i) {
         cmdBet[i] = new QPushButton(captions[i], m_surface);
         cmdBet[i]->setObjectName(QStringLiteral("cmdBet%1").arg(i));
-        connect(cmdBet[i], &QPushButton::clicked, this, [this, i] { run(&paigow::Table::bet, i); });
+        connect(cmdBet[i], &QPushButton::clicked, this,
+                [this, i] { run(&paigow::Table::stake, paigow::kStakes[i]); });
     }
     cmdDeal = new QPushButton(tr("&Deal"), m_surface);
     cmdDeal->setObjectName(QStringLiteral("cmdDeal"));
@@ -136,7 +140,6 @@ void frmMain::createLabels()
         QPalette palette = (*label)->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
         (*label)->setPalette(palette);
-        (*label)->setProperty("Tag", QString());
     }
     lblDealer->setObjectName(QStringLiteral("lblDealer"));
     lblWallet->setObjectName(QStringLiteral("lblWallet"));
@@ -173,11 +176,11 @@ void frmMain::createMenus()
 
     mnuBet = menuBar()->addMenu(tr("&Bet"));
     mnuBet->setObjectName(QStringLiteral("mnuBet"));
-    const std::array<QString, paigow::kBetButtons> items{tr("$&5"), tr("$1&0"), tr("$&15"),
+    const std::array<QString, frmMain::kBetButtons> items{tr("$&5"), tr("$1&0"), tr("$&15"),
                                                           tr("$&20"), tr("$25")};
-    const std::array<const char *, paigow::kBetButtons> names{"mnu05", "mnu10", "mnu15", "mnu20",
+    const std::array<const char *, frmMain::kBetButtons> names{"mnu05", "mnu10", "mnu15", "mnu20",
                                                                "mnu25"};
-    for (int i = 0; i < paigow::kBetButtons; ++i) {
+    for (int i = 0; i < frmMain::kBetButtons; ++i) {
         mnuBetItems[i] = mnuBet->addAction(items[i]);
         mnuBetItems[i]->setObjectName(QString::fromLatin1(names[i]));
         connect(mnuBetItems[i], &QAction::triggered, this, [this, i] { clickIfEnabled(cmdBet[i]); });
@@ -213,10 +216,15 @@ void frmMain::createMenus()
         item->setCheckable(true);
         item->setChecked(true);
     }
-    // The table owns the check marks; the refresh that follows the toggle
-    // puts them back in step with it.
-    connect(mnuRank, &QAction::triggered, this, [this] { run(&paigow::Table::toggleTileRank); });
-    connect(mnuTips, &QAction::triggered, this, [this] { run(&paigow::Table::toggleRankingTips); });
+    // What is shown changes at once; play does not.
+    connect(mnuRank, &QAction::triggered, this, [this](bool checked) {
+        m_showTileRank = checked;
+        tableChanged();
+    });
+    connect(mnuTips, &QAction::triggered, this, [this](bool checked) {
+        m_showRankingTips = checked;
+        tableChanged();
+    });
     mnuView->addSeparator();
     mnuStatistics = mnuView->addAction(tr("&Statistics..."));
     mnuStatistics->setObjectName(QStringLiteral("mnuStatistics"));
@@ -246,7 +254,7 @@ void frmMain::load(AboutBox about)
     for (QWidget *control : m_surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         PaintBoxBackground(control);
 
-    m_statistics = new frmStatistics(this);
+    m_statistics = new frmStatistics(m_sessionStatistics, this);
     m_table->startPlay();
 
     if (about == AboutBox::Show)
@@ -256,7 +264,7 @@ void frmMain::load(AboutBox about)
 
 void frmMain::placeButtons()
 {
-    for (int i = 0; i < paigow::kBetButtons; ++i)
+    for (int i = 0; i < frmMain::kBetButtons; ++i)
         cmdBet[i]->setGeometry(kButtonLeft, kBetTops[i], kButtonWidth, kButtonHeight);
     cmdDeal->setGeometry(kButtonLeft, kDealTop, kButtonWidth, kButtonHeight);
     cmdArrange->setGeometry(kButtonLeft, kArrangeTop, kButtonWidth, kButtonHeight);
@@ -362,7 +370,7 @@ void frmMain::loadHelp()
 
 void frmMain::showHint()
 {
-    if (!m_table->isEnabled(Command::Arrange))
+    if (!m_table->isAvailable(Command::Arrange))
         return;
     const int chosen = frmHint::chooseArrangement(m_table->tiles(Side::Player),
                                                   m_table->arrangement(Side::Player),
@@ -378,12 +386,10 @@ void frmMain::showHint()
 
 void frmMain::tableChanged()
 {
-    if (m_statistics)
-        m_statistics->follow(*m_table);
     showTiles(Side::Dealer);
-    showLine(lblDealer, m_table->rankLine(Side::Dealer).caption, m_table->rankLine(Side::Dealer).tag);
-    showLine(lblWallet, m_table->walletLine(), std::string());
-    showLine(lblPlayer, m_table->rankLine(Side::Player).caption, m_table->rankLine(Side::Player).tag);
+    showLine(lblDealer, shownRankLine(Side::Dealer));
+    showLine(lblWallet, QString::fromStdString(m_table->walletLine()));
+    showLine(lblPlayer, shownRankLine(Side::Player));
     showTiles(Side::Player);
     showCommandStates();
 }
@@ -395,10 +401,12 @@ void frmMain::showTiles(Side side)
     const bool faceUp = m_table->faceUp(side);
     for (int i = 0; i < paigow::kTilesPerSide; ++i) {
         if (faceUp)
-            boxes[i]->showFace(tiles.low[i], tiles.high[i]);
+            boxes[i]->showFace(tiles[i].low, tiles[i].high);
         else
             boxes[i]->showBack();
-        const QString tip = QString::fromStdString(m_table->toolTip(side, i));
+        const QString tip = m_showRankingTips
+                                ? QString::fromStdString(m_table->handDescription(side, i))
+                                : QString();
         if (boxes[i]->toolTip() != tip)
             boxes[i]->setToolTip(tip);
         boxes[i]->setSpokenText(spokenName(side, i), spokenDescription(side, i));
@@ -412,7 +420,7 @@ QString frmMain::spokenName(Side side, int box) const
     if (!m_table->faceUp(side))
         return tr("%1: face down").arg(place);
     const paigow::SideTiles &tiles = m_table->tiles(side);
-    return QStringLiteral("%1: %2/%3").arg(place).arg(tiles.low[box]).arg(tiles.high[box]);
+    return QStringLiteral("%1: %2").arg(place, QString::fromStdString(tiles[box].text()));
 }
 
 QString frmMain::spokenDescription(Side side, int box) const
@@ -420,21 +428,20 @@ QString frmMain::spokenDescription(Side side, int box) const
     // A screen-reader user cannot hover for the tool tip, so the hand's
     // description is always there while the tiles are up, whatever the
     // Ranking Tips setting.
-    if (!m_table->faceUp(side))
-        return QString();
-    const paigow::SideTiles &tiles = m_table->tiles(side);
-    const int first = box - box % 2; // positions 0-1 and 2-3 are the two hands
-    int16_t rank = 0;
-    std::string description;
-    paigow::RankHand(tiles.low[first], tiles.high[first], tiles.low[first + 1],
-                     tiles.high[first + 1], rank, description);
-    return QString::fromStdString(description);
+    return QString::fromStdString(m_table->handDescription(side, box));
 }
 
-void frmMain::showLine(QLabel *label, const std::string &caption, const std::string &tag)
+QString frmMain::shownRankLine(Side side) const
 {
-    const QString text = QString::fromStdString(caption);
-    label->setProperty("Tag", QString::fromStdString(tag));
+    // With Tile Rank off the hands are named only once the round is settled.
+    const paigow::RankLine &line = m_table->rankLine(side);
+    if (!m_showTileRank && !line.settled)
+        return QString();
+    return QString::fromStdString(line.caption);
+}
+
+void frmMain::showLine(QLabel *label, const QString &text)
+{
     if (label->text() != text) {
         label->setText(text);
         label->repaint();
@@ -443,30 +450,25 @@ void frmMain::showLine(QLabel *label, const std::string &caption, const std::str
 
 void frmMain::showCommandStates()
 {
-    bool anyBet = false;
-    for (int i = 0; i < paigow::kBetButtons; ++i) {
-        const bool enabled = m_table->isEnabled(betCommand(i));
-        cmdBet[i]->setEnabled(enabled);
-        mnuBetItems[i]->setEnabled(enabled);
-        anyBet = anyBet || enabled;
+    const bool stake = m_table->isAvailable(Command::Stake);
+    for (int i = 0; i < frmMain::kBetButtons; ++i) {
+        cmdBet[i]->setEnabled(stake);
+        mnuBetItems[i]->setEnabled(stake);
     }
-    mnuBet->menuAction()->setEnabled(anyBet);
-    mnuBet->setEnabled(anyBet);
+    mnuBet->menuAction()->setEnabled(stake);
+    mnuBet->setEnabled(stake);
 
-    const bool deal = m_table->isEnabled(Command::Deal);
+    const bool deal = m_table->isAvailable(Command::Deal);
     cmdDeal->setEnabled(deal);
     mnuDeal->setEnabled(deal);
-    const bool arrange = m_table->isEnabled(Command::Arrange);
+    const bool arrange = m_table->isAvailable(Command::Arrange);
     cmdArrange->setEnabled(arrange);
     mnuArrange->setEnabled(arrange);
-    const bool done = m_table->isEnabled(Command::Done);
+    const bool done = m_table->isAvailable(Command::Done);
     cmdDone->setEnabled(done);
     mnuDone->setEnabled(done);
     mnuHint->setEnabled(arrange);
-    mnuNew->setEnabled(m_table->isEnabled(Command::ResetWallet));
-
-    mnuRank->setChecked(m_table->tileRankChecked());
-    mnuTips->setChecked(m_table->rankingTipsChecked());
+    mnuNew->setEnabled(m_table->isAvailable(Command::ResetWallet));
 }
 
 template <typename... Args>

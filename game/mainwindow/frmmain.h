@@ -4,13 +4,17 @@
 // the top, the dealer's rank line, the wallet line and the player's rank line
 // across the middle, the player's four tile boxes at the bottom, all over a
 // tiled felt. The window holds no game logic: paigow::Table decides
-// everything (wallet, tiles, enabled commands, rank lines, tool tips, View
-// check marks) and the window shows it after every change and forwards the
-// player's commands. Keys and menu items act only through enabled buttons.
+// play (wallet, tiles, available commands, rank lines, descriptions) and the
+// window shows it after every change and forwards the player's commands. The
+// View settings (Tile Rank, Ranking Tips) are the window's own: they decide
+// only what is shown. Keys and menu items act only through enabled buttons.
+// When the table reports that the game has ended the window says so with
+// gameEnded(); ending the program is the application's decision.
 #pragma once
 
 #include "help/frmhelp.h"
 #include "statistics/frmstatistics.h"
+#include "rules/statistics.h"
 #include "rules/table.h"
 
 #include <QImage>
@@ -28,7 +32,7 @@ class QPushButton;
 class TableSurface;
 class TileBox;
 
-class frmMain : public QMainWindow, private paigow::TableListener
+class frmMain : public QMainWindow
 {
     Q_OBJECT
 
@@ -36,6 +40,8 @@ public:
     // The client area below the menu bar, in pixels.
     static constexpr int kClientWidth = 385;
     static constexpr int kClientHeight = 342;
+    // One bet button per stake.
+    static constexpr int kBetButtons = static_cast<int>(paigow::kStakes.size());
 
     // Whether loading shows the modal About box. Tests skip it, since it
     // would wait for the player.
@@ -56,6 +62,12 @@ public:
     const QImage &background() const { return m_background; }
     frmHelp *helpWindow() const { return m_help; }
     frmStatistics *statisticsWindow() const { return m_statistics; }
+    // This session's results, counted from every round the table settles.
+    const paigow::SessionStatistics &sessionStatistics() const { return m_sessionStatistics; }
+
+signals:
+    // The broke ending has been announced: the game takes no more commands.
+    void gameEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -63,7 +75,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tableChanged() override;
+    void tableChanged();
 
     // Built once, in the constructor.
     void createButtons();
@@ -92,7 +104,8 @@ private:
     // and the description of the hand it belongs to.
     QString spokenName(paigow::Side side, int box) const;
     QString spokenDescription(paigow::Side side, int box) const;
-    void showLine(QLabel *label, const std::string &caption, const std::string &tag);
+    void showLine(QLabel *label, const QString &text);
+    QString shownRankLine(paigow::Side side) const;
     void showCommandStates();
 
     // Runs one command of the table and shows where it left the table.
@@ -102,10 +115,11 @@ private:
     void keyTyped(QChar character);
     static void clickIfEnabled(QPushButton *button);
 
+    paigow::SessionStatistics m_sessionStatistics;
     std::unique_ptr<paigow::Table> m_table;
 
     TableSurface *m_surface = nullptr;
-    std::array<QPushButton *, paigow::kBetButtons> cmdBet{};
+    std::array<QPushButton *, kBetButtons> cmdBet{};
     QPushButton *cmdDeal = nullptr;
     QPushButton *cmdArrange = nullptr;
     QPushButton *cmdDone = nullptr;
@@ -119,7 +133,7 @@ private:
     QAction *mnuNew = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuBet = nullptr;
-    std::array<QAction *, paigow::kBetButtons> mnuBetItems{};
+    std::array<QAction *, kBetButtons> mnuBetItems{};
     QMenu *mnuAction = nullptr;
     QAction *mnuDeal = nullptr;
     QAction *mnuArrange = nullptr;
@@ -135,4 +149,6 @@ private:
     QPointer<frmHelp> m_help;
     QPointer<frmStatistics> m_statistics;
     bool m_shownOnce = false;
+    bool m_showTileRank = true;
+    bool m_showRankingTips = true;
 };

@@ -2,7 +2,7 @@
 // reached through basZANTCard (bound on the first call).
 #pragma once
 
-#include "rules/ports.h"
+#include "rules/shoe.h"
 
 class LibraryShoe final : public paigow::PieceSource
 {

@@ -46,6 +46,17 @@ bool hasDisplay()
     std::_Exit(kNoLibraryStatus);
 }
 
+// The broke ending: every window goes away at once and nothing of the game
+// runs after it, not even the close handling of the windows.
+[[noreturn]] void endAtOnce()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    QApplication::sync();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,6 +83,7 @@ int main(int argc, char *argv[])
     MsgBoxDialogue dialogue;
     frmMain table(shoe, dialogue);
     dialogue.setOwner(&table);
+    QObject::connect(&table, &frmMain::gameEnded, &table, [] { endAtOnce(); });
     table.load();
     table.show();
     return app.exec();

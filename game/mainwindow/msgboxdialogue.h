@@ -1,8 +1,9 @@
 // MsgBoxDialogue: the table's dialogue with the player through the game's
-// own message box, owned by the table window.
+// own message box, owned by the table window. Each thing the table has to
+// say becomes a message box with its buttons, icon and default button.
 #pragma once
 
-#include "rules/ports.h"
+#include "rules/dialogue.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,12 +13,13 @@ class MsgBoxDialogue final : public paigow::Dialogue
 public:
     void setOwner(QWidget *owner) { m_owner = owner; }
 
-    int32_t showMsgBox(const std::string &prompt, int32_t style) override;
-
-    // Ends the program at once: every window goes away and no close handling
-    // runs; the process exits with status 0.
-    [[noreturn]] void endProgram() override;
+    bool confirmWalletReset() override;
+    bool askGamblingQuestion() override;
+    void showHelpLine() override;
+    void announceBrokeEnding() override;
 
 private:
+    int32_t show(const char *words, int32_t style);
+
     QPointer<QWidget> m_owner;
 };

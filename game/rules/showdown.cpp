@@ -1,22 +1,16 @@
 #include "showdown.h"
 
-#include <string>
+#include "hand_ranking.h"
+
+#include <utility>
 
 namespace paigow {
 namespace {
 
-constexpr int kFinalEntry = kArrangements; // entry 3 of the dealer's lists
-
-void SwapPositions(SideTiles &tiles, int a, int b)
-{
-    SwapValues(tiles.low[a], tiles.low[b]);
-    SwapValues(tiles.high[a], tiles.high[b]);
-}
-
 void SwapHands(SideTiles &tiles)
 {
-    SwapPositions(tiles, kLowHandFirst, kHighHandFirst);
-    SwapPositions(tiles, kLowHandFirst + 1, kHighHandFirst + 1);
+    std::swap(tiles[kLowHandFirst], tiles[kHighHandFirst]);
+    std::swap(tiles[kLowHandFirst + 1], tiles[kHighHandFirst + 1]);
 }
 
 // One step toward whoever has the better best tile; equal best tiles go to
@@ -29,19 +23,11 @@ int16_t BreakTie(int16_t dealerRank, int16_t playerBestTile, int16_t dealerBestT
 
 } // namespace
 
-int16_t HandRankAt(const SideTiles &tiles, int first)
-{
-    int16_t rank = 0;
-    std::string description;
-    RankHand(tiles.low[first], tiles.high[first], tiles.low[first + 1],
-             tiles.high[first + 1], rank, description);
-    return rank;
-}
+int16_t HandRankAt(const SideTiles &tiles, int first) { return HandRank(HandAt(tiles, first)); }
 
 int16_t BestTileRankAt(const SideTiles &tiles, int first)
 {
-    return BestTileRank(tiles.low[first], tiles.high[first], tiles.low[first + 1],
-                        tiles.high[first + 1]);
+    return BestTileRank(HandAt(tiles, first));
 }
 
 bool MoveHighHandUp(SideTiles &tiles)
@@ -53,9 +39,8 @@ bool MoveHighHandUp(SideTiles &tiles)
     return false;
 }
 
-void RankDealerPairings(const SideTiles &player, SideTiles &dealer,
-                        int16_t &dealerArrangement, DealerRanks &low,
-                        DealerRanks &high)
+void RankDealerPairings(const SideTiles &player, SideTiles &dealer, int16_t &dealerArrangement,
+                        DealerRanks &low, DealerRanks &high)
 {
     const int16_t playerLow = HandRankAt(player, kLowHandFirst);
     const int16_t playerHigh = HandRankAt(player, kHighHandFirst);
@@ -80,71 +65,75 @@ void RankDealerPairings(const SideTiles &player, SideTiles &dealer,
     }
 }
 
-int16_t FindDealerPlay(int16_t playerLow, int16_t playerHigh,
-                       const DealerRanks &low, const DealerRanks &high)
+DealerPlay FindDealerPlay(int16_t playerLow, int16_t playerHigh, const DealerRanks &low,
+                          const DealerRanks &high)
 {
-    for (int k = 0; k < kArrangements; ++k) {
+    for (int16_t k = 0; k < kArrangements; ++k) {
         if (low[k] < playerLow && high[k] < playerHigh)
-            return static_cast<int16_t>(kDealerWinsBase + k);
+            return {DealerResult::Wins, k};
     }
-    for (int k = 0; k < kArrangements; ++k) {
+    for (int16_t k = 0; k < kArrangements; ++k) {
         const bool winsHighOnly = high[k] < playerHigh && low[k] > playerLow;
         const bool winsLowOnly = high[k] > playerHigh && low[k] < playerLow;
         if (winsHighOnly || winsLowOnly)
-            return static_cast<int16_t>(kDealerPushesBase + k);
+            return {DealerResult::Pushes, k};
     }
-    return kDealerConcedes;
+    return {DealerResult::Concedes, 0};
 }
 
-int16_t PlayDealer(const SideTiles &player, SideTiles &dealer,
-                   int16_t &dealerArrangement)
+DealerPlay PlayDealer(const SideTiles &player, SideTiles &dealer, int16_t &dealerArrangement)
 {
     DealerRanks low{};
     DealerRanks high{};
     RankDealerPairings(player, dealer, dealerArrangement, low, high);
 
-    const int16_t play = FindDealerPlay(HandRankAt(player, kLowHandFirst),
-                                        HandRankAt(player, kHighHandFirst), low, high);
-
-    // Conceding keeps the pairing the dealer came with.
-    const int steps = play == kDealerConcedes ? 0
-                      : play >= kDealerWinsBase ? play - kDealerWinsBase
-                                                : play - kDealerPushesBase;
-    for (int step = 0; step < steps; ++step)
+    const DealerPlay play = FindDealerPlay(HandRankAt(player, kLowHandFirst),
+                                           HandRankAt(player, kHighHandFirst), low, high);
+    for (int step = 0; step < play.arrangement; ++step)
         NextArrangement(dealerArrangement, dealer);
-
-    low[kFinalEntry] = HandRankAt(dealer, kLowHandFirst);
-    high[kFinalEntry] = HandRankAt(dealer, kHighHandFirst);
-    if (low[kFinalEntry] < high[kFinalEntry]) {
-        SwapHands(dealer);
-        SwapValues(low[kFinalEntry], high[kFinalEntry]);
-    }
+    MoveHighHandUp(dealer);
     return play;
 }
 
-int32_t SettlementFor(int16_t dealerPlay, int16_t bet)
+int32_t SettlementFor(DealerResult result, int16_t stake)
 {
     // The house keeps $1 of every win it pays.
     constexpr int32_t kHouseCut = 1;
-    if (dealerPlay == kDealerConcedes)
-        return 2 * static_cast<int32_t>(bet) - kHouseCut;
-    if (dealerPlay < kDealerWinsBase)
-        return bet;
+    switch (result) {
+    case DealerResult::Concedes:
+        return 2 * static_cast<int32_t>(stake) - kHouseCut;
+    case DealerResult::Pushes:
+        return stake;
+    case DealerResult::Wins:
+        break;
+    }
     return 0;
 }
 
-const char *DealerOutcomeText(int16_t dealerPlay)
+const char *DealerOutcomeText(DealerResult result)
 {
-    if (dealerPlay == kDealerConcedes)
+    switch (result) {
+    case DealerResult::Concedes:
         return " - Lose";
-    return dealerPlay < kDealerWinsBase ? " - Push" : " - Winner";
+    case DealerResult::Pushes:
+        return " - Push";
+    case DealerResult::Wins:
+        break;
+    }
+    return " - Winner";
 }
 
-const char *PlayerOutcomeText(int16_t dealerPlay)
+const char *PlayerOutcomeText(DealerResult result)
 {
-    if (dealerPlay == kDealerConcedes)
+    switch (result) {
+    case DealerResult::Concedes:
         return " - WINNER";
-    return dealerPlay < kDealerWinsBase ? " - PUSH" : " - LOSE";
+    case DealerResult::Pushes:
+        return " - PUSH";
+    case DealerResult::Wins:
+        break;
+    }
+    return " - LOSE";
 }
 
 } // namespace paigow

@@ -4,6 +4,7 @@
 // losses, the money won and lost, the biggest single win and the return on
 // every dollar staked. Nothing is saved between runs, so the figures start
 // from zero each time the program starts; Reset Wallet does not clear them.
+// The statistics hear of each round from the table they follow.
 #pragma once
 
 #include "table.h"
@@ -14,17 +15,12 @@ namespace paigow {
 
 class SessionStatistics {
 public:
-    // Adds one round played for `bet` and ended by the dealer's play
-    // `dealerPlay` (0 concedes, 1-3 push, 4-6 win). A play outside 0-6 or a
-    // stake below $1 is no round and is ignored.
-    void record(int16_t bet, int16_t dealerPlay);
-    void record(const SettledRound &round) { record(round.bet, round.dealerPlay); }
+    // Counts every round the table settles from now on. The statistics must
+    // outlive the table.
+    void follow(Table &table);
 
-    // Adds the round the table settled since the last call, if any. Meant to
-    // be called whenever the table reports a change; returns whether a round
-    // was added. A table that settled several rounds in between gives only
-    // its last one.
-    bool follow(const Table &table);
+    // Adds one round. A stake below $1 is no round and is ignored.
+    void record(const SettledRound &round);
 
     int32_t rounds() const { return wins_ + pushes_ + losses_; }
     int32_t wins() const { return wins_; }
@@ -42,7 +38,7 @@ public:
     // Net dollars per dollar staked; 0 before the first round.
     double returnPerDollar() const;
 
-    void clear();
+    void clear() { *this = SessionStatistics(); }
 
 private:
     int32_t wins_ = 0;
@@ -52,7 +48,6 @@ private:
     int64_t moneyLost_ = 0;
     int64_t staked_ = 0;
     int32_t biggestWin_ = 0;
-    uint32_t roundsSeen_ = 0; // the table's count at the last follow()
 };
 
 } // namespace paigow

@@ -1,6 +1,6 @@
 #include "table.h"
 
-#include "showdown.h"
+#include "hand_ranking.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,45 +8,28 @@
 namespace paigow {
 namespace {
 
-constexpr int16_t kStakeStep = 5; // bet button i stakes (i + 1) x 5 dollars
 constexpr int32_t kWalletCeiling = std::numeric_limits<int16_t>::max();
-
-constexpr int32_t kBrokeStyle = msgbox::kIconInformation | msgbox::kBlink; // 192
-constexpr int32_t kQuestionStyle = msgbox::kYesNo | msgbox::kIconQuestion |
-                                   msgbox::kBlink | msgbox::kDefaultButton2; // 420
-constexpr int32_t kHelpStyle = msgbox::kOk | msgbox::kIconInformation; // 64
-
-constexpr const char *kBrokeMessage =
-    "Congratulations! You are flat broke. I hope you learned your lesson. "
-    "Gambling is evil.";
-constexpr const char *kConfirmReset =
-    "Are you sure you wish to reset your wallet back to $500.00?";
-constexpr const char *kProblemQuestion = "Do you have a gambling problem?";
-constexpr const char *kHelpLine =
-    "The first step to recovery is to admit you need help.\r\n\r\n"
-    "If you need help with a gambling problem in the US, call 1-800-GAMBLER";
-
-constexpr const char *kFrozenTag = "NO";
-
-const std::string kNoToolTip;
 
 } // namespace
 
 Table::Table(PieceSource &shoe, Dialogue &dialogue) : shoe_(shoe), dialogue_(dialogue) {}
 
-void Table::setListener(TableListener *listener) { listener_ = listener; }
+void Table::onChanged(std::function<void()> listener) { changed_.push_back(std::move(listener)); }
+
+void Table::onRoundSettled(std::function<void(const SettledRound &)> listener)
+{
+    settled_.push_back(std::move(listener));
+}
+
+void Table::onGameEnded(std::function<void()> listener)
+{
+    ended_listeners_.push_back(std::move(listener));
+}
 
 void Table::notify()
 {
-    if (listener_)
-        listener_->tableChanged();
-}
-
-Table::SideView &Table::view(Side side) { return side == Side::Player ? player_ : dealer_; }
-
-const Table::SideView &Table::view(Side side) const
-{
-    return side == Side::Player ? player_ : dealer_;
+    for (const auto &listener : changed_)
+        listener();
 }
 
 void Table::startPlay()
@@ -55,8 +38,6 @@ void Table::startPlay()
         return;
     bet_ = 0;
     wallet_ = kStartingWallet;
-    dealer_.faceUp = false;
-    player_.faceUp = false;
     // The shoe keeps its one set for the life of the program; every deal
     // reshuffles it.
     if (!shoeFilled_) {
@@ -69,25 +50,19 @@ void Table::startPlay()
 
 // ---- commands -------------------------------------------------------------
 
-void Table::bet(int index)
+void Table::stake(int16_t dollars)
 {
-    if (ended_ || !betsEnabled_ || index < 0 || index >= kBetButtons)
+    if (!isAvailable(Command::Stake))
         return;
-    runBet(index);
-}
-
-void Table::runBet(int index)
-{
-    if (bet_ >= kMaximumBet)
+    if (std::find(kStakes.begin(), kStakes.end(), dollars) == kStakes.end())
         return;
-    const int16_t stake = static_cast<int16_t>((index + 1) * kStakeStep);
-    if (bet_ + stake > kMaximumBet || wallet_ < stake)
+    if (bet_ + dollars > kMaximumBet || wallet_ < dollars)
         return;
 
-    dealEnabled_ = true;
+    dealAvailable_ = true;
     showTileBacks();
-    wallet_ = static_cast<int16_t>(wallet_ - stake);
-    bet_ = static_cast<int16_t>(bet_ + stake);
+    wallet_ = static_cast<int16_t>(wallet_ - dollars);
+    bet_ = static_cast<int16_t>(bet_ + dollars);
     showWallet();
     // A stake that broke the wallet ended the game: no deal follows it.
     if (ended_)
@@ -98,58 +73,55 @@ void Table::runBet(int index)
 
 void Table::deal()
 {
-    if (ended_ || !dealEnabled_)
-        return;
-    runDeal();
+    if (isAvailable(Command::Deal))
+        runDeal();
 }
 
 void Table::runDeal()
 {
     enableArranging(true);
-    dealEnabled_ = false;
-    dealer_.line.caption.clear();
-    dealer_.line.tag.clear();
-    player_.line.tag.clear();
+    dealAvailable_ = false;
+    dealer_.line = {};
+    player_.line.settled = false;
     notify();
 
     player_.arrangement = 0;
     dealer_.arrangement = 0;
     shoe_.shuffle();
     for (int position = 0; position < kTilesPerSide; ++position) {
-        dealTile(player_.tiles, position);
-        dealTile(dealer_.tiles, position);
+        dealTile(player_.tiles[position]);
+        dealTile(dealer_.tiles[position]);
     }
 
     player_.faceUp = true;
-    showPlayerTiles(false);
+    showFaces(player_);
 }
 
-void Table::dealTile(SideTiles &tiles, int position)
+void Table::dealTile(Tile &tile)
 {
-    // The shoe hands the halves over in an order of its own; the table keeps
-    // every tile low half first.
-    shoe_.dealDomino(&tiles.low[position], &tiles.high[position]);
-    if (tiles.high[position] < tiles.low[position])
-        SwapValues(tiles.low[position], tiles.high[position]);
+    // The shoe hands the halves over in an order of its own; a shoe that
+    // cannot deal leaves the last tile in the place.
+    int16_t first = tile.low;
+    int16_t second = tile.high;
+    shoe_.dealDomino(&first, &second);
+    tile = Tile(first, second);
 }
 
 void Table::arrange()
 {
-    if (ended_ || !arrangeEnabled_)
+    if (!isAvailable(Command::Arrange))
         return;
     NextArrangement(player_.arrangement, player_.tiles);
     player_.faceUp = true;
-    showPlayerTiles(false);
+    showFaces(player_);
 }
 
 void Table::done()
 {
-    if (ended_ || !doneEnabled_)
+    if (!isAvailable(Command::Done))
         return;
-    if (MoveHighHandUp(player_.tiles)) {
-        player_.faceUp = true;
-        showPlayerTiles(false);
-    }
+    if (MoveHighHandUp(player_.tiles))
+        showFaces(player_);
     showdown();
     if (ended_)
         return;
@@ -158,23 +130,24 @@ void Table::done()
 
 void Table::showdown()
 {
-    const int16_t play = PlayDealer(player_.tiles, dealer_.tiles, dealer_.arrangement);
+    const DealerPlay play = PlayDealer(player_.tiles, dealer_.tiles, dealer_.arrangement);
 
     dealer_.faceUp = true;
-    showDealerTiles();
+    showFaces(dealer_);
     player_.faceUp = true;
-    showPlayerTiles(true);
+    showFaces(player_);
 
     // A 16-bit wallet that wrapped would turn a winner broke; it stops at
     // the largest amount it can hold instead.
-    const int32_t settled = wallet_ + SettlementFor(play, bet_);
+    const int32_t settled = wallet_ + SettlementFor(play.result, bet_);
     wallet_ = static_cast<int16_t>(std::min(settled, kWalletCeiling));
-    lastRound_ = {bet_, play};
-    ++roundsSettled_;
-    dealer_.line.caption += DealerOutcomeText(play);
-    player_.line.caption += PlayerOutcomeText(play);
-    dealer_.line.tag = kFrozenTag;
-    player_.line.tag = kFrozenTag;
+    const SettledRound round{bet_, play};
+    for (const auto &listener : settled_)
+        listener(round);
+    dealer_.line.caption += DealerOutcomeText(play.result);
+    player_.line.caption += PlayerOutcomeText(play.result);
+    dealer_.line.settled = true;
+    player_.line.settled = true;
     notify();
 
     bet_ = 0;
@@ -183,77 +156,31 @@ void Table::showdown()
 
 void Table::resetWallet()
 {
-    if (ended_ || !resetEnabled_)
+    if (!isAvailable(Command::ResetWallet))
         return;
-    if (wallet_ > kStartingWallet &&
-        dialogue_.showMsgBox(kConfirmReset, kQuestionStyle) == msgbox::kResultNo)
+    if (wallet_ > kStartingWallet && !dialogue_.confirmWalletReset())
         return;
-    while (dialogue_.showMsgBox(kProblemQuestion, kQuestionStyle) == msgbox::kResultNo) {
+    while (!dialogue_.askGamblingQuestion()) {
     }
-    dialogue_.showMsgBox(kHelpLine, kHelpStyle);
+    dialogue_.showHelpLine();
 
     // A stake on the table is dropped, not paid back.
     bet_ = 0;
     wallet_ = kStartingWallet;
-    dealEnabled_ = false;
+    dealAvailable_ = false;
     showWallet();
-}
-
-void Table::toggleTileRank()
-{
-    if (ended_)
-        return;
-    tileRank_ = !tileRank_;
-    showPlayerTiles(dealer_.faceUp);
-}
-
-void Table::toggleRankingTips()
-{
-    if (ended_)
-        return;
-    rankingTips_ = !rankingTips_;
-    showPlayerTiles(dealer_.faceUp);
-    showDealerTiles();
 }
 
 // ---- what the table shows -------------------------------------------------
 
-void Table::showPlayerTiles(bool forceRank) { showSideTiles(player_, forceRank); }
-
-// The dealer's line, once its tiles are up, is always shown in full.
-void Table::showDealerTiles() { showSideTiles(dealer_, true); }
-
-void Table::showSideTiles(SideView &side, bool forceRank)
+void Table::showFaces(SideView &side)
 {
-    for (int first : {kLowHandFirst, kHighHandFirst}) {
-        int16_t rank = 0;
-        std::string description;
-        RankHand(side.tiles.low[first], side.tiles.high[first], side.tiles.low[first + 1],
-                 side.tiles.high[first + 1], rank, description);
-        // Face-down tiles never explain themselves.
-        const bool showTip = rankingTips_ && side.faceUp;
-        side.toolTips[first] = showTip ? description : std::string();
-        side.toolTips[first + 1] = side.toolTips[first];
-        notify();
+    notify();
+    if (!side.line.settled) {
+        side.line.caption = std::string(side.word) + " has " +
+                            RankHand(HandAt(side.tiles, kLowHandFirst)).name + " and " +
+                            RankHand(HandAt(side.tiles, kHighHandFirst)).name;
     }
-    if (side.faceUp)
-        updateRankLabel(side, forceRank);
-}
-
-void Table::updateRankLabel(SideView &side, bool forceRank)
-{
-    std::string text;
-    if (forceRank || tileRank_) {
-        int16_t rank = 0;
-        std::string description;
-        const SideTiles &t = side.tiles;
-        text = std::string(side.word) + " has " +
-               RankHand(t.low[0], t.high[0], t.low[1], t.high[1], rank, description) +
-               " and " +
-               RankHand(t.low[2], t.high[2], t.low[3], t.high[3], rank, description);
-    }
-    if (side.line.tag.empty())
-        side.line.caption = text;
     notify();
 }
 
@@ -261,19 +188,12 @@ void Table::showTileBacks()
 {
     player_.faceUp = false;
     dealer_.faceUp = false;
-    for (std::string &tip : player_.toolTips)
-        tip.clear();
-    for (std::string &tip : dealer_.toolTips)
-        tip.clear();
     notify();
 }
 
 void Table::enableArranging(bool arranging)
 {
-    betsEnabled_ = !arranging;
-    resetEnabled_ = !arranging;
-    arrangeEnabled_ = arranging;
-    doneEnabled_ = arranging;
+    betting_ = !arranging;
     notify();
 }
 
@@ -288,54 +208,37 @@ void Table::showWallet()
     writeWalletLine();
     if (wallet_ >= kMinimumStake)
         return;
-    dialogue_.showMsgBox(kBrokeMessage, kBrokeStyle);
+    dialogue_.announceBrokeEnding();
     ended_ = true;
-    dialogue_.endProgram();
+    for (const auto &listener : ended_listeners_)
+        listener();
 }
 
 // ---- state ----------------------------------------------------------------
 
-bool Table::isEnabled(Command command) const
+bool Table::isAvailable(Command command) const
 {
     if (ended_)
         return false;
     switch (command) {
-    case Command::Bet0:
-    case Command::Bet1:
-    case Command::Bet2:
-    case Command::Bet3:
-    case Command::Bet4:
-        return betsEnabled_;
-    case Command::Deal:
-        return dealEnabled_;
-    case Command::Arrange:
-        return arrangeEnabled_;
-    case Command::Done:
-        return doneEnabled_;
+    case Command::Stake:
     case Command::ResetWallet:
-        return resetEnabled_;
+        return betting_;
+    case Command::Deal:
+        return dealAvailable_;
+    case Command::Arrange:
+    case Command::Done:
+        return !betting_;
     }
     return false;
 }
 
-bool Table::hasEnded() const { return ended_; }
-int16_t Table::wallet() const { return wallet_; }
-int16_t Table::bet() const { return bet_; }
-const SideTiles &Table::tiles(Side side) const { return view(side).tiles; }
-int16_t Table::arrangement(Side side) const { return view(side).arrangement; }
-bool Table::faceUp(Side side) const { return view(side).faceUp; }
-bool Table::tileRankChecked() const { return tileRank_; }
-bool Table::rankingTipsChecked() const { return rankingTips_; }
-const std::string &Table::walletLine() const { return walletLine_; }
-uint32_t Table::roundsSettled() const { return roundsSettled_; }
-const SettledRound &Table::lastRound() const { return lastRound_; }
-const RankLine &Table::rankLine(Side side) const { return view(side).line; }
-
-const std::string &Table::toolTip(Side side, int box) const
+std::string Table::handDescription(Side side, int box) const
 {
-    if (box < 0 || box >= kTilesPerSide)
-        return kNoToolTip;
-    return view(side).toolTips[box];
+    const SideView &v = view(side);
+    if (box < 0 || box >= kTilesPerSide || !v.faceUp)
+        return {};
+    return RankHand(HandAt(v.tiles, box - box % 2)).description;
 }
 
 void Table::setWalletForTesting(int16_t wallet)

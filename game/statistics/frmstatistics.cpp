@@ -32,9 +32,10 @@ QString dollars(int64_t amount)
 
 } // namespace
 
-frmStatistics::frmStatistics(QWidget *parent)
+frmStatistics::frmStatistics(const paigow::SessionStatistics &statistics, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_statistics(statistics)
 {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(tr("ZANT(tm) Pai Gow Statistics"));
@@ -60,12 +61,6 @@ void frmStatistics::createControls()
         lblFigure[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addRow(tr(kFigureCaptions[i]), lblFigure[i]);
     }
-}
-
-void frmStatistics::follow(const paigow::Table &table)
-{
-    if (m_statistics.follow(table))
-        showFigures();
 }
 
 void frmStatistics::showStatistics()

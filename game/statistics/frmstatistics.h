@@ -2,13 +2,12 @@
 //
 // Rounds played, wins, pushes and losses, the money won and lost, the biggest
 // win, the money staked and the return per dollar staked, kept from the start
-// of the program (nothing is saved between runs). The table window makes it
-// once, hidden, and feeds it every change of the table with follow(); the
-// figures update at once, shown or not. Its close box only hides it.
+// of the program (nothing is saved between runs). The window shows a session's
+// statistics that it does not own; whoever counts a new round tells it with
+// showFigures(). Its close box only hides it.
 #pragma once
 
 #include "rules/statistics.h"
-#include "rules/table.h"
 
 #include <QWidget>
 
@@ -35,13 +34,13 @@ public:
         FigureCount
     };
 
-    explicit frmStatistics(QWidget *parent = nullptr);
+    explicit frmStatistics(const paigow::SessionStatistics &statistics, QWidget *parent = nullptr);
     ~frmStatistics() override;
 
-    // Counts the round the table settled since the last call, if any.
-    void follow(const paigow::Table &table);
     // Shows the window without blocking and brings it to the front.
     void showStatistics();
+    // Writes the figures as the statistics stand now.
+    void showFigures();
 
     const paigow::SessionStatistics &statistics() const { return m_statistics; }
     // The text shown for a figure.
@@ -49,8 +48,7 @@ public:
 
 private:
     void createControls();
-    void showFigures();
 
-    paigow::SessionStatistics m_statistics;
+    const paigow::SessionStatistics &m_statistics;
     std::array<QLabel *, FigureCount> lblFigure{};
 };

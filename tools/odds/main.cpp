@@ -3,7 +3,8 @@
 // the stronger high hand, printed as a Markdown table.
 //
 //   zantpaigow-odds [--threads N] [--stakes 5,25] [--quiet]
-#include "odds.h"
+#include "every_deal_odds.h"
+#include "holdings.h"
 
 #include <unistd.h>
 

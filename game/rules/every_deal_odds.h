@@ -19,7 +19,9 @@
 // their number of ways, so the work is one pass over the distinct holdings.
 #pragma once
 
-#include "hint.h"
+#include "exact_odds.h"
+
+#include <span>
 
 #include <cstdint>
 #include <functional>

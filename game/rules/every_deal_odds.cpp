@@ -1,4 +1,4 @@
-#include "odds.h"
+#include "every_deal_odds.h"
 
 #include "showdown.h"
 
@@ -15,17 +15,6 @@ namespace {
 
 // Cases per set of four player tiles: any first tile, then any second.
 constexpr int kSecondChoices = kTilesPerSide - 1;
-
-SideTiles TilesOf(std::array<int8_t, kTilesPerSide> kinds)
-{
-    const auto set = ChineseSetKinds();
-    SideTiles tiles;
-    for (int i = 0; i < kTilesPerSide; ++i) {
-        tiles.low[i] = set[kinds[i]].low;
-        tiles.high[i] = set[kinds[i]].high;
-    }
-    return tiles;
-}
 
 } // namespace
 
@@ -85,7 +74,7 @@ Results OddsForHolding(const DealerHoldings &dealer, const Holding &player,
         for (const auto &[known, tally] : seen)
             if (known == hands)
                 return tally;
-        seen.emplace_back(hands, dealer.against(hands, weights));
+        seen.emplace_back(hands, TallyAgainst(dealer, hands, weights));
         return seen.back().second;
     };
 
@@ -103,7 +92,7 @@ Results OddsForHolding(const DealerHoldings &dealer, const Holding &player,
         for (int m = 0; m < kArrangements; ++m) {
             const int a = others[(m + 1) % kSecondChoices];
             const int b = others[(m + 2) % kSecondChoices];
-            SideTiles tiles = TilesOf({player[first], player[others[m]], player[std::min(a, b)],
+            SideTiles tiles = TilesOf(Holding{player[first], player[others[m]], player[std::min(a, b)],
                                        player[std::max(a, b)]});
             MoveHighHandUp(tiles);
             hands[m] = FinalHandsOf(tiles);
