@@ -2,12 +2,32 @@
 // outcome pays.
 #include "test_support.h"
 
+#include "reference.h"
 #include "showdown.h"
+
+#include <random>
 
 #include <gtest/gtest.h>
 
 namespace paigow::testing {
 namespace {
+
+// The dealer's play written as a number, as the rules' tables give it: 0
+// concedes, 1-3 push with pairing 0-2, 4-6 win with pairing 0-2.
+DealerPlay Play(int code)
+{
+    if (code == 0)
+        return {DealerResult::Concedes, 0};
+    if (code <= 3)
+        return {DealerResult::Pushes, static_cast<int16_t>(code - 1)};
+    return {DealerResult::Wins, static_cast<int16_t>(code - 4)};
+}
+
+void PrintTo(const DealerPlay &play, std::ostream *os)
+{
+    const char *words[] = {"concedes", "pushes", "wins"};
+    *os << words[static_cast<int>(play.result)] << " with pairing " << play.arrangement;
+}
 
 struct FindPlayCase {
     const char *what;
@@ -23,24 +43,23 @@ class FindDealerPlayTest : public ::testing::TestWithParam<FindPlayCase> {};
 TEST_P(FindDealerPlayTest, PrefersAWinOverAPushOverConceding)
 {
     const FindPlayCase &c = GetParam();
-    EXPECT_EQ(FindDealerPlay(c.playerLow, c.playerHigh, c.low, c.high), c.play);
+    EXPECT_EQ(FindDealerPlay(c.playerLow, c.playerHigh, c.low, c.high), Play(c.play));
 }
 
-// Entry 3 of the lists is never read: it holds a rank that would win both.
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindDealerPlayTest,
     ::testing::Values(
-        FindPlayCase{"pairing 0 wins both", 25, 20, {24, 26, 26, 1}, {19, 21, 21, 1}, 4},
-        FindPlayCase{"pairing 1 wins both", 25, 20, {26, 24, 24, 1}, {21, 19, 19, 1}, 5},
-        FindPlayCase{"a later win beats an earlier split", 25, 20, {24, 26, 24, 1},
-                     {21, 21, 19, 1}, 6},
-        FindPlayCase{"first split: low hand only", 25, 20, {24, 26, 26, 1}, {21, 21, 21, 1}, 1},
-        FindPlayCase{"first split: high hand only", 25, 20, {26, 26, 26, 1}, {21, 19, 21, 1}, 2},
-        FindPlayCase{"first of two splits", 25, 20, {26, 26, 24, 1}, {21, 19, 21, 1}, 2},
-        FindPlayCase{"split only under pairing 2", 25, 20, {26, 26, 24, 1}, {21, 21, 21, 1}, 3},
-        FindPlayCase{"loses everything", 25, 20, {26, 26, 26, 1}, {21, 21, 21, 1}, 0},
-        FindPlayCase{"equal ranks win nothing", 25, 20, {25, 25, 25, 1}, {20, 20, 20, 1}, 0},
-        FindPlayCase{"an equal rank is no split", 25, 20, {25, 24, 26, 1}, {19, 21, 21, 1}, 2}));
+        FindPlayCase{"pairing 0 wins both", 25, 20, {24, 26, 26}, {19, 21, 21}, 4},
+        FindPlayCase{"pairing 1 wins both", 25, 20, {26, 24, 24}, {21, 19, 19}, 5},
+        FindPlayCase{"a later win beats an earlier split", 25, 20, {24, 26, 24},
+                     {21, 21, 19}, 6},
+        FindPlayCase{"first split: low hand only", 25, 20, {24, 26, 26}, {21, 21, 21}, 1},
+        FindPlayCase{"first split: high hand only", 25, 20, {26, 26, 26}, {21, 19, 21}, 2},
+        FindPlayCase{"first of two splits", 25, 20, {26, 26, 24}, {21, 19, 21}, 2},
+        FindPlayCase{"split only under pairing 2", 25, 20, {26, 26, 24}, {21, 21, 21}, 3},
+        FindPlayCase{"loses everything", 25, 20, {26, 26, 26}, {21, 21, 21}, 0},
+        FindPlayCase{"equal ranks win nothing", 25, 20, {25, 25, 25}, {20, 20, 20}, 0},
+        FindPlayCase{"an equal rank is no split", 25, 20, {25, 24, 26}, {19, 21, 21}, 2}));
 
 struct TieCase {
     const char *what;
@@ -111,7 +130,7 @@ TEST_P(PlayDealerTest, ChoosesAPairingAndPutsItsHighHandAtTwoAndThree)
     const PlayCase &c = GetParam();
     SideTiles dealer = MakeSide(c.dealer);
     int16_t arrangement = 0;
-    EXPECT_EQ(PlayDealer(MakeSide(c.player), dealer, arrangement), c.play);
+    EXPECT_EQ(PlayDealer(MakeSide(c.player), dealer, arrangement), Play(c.play));
     EXPECT_EQ(arrangement, c.arrangement);
     EXPECT_EQ(SideText(dealer), c.dealerAfter);
 }
@@ -169,9 +188,10 @@ class SettlementTest : public ::testing::TestWithParam<SettlementCase> {};
 TEST_P(SettlementTest, PaysAndNamesTheOutcome)
 {
     const SettlementCase &c = GetParam();
-    EXPECT_EQ(SettlementFor(c.play, c.bet), c.back);
-    EXPECT_STREQ(DealerOutcomeText(c.play), c.dealerText);
-    EXPECT_STREQ(PlayerOutcomeText(c.play), c.playerText);
+    const DealerResult result = Play(c.play).result;
+    EXPECT_EQ(SettlementFor(result, c.bet), c.back);
+    EXPECT_STREQ(DealerOutcomeText(result), c.dealerText);
+    EXPECT_STREQ(PlayerOutcomeText(result), c.playerText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementTest,
@@ -183,6 +203,35 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementTest,
                                            SettlementCase{4, 25, 0, " - Winner", " - LOSE"},
                                            SettlementCase{5, 20, 0, " - Winner", " - LOSE"},
                                            SettlementCase{6, 5, 0, " - Winner", " - LOSE"}));
+
+// The dealer's play against the rules written a second time, over random
+// deals and every pairing of the player's tiles.
+TEST(PlayDealerTest, AgreesWithTheRulesOnRandomDeals)
+{
+    std::vector<Tile> set = ChineseSetTiles();
+    std::mt19937 rng(20240611);
+    constexpr int kDeals = 20000;
+    for (int deal = 0; deal < kDeals; ++deal) {
+        std::shuffle(set.begin(), set.end(), rng);
+        const SideTiles playerDealt{set[0], set[2], set[4], set[6]};
+        const SideTiles dealerDealt{set[1], set[3], set[5], set[7]};
+        for (int k = 0; k < kArrangements; ++k) {
+            SideTiles player = playerDealt;
+            int16_t step = 0;
+            for (int i = 0; i < k; ++i)
+                NextArrangement(step, player);
+            MoveHighHandUp(player);
+            SideTiles dealer = dealerDealt;
+            int16_t arrangement = 0;
+            const DealerPlay play = PlayDealer(player, dealer, arrangement);
+            const DealerPlay expected = reference::PlayOf(reference::Pairing(playerDealt, k), dealerDealt);
+            ASSERT_EQ(play, expected) << SideText(playerDealt) << " pairing " << k << " against "
+                                      << SideText(dealerDealt);
+            ASSERT_EQ(arrangement, expected.arrangement);
+            ASSERT_GE(HandRankAt(dealer, kLowHandFirst), HandRankAt(dealer, kHighHandFirst));
+        }
+    }
+}
 
 } // namespace
 } // namespace paigow::testing

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,29 +28,33 @@ constexpr Deal kPush{"2/3 5/6 1/1 1/1", "6/6 4/4 4/5 3/6"};
 // Gee Joon and Teen against four points twice: the dealer concedes.
 constexpr Deal kPlayerWins{"1/2 2/4 6/6 6/6", "3/4 1/6 2/6 1/5"};
 
-constexpr const char *kBrokeMessage =
-    "Congratulations! You are flat broke. I hope you learned your lesson. Gambling is evil.";
-constexpr const char *kConfirmReset = "Are you sure you wish to reset your wallet back to $500.00?";
-constexpr const char *kProblem = "Do you have a gambling problem?";
-constexpr const char *kHelpLine =
-    "The first step to recovery is to admit you need help.\r\n\r\nIf you need help with a "
-    "gambling problem in the US, call 1-800-GAMBLER";
+constexpr const char *kBrokeMessage = words::kBrokeEnding;
+constexpr const char *kConfirmReset = words::kConfirmWalletReset;
+constexpr const char *kProblem = words::kGamblingQuestion;
+constexpr const char *kHelpLine = words::kHelpLine;
 
 class TableTest : public ::testing::Test {
 protected:
     TableTest()
     {
-        table.setListener(&listener);
+        RecordChanges(table, log);
+        RecordSayings(dialogue, log);
+        table.onGameEnded([this] { log.push_back("ended"); });
         table.startPlay();
     }
 
     void queue(const Deal &deal) { shoe.queueDeal(deal.player, deal.dealer); }
+    int BrokeEndings() const
+    {
+        return static_cast<int>(std::count_if(dialogue.said.begin(), dialogue.said.end(), [](const Said &s) {
+            return s.intent == Intent::BrokeEnding;
+        }));
+    }
 
     EventLog log;
     ScriptedShoe shoe;
-    ScriptedDialogue dialogue{&log};
+    ScriptedDialogue dialogue;
     Table table{shoe, dialogue};
-    RecordingListener listener{table, log};
 };
 
 TEST_F(TableTest, StartsWithFiveHundredAndOneSetInTheShoe)
@@ -59,12 +65,10 @@ TEST_F(TableTest, StartsWithFiveHundredAndOneSetInTheShoe)
     EXPECT_EQ(shoe.calls, "A");
     EXPECT_FALSE(table.faceUp(Side::Player));
     EXPECT_FALSE(table.faceUp(Side::Dealer));
-    EXPECT_TRUE(table.tileRankChecked());
-    EXPECT_TRUE(table.rankingTipsChecked());
     EXPECT_EQ(table.rankLine(Side::Player).caption, "");
     EXPECT_EQ(table.rankLine(Side::Dealer).caption, "");
     EXPECT_FALSE(table.hasEnded());
-    EXPECT_TRUE(dialogue.prompts.empty());
+    EXPECT_TRUE(dialogue.said.empty());
 }
 
 // ---- enabled commands, and disabled ones doing nothing ----------------------
@@ -83,24 +87,23 @@ TEST_P(EnabledStateTest, EnablesTheCommandsOfTheStateAndIgnoresTheOthers)
 {
     const EnabledCase &c = GetParam();
     c.reach(table, shoe);
-    for (int i = 0; i < kBetButtons; ++i)
-        EXPECT_EQ(table.isEnabled(kAllCommands[i]), c.bets) << "bet " << i;
-    EXPECT_EQ(table.isEnabled(Command::Deal), c.deal);
-    EXPECT_EQ(table.isEnabled(Command::Arrange), c.arrange);
-    EXPECT_EQ(table.isEnabled(Command::Done), c.done);
-    EXPECT_EQ(table.isEnabled(Command::ResetWallet), c.reset);
+    EXPECT_EQ(table.isAvailable(Command::Stake), c.bets);
+    EXPECT_EQ(table.isAvailable(Command::Deal), c.deal);
+    EXPECT_EQ(table.isAvailable(Command::Arrange), c.arrange);
+    EXPECT_EQ(table.isAvailable(Command::Done), c.done);
+    EXPECT_EQ(table.isAvailable(Command::ResetWallet), c.reset);
 
-    for (Command command : kAllCommands) {
-        if (table.isEnabled(command))
+    for (Move move : kAllMoves) {
+        if (table.isAvailable(CommandOf(move)))
             continue;
-        SCOPED_TRACE(CommandName(command));
+        SCOPED_TRACE(MoveName(move));
         const TableSnapshot before = Snapshot(table);
         const std::string shoeCalls = shoe.calls;
-        const size_t prompts = dialogue.prompts.size();
-        RunCommand(table, command);
+        const size_t prompts = dialogue.said.size();
+        RunMove(table, move);
         EXPECT_EQ(Snapshot(table), before);
         EXPECT_EQ(shoe.calls, shoeCalls);
-        EXPECT_EQ(dialogue.prompts.size(), prompts);
+        EXPECT_EQ(dialogue.said.size(), prompts);
     }
 }
 
@@ -111,31 +114,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EnabledCase{"nothing staked", [](Table &, ScriptedShoe &) {}, true, false, false, false,
                     true},
-        EnabledCase{"a stake on the table", [](Table &t, ScriptedShoe &) { t.bet(0); }, true,
+        EnabledCase{"a stake on the table", [](Table &t, ScriptedShoe &) { t.stake(5); }, true,
                     true, false, false, true},
         EnabledCase{"two stakes on the table",
                     [](Table &t, ScriptedShoe &) {
-                        t.bet(1);
-                        t.bet(0);
+                        t.stake(10);
+                        t.stake(5);
                     },
                     true, true, false, false, true},
         EnabledCase{"arranging after Deal",
                     [](Table &t, ScriptedShoe &s) {
                         QueueLoss(s);
-                        t.bet(0);
+                        t.stake(5);
                         t.deal();
                     },
                     false, false, true, true, false},
         EnabledCase{"arranging after the deal a $25 stake starts",
                     [](Table &t, ScriptedShoe &s) {
                         QueueLoss(s);
-                        t.bet(4);
+                        t.stake(25);
                     },
                     false, false, true, true, false},
         EnabledCase{"arranging after Arrange",
                     [](Table &t, ScriptedShoe &s) {
                         QueueLoss(s);
-                        t.bet(2);
+                        t.stake(15);
                         t.deal();
                         t.arrange();
                     },
@@ -143,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnabledCase{"after the showdown",
                     [](Table &t, ScriptedShoe &s) {
                         QueueLoss(s);
-                        t.bet(0);
+                        t.stake(5);
                         t.deal();
                         t.done();
                     },
@@ -151,14 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
         EnabledCase{"a stake after a showdown",
                     [](Table &t, ScriptedShoe &s) {
                         QueueLoss(s);
-                        t.bet(4);
+                        t.stake(25);
                         t.done();
-                        t.bet(0);
+                        t.stake(5);
                     },
                     true, true, false, false, true},
         EnabledCase{"after Reset Wallet dropped a stake",
                     [](Table &t, ScriptedShoe &) {
-                        t.bet(1);
+                        t.stake(10);
                         t.resetWallet();
                     },
                     true, false, false, false, true}));
@@ -184,16 +187,16 @@ TEST_P(StakeTest, MovesTheStakeFromTheWalletAndDealsAtTwentyFive)
     table.setWalletForTesting(c.wallet);
     queue(kDealerWins);
     for (int index : c.stakes)
-        table.bet(index);
+        table.stake(kStakes[index]);
     EXPECT_EQ(table.wallet(), c.walletAfter);
     EXPECT_EQ(table.bet(), c.betAfter);
     EXPECT_EQ(table.walletLine(), "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $" +
                                       std::to_string(c.betAfter));
     EXPECT_EQ(shoe.shuffles, c.dealt ? 1 : 0);
-    EXPECT_EQ(table.isEnabled(Command::Done), c.dealt);
+    EXPECT_EQ(table.isAvailable(Command::Done), c.dealt);
     EXPECT_EQ(table.faceUp(Side::Player), c.dealt);
     EXPECT_FALSE(table.hasEnded());
-    EXPECT_TRUE(dialogue.prompts.empty());
+    EXPECT_TRUE(dialogue.said.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,17 +217,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TableTest, AcceptedStakeTurnsAllTilesFaceDownAndKeepsTheLines)
 {
     queue(kDealerWins);
-    table.bet(4);
+    table.stake(25);
     table.done();
     const RankLine player = table.rankLine(Side::Player);
     const RankLine dealer = table.rankLine(Side::Dealer);
 
-    table.bet(0);
+    table.stake(5);
     EXPECT_FALSE(table.faceUp(Side::Player));
     EXPECT_FALSE(table.faceUp(Side::Dealer));
     for (int box = 0; box < kTilesPerSide; ++box) {
-        EXPECT_EQ(table.toolTip(Side::Player, box), "");
-        EXPECT_EQ(table.toolTip(Side::Dealer, box), "");
+        EXPECT_EQ(table.handDescription(Side::Player, box), "");
+        EXPECT_EQ(table.handDescription(Side::Dealer, box), "");
     }
     EXPECT_EQ(table.rankLine(Side::Player).caption, player.caption);
     EXPECT_EQ(table.rankLine(Side::Dealer).caption, dealer.caption);
@@ -235,8 +238,8 @@ TEST_F(TableTest, AcceptedStakeTurnsAllTilesFaceDownAndKeepsTheLines)
 TEST_F(TableTest, DealsAlternatelyAndKeepsEveryTileLowHalfFirst)
 {
     for (const char *piece : {"5/2", "6/6", "1/3", "4/2", "6/5", "1/1", "3/4", "2/1"})
-        shoe.pieces.push_back(ParseTile(piece));
-    table.bet(0);
+        shoe.pieces.push_back(ParseHalves(piece));
+    table.stake(5);
     table.deal();
     EXPECT_EQ(shoe.calls, "ASDDDDDDDD");
     EXPECT_EQ(SideText(table.tiles(Side::Player)), "2/5 1/3 5/6 3/4");
@@ -251,10 +254,10 @@ TEST_F(TableTest, EveryDealReshufflesAndStartsFromTheDealtOrder)
 {
     queue(kDealerWins);
     queue(kPush);
-    table.bet(4);
+    table.stake(25);
     table.arrange();
     table.done();
-    table.bet(4);
+    table.stake(25);
     EXPECT_EQ(shoe.calls, "ASDDDDDDDDSDDDDDDDD");
     EXPECT_EQ(SideText(table.tiles(Side::Player)), kPush.player);
     EXPECT_EQ(SideText(table.tiles(Side::Dealer)), kPush.dealer);
@@ -265,7 +268,7 @@ TEST_F(TableTest, EveryDealReshufflesAndStartsFromTheDealtOrder)
 TEST_F(TableTest, ArrangeStepsThroughThePairingsAndBack)
 {
     shoe.queueDeal("1/2 3/4 5/6 2/4", kDealerWins.dealer);
-    table.bet(4);
+    table.stake(25);
     struct Step {
         int16_t arrangement;
         const char *tiles;
@@ -299,7 +302,7 @@ class DoneTest : public TableTest, public ::testing::WithParamInterface<DoneCase
 TEST_P(DoneTest, PutsThePlayersStrongerHandAtTwoAndThree)
 {
     shoe.queueDeal(GetParam().dealt, kPlayerWins.dealer);
-    table.bet(4);
+    table.stake(25);
     for (int i = 0; i < GetParam().arranges; ++i)
         table.arrange();
     table.done();
@@ -339,7 +342,7 @@ TEST_P(ShowdownTest, SettlesTheWalletAndMarksBothLines)
     table.setWalletForTesting(c.wallet);
     queue(c.deal);
     for (int index : c.stakes)
-        table.bet(index);
+        table.stake(kStakes[index]);
     table.deal();
     table.done();
 
@@ -348,8 +351,8 @@ TEST_P(ShowdownTest, SettlesTheWalletAndMarksBothLines)
     EXPECT_EQ(table.walletLine(), "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $0");
     EXPECT_EQ(table.rankLine(Side::Dealer).caption, c.dealerLine);
     EXPECT_EQ(table.rankLine(Side::Player).caption, c.playerLine);
-    EXPECT_EQ(table.rankLine(Side::Dealer).tag, "NO");
-    EXPECT_EQ(table.rankLine(Side::Player).tag, "NO");
+    EXPECT_EQ(table.rankLine(Side::Dealer).settled, true);
+    EXPECT_EQ(table.rankLine(Side::Player).settled, true);
     EXPECT_TRUE(table.faceUp(Side::Dealer));
     EXPECT_TRUE(table.faceUp(Side::Player));
     EXPECT_FALSE(table.hasEnded());
@@ -383,22 +386,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TableTest, StakeThatBreaksTheWalletShowsTheLineThenTheMessageAndEnds)
 {
     table.setWalletForTesting(12);
-    table.bet(2); // $15: more than the wallet holds
+    table.stake(15); // $15: more than the wallet holds
     EXPECT_EQ(table.wallet(), 12);
-    EXPECT_TRUE(dialogue.prompts.empty());
+    EXPECT_TRUE(dialogue.said.empty());
 
     log.clear();
-    table.bet(1);
+    table.stake(10);
     EXPECT_EQ(table.walletLine(), "Wallet: $2   Bet: $10");
-    ASSERT_EQ(dialogue.prompts.size(), 1u);
-    EXPECT_EQ(dialogue.prompts[0].text, kBrokeMessage);
-    EXPECT_EQ(dialogue.prompts[0].style, 192);
-    EXPECT_EQ(dialogue.endings, 1);
+    ASSERT_EQ(dialogue.said.size(), 1u);
+    EXPECT_EQ(dialogue.said[0].words, kBrokeMessage);
+    EXPECT_EQ(BrokeEndings(), 1);
     EXPECT_TRUE(table.hasEnded());
     // The player saw the new wallet line before the message came up.
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[log.size() - 3], "shown: Wallet: $2   Bet: $10");
-    EXPECT_EQ(log[log.size() - 2], std::string("message: ") + kBrokeMessage);
+    EXPECT_EQ(log[log.size() - 2], std::string("said: ") + kBrokeMessage);
     EXPECT_EQ(log.back(), "ended");
 }
 
@@ -406,10 +408,10 @@ TEST_F(TableTest, StakeOfTwentyFiveThatBreaksTheWalletDealsNothing)
 {
     table.setWalletForTesting(27);
     queue(kDealerWins);
-    table.bet(4);
+    table.stake(25);
     EXPECT_EQ(table.walletLine(), "Wallet: $2   Bet: $25");
     EXPECT_TRUE(table.hasEnded());
-    EXPECT_EQ(dialogue.endings, 1);
+    EXPECT_EQ(BrokeEndings(), 1);
     EXPECT_EQ(shoe.calls, "A");
     EXPECT_FALSE(table.faceUp(Side::Player));
 }
@@ -418,40 +420,38 @@ TEST_F(TableTest, EndedTableIgnoresEveryCommand)
 {
     table.setWalletForTesting(5);
     queue(kPlayerWins);
-    table.bet(0);
+    table.stake(5);
     ASSERT_TRUE(table.hasEnded());
-    for (Command command : kAllCommands)
-        EXPECT_FALSE(table.isEnabled(command)) << CommandName(command);
+    for (Move move : kAllMoves)
+        EXPECT_FALSE(table.isAvailable(CommandOf(move))) << MoveName(move);
 
     const TableSnapshot before = Snapshot(table);
-    for (Command command : kAllCommands)
-        RunCommand(table, command);
-    table.toggleTileRank();
-    table.toggleRankingTips();
+    for (Move move : kAllMoves)
+        RunMove(table, move);
     table.startPlay();
     EXPECT_EQ(Snapshot(table), before);
     EXPECT_EQ(shoe.calls, "A");
-    EXPECT_EQ(dialogue.prompts.size(), 1u);
-    EXPECT_EQ(dialogue.endings, 1);
+    EXPECT_EQ(dialogue.said.size(), 1u);
+    EXPECT_EQ(BrokeEndings(), 1);
 }
 
 TEST_F(TableTest, WalletOfThirtyLastsOneLostRound)
 {
     table.setWalletForTesting(30);
     queue(kDealerWins);
-    table.bet(4);
+    table.stake(25);
     EXPECT_EQ(table.walletLine(), "Wallet: $5   Bet: $25");
     EXPECT_FALSE(table.hasEnded());
     table.done();
     EXPECT_EQ(table.walletLine(), "Wallet: $5   Bet: $0");
     EXPECT_FALSE(table.hasEnded());
-    EXPECT_TRUE(dialogue.prompts.empty());
+    EXPECT_TRUE(dialogue.said.empty());
 
-    table.bet(0);
+    table.stake(5);
     EXPECT_EQ(table.walletLine(), "Wallet: $0   Bet: $5");
     EXPECT_TRUE(table.hasEnded());
-    ASSERT_EQ(dialogue.prompts.size(), 1u);
-    EXPECT_EQ(dialogue.prompts[0].text, kBrokeMessage);
+    ASSERT_EQ(dialogue.said.size(), 1u);
+    EXPECT_EQ(dialogue.said[0].words, kBrokeMessage);
 }
 
 // ---- Reset Wallet ------------------------------------------------------------------
@@ -460,7 +460,7 @@ struct ResetCase {
     const char *what;
     int16_t wallet;
     int stake; // bet button index, or -1 for none
-    std::vector<int32_t> answers;
+    std::vector<bool> answers;
     std::vector<std::string> prompts;
     int16_t walletAfter;
     int16_t betAfter;
@@ -476,15 +476,13 @@ TEST_P(ResetWalletTest, AsksAsLongAsItMustThenStartsAfresh)
     const ResetCase &c = GetParam();
     table.setWalletForTesting(c.wallet);
     if (c.stake >= 0)
-        table.bet(c.stake);
+        table.stake(kStakes[c.stake]);
     dialogue.answers.assign(c.answers.begin(), c.answers.end());
     table.resetWallet();
 
     std::vector<std::string> shown;
-    for (const Prompt &prompt : dialogue.prompts) {
-        shown.push_back(prompt.text);
-        const int32_t style = prompt.text == kHelpLine ? 64 : 420;
-        EXPECT_EQ(prompt.style, style) << prompt.text;
+    for (const Said &prompt : dialogue.said) {
+        shown.push_back(prompt.words);
     }
     EXPECT_EQ(shown, c.prompts);
     EXPECT_TRUE(dialogue.answers.empty()) << "every scripted answer is used";
@@ -492,13 +490,12 @@ TEST_P(ResetWalletTest, AsksAsLongAsItMustThenStartsAfresh)
     EXPECT_EQ(table.bet(), c.betAfter);
     EXPECT_EQ(table.walletLine(), "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $" +
                                       std::to_string(c.betAfter));
-    EXPECT_EQ(table.isEnabled(Command::Deal), c.dealAfter);
+    EXPECT_EQ(table.isAvailable(Command::Deal), c.dealAfter);
     EXPECT_FALSE(table.hasEnded());
 }
 
-constexpr int32_t kYes = msgbox::kResultYes;
-constexpr int32_t kNo = msgbox::kResultNo;
-constexpr int32_t kOk = msgbox::kResultOk;
+constexpr bool kYes = true;
+constexpr bool kNo = false;
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ResetWalletTest,
@@ -507,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResetCase{"600, confirmed after denials",
                   600,
                   -1,
-                  {kYes, kNo, kNo, kYes, kOk},
+                  {kYes, kNo, kNo, kYes},
                   {kConfirmReset, kProblem, kProblem, kProblem, kHelpLine},
                   500,
                   0,
@@ -515,18 +512,18 @@ INSTANTIATE_TEST_SUITE_P(
         ResetCase{"300 with $10 staked: no confirmation, stake dropped",
                   300,
                   1,
-                  {kYes, kOk},
+                  {kYes},
                   {kProblem, kHelpLine},
                   500,
                   0,
                   false},
-        ResetCase{"exactly 500 asks no confirmation", 500, -1, {kNo, kYes, kOk},
+        ResetCase{"exactly 500 asks no confirmation", 500, -1, {kNo, kYes},
                   {kProblem, kProblem, kHelpLine}, 500, 0, false},
         ResetCase{"501 asks for confirmation", 501, -1, {kNo}, {kConfirmReset}, 501, 0, false},
         ResetCase{"declined with a stake keeps it", 600, 0, {kNo}, {kConfirmReset}, 595, 5,
                   true}));
 
-// ---- rank lines, tool tips and the View toggles -----------------------------------
+// ---- rank lines and hand descriptions -----------------------------------
 
 constexpr const char *kLow = "5+5 + 2+5 makes 17->7";             // 5/5 + 2/5
 constexpr const char *kHigh = "Wild 1/2 used as a 3 + 1+4 makes 8"; // 1/2 + 1/4
@@ -542,9 +539,9 @@ struct ViewCase {
     const char *moment;
     std::function<void(Table &)> steps; // kDealerWins is queued twice
     const char *playerLine;
-    const char *playerTag;
+    bool playerSettled;
     const char *dealerLine;
-    const char *dealerTag;
+    bool dealerSettled;
     std::array<const char *, 4> playerTips;
     std::array<const char *, 4> dealerTips;
 };
@@ -553,23 +550,23 @@ void PrintTo(const ViewCase &c, std::ostream *os) { *os << c.moment; }
 
 class ViewTest : public TableTest, public ::testing::WithParamInterface<ViewCase> {};
 
-TEST_P(ViewTest, ShowsTheLinesAndTipsTheSettingsAllow)
+TEST_P(ViewTest, NamesTheHandsOfEachSideThatIsUp)
 {
     const ViewCase &c = GetParam();
     queue(kDealerWins);
     queue(kDealerWins);
     c.steps(table);
     EXPECT_EQ(table.rankLine(Side::Player).caption, c.playerLine);
-    EXPECT_EQ(table.rankLine(Side::Player).tag, c.playerTag);
+    EXPECT_EQ(table.rankLine(Side::Player).settled, c.playerSettled);
     EXPECT_EQ(table.rankLine(Side::Dealer).caption, c.dealerLine);
-    EXPECT_EQ(table.rankLine(Side::Dealer).tag, c.dealerTag);
+    EXPECT_EQ(table.rankLine(Side::Dealer).settled, c.dealerSettled);
     for (int box = 0; box < kTilesPerSide; ++box) {
-        EXPECT_EQ(table.toolTip(Side::Player, box), c.playerTips[box]) << "player box " << box;
-        EXPECT_EQ(table.toolTip(Side::Dealer, box), c.dealerTips[box]) << "dealer box " << box;
+        EXPECT_EQ(table.handDescription(Side::Player, box), c.playerTips[box]) << "player box " << box;
+        EXPECT_EQ(table.handDescription(Side::Dealer, box), c.dealerTips[box]) << "dealer box " << box;
     }
     // Boxes that do not exist have no tip.
-    EXPECT_EQ(table.toolTip(Side::Player, kTilesPerSide), "");
-    EXPECT_EQ(table.toolTip(Side::Dealer, -1), "");
+    EXPECT_EQ(table.handDescription(Side::Player, kTilesPerSide), "");
+    EXPECT_EQ(table.handDescription(Side::Dealer, -1), "");
 }
 
 constexpr std::array<const char *, 4> kNoTips{"", "", "", ""};
@@ -580,134 +577,39 @@ constexpr std::array<const char *, 4> kDealerTips{kDealerLow, kDealerLow, kDeale
 INSTANTIATE_TEST_SUITE_P(
     Moments, ViewTest,
     ::testing::Values(
-        ViewCase{"start-up", [](Table &) {}, "", "", "", "", kNoTips, kNoTips},
-        ViewCase{"tips toggled before a deal", [](Table &t) { t.toggleRankingTips(); }, "", "",
-                 "", "", kNoTips, kNoTips},
-        ViewCase{"tips toggled twice before a deal",
-                 [](Table &t) {
-                     t.toggleRankingTips();
-                     t.toggleRankingTips();
-                 },
-                 "", "", "", "", kNoTips, kNoTips},
-        ViewCase{"tile rank toggled before a deal", [](Table &t) { t.toggleTileRank(); }, "", "",
-                 "", "", kNoTips, kNoTips},
-        ViewCase{"a stake before any deal", [](Table &t) { t.bet(0); }, "", "", "", "", kNoTips,
+        ViewCase{"start-up", [](Table &) {}, "", false, "", false, kNoTips, kNoTips},
+        ViewCase{"a stake before any deal", [](Table &t) { t.stake(5); }, "", false, "", false, kNoTips,
                  kNoTips},
-        ViewCase{"dealt", [](Table &t) { t.bet(4); }, kPlayerLine, "", "", "", kPlayerTips,
+        ViewCase{"dealt", [](Table &t) { t.stake(25); }, kPlayerLine, false, "", false, kPlayerTips,
                  kNoTips},
-        ViewCase{"dealt with tile rank off",
-                 [](Table &t) {
-                     t.toggleTileRank();
-                     t.bet(4);
-                 },
-                 "", "", "", "", kPlayerTips, kNoTips},
-        ViewCase{"tile rank turned off while arranging",
-                 [](Table &t) {
-                     t.bet(4);
-                     t.toggleTileRank();
-                 },
-                 "", "", "", "", kPlayerTips, kNoTips},
-        ViewCase{"tile rank turned on again while arranging",
-                 [](Table &t) {
-                     t.toggleTileRank();
-                     t.bet(4);
-                     t.toggleTileRank();
-                 },
-                 kPlayerLine, "", "", "", kPlayerTips, kNoTips},
-        ViewCase{"tips off while arranging",
-                 [](Table &t) {
-                     t.bet(4);
-                     t.toggleRankingTips();
-                 },
-                 kPlayerLine, "", "", "", kNoTips, kNoTips},
-        ViewCase{"dealt with tips off",
-                 [](Table &t) {
-                     t.toggleRankingTips();
-                     t.bet(4);
-                 },
-                 kPlayerLine, "", "", "", kNoTips, kNoTips},
         ViewCase{"arranged once",
                  [](Table &t) {
-                     t.bet(4);
+                     t.stake(25);
                      t.arrange();
                  },
-                 "Player has *6* and 2", "", "", "", {kArrangedLow, kArrangedLow, kArrangedHigh,
+                 "Player has *6* and 2", false, "", false, {kArrangedLow, kArrangedLow, kArrangedHigh,
                                                       kArrangedHigh},
-                 kNoTips},
-        ViewCase{"arranged with tile rank off",
-                 [](Table &t) {
-                     t.toggleTileRank();
-                     t.bet(4);
-                     t.arrange();
-                 },
-                 "", "", "", "", {kArrangedLow, kArrangedLow, kArrangedHigh, kArrangedHigh},
                  kNoTips},
         ViewCase{"after the showdown",
                  [](Table &t) {
-                     t.bet(4);
+                     t.stake(25);
                      t.done();
                  },
-                 kPlayerFinal, "NO", kDealerFinal, "NO", kPlayerTips, kDealerTips},
-        ViewCase{"after the showdown with tile rank off",
-                 [](Table &t) {
-                     t.toggleTileRank();
-                     t.bet(4);
-                     t.done();
-                 },
-                 kPlayerFinal, "NO", kDealerFinal, "NO", kPlayerTips, kDealerTips},
-        ViewCase{"tile rank toggled after the showdown",
-                 [](Table &t) {
-                     t.bet(4);
-                     t.done();
-                     t.toggleTileRank();
-                 },
-                 kPlayerFinal, "NO", kDealerFinal, "NO", kPlayerTips, kDealerTips},
-        ViewCase{"tips off after the showdown",
-                 [](Table &t) {
-                     t.bet(4);
-                     t.done();
-                     t.toggleRankingTips();
-                 },
-                 kPlayerFinal, "NO", kDealerFinal, "NO", kNoTips, kNoTips},
-        ViewCase{"tips off and on after the showdown",
-                 [](Table &t) {
-                     t.bet(4);
-                     t.done();
-                     t.toggleRankingTips();
-                     t.toggleRankingTips();
-                 },
-                 kPlayerFinal, "NO", kDealerFinal, "NO", kPlayerTips, kDealerTips},
+                 kPlayerFinal, true, kDealerFinal, true, kPlayerTips, kDealerTips},
         ViewCase{"a new stake after the showdown",
                  [](Table &t) {
-                     t.bet(4);
+                     t.stake(25);
                      t.done();
-                     t.bet(0);
+                     t.stake(5);
                  },
-                 kPlayerFinal, "NO", kDealerFinal, "NO", kNoTips, kNoTips},
-        ViewCase{"tips toggled on a new stake",
-                 [](Table &t) {
-                     t.bet(4);
-                     t.done();
-                     t.bet(0);
-                     t.toggleRankingTips();
-                     t.toggleRankingTips();
-                 },
-                 kPlayerFinal, "NO", kDealerFinal, "NO", kNoTips, kNoTips},
+                 kPlayerFinal, true, kDealerFinal, true, kNoTips, kNoTips},
         ViewCase{"the next deal",
                  [](Table &t) {
-                     t.bet(4);
+                     t.stake(25);
                      t.done();
-                     t.bet(4);
+                     t.stake(25);
                  },
-                 kPlayerLine, "", "", "", kPlayerTips, kNoTips},
-        ViewCase{"the next deal with tile rank off",
-                 [](Table &t) {
-                     t.bet(4);
-                     t.done();
-                     t.toggleTileRank();
-                     t.bet(4);
-                 },
-                 "", "", "", "", kPlayerTips, kNoTips}));
+                 kPlayerLine, false, "", false, kPlayerTips, kNoTips}));
 
 } // namespace
 } // namespace paigow::testing

@@ -1,7 +1,9 @@
 // Ranking of single tiles and of hands, and the stepping through pairings.
 #include "test_support.h"
 
-#include "tiles.h"
+#include "hand_ranking.h"
+#include "reference.h"
+#include "tile_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +21,55 @@ struct TileRankCase {
 
 class TileRankTest : public ::testing::TestWithParam<TileRankCase> {};
 
-TEST_P(TileRankTest, RanksTheTileAsTheTableSays)
+TEST_P(TileRankTest, RanksTheTile)
 {
-    const Halves tile = ParseTile(GetParam().tile);
-    EXPECT_EQ(RankTile(tile.first, tile.second), GetParam().rank);
+    EXPECT_EQ(RankTile(ParseTile(GetParam().tile)), GetParam().rank);
 }
 
+// The worked cases of the rules: the 2/4 ranks above the fives and the 1/2
+// below them; values that are no tile of the set rank 18.
 INSTANTIATE_TEST_SUITE_P(
-    EveryTileAndSomeNonTiles, TileRankTest,
-    ::testing::Values(TileRankCase{"6/6", 1}, TileRankCase{"1/1", 2}, TileRankCase{"4/4", 3},
-                      TileRankCase{"1/3", 4}, TileRankCase{"5/5", 5}, TileRankCase{"3/3", 6},
-                      TileRankCase{"2/2", 7}, TileRankCase{"5/6", 8}, TileRankCase{"4/6", 9},
-                      TileRankCase{"1/6", 10}, TileRankCase{"1/5", 11}, TileRankCase{"4/5", 12},
-                      TileRankCase{"3/6", 12}, TileRankCase{"3/5", 13}, TileRankCase{"2/6", 13},
-                      TileRankCase{"3/4", 14}, TileRankCase{"2/5", 14}, TileRankCase{"2/4", 15},
-                      TileRankCase{"1/4", 16}, TileRankCase{"2/3", 16}, TileRankCase{"1/2", 17},
-                      // values that are no tile of the set
-                      TileRankCase{"0/0", 18}, TileRankCase{"6/7", 18}));
+    WorkedCases, TileRankTest,
+    ::testing::Values(TileRankCase{"6/6", 1}, TileRankCase{"1/2", 17}, TileRankCase{"2/4", 15},
+                      TileRankCase{"1/4", 16}, TileRankCase{"2/3", 16}, TileRankCase{"0/0", 18},
+                      TileRankCase{"6/7", 18}));
+
+TEST(TileTest, HoldsTheLowHalfFirstWhateverOrderItIsGiven)
+{
+    EXPECT_EQ(Tile(5, 2), Tile(2, 5));
+    EXPECT_EQ(Tile(5, 2).low, 2);
+    EXPECT_EQ(Tile(5, 2).text(), "2/5");
+    EXPECT_LT(Tile(1, 6), Tile(2, 2));
+}
+
+TEST(ChineseSetTest, HoldsThirtyTwoTilesElevenOfThemTwice)
+{
+    const std::vector<Tile> set = ChineseSetTiles();
+    EXPECT_EQ(set.size(), static_cast<size_t>(kTilesInSet));
+    int doubled = 0;
+    for (const TileKind &kind : ChineseSet()) {
+        EXPECT_LE(kind.tile.low, kind.tile.high);
+        EXPECT_GE(kind.tile.low, 1);
+        EXPECT_LE(kind.tile.high, 6);
+        doubled += kind.copies == 2;
+        // The doubled tiles are the eleven best.
+        EXPECT_EQ(kind.copies == 2, kind.rank <= 11) << kind.tile.text();
+    }
+    EXPECT_EQ(doubled, 11);
+}
+
+TEST(ChineseSetTest, KindsComeStrongestFirst)
+{
+    const auto set = ChineseSet();
+    for (size_t i = 1; i < set.size(); ++i)
+        EXPECT_LE(set[i - 1].rank, set[i].rank) << set[i].tile.text();
+}
 
 TEST(TileRankTest, EveryTileOfTheSetRanksSeventeenOrBetter)
 {
-    for (const Halves &tile : ChineseSet()) {
-        SCOPED_TRACE(std::to_string(tile.first) + "/" + std::to_string(tile.second));
-        const int16_t rank = RankTile(tile.first, tile.second);
+    for (const Tile &tile : ChineseSetTiles()) {
+        SCOPED_TRACE(tile.text());
+        const int16_t rank = RankTile(tile);
         EXPECT_GE(rank, 1);
         EXPECT_LE(rank, 17);
     }
@@ -57,9 +85,8 @@ class BestTileRankTest : public ::testing::TestWithParam<BestTileCase> {};
 
 TEST_P(BestTileRankTest, TakesTheBetterTileInEitherPlace)
 {
-    const Halves a = ParseTile(GetParam().first);
-    const Halves b = ParseTile(GetParam().second);
-    EXPECT_EQ(BestTileRank(a.first, a.second, b.first, b.second), GetParam().best);
+    EXPECT_EQ(BestTileRank({ParseTile(GetParam().first), ParseTile(GetParam().second)}),
+              GetParam().best);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, BestTileRankTest,
@@ -84,15 +111,12 @@ class RankHandTest : public ::testing::TestWithParam<HandCase> {};
 
 TEST_P(RankHandTest, NamesRanksAndDescribesTheHand)
 {
-    const Halves a = ParseTile(GetParam().first);
-    const Halves b = ParseTile(GetParam().second);
-    // Stale values in the outputs must be overwritten on every call.
-    int16_t rank = -99;
-    std::string description = "stale";
-    const std::string name = RankHand(a.first, a.second, b.first, b.second, rank, description);
-    EXPECT_EQ(name, GetParam().name);
-    EXPECT_EQ(rank, GetParam().rank);
-    EXPECT_EQ(description, GetParam().description);
+    const Hand hand{ParseTile(GetParam().first), ParseTile(GetParam().second)};
+    const HandRanking ranking = RankHand(hand);
+    EXPECT_EQ(ranking.name, GetParam().name);
+    EXPECT_EQ(ranking.rank, GetParam().rank);
+    EXPECT_EQ(ranking.description, GetParam().description);
+    EXPECT_EQ(HandRank(hand), GetParam().rank);
 }
 
 // The awkward hands: Gee Joon in both orders, Wongs and Gongs given the
@@ -117,45 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"5/5", "2/4", "*6*", 24, "Wild 2/4 used as a 6 + 5+5 makes 16->6"},
         HandCase{"1/3", "2/4", "*7*", 23, "Wild 2/4 used as a 3 + 1+3 makes 7"}));
 
+// One hand of each way a named hand is written, in both orders.
 INSTANTIATE_TEST_SUITE_P(
     NamedHands, RankHandTest,
     ::testing::Values(
         HandCase{"6/6", "6/6", "Teen 2", 2, "Double 6/6 makes Teen 2"},
-        HandCase{"1/1", "1/1", "Day 3", 3, "Double 1/1 makes Day 3"},
-        HandCase{"4/4", "4/4", "Yun 4", 4, "Double 4/4 makes Yun 4"},
-        HandCase{"1/3", "1/3", "Gor 5", 5, "Double 1/3 makes Gor 5"},
-        HandCase{"5/5", "5/5", "Mooy 6", 6, "Double 5/5 makes Mooy 6"},
-        HandCase{"3/3", "3/3", "Chong 7", 7, "Double 3/3 makes Chong 7"},
-        HandCase{"2/2", "2/2", "Bon 8", 8, "Double 2/2 makes Bon 8"},
-        HandCase{"5/6", "5/6", "Foo 9", 9, "Double 5/6 makes Foo 9"},
-        HandCase{"4/6", "4/6", "Ping 10", 10, "Double 4/6 makes Ping 10"},
-        HandCase{"1/6", "1/6", "Tit 11", 11, "Double 1/6 makes Tit 11"},
         HandCase{"1/5", "1/5", "Look 12", 12, "Double 1/5 makes Look 12"},
         HandCase{"4/5", "3/6", "Gow 13", 13, "Unmatched 4/5 and 3/6 makes Gow 13"},
         HandCase{"3/6", "4/5", "Gow 13", 13, "Unmatched 3/6 and 4/5 makes Gow 13"},
-        HandCase{"3/5", "2/6", "Bot 14", 14, "Unmatched 3/5 and 2/6 makes Bot 14"},
-        HandCase{"2/6", "3/5", "Bot 14", 14, "Unmatched 2/6 and 3/5 makes Bot 14"},
-        HandCase{"3/4", "2/5", "Chit 15", 15, "Unmatched 3/4 and 2/5 makes Chit 15"},
-        HandCase{"2/5", "3/4", "Chit 15", 15, "Unmatched 2/5 and 3/4 makes Chit 15"},
-        HandCase{"1/4", "2/3", "NG 16", 16, "Unmatched 1/4 and 2/3 makes NG 16"},
         HandCase{"2/3", "1/4", "NG 16", 16, "Unmatched 2/3 and 1/4 makes NG 16"},
-        HandCase{"6/6", "4/5", "Wong 17", 17, "6/6 and 4/5 makes Wong 17"},
-        HandCase{"6/6", "3/6", "Wong 17", 17, "6/6 and 3/6 makes Wong 17"},
         HandCase{"3/6", "6/6", "Wong 17", 17, "6/6 and 3/6 makes Wong 17"},
         HandCase{"1/1", "4/5", "Wong 18", 18, "1/1 and 4/5 makes Wong 18"},
-        HandCase{"4/5", "1/1", "Wong 18", 18, "1/1 and 4/5 makes Wong 18"},
-        HandCase{"1/1", "3/6", "Wong 18", 18, "1/1 and 3/6 makes Wong 18"},
-        HandCase{"3/6", "1/1", "Wong 18", 18, "1/1 and 3/6 makes Wong 18"},
-        HandCase{"6/6", "4/4", "Gong 19", 19, "6/6 and 4/4 makes Gong 19"},
-        HandCase{"4/4", "6/6", "Gong 19", 19, "6/6 and 4/4 makes Gong 19"},
-        HandCase{"6/6", "2/6", "Gong 19", 19, "6/6 and 2/6 makes Gong 19"},
         HandCase{"2/6", "6/6", "Gong 19", 19, "6/6 and 2/6 makes Gong 19"},
-        HandCase{"6/6", "3/5", "Gong 19", 19, "6/6 and 3/5 makes Gong 19"},
-        HandCase{"3/5", "6/6", "Gong 19", 19, "6/6 and 3/5 makes Gong 19"},
-        HandCase{"1/1", "4/4", "Gong 20", 20, "1/1 and 4/4 makes Gong 20"},
-        HandCase{"4/4", "1/1", "Gong 20", 20, "1/1 and 4/4 makes Gong 20"},
-        HandCase{"1/1", "2/6", "Gong 20", 20, "1/1 and 2/6 makes Gong 20"},
-        HandCase{"2/6", "1/1", "Gong 20", 20, "1/1 and 2/6 makes Gong 20"},
         HandCase{"1/1", "3/5", "Gong 20", 20, "1/1 and 3/5 makes Gong 20"}));
 
 // Hands that look close to a named one but are plain points.
@@ -174,16 +171,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RankHandTest, EveryHandOfTwoTilesRanksBetweenOneAndThirty)
 {
-    const std::vector<Halves> set = ChineseSet();
+    const std::vector<Tile> set = ChineseSetTiles();
     std::set<int16_t> seen;
     for (size_t i = 0; i < set.size(); ++i) {
         for (size_t j = 0; j < set.size(); ++j) {
             if (i == j)
                 continue;
-            int16_t rank = 0;
-            std::string description;
-            const std::string name = RankHand(set[i].first, set[i].second, set[j].first,
-                                              set[j].second, rank, description);
+            const HandRanking ranking = RankHand({set[i], set[j]});
+            const int16_t rank = ranking.rank;
+            const std::string &name = ranking.name;
+            const std::string &description = ranking.description;
+            // The same rank without the texts, in either order, and as the
+            // rules written a second time count it.
+            ASSERT_EQ(HandRank({set[i], set[j]}), rank);
+            ASSERT_EQ(HandRank({set[j], set[i]}), rank);
+            ASSERT_EQ(reference::RankOf(set[i], set[j]), rank);
             ASSERT_GE(rank, 1);
             ASSERT_LE(rank, 30);
             ASSERT_FALSE(name.empty());
@@ -197,21 +199,11 @@ TEST(RankHandTest, EveryHandOfTwoTilesRanksBetweenOneAndThirty)
 
 TEST(RankHandTest, WildAndPlainPointsOfTheSameValueShareTheirRank)
 {
-    int16_t wild = 0;
-    int16_t plain = 0;
-    std::string description;
-    EXPECT_EQ(RankHand(1, 2, 1, 1, wild, description), "*8*");
-    EXPECT_EQ(RankHand(4, 5, 4, 5, plain, description), "8");
-    EXPECT_EQ(wild, plain);
-}
-
-TEST(SwapValuesTest, ExchangesTheTwoValues)
-{
-    int16_t a = 2;
-    int16_t b = -7;
-    SwapValues(a, b);
-    EXPECT_EQ(a, -7);
-    EXPECT_EQ(b, 2);
+    const HandRanking wild = RankHand({Tile(1, 2), Tile(1, 1)});
+    const HandRanking plain = RankHand({Tile(4, 5), Tile(4, 5)});
+    EXPECT_EQ(wild.name, "*8*");
+    EXPECT_EQ(plain.name, "8");
+    EXPECT_EQ(wild.rank, plain.rank);
 }
 
 struct ArrangementStep {

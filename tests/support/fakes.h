@@ -1,0 +1,173 @@
+// The scripted shoe and dialogue every test of the table uses, and the short
+// way of writing tiles ("2/5", "6/6 4/4 4/5 3/6"). Free of any test
+// framework, so the rules tests and the window tests share them.
+#pragma once
+
+#include "dialogue.h"
+#include "shoe.h"
+#include "tile.h"
+#include "tile_catalogue.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace paigow::testing {
+
+// A tile as the shoe hands it over: the halves in the shoe's own order.
+struct Halves {
+    int16_t first = 0;
+    int16_t second = 0;
+    bool operator==(const Halves &) const = default;
+};
+
+// "5/2" -> {5, 2}, kept in the order written.
+inline Halves ParseHalves(const std::string &text)
+{
+    const auto slash = text.find('/');
+    return {static_cast<int16_t>(std::stoi(text.substr(0, slash))),
+            static_cast<int16_t>(std::stoi(text.substr(slash + 1)))};
+}
+
+inline Tile ParseTile(const std::string &text)
+{
+    const Halves h = ParseHalves(text);
+    return Tile(h.first, h.second);
+}
+
+// "6/6 4/4 4/5 3/6" -> the halves of four tiles, positions 0 to 3.
+inline std::array<Halves, kTilesPerSide> ParseHalvesOfSide(const std::string &text)
+{
+    std::istringstream in(text);
+    std::array<Halves, kTilesPerSide> side{};
+    for (Halves &tile : side) {
+        std::string word;
+        in >> word;
+        tile = ParseHalves(word);
+    }
+    return side;
+}
+
+inline SideTiles MakeSide(const std::string &text)
+{
+    SideTiles tiles;
+    const auto halves = ParseHalvesOfSide(text);
+    for (int i = 0; i < kTilesPerSide; ++i)
+        tiles[i] = Tile(halves[i].first, halves[i].second);
+    return tiles;
+}
+
+inline std::string SideText(const SideTiles &tiles)
+{
+    std::string text;
+    for (int i = 0; i < kTilesPerSide; ++i)
+        text += (i ? " " : "") + tiles[i].text();
+    return text;
+}
+
+// The 32 tiles of the set, each kind as often as the set holds it.
+inline std::vector<Tile> ChineseSetTiles()
+{
+    std::vector<Tile> set;
+    for (const TileKind &kind : ChineseSet())
+        set.insert(set.end(), kind.copies, kind.tile);
+    return set;
+}
+
+// A shoe that deals exactly what the test queued, in order, after any number
+// of shuffles. Dealing past the queue leaves the places alone and counts it.
+class ScriptedShoe : public PieceSource {
+public:
+    // Queues one deal: the shoe hands them out player, dealer, player, ...
+    void queueDeal(const std::string &player, const std::string &dealer)
+    {
+        const auto p = ParseHalvesOfSide(player);
+        const auto d = ParseHalvesOfSide(dealer);
+        for (int i = 0; i < kTilesPerSide; ++i) {
+            pieces.push_back(p[i]);
+            pieces.push_back(d[i]);
+        }
+    }
+
+    void addChineseDominoes() override
+    {
+        ++setsAdded;
+        calls += 'A';
+    }
+    void shuffle() override
+    {
+        ++shuffles;
+        calls += 'S';
+    }
+    void dealDomino(int16_t *first, int16_t *second) override
+    {
+        ++dealt;
+        calls += 'D';
+        if (pieces.empty()) {
+            ++overdealt;
+            return;
+        }
+        *first = pieces.front().first;
+        *second = pieces.front().second;
+        pieces.pop_front();
+    }
+
+    std::deque<Halves> pieces;
+    int setsAdded = 0;
+    int shuffles = 0;
+    int dealt = 0;
+    int overdealt = 0;  // deals asked for with nothing queued
+    std::string calls; // A add a set, S shuffle, D deal one tile
+};
+
+// What the table said to the player, by intent, with the game's words.
+enum class Intent { ConfirmWalletReset, GamblingQuestion, HelpLine, BrokeEnding };
+
+struct Said {
+    Intent intent;
+    std::string words;
+    bool answer; // what the player answered; true where nothing was asked
+};
+
+// A player who answers the table's questions from a script; with the script
+// used up every answer is yes, which ends every loop of questions.
+class ScriptedDialogue : public Dialogue {
+public:
+    bool confirmWalletReset() override
+    {
+        return say(Intent::ConfirmWalletReset, words::kConfirmWalletReset);
+    }
+    bool askGamblingQuestion() override
+    {
+        return say(Intent::GamblingQuestion, words::kGamblingQuestion);
+    }
+    void showHelpLine() override { say(Intent::HelpLine, words::kHelpLine); }
+    void announceBrokeEnding() override { say(Intent::BrokeEnding, words::kBrokeEnding); }
+
+    std::deque<bool> answers;
+    std::vector<Said> said;
+    // Called as each thing is said, before the answer: lets a test look at
+    // what was shown at that moment.
+    std::function<void(const Said &)> onSay;
+
+private:
+    bool say(Intent intent, const char *text)
+    {
+        const bool asks = intent == Intent::ConfirmWalletReset || intent == Intent::GamblingQuestion;
+        bool answer = true;
+        if (asks && !answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        said.push_back({intent, text, answer});
+        if (onSay)
+            onSay(said.back());
+        return answer;
+    }
+};
+
+} // namespace paigow::testing
