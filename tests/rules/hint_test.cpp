@@ -1,6 +1,6 @@
 // The hint's exact odds for each of the player's pairings, checked against
-// playing every dealer hand through the showdown.
-#include "brute_force.h"
+// playing every dealer hand by the rules written a second time.
+#include "reference.h"
 #include "test_support.h"
 
 #include "hint.h"
@@ -14,66 +14,38 @@
 namespace paigow::testing {
 namespace {
 
+using namespace paigow::reference;
+
+// The player's tiles after stepping `arrangement` times from the dealt order
+// and pressing Done.
+SideTiles FinalTiles(SideTiles dealt, int arrangement)
+{
+    int16_t step = 0;
+    for (int k = 0; k < arrangement; ++k)
+        NextArrangement(step, dealt);
+    MoveHighHandUp(dealt);
+    return dealt;
+}
+
+std::string DealText(const SideTiles &d) { return SideText(d); }
+
 constexpr int64_t kCasesPerDeal = 4 * 20475; // each dealer hand once per first tile
 
 // ---- the set and its holdings ----------------------------------------------
 
-TEST(TileKindsTest, DescribeTheThirtyTwoTilesOfTheSet)
+TEST(TileKindsTest, EveryPairOfValuesOneToSixIsAKindOfItsOwn)
 {
-    std::map<std::pair<int16_t, int16_t>, int> expected;
-    for (const Halves &tile : ChineseSet())
-        ++expected[{tile.first, tile.second}];
-
-    std::map<std::pair<int16_t, int16_t>, int> kinds;
-    for (const TileKind &kind : ChineseSetKinds())
-        kinds[{kind.low, kind.high}] += kind.count;
-    EXPECT_EQ(kinds, expected);
-
-    const KindCounts counts = ChineseSetCounts();
-    for (const Halves &tile : ChineseSet()) {
-        const int kind = KindOf(tile.first, tile.second);
-        ASSERT_NE(kind, kUnknownKind) << tile.first << "/" << tile.second;
-        EXPECT_EQ(counts[kind], (expected[{tile.first, tile.second}]));
-        EXPECT_EQ(KindOf(tile.second, tile.first), kind) << "halves given high first";
-    }
-}
-
-TEST(TileKindsTest, KnowsNoTileOutsideTheSet)
-{
-    for (const Halves &values : {Halves{0, 0}, Halves{1, 7}, Halves{5, 0}, Halves{-1, 2}})
-        EXPECT_EQ(KindOf(values.first, values.second), kUnknownKind)
-            << values.first << "/" << values.second;
-    // Halves given high first read as the same tile.
-    for (const Halves &tile : {Halves{5, 4}, Halves{2, 1}, Halves{6, 5}})
-        EXPECT_EQ(KindOf(tile.first, tile.second), KindOf(tile.second, tile.first));
-    // Every pair of values 1 to 6 is a tile of the Chinese set, each a kind
-    // of its own.
     std::set<int> seen;
-    for (int16_t low = 1; low <= 6; ++low)
-        for (int16_t high = low; high <= 6; ++high) {
-            const int kind = KindOf(low, high);
-            EXPECT_NE(kind, kUnknownKind) << low << "/" << high;
+    for (int low = 1; low <= 6; ++low)
+        for (int high = low; high <= 6; ++high) {
+            const int kind = KindOf(Tile(low, high));
+            ASSERT_NE(kind, kUnknownKind) << low << "/" << high;
+            EXPECT_EQ(ChineseSet()[kind].tile, Tile(low, high));
             seen.insert(kind);
         }
     EXPECT_EQ(seen.size(), static_cast<size_t>(kTileKinds));
-}
-
-// The fast path reads a hand's rank from its two kinds in whatever order its
-// holding lists them, so the order of the two tiles must never matter.
-TEST(TileKindsTest, AHandRanksTheSameWithItsTilesEitherWayRound)
-{
-    std::string description;
-    for (const TileKind &x : ChineseSetKinds())
-        for (const TileKind &y : ChineseSetKinds()) {
-            int16_t forward = 0;
-            int16_t backward = 0;
-            RankHand(x.low, x.high, y.low, y.high, forward, description);
-            RankHand(y.low, y.high, x.low, x.high, backward, description);
-            EXPECT_EQ(forward, backward) << x.low << "/" << x.high << " + " << y.low << "/"
-                                         << y.high;
-            EXPECT_EQ(BestTileRank(x.low, x.high, y.low, y.high),
-                      BestTileRank(y.low, y.high, x.low, x.high));
-        }
+    for (const Tile &values : {Tile(0, 0), Tile(1, 7), Tile(5, 0), Tile(-1, 2)})
+        EXPECT_EQ(KindOf(values), kUnknownKind) << values.text();
 }
 
 struct PoolCase {
@@ -89,12 +61,12 @@ class HoldingsTest : public ::testing::TestWithParam<PoolCase> {};
 // and its ways add up to every set.
 TEST_P(HoldingsTest, CountEverySetOfFourTilesOnce)
 {
-    std::vector<Halves> pool = ChineseSet();
+    std::vector<Tile> pool = ChineseSetTiles();
     KindCounts counts = ChineseSetCounts();
     for (const char *tile : GetParam().removed) {
-        const Halves h = ParseTile(tile);
-        pool.erase(std::find(pool.begin(), pool.end(), h));
-        --counts[KindOf(h.first, h.second)];
+        const Tile t = ParseTile(tile);
+        pool.erase(std::find(pool.begin(), pool.end(), t));
+        --counts[KindOf(t)];
     }
 
     std::map<Holding, int64_t> bySets;
@@ -106,7 +78,7 @@ TEST_P(HoldingsTest, CountEverySetOfFourTilesOnce)
                     Holding h{};
                     size_t i = 0;
                     for (size_t t : {a, b, c, d})
-                        h[i++] = static_cast<int8_t>(KindOf(pool[t].first, pool[t].second));
+                        h[i++] = static_cast<int8_t>(KindOf(pool[t]));
                     std::sort(h.begin(), h.end());
                     ++bySets[h];
                 }
@@ -141,14 +113,12 @@ TEST(DealerOrderTest, TheFirstTileDecidesWhichOfTwoEqualHandsIsHigh)
     for (const char *dealt : {"6/6 1/1 5/5 2/2", "1/1 2/2 5/5 6/6"}) {
         SideTiles dealer = MakeSide(dealt);
         int16_t arrangement = 0;
-        const int16_t play = PlayDealer(player, dealer, arrangement);
-        EXPECT_GE(play, kDealerPushesBase) << dealt;
-        EXPECT_LT(play, kDealerWinsBase) << dealt;
+        EXPECT_EQ(PlayDealer(player, dealer, arrangement).result, DealerResult::Pushes) << dealt;
     }
     for (const char *dealt : {"5/5 2/2 6/6 1/1", "2/2 6/6 1/1 5/5"}) {
         SideTiles dealer = MakeSide(dealt);
         int16_t arrangement = 0;
-        EXPECT_GE(PlayDealer(player, dealer, arrangement), kDealerWinsBase) << dealt;
+        EXPECT_EQ(PlayDealer(player, dealer, arrangement).result, DealerResult::Wins) << dealt;
     }
 }
 
@@ -179,7 +149,7 @@ class DealerOrderSampleTest : public ::testing::TestWithParam<DealCase> {};
 TEST_P(DealerOrderSampleTest, NoOrderBeyondTheFirstTileChangesTheOutcome)
 {
     const SideTiles dealt = MakeSide(GetParam().player);
-    const std::vector<Halves> pool = Without(ChineseSet(), dealt);
+    const std::vector<Tile> pool = Without(ChineseSetTiles(), dealt);
     // About 700 of the 20,475 hands; fewer under the sanitizer.
     const int kEvery = kSanitizedBuild ? 229 : 29;
     std::array<SideTiles, kArrangements> finals{};
@@ -189,7 +159,7 @@ TEST_P(DealerOrderSampleTest, NoOrderBeyondTheFirstTileChangesTheOutcome)
     int hand = 0;
     int orders = 0;
     std::map<std::string, int> outcomeByFirst; // dealer tile first + pairing -> outcome
-    ForEachDealerDeal(pool, DealerOrders::Every, [&](const std::array<Halves, kTilesPerSide> &d) {
+    ForEachDealerDeal(pool, DealerOrders::Every, [&](const SideTiles &d) {
         if (orders++ % 24 == 0) {
             ++hand;
             outcomeByFirst.clear();
@@ -197,15 +167,12 @@ TEST_P(DealerOrderSampleTest, NoOrderBeyondTheFirstTileChangesTheOutcome)
         if (hand % kEvery != 0)
             return;
         for (int k = 0; k < kArrangements; ++k) {
-            const int16_t play = PlayAgainst(finals[k], d);
-            const int outcome = play == kDealerConcedes ? 0 : play < kDealerWinsBase ? 1 : 2;
-            const std::string key = std::to_string(d[0].first) + "/" +
-                                    std::to_string(d[0].second) + " #" + std::to_string(k);
+            SideTiles dealer = d;
+            int16_t arrangement = 0;
+            const int outcome = static_cast<int>(PlayDealer(finals[k], dealer, arrangement).result);
+            const std::string key = d[0].text() + " #" + std::to_string(k);
             const auto [it, fresh] = outcomeByFirst.emplace(key, outcome);
-            EXPECT_EQ(it->second, outcome)
-                << "dealer " << d[0].first << "/" << d[0].second << " " << d[1].first << "/"
-                << d[1].second << " " << d[2].first << "/" << d[2].second << " " << d[3].first
-                << "/" << d[3].second << ", pairing " << k;
+            EXPECT_EQ(it->second, outcome) << "dealer " << DealText(d) << ", pairing " << k;
         }
     });
 }
@@ -216,11 +183,11 @@ INSTANTIATE_TEST_SUITE_P(Deals, DealerOrderSampleTest, kDeals);
 
 class HintTest : public ::testing::TestWithParam<DealCase> {};
 
-Holding HoldingOf(const std::array<Halves, kTilesPerSide> &hand)
+Holding HoldingOf(const SideTiles &hand)
 {
     Holding holding{};
     for (int i = 0; i < kTilesPerSide; ++i)
-        holding[i] = static_cast<int8_t>(KindOf(hand[i].first, hand[i].second));
+        holding[i] = static_cast<int8_t>(KindOf(hand[i]));
     std::sort(holding.begin(), holding.end());
     return holding;
 }
@@ -247,18 +214,30 @@ TEST_P(HintTest, CountsEachPairingAsTheShowdownPlaysEveryDealerHand)
     std::array<Tally, kArrangements> brute{};
     std::vector<int32_t> oneHand(all.size(), 0);
     int index = 0;
-    ForEachDealerHand(Without(ChineseSet(), dealt), [&](const std::array<Halves, kTilesPerSide> &hand) {
-        const bool check = index++ % kCheckEvery == 0;
-        if (kSanitizedBuild && !check)
+    int orders = 0;
+    std::array<Tally, kArrangements> ofHand{};
+    std::array<Split, kArrangements> player{};
+    for (int k = 0; k < kArrangements; ++k)
+        player[k] = Pairing(dealt, k);
+    // Each hand comes four times running, each of its tiles first once.
+    ForEachDealerDeal(Without(ChineseSetTiles(), dealt), DealerOrders::EachFirstTile,
+                      [&](const SideTiles &order) {
+        const bool check = index % kCheckEvery == 0;
+        const bool lastOrder = ++orders % kTilesPerSide == 0;
+        if (kSanitizedBuild && !check) {
+            index += lastOrder;
             return;
-        std::array<Tally, kArrangements> ofHand{};
-        ForEachDealerOrder(hand, DealerOrders::EachFirstTile,
-                           [&](const std::array<Halves, kTilesPerSide> &order) {
-                               for (int k = 0; k < kArrangements; ++k)
-                                   Count(ofHand[k], PlayAgainst(finals[k], order));
-                           });
+        }
+        for (int k = 0; k < kArrangements; ++k)
+            Count(ofHand[k], PlayOf(player[k], order).result);
+        if (!lastOrder)
+            return;
+        ++index;
+        const SideTiles &hand = order;
         for (int k = 0; k < kArrangements; ++k)
             brute[k] += ofHand[k];
+        const std::array<Tally, kArrangements> counted = ofHand;
+        ofHand = {};
         if (!check)
             return;
         const auto at = std::lower_bound(all.begin(), all.end(), HoldingOf(hand));
@@ -266,10 +245,8 @@ TEST_P(HintTest, CountsEachPairingAsTheShowdownPlaysEveryDealerHand)
         const size_t h = static_cast<size_t>(at - all.begin());
         oneHand[h] = 1;
         for (int k = 0; k < kArrangements; ++k)
-            EXPECT_EQ(holdings.against(hint.pairings[k].hands, oneHand), ofHand[k])
-                << "dealer " << hand[0].first << "/" << hand[0].second << " " << hand[1].first
-                << "/" << hand[1].second << " " << hand[2].first << "/" << hand[2].second << " "
-                << hand[3].first << "/" << hand[3].second << ", pairing " << k;
+            EXPECT_EQ(TallyAgainst(holdings, hint.pairings[k].hands, oneHand), counted[k])
+                << "dealer " << DealText(hand) << ", pairing " << k;
         oneHand[h] = 0;
     });
     if (kSanitizedBuild)
@@ -330,15 +307,15 @@ TEST(HintTest, CountsEveryTileTheDealerCouldHaveBeenDealtFirst)
     const SideTiles dealt = MakeSide("3/6 1/3 4/4 1/5");
     const Hint hint = HintFor(dealt, 0);
     ASSERT_TRUE(hint.valid);
-    const std::vector<Halves> pool = Without(ChineseSet(), dealt);
-    const SideTiles final0 = FinalTiles(dealt, 0);
+    const std::vector<Tile> pool = Without(ChineseSetTiles(), dealt);
+    const Split final0 = Pairing(dealt, 0);
 
     // Each dealer hand dealt once only, in the order the set lists it.
     Tally oneOrderEach;
     ForEachDealerDeal(pool, DealerOrders::EachFirstTile,
-                      [&, n = 0](const std::array<Halves, kTilesPerSide> &d) mutable {
+                      [&, n = 0](const SideTiles &d) mutable {
                           if (n++ % kTilesPerSide == 0)
-                              Count(oneOrderEach, PlayAgainst(final0, d));
+                              Count(oneOrderEach, PlayOf(final0, d).result);
                       });
     EXPECT_FALSE(SameOdds(oneOrderEach, hint.pairings[0].tally))
         << "this deal should show that one order per dealer hand is not enough";
@@ -390,9 +367,9 @@ TEST_P(NetTest, KeepsTheHousesDollarOfEveryWin)
                      c.tally.total() == 0 ? 0.0
                                           : static_cast<double>(c.net) / c.tally.total());
     // The same as settling every case through the showdown's settlement.
-    int64_t settled = c.tally.wins * (SettlementFor(kDealerConcedes, c.bet) - c.bet) +
-                      c.tally.pushes * (SettlementFor(kDealerPushesBase, c.bet) - c.bet) +
-                      c.tally.losses * (SettlementFor(kDealerWinsBase, c.bet) - c.bet);
+    int64_t settled = c.tally.wins * (SettlementFor(DealerResult::Concedes, c.bet) - c.bet) +
+                      c.tally.pushes * (SettlementFor(DealerResult::Pushes, c.bet) - c.bet) +
+                      c.tally.losses * (SettlementFor(DealerResult::Wins, c.bet) - c.bet);
     EXPECT_EQ(NetDollars(c.tally, c.bet), settled);
 }
 

@@ -1,11 +1,11 @@
 // The exact odds over every deal, checked against dealing every deal of a
 // small set for real: each order of the player's four tiles, each of its
-// pairings, each dealer hand played by the showdown.
-#include "brute_force.h"
+// pairings, each dealer hand played by the rules written a second time.
+#include "reference.h"
 #include "test_support.h"
 
+#include "every_deal_odds.h"
 #include "hint.h"
-#include "odds.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +15,29 @@
 namespace paigow::testing {
 namespace {
 
+using namespace paigow::reference;
+
 const std::vector<int16_t> kStakes{5, 25};
 
-std::vector<Halves> ParseTiles(const std::string &text)
+std::vector<Tile> ParseTiles(const std::string &text)
 {
     std::istringstream in(text);
-    std::vector<Halves> tiles;
+    std::vector<Tile> tiles;
     for (std::string word; in >> word;)
         tiles.push_back(ParseTile(word));
     return tiles;
 }
 
-KindCounts CountsOf(const std::vector<Halves> &tiles)
+KindCounts CountsOf(const std::vector<Tile> &tiles)
 {
     KindCounts counts{};
-    for (const Halves &tile : tiles)
-        ++counts[KindOf(tile.first, tile.second)];
+    for (const Tile &tile : tiles)
+        ++counts[KindOf(tile)];
     return counts;
 }
 
 // The three players, each deal dealt in every order the shoe could deal it.
-odds::Results BruteForceOdds(const std::vector<Halves> &set)
+odds::Results BruteForceOdds(const std::vector<Tile> &set)
 {
     odds::Results results(kStakes);
     const size_t n = set.size();
@@ -45,8 +47,8 @@ odds::Results BruteForceOdds(const std::vector<Halves> &set)
                 for (size_t d = 0; d < n; ++d) {
                     if (a == b || a == c || a == d || b == c || b == d || c == d)
                         continue;
-                    const SideTiles dealt = SideOf({set[a], set[b], set[c], set[d]});
-                    std::vector<Halves> pool;
+                    const SideTiles dealt{set[a], set[b], set[c], set[d]};
+                    std::vector<Tile> pool;
                     for (size_t i = 0; i < n; ++i)
                         if (i != a && i != b && i != c && i != d)
                             pool.push_back(set[i]);
@@ -68,13 +70,11 @@ odds::Results BruteForceOdds(const std::vector<Halves> &set)
                         results.hint[s] += tallies[best];
                     }
                     int high = 0;
-                    std::array<std::tuple<int16_t, int16_t, int16_t, int16_t>, kArrangements> keys;
+                    std::array<std::tuple<int, int, int, int>, kArrangements> keys;
                     for (int k = 0; k < kArrangements; ++k) {
-                        const SideTiles final = FinalTiles(dealt, k);
-                        keys[k] = {HandRankAt(final, kHighHandFirst),
-                                   BestTileRankAt(final, kHighHandFirst),
-                                   HandRankAt(final, kLowHandFirst),
-                                   BestTileRankAt(final, kLowHandFirst)};
+                        const Split final = Pairing(dealt, k);
+                        keys[k] = {final.high.rank(), final.high.best(), final.low.rank(),
+                                   final.low.best()};
                         if (keys[k] < keys[high])
                             high = k;
                     }
@@ -102,7 +102,7 @@ class ReducedSetTest : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(ReducedSetTest, MatchesDealingEveryDealForReal)
 {
-    std::vector<Halves> set = ParseTiles(GetParam().tiles);
+    std::vector<Tile> set = ParseTiles(GetParam().tiles);
     // Eight tiles leave the dealer one hand per deal: enough for the
     // sanitizer's slower showdown.
     if (kSanitizedBuild)
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FullSetOddsTest, EachHoldingAgreesWithTheHintInEveryDealOrder)
 {
     const DealerHoldings &holdings = ChineseSetHoldings();
-    const auto kinds = ChineseSetKinds();
+    const auto kinds = ChineseSet();
     // A spread of about 17 of the 8,130 holdings, and two that split into
     // hands of equal rank: one way, and all three ways (where which tile came
     // first decides every time which hand is high).
@@ -149,9 +149,9 @@ TEST(FullSetOddsTest, EachHoldingAgreesWithTheHintInEveryDealOrder)
         sample.push_back(holdings.holdings()[h]);
     for (const char *tiles : {"6/6 1/1 5/5 2/2", "6/6 1/1 1/6 3/4"}) {
         Holding holding{};
-        const auto side = ParseSide(tiles);
+        const SideTiles side = MakeSide(tiles);
         for (int i = 0; i < kTilesPerSide; ++i)
-            holding[i] = static_cast<int8_t>(KindOf(side[i].first, side[i].second));
+            holding[i] = static_cast<int8_t>(KindOf(side[i]));
         std::sort(holding.begin(), holding.end());
         sample.push_back(holding);
     }
@@ -162,10 +162,8 @@ TEST(FullSetOddsTest, EachHoldingAgreesWithTheHintInEveryDealOrder)
         std::array<int, kTilesPerSide> order{0, 1, 2, 3};
         do {
             SideTiles dealt;
-            for (int i = 0; i < kTilesPerSide; ++i) {
-                dealt.low[i] = kinds[holding[order[i]]].low;
-                dealt.high[i] = kinds[holding[order[i]]].high;
-            }
+            for (int i = 0; i < kTilesPerSide; ++i)
+                dealt[i] = kinds[holding[order[i]]].tile;
             const Hint hint = HintFor(dealt, 0);
             ASSERT_TRUE(hint.valid);
             brute.dealtOrder += hint.pairings[0].tally;
@@ -178,7 +176,7 @@ TEST(FullSetOddsTest, EachHoldingAgreesWithTheHintInEveryDealOrder)
 
         std::string text;
         for (int8_t kind : holding)
-            text += std::to_string(kinds[kind].low) + "/" + std::to_string(kinds[kind].high) + " ";
+            text += kinds[kind].tile.text() + " ";
         SCOPED_TRACE("holding " + text);
         ExpectSameOdds(counted, brute);
     }
@@ -217,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComputeOddsTest, GivesTheSameCountsOnAnyNumberOfThreadsAndReportsProgress)
 {
-    const std::vector<Halves> set = ParseTiles("6/6 6/6 1/1 1/1 4/5 3/6 1/2 2/4 5/5 2/2 3/4");
+    const std::vector<Tile> set = ParseTiles("6/6 6/6 1/1 1/1 4/5 3/6 1/2 2/4 5/5 2/2 3/4");
     const DealerHoldings holdings(CountsOf(set));
     odds::Options one;
     one.threads = 1;

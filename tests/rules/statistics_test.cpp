@@ -30,24 +30,17 @@ Round Staked(Round round, int betButton)
     return round;
 }
 
-// Feeds the statistics the way the table window does: after every change
-// the table reports.
-class FollowingListener : public TableListener {
-public:
-    FollowingListener(const Table &table, SessionStatistics &statistics)
-        : table_(table), statistics_(statistics)
+// Counts the rounds the table announces, beside the statistics.
+struct RoundCounter {
+    explicit RoundCounter(Table &table)
     {
-    }
-    void tableChanged() override
-    {
-        if (statistics_.follow(table_))
+        table.onRoundSettled([this](const SettledRound &round) {
             ++rounds;
+            last = round;
+        });
     }
     int rounds = 0;
-
-private:
-    const Table &table_;
-    SessionStatistics &statistics_;
+    SettledRound last;
 };
 
 struct Expected {
@@ -73,21 +66,20 @@ TEST_P(SessionTest, AddsUpTheRoundsTheTableSettles)
     ScriptedDialogue dialogue;
     Table table(shoe, dialogue);
     SessionStatistics statistics;
-    FollowingListener listener(table, statistics);
-    table.setListener(&listener);
+    statistics.follow(table);
+    RoundCounter listener(table);
     table.startPlay();
 
     const int16_t walletBefore = table.wallet();
     for (const Round &round : c.rounds) {
         shoe.queueDeal(round.player, round.dealer);
-        table.bet(round.betButton);
+        table.stake(kStakes[round.betButton]);
         table.deal(); // a $25 stake has dealt already; then this is a no-op
         table.done();
     }
 
     const Expected &e = c.expected;
-    EXPECT_EQ(listener.rounds, e.rounds) << "each round seen exactly once";
-    EXPECT_EQ(table.roundsSettled(), static_cast<uint32_t>(e.rounds));
+    EXPECT_EQ(listener.rounds, e.rounds) << "each round announced exactly once";
     EXPECT_EQ(statistics.rounds(), e.rounds);
     EXPECT_EQ(statistics.wins(), e.wins);
     EXPECT_EQ(statistics.pushes(), e.pushes);
@@ -118,46 +110,46 @@ INSTANTIATE_TEST_SUITE_P(
                      Staked(kPlayerWins, 2), Staked(kDealerWins, 1)},
                     {5, 2, 1, 2, 4 + 14, 25 + 10, 25 + 5 + 15 + 15 + 10, 14}}));
 
-TEST(SessionStatisticsTest, FollowingTheSameTableTwiceAddsNothing)
+TEST(SessionStatisticsTest, HearsOfARoundOnlyWhenItIsSettled)
 {
     ScriptedShoe shoe;
     ScriptedDialogue dialogue;
     Table table(shoe, dialogue);
-    table.startPlay();
     SessionStatistics statistics;
-    EXPECT_FALSE(statistics.follow(table));
+    statistics.follow(table);
+    RoundCounter counter(table);
+    table.startPlay();
 
     shoe.queueDeal(kPlayerWins.player, kPlayerWins.dealer);
-    table.bet(4);
-    EXPECT_FALSE(statistics.follow(table)) << "dealt but not settled";
+    table.stake(25);
+    EXPECT_EQ(statistics.rounds(), 0) << "dealt but not settled";
     table.done();
-    EXPECT_TRUE(statistics.follow(table));
-    EXPECT_FALSE(statistics.follow(table));
-    table.bet(0); // a stake alone settles nothing
-    EXPECT_FALSE(statistics.follow(table));
     EXPECT_EQ(statistics.rounds(), 1);
-    EXPECT_EQ(table.lastRound().bet, 25);
-    EXPECT_EQ(table.lastRound().dealerPlay, kDealerConcedes);
+    table.stake(5); // a stake alone settles nothing
+    EXPECT_EQ(statistics.rounds(), 1);
+    EXPECT_EQ(counter.rounds, 1);
+    EXPECT_EQ(counter.last.stake, 25);
+    EXPECT_EQ(counter.last.play.result, DealerResult::Concedes);
 }
 
 // Reset Wallet starts the money over, not the session.
 TEST(SessionStatisticsTest, KeepsCountingAcrossAResetWallet)
 {
     ScriptedShoe shoe;
-    ScriptedDialogue dialogue; // answers OK, which ends every question
+    ScriptedDialogue dialogue; // answers yes, which ends every question
     Table table(shoe, dialogue);
     SessionStatistics statistics;
-    FollowingListener listener(table, statistics);
-    table.setListener(&listener);
+    statistics.follow(table);
+    RoundCounter listener(table);
     table.startPlay();
 
     shoe.queueDeal(kDealerWins.player, kDealerWins.dealer);
-    table.bet(4);
+    table.stake(25);
     table.done();
     table.resetWallet();
     ASSERT_EQ(table.wallet(), kStartingWallet);
     shoe.queueDeal(kPlayerWins.player, kPlayerWins.dealer);
-    table.bet(0);
+    table.stake(5);
     table.deal();
     table.done();
 
@@ -167,13 +159,13 @@ TEST(SessionStatisticsTest, KeepsCountingAcrossAResetWallet)
 
 struct RecordCase {
     int16_t bet;
-    int16_t play;
+    DealerResult result;
     bool counted;
 };
 
 void PrintTo(const RecordCase &c, std::ostream *os)
 {
-    *os << "$" << c.bet << ", dealer's play " << c.play;
+    *os << "$" << c.bet << ", dealer's result " << static_cast<int>(c.result);
 }
 
 class RecordTest : public ::testing::TestWithParam<RecordCase> {};
@@ -181,32 +173,37 @@ class RecordTest : public ::testing::TestWithParam<RecordCase> {};
 TEST_P(RecordTest, CountsOnlyRealRounds)
 {
     SessionStatistics statistics;
-    statistics.record(GetParam().bet, GetParam().play);
+    statistics.record({GetParam().bet, {GetParam().result, 0}});
     EXPECT_EQ(statistics.rounds(), GetParam().counted ? 1 : 0);
     EXPECT_EQ(statistics.staked(), GetParam().counted ? GetParam().bet : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, RecordTest,
-                         ::testing::Values(RecordCase{5, 0, true}, RecordCase{5, 3, true},
-                                           RecordCase{25, 6, true}, RecordCase{5, 7, false},
-                                           RecordCase{5, -1, false}, RecordCase{0, 4, false},
-                                           RecordCase{-5, 0, false}));
+                         ::testing::Values(RecordCase{5, DealerResult::Concedes, true},
+                                           RecordCase{5, DealerResult::Pushes, true},
+                                           RecordCase{25, DealerResult::Wins, true},
+                                           RecordCase{0, DealerResult::Wins, false},
+                                           RecordCase{-5, DealerResult::Concedes, false}));
 
-TEST(SessionStatisticsTest, ClearStartsTheCountsOverButNotTheTablesRounds)
+TEST(SessionStatisticsTest, ClearStartsTheCountsOverAndKeepsFollowing)
 {
     ScriptedShoe shoe;
     ScriptedDialogue dialogue;
     Table table(shoe, dialogue);
-    table.startPlay();
     SessionStatistics statistics;
+    statistics.follow(table);
+    table.startPlay();
     shoe.queueDeal(kPush.player, kPush.dealer);
-    table.bet(4);
+    table.stake(25);
     table.done();
-    ASSERT_TRUE(statistics.follow(table));
+    ASSERT_EQ(statistics.rounds(), 1);
     statistics.clear();
     EXPECT_EQ(statistics.rounds(), 0);
     EXPECT_EQ(statistics.staked(), 0);
-    EXPECT_FALSE(statistics.follow(table)) << "the round before clearing came back";
+    shoe.queueDeal(kPush.player, kPush.dealer);
+    table.stake(25);
+    table.done();
+    EXPECT_EQ(statistics.rounds(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // command, and a snapshot of all it shows.
 #pragma once
 
+#include "exact_odds.h"
 #include "fakes.h"
 #include "table.h"
 
@@ -132,6 +133,20 @@ inline TableSnapshot Snapshot(const Table &table)
     for (size_t i = 0; i < commands.size(); ++i)
         s.available[i] = table.isAvailable(commands[i]);
     return s;
+}
+
+// Two tallies describe the same odds when their counts stand in the same
+// ratio: a / a.total() == b / b.total() for each of the three outcomes.
+inline ::testing::AssertionResult SameOdds(const Tally &a, const Tally &b)
+{
+    const bool same = a.wins * b.total() == b.wins * a.total() &&
+                      a.pushes * b.total() == b.pushes * a.total() &&
+                      a.losses * b.total() == b.losses * a.total();
+    if (same && a.total() != 0 && b.total() != 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "{" << a.wins << ", " << a.pushes << ", " << a.losses << "} of " << a.total()
+           << " vs {" << b.wins << ", " << b.pushes << ", " << b.losses << "} of " << b.total();
 }
 
 } // namespace paigow::testing

@@ -1,10 +1,11 @@
 // The hint dialog: three rows with each pairing's hands and its exact odds,
-// counted here by playing every dealer hand through the showdown; the best
+// counted here by playing every dealer hand by the rules; the best
 // row marked; and the pairing chosen handed back.
 #include "assets/assets.h"
 #include "hint/frmhint.h"
+#include "reference.h"
 #include "rules/showdown.h"
-#include "rules/tiles.h"
+#include "rules/tile.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,104 +21,32 @@
 
 namespace {
 
-struct Tile {
-    int16_t low, high;
-};
-
-paigow::SideTiles side(std::array<Tile, paigow::kTilesPerSide> tiles)
-{
-    paigow::SideTiles s;
-    for (int i = 0; i < paigow::kTilesPerSide; ++i) {
-        s.low[i] = tiles[i].low;
-        s.high[i] = tiles[i].high;
-    }
-    return s;
-}
-
-std::vector<Tile> chineseSet()
-{
-    std::vector<Tile> set;
-    for (Tile pair : {Tile{6, 6}, Tile{1, 1}, Tile{4, 4}, Tile{1, 3}, Tile{5, 5}, Tile{3, 3},
-                      Tile{2, 2}, Tile{5, 6}, Tile{4, 6}, Tile{1, 6}, Tile{1, 5}}) {
-        set.push_back(pair);
-        set.push_back(pair);
-    }
-    for (Tile single : {Tile{4, 5}, Tile{3, 6}, Tile{3, 5}, Tile{2, 6}, Tile{3, 4}, Tile{2, 5},
-                        Tile{1, 4}, Tile{2, 3}, Tile{1, 2}, Tile{2, 4}})
-        set.push_back(single);
-    return set;
-}
-
-struct Counts {
-    int64_t wins = 0, pushes = 0, losses = 0;
-    int64_t total() const { return wins + pushes + losses; }
-};
+using paigow::Tally;
+using paigow::Tile;
 
 // Each of the player's pairings against every four of the 28 other tiles,
-// each hand dealt four times with a different tile first.
-std::array<Counts, paigow::kArrangements> playEveryDealerHand(const paigow::SideTiles &dealt)
+// each hand dealt four times with a different tile first, played by the
+// rules written a second time.
+std::array<Tally, paigow::kArrangements> playEveryDealerHand(const paigow::SideTiles &dealt)
 {
-    std::vector<Tile> pool = chineseSet();
-    for (int i = 0; i < paigow::kTilesPerSide; ++i)
-        for (auto it = pool.begin(); it != pool.end(); ++it)
-            if (it->low == dealt.low[i] && it->high == dealt.high[i]) {
-                pool.erase(it);
-                break;
-            }
-
-    std::array<paigow::SideTiles, paigow::kArrangements> finals;
-    paigow::SideTiles tiles = dealt;
-    int16_t arrangement = 0;
-    for (int k = 0; k < paigow::kArrangements; ++k) {
-        finals[k] = tiles;
-        paigow::MoveHighHandUp(finals[k]);
-        paigow::NextArrangement(arrangement, tiles);
-    }
-
-    std::array<Counts, paigow::kArrangements> counts{};
-    const size_t n = pool.size();
-    for (size_t a = 0; a < n; ++a)
-        for (size_t b = a + 1; b < n; ++b)
-            for (size_t c = b + 1; c < n; ++c)
-                for (size_t d = c + 1; d < n; ++d) {
-                    const std::array<Tile, 4> hand{pool[a], pool[b], pool[c], pool[d]};
-                    for (int first = 0; first < 4; ++first) {
-                        for (int k = 0; k < paigow::kArrangements; ++k) {
-                            paigow::SideTiles dealer = side({hand[first], hand[(first + 1) % 4],
-                                                             hand[(first + 2) % 4],
-                                                             hand[(first + 3) % 4]});
-                            int16_t dealerArrangement = 0;
-                            const int16_t play =
-                                paigow::PlayDealer(finals[k], dealer, dealerArrangement);
-                            if (play == paigow::kDealerConcedes)
-                                ++counts[k].wins;
-                            else if (play < paigow::kDealerWinsBase)
-                                ++counts[k].pushes;
-                            else
-                                ++counts[k].losses;
-                        }
-                    }
-                }
-    return counts;
+    using namespace paigow::reference;
+    return BruteForcePairings(dealt, Without(paigow::testing::ChineseSetTiles(), dealt),
+                              DealerOrders::EachFirstTile);
 }
 
 QString percent(int64_t part, int64_t total)
 {
-    return QString::number(100.0 * static_cast<double>(part) / static_cast<double>(total), 'f', 2) +
-           QLatin1Char('%');
+    return frmHint::percentText(static_cast<double>(part) / static_cast<double>(total));
 }
 
-// What a round nets on average at the stake, to the cent, signed.
-QString expected(const Counts &c, int bet)
+// What a round nets on average at the stake, as the dialog writes dollars.
+QString expected(const Tally &c, int bet)
 {
-    const double net = static_cast<double>(c.wins * (bet - 1) - c.losses * bet) /
-                       static_cast<double>(c.total());
-    const double cents = std::round(net * 100.0);
-    const QString amount = QString::number(std::abs(cents) / 100.0, 'f', 2);
-    return (cents < 0 ? QStringLiteral("-$") : cents > 0 ? QStringLiteral("+$")
-                                                         : QStringLiteral("$")) +
-           amount;
+    return frmHint::dollarText(static_cast<double>(c.wins * (bet - 1) - c.losses * bet) /
+                               static_cast<double>(c.total()));
 }
+
+paigow::SideTiles side(std::array<Tile, paigow::kTilesPerSide> tiles) { return tiles; }
 
 // The wild 1/2 deal: 5/5 2/5 1/2 1/4.
 const paigow::SideTiles kDealt = side({Tile{5, 5}, Tile{2, 5}, Tile{1, 2}, Tile{1, 4}});
@@ -177,13 +106,13 @@ private slots:
         QCOMPARE(dialog.rowCount(), 3);
         int best = 0;
         for (int row = 0; row < 3; ++row) {
-            const Counts &c = m_counts[row];
+            const Tally &c = m_counts[row];
             QCOMPARE(c.total(), int64_t{4 * 20475});
             QCOMPARE(dialog.cellText(row, frmHint::ColumnWin), percent(c.wins, c.total()));
             QCOMPARE(dialog.cellText(row, frmHint::ColumnPush), percent(c.pushes, c.total()));
             QCOMPARE(dialog.cellText(row, frmHint::ColumnLose), percent(c.losses, c.total()));
             QCOMPARE(dialog.cellText(row, frmHint::ColumnExpected), expected(c, bet));
-            const auto net = [bet](const Counts &x) { return x.wins * (bet - 1) - x.losses * bet; };
+            const auto net = [bet](const Tally &x) { return x.wins * (bet - 1) - x.losses * bet; };
             if (net(c) > net(m_counts[best]))
                 best = row;
         }
@@ -301,7 +230,7 @@ private slots:
     }
 
 private:
-    std::array<Counts, paigow::kArrangements> m_counts{};
+    std::array<Tally, paigow::kArrangements> m_counts{};
 };
 
 QTEST_MAIN(TestHint)

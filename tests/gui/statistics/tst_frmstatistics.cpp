@@ -1,7 +1,8 @@
 // The statistics window: the figures of the rounds a real table settles,
 // updated while the window is open, and hiding on close.
 #include "assets/assets.h"
-#include "rules/ports.h"
+#include "fakes.h"
+#include "rules/statistics.h"
 #include "rules/table.h"
 #include "statistics/frmstatistics.h"
 
@@ -14,58 +15,32 @@
 
 namespace {
 
-// Deals exactly the tiles queued, player and dealer in turn.
-class QueuedShoe : public paigow::PieceSource {
-public:
-    void queueDeal(std::array<std::pair<int16_t, int16_t>, 4> player,
-                   std::array<std::pair<int16_t, int16_t>, 4> dealer)
+using paigow::testing::ScriptedDialogue;
+using paigow::testing::ScriptedShoe;
+
+// The statistics a session counts from the table, and the window showing
+// them told of every settled round, as the application wires them.
+struct Session {
+    Session() : table(shoe, dialogue), window(statistics)
     {
-        for (int i = 0; i < 4; ++i) {
-            tiles.push_back(player[i]);
-            tiles.push_back(dealer[i]);
-        }
+        statistics.follow(table);
+        table.onRoundSettled([this](const paigow::SettledRound &) { window.showFigures(); });
+        table.startPlay();
     }
-    void addChineseDominoes() override {}
-    void shuffle() override {}
-    void dealDomino(int16_t *first, int16_t *second) override
-    {
-        if (tiles.empty()) {
-            *first = *second = 0;
-            return;
-        }
-        *first = tiles.front().first;
-        *second = tiles.front().second;
-        tiles.pop_front();
-    }
-    std::deque<std::pair<int16_t, int16_t>> tiles;
+    ScriptedShoe shoe;
+    ScriptedDialogue dialogue;
+    paigow::Table table;
+    paigow::SessionStatistics statistics;
+    frmStatistics window;
 };
 
-class SilentDialogue : public paigow::Dialogue {
-public:
-    int32_t showMsgBox(const std::string &, int32_t) override { return paigow::msgbox::kResultOk; }
-    void endProgram() override {}
-};
-
-// The statistics window fed from every change of the table, as the table
-// window feeds it.
-class Feeder : public paigow::TableListener {
-public:
-    Feeder(const paigow::Table &table, frmStatistics &window) : table_(table), window_(window) {}
-    void tableChanged() override { window_.follow(table_); }
-
-private:
-    const paigow::Table &table_;
-    frmStatistics &window_;
-};
-
-using Four = std::array<std::pair<int16_t, int16_t>, 4>;
 // Gee Joon and Teen 2 beat anything; Gong 19 and Gow 13 beat 7 and *8*;
 // nothing beats Day 3, but Gong 19 takes the low hand.
-const Four kWinningPlayer{{{1, 2}, {2, 4}, {6, 6}, {6, 6}}};
-const Four kWeakDealer{{{1, 1}, {4, 4}, {1, 4}, {1, 6}}};
-const Four kLosingPlayer{{{5, 5}, {2, 5}, {1, 2}, {1, 4}}};
-const Four kPushingPlayer{{{2, 3}, {5, 6}, {1, 1}, {1, 1}}};
-const Four kStrongDealer{{{6, 6}, {4, 4}, {4, 5}, {3, 6}}};
+const char *const kWinningPlayer = "1/2 2/4 6/6 6/6";
+const char *const kWeakDealer = "1/1 4/4 1/4 1/6";
+const char *const kLosingPlayer = "5/5 2/5 1/2 1/4";
+const char *const kPushingPlayer = "2/3 5/6 1/1 1/1";
+const char *const kStrongDealer = "6/6 4/4 4/5 3/6";
 
 } // namespace
 
@@ -78,7 +53,8 @@ private slots:
 
     void startsEmpty()
     {
-        frmStatistics window;
+        const paigow::SessionStatistics statistics;
+        frmStatistics window(statistics);
         QCOMPARE(window.figureText(frmStatistics::FigureRounds), QStringLiteral("0"));
         QCOMPARE(window.figureText(frmStatistics::FigureMoneyWon), QStringLiteral("$0"));
         QCOMPARE(window.figureText(frmStatistics::FigureReturn), QStringLiteral("none yet"));
@@ -97,7 +73,8 @@ private slots:
     {
         QFETCH(int, figure);
         QFETCH(QString, caption);
-        frmStatistics window;
+        const paigow::SessionStatistics statistics;
+        frmStatistics window(statistics);
         auto *label = window.findChild<QLabel *>(QStringLiteral("lblFigure%1").arg(figure));
         QVERIFY(label);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
@@ -107,29 +84,24 @@ private slots:
 
     void showsTheFiguresOfTheRoundsPlayedWhileOpen()
     {
-        QueuedShoe shoe;
-        SilentDialogue dialogue;
-        paigow::Table table(shoe, dialogue);
-        frmStatistics window;
-        Feeder feeder(table, window);
-        table.setListener(&feeder);
-        table.startPlay();
+        Session session;
+        auto &[shoe, dialogue, table, statistics, window] = session;
         window.showStatistics();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         // $25 win (+24), $10 loss (-10), $5 push.
         shoe.queueDeal(kWinningPlayer, kWeakDealer);
-        table.bet(4);
+        table.stake(25);
         table.done();
         QCOMPARE(window.figureText(frmStatistics::FigureRounds), QStringLiteral("1"));
         QCOMPARE(window.figureText(frmStatistics::FigureBiggestWin), QStringLiteral("$24"));
 
         shoe.queueDeal(kLosingPlayer, kStrongDealer);
-        table.bet(1);
+        table.stake(10);
         table.deal();
         table.done();
         shoe.queueDeal(kPushingPlayer, kStrongDealer);
-        table.bet(0);
+        table.stake(5);
         table.deal();
         table.done();
 
@@ -155,15 +127,10 @@ private slots:
 
     void showsALosingSessionInTheRed()
     {
-        QueuedShoe shoe;
-        SilentDialogue dialogue;
-        paigow::Table table(shoe, dialogue);
-        frmStatistics window;
-        Feeder feeder(table, window);
-        table.setListener(&feeder);
-        table.startPlay();
+        Session session;
+        auto &[shoe, dialogue, table, statistics, window] = session;
         shoe.queueDeal(kLosingPlayer, kStrongDealer);
-        table.bet(3);
+        table.stake(20);
         table.deal();
         table.done();
         QCOMPARE(window.figureText(frmStatistics::FigureNet), QStringLiteral("-$20"));
@@ -173,22 +140,17 @@ private slots:
 
     void closingOnlyHidesAndKeepsCounting()
     {
-        QueuedShoe shoe;
-        SilentDialogue dialogue;
-        paigow::Table table(shoe, dialogue);
-        table.startPlay();
-        frmStatistics window;
+        Session session;
+        auto &[shoe, dialogue, table, statistics, window] = session;
         window.showStatistics();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.close());
         QVERIFY(!window.isVisible());
 
         shoe.queueDeal(kWinningPlayer, kWeakDealer);
-        table.bet(0);
+        table.stake(5);
         table.deal();
         table.done();
-        window.follow(table);
-        window.follow(table); // the same round again is not counted twice
         window.showStatistics();
         QVERIFY(window.isVisible());
         QCOMPARE(window.figureText(frmStatistics::FigureRounds), QStringLiteral("1"));
