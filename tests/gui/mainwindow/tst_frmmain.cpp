@@ -9,6 +9,7 @@
 #include "statistics/frmstatistics.h"
 #include "mainwindow/tilebox.h"
 #include "rules/table.h"
+#include "fakes.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -34,54 +35,16 @@ using paigow::Side;
 
 namespace {
 
-struct Tile {
-    int16_t first;  // the half the shoe hands over first
-    int16_t second;
-};
+// A tile as the shoe hands it over, first half first.
+using Tile = paigow::testing::Halves;
+using paigow::testing::Intent;
+using paigow::testing::ScriptedDialogue;
 
-// Deals the tiles it is given, in order, after any number of shuffles.
-class ScriptedShoe final : public paigow::PieceSource
+// Deals the round it is given, in order, after any number of shuffles.
+class ScriptedShoe final : public paigow::testing::ScriptedShoe
 {
 public:
-    void load(std::vector<Tile> tiles) { m_tiles.assign(tiles.begin(), tiles.end()); }
-    void addChineseDominoes() override { ++adds; }
-    void shuffle() override { ++shuffles; }
-    void dealDomino(int16_t *first, int16_t *second) override
-    {
-        QVERIFY2(!m_tiles.empty(), "the table dealt more tiles than the round has");
-        *first = m_tiles.front().first;
-        *second = m_tiles.front().second;
-        m_tiles.pop_front();
-    }
-    int adds = 0;
-    int shuffles = 0;
-
-private:
-    std::deque<Tile> m_tiles;
-};
-
-// Answers the message box from a script and records what it was asked; can
-// look at the window at the moment a prompt appears.
-class ScriptedDialogue final : public paigow::Dialogue
-{
-public:
-    int32_t showMsgBox(const std::string &prompt, int32_t style) override
-    {
-        prompts.push_back({prompt, style});
-        if (onPrompt)
-            onPrompt();
-        if (answers.empty())
-            return paigow::msgbox::kResultOk;
-        const int32_t answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void endProgram() override { ++endings; }
-
-    std::vector<std::pair<std::string, int32_t>> prompts;
-    std::deque<int32_t> answers;
-    std::function<void()> onPrompt;
-    int endings = 0;
+    void load(const std::vector<Tile> &tiles) { pieces.assign(tiles.begin(), tiles.end()); }
 };
 
 // The round the worked example of the showdown describes: the player holds
@@ -113,7 +76,7 @@ QImage expectedPicture(const frmMain &window, const TileBox *box, int16_t low, i
 // must do nothing.
 struct Shown {
     QString dealer, wallet, player;
-    QString dealerTag, playerTag;
+    bool dealerSettled = false, playerSettled = false;
     QList<bool> enabled;
     QStringList tips;
     bool playerUp = false, dealerUp = false;
@@ -301,8 +264,8 @@ Shown tst_frmMain::shown() const
     s.dealer = label("lblDealer")->text();
     s.wallet = label("lblWallet")->text();
     s.player = label("lblPlayer")->text();
-    s.dealerTag = label("lblDealer")->property("Tag").toString();
-    s.playerTag = label("lblPlayer")->property("Tag").toString();
+    s.dealerSettled = m_window->table().rankLine(Side::Dealer).settled;
+    s.playerSettled = m_window->table().rankLine(Side::Player).settled;
     for (const char *name : {"cmdBet0", "cmdBet1", "cmdBet2", "cmdBet3", "cmdBet4", "cmdDeal",
                              "cmdArrange", "cmdDone"})
         s.enabled << button(name)->isEnabled();
@@ -316,7 +279,7 @@ Shown tst_frmMain::shown() const
 
 void tst_frmMain::verifyBettingState(bool dealEnabled)
 {
-    for (int i = 0; i < paigow::kBetButtons; ++i)
+    for (int i = 0; i < frmMain::kBetButtons; ++i)
         QVERIFY(button(QByteArray("cmdBet" + QByteArray::number(i)).constData())->isEnabled());
     for (const char *item : {"mnu05", "mnu10", "mnu15", "mnu20", "mnu25", "mnuNew"})
         QVERIFY2(action(item)->isEnabled(), item);
@@ -331,7 +294,7 @@ void tst_frmMain::verifyBettingState(bool dealEnabled)
 
 void tst_frmMain::verifyArrangingState()
 {
-    for (int i = 0; i < paigow::kBetButtons; ++i)
+    for (int i = 0; i < frmMain::kBetButtons; ++i)
         QVERIFY(!button(QByteArray("cmdBet" + QByteArray::number(i)).constData())->isEnabled());
     QVERIFY(!child<QMenu>("mnuBet")->menuAction()->isEnabled());
     QVERIFY(!action("mnuNew")->isEnabled());
@@ -352,7 +315,7 @@ void tst_frmMain::verifySideShows(Side side, bool faceUp)
     const QImage client = m_window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < paigow::kTilesPerSide; ++i) {
         TileBox *b = box(side, i);
-        const QImage expected = faceUp ? expectedPicture(*m_window, b, tiles.low[i], tiles.high[i])
+        const QImage expected = faceUp ? expectedPicture(*m_window, b, tiles[i].low, tiles[i].high)
                                        : expectedPicture(*m_window, b, 0, 0);
         QCOMPARE(b->surface(), expected);
         QCOMPARE(client.copy(b->geometry()), expected);
@@ -556,7 +519,7 @@ void tst_frmMain::feltInTileBoxesContinuesTheTable()
 
 void tst_frmMain::startShowsBacksAndTheWallet()
 {
-    QCOMPARE(m_shoe->adds, 1);
+    QCOMPARE(m_shoe->setsAdded, 1);
     QCOMPARE(m_shoe->shuffles, 0);
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
     QCOMPARE(label("lblDealer")->text(), QString());
@@ -604,13 +567,12 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
     CHECKED(verifySideShows(Side::Dealer, false));
     // The tiles were dealt to the player 1st, 3rd, 5th, 7th, low half first.
     const paigow::SideTiles dealt = table.tiles(Side::Player);
-    QCOMPARE(dealt.low, (std::array<int16_t, 4>{5, 2, 1, 1}));
-    QCOMPARE(dealt.high, (std::array<int16_t, 4>{5, 5, 2, 4}));
+    QCOMPARE(paigow::testing::SideText(dealt), std::string("5/5 2/5 1/2 1/4"));
     for (int hand : {0, 2}) {
         const QString tip = box(Side::Player, hand)->toolTip();
         QVERIFY(!tip.isEmpty());
         QCOMPARE(box(Side::Player, hand + 1)->toolTip(), tip);
-        QCOMPARE(tip, QString::fromStdString(table.toolTip(Side::Player, hand)));
+        QCOMPARE(tip, QString::fromStdString(table.handDescription(Side::Player, hand)));
         QVERIFY(box(Side::Dealer, hand)->toolTip().isEmpty());
     }
 
@@ -622,22 +584,21 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
         CHECKED(verifySideShows(Side::Player, true));
         CHECKED(verifySideShows(Side::Dealer, false));
         QCOMPARE(label("lblPlayer")->text(), QString::fromStdString(table.rankLine(Side::Player).caption));
-        QCOMPARE(box(Side::Player, 2)->toolTip(), QString::fromStdString(table.toolTip(Side::Player, 2)));
+        QCOMPARE(box(Side::Player, 2)->toolTip(), QString::fromStdString(table.handDescription(Side::Player, 2)));
     }
     QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8*"));
 
     done(by);
     QCOMPARE(label("lblDealer")->text(), QStringLiteral("Dealer has Gong 19 and Gow 13 - Winner"));
     QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8* - LOSE"));
-    QCOMPARE(label("lblDealer")->property("Tag").toString(), QStringLiteral("NO"));
-    QCOMPARE(label("lblPlayer")->property("Tag").toString(), QStringLiteral("NO"));
+    QVERIFY(table.rankLine(Side::Dealer).settled);
+    QVERIFY(table.rankLine(Side::Player).settled);
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $0"));
     CHECKED(verifyBettingState(false));
     CHECKED(verifySideShows(Side::Player, true));
     CHECKED(verifySideShows(Side::Dealer, true));
     const paigow::SideTiles dealer = table.tiles(Side::Dealer);
-    QCOMPARE(dealer.low, (std::array<int16_t, 4>{6, 4, 4, 3}));
-    QCOMPARE(dealer.high, (std::array<int16_t, 4>{6, 4, 5, 6}));
+    QCOMPARE(paigow::testing::SideText(dealer), std::string("6/6 4/4 4/5 3/6"));
     for (int hand : {0, 2}) {
         QVERIFY(!box(Side::Dealer, hand)->toolTip().isEmpty());
         QCOMPARE(box(Side::Dealer, hand + 1)->toolTip(), box(Side::Dealer, hand)->toolTip());
@@ -655,7 +616,7 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $480   Bet: $5"));
     deal(by);
     QCOMPARE(label("lblDealer")->text(), QString());
-    QCOMPARE(label("lblPlayer")->property("Tag").toString(), QString());
+    QVERIFY(!m_window->table().rankLine(Side::Player).settled);
 }
 
 void tst_frmMain::keysDoNothingWhereTheirButtonIsDisabled_data()
@@ -915,10 +876,10 @@ void tst_frmMain::tileBoxesReadAsPicturesOfTheirTiles()
             QCOMPARE(spoken.role, QAccessible::Graphic);
             const QString place = QStringLiteral("%1 tile %2: ").arg(word).arg(i + 1);
             if (table.faceUp(side)) {
-                QCOMPARE(spoken.name, place + QStringLiteral("%1/%2").arg(tiles.low[i]).arg(tiles.high[i]));
+                QCOMPARE(spoken.name, place + QStringLiteral("%1/%2").arg(tiles[i].low).arg(tiles[i].high));
                 // Ranking Tips is on: the tool tip is the hand's description.
                 QVERIFY(!spoken.description.isEmpty());
-                QCOMPARE(spoken.description, QString::fromStdString(table.toolTip(side, i)));
+                QCOMPARE(spoken.description, QString::fromStdString(table.handDescription(side, i)));
             } else {
                 QCOMPARE(spoken.name, place + QStringLiteral("face down"));
                 QCOMPARE(spoken.description, QString());
@@ -954,12 +915,11 @@ void tst_frmMain::resetWalletDropsTheStake()
     m_shoe->load(kTeenRound);
     bet(Way::Keys, 1);
     QVERIFY(button("cmdDeal")->isEnabled());
-    m_dialogue->answers = {paigow::msgbox::kResultNo, paigow::msgbox::kResultYes,
-                           paigow::msgbox::kResultOk};
+    m_dialogue->answers = {false, true};
     action("mnuNew")->trigger();
     // No confirmation at $490; the gambling question until it is answered Yes.
-    QCOMPARE(m_dialogue->prompts.size(), static_cast<size_t>(3));
-    QCOMPARE(m_dialogue->prompts[0].first, std::string("Do you have a gambling problem?"));
+    QCOMPARE(m_dialogue->said.size(), static_cast<size_t>(3));
+    QCOMPARE(m_dialogue->said[0].words, std::string("Do you have a gambling problem?"));
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
     CHECKED(verifyBettingState(false));
     type(QStringLiteral("d"));
@@ -969,26 +929,29 @@ void tst_frmMain::resetWalletDropsTheStake()
 void tst_frmMain::brokeWalletShowsItsLineBeforeTheMessage()
 {
     QString lineAtMessage;
-    m_dialogue->onPrompt = [&] { lineAtMessage = label("lblWallet")->text(); };
+    QSignalSpy ended(m_window.get(), &frmMain::gameEnded);
+    m_dialogue->onSay = [&](const paigow::testing::Said &) {
+        lineAtMessage = label("lblWallet")->text();
+    };
     m_window->table().setWalletForTesting(12);
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
 
     type(QStringLiteral("3")); // $15: more than the wallet holds, ignored
     QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
-    QCOMPARE(m_dialogue->endings, 0);
+    QCOMPARE(ended.count(), 0);
 
     type(QStringLiteral("2"));
     QCOMPARE(lineAtMessage, QStringLiteral("Wallet: $2   Bet: $10"));
-    QCOMPARE(m_dialogue->prompts.size(), static_cast<size_t>(1));
-    QCOMPARE(m_dialogue->prompts[0].second, 192);
-    QCOMPARE(m_dialogue->endings, 1);
+    QCOMPARE(m_dialogue->said.size(), static_cast<size_t>(1));
+    QVERIFY(m_dialogue->said[0].intent == Intent::BrokeEnding);
+    QCOMPARE(ended.count(), 1);
     QCOMPARE(m_shoe->shuffles, 0); // ended before any deal
 
     // Nothing of the game acts any more.
     for (const bool enabled : shown().enabled)
         QVERIFY(!enabled);
     type(QStringLiteral("1d"));
-    QCOMPARE(m_dialogue->prompts.size(), static_cast<size_t>(1));
+    QCOMPARE(m_dialogue->said.size(), static_cast<size_t>(1));
 }
 
 void tst_frmMain::closingUnloadsTheHelpWindow()
