@@ -102,6 +102,8 @@ public:
     {
         ++shuffles;
         calls += 'S';
+        if (onShuffle)
+            onShuffle();
     }
     void dealDomino(int16_t *first, int16_t *second) override
     {
@@ -117,6 +119,8 @@ public:
     }
 
     std::deque<Halves> pieces;
+    // Called on each shuffle: lets a test lay out a new shoe.
+    std::function<void()> onShuffle;
     int setsAdded = 0;
     int shuffles = 0;
     int dealt = 0;
@@ -149,6 +153,8 @@ public:
     void announceBrokeEnding() override { say(Intent::BrokeEnding, words::kBrokeEnding); }
 
     std::deque<bool> answers;
+    // Answers every question the script does not, when set.
+    std::function<bool(Intent)> decide;
     std::vector<Said> said;
     // Called as each thing is said, before the answer: lets a test look at
     // what was shown at that moment.
@@ -162,6 +168,8 @@ private:
         if (asks && !answers.empty()) {
             answer = answers.front();
             answers.pop_front();
+        } else if (asks && decide) {
+            answer = decide(intent);
         }
         said.push_back({intent, text, answer});
         if (onSay)

@@ -3,7 +3,7 @@
 // 32 tiles and the message box answered Yes or No at random. After every step
 // the wallet and the stake must be where the round's rules put them (a stake
 // moves money from the wallet to the bet, a settlement pays by the dealer's
-// play worked out here from the tiles, a reset gives $500), the wallet line
+// play worked out by the rules written a second time, a reset gives $500), the wallet line
 // must say so, the enabled commands must match the state of the round, and a
 // step whose button was disabled must change nothing at all. When the player
 // goes broke the table ends; the monkey checks the ending and sits down at a
@@ -14,9 +14,10 @@
 #include "assets/assets.h"
 #include "hint/frmhint.h"
 #include "mainwindow/frmmain.h"
+#include "fakes.h"
+#include "reference.h"
 #include "rules/showdown.h"
 #include "rules/table.h"
-#include "rules/tiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,6 @@ constexpr int kLeavePerMille = 4;
 // A run of this many Noes to the same question ends with a Yes, so that the
 // gambling question cannot keep a step going for ever.
 constexpr int kMostNoes = 6;
-constexpr int32_t kButtonSetMask = 0x0F;
 
 // The steps kept for the report when a check fails.
 constexpr size_t kHistory = 12;
@@ -69,28 +69,9 @@ constexpr size_t kHistory = 12;
 // How many passes of the event loop the monkey waits for the hint dialog.
 constexpr int kHintTries = 100;
 
-struct Tile {
-    int16_t low;
-    int16_t high;
-};
-
-// The Chinese set: eleven civil tiles twice, ten military tiles once.
-constexpr std::array<Tile, kSetSize> kChineseSet{{
-    {6, 6}, {6, 6}, {1, 1}, {1, 1}, {4, 4}, {4, 4}, {1, 3}, {1, 3}, {5, 5}, {5, 5}, {3, 3},
-    {3, 3}, {2, 2}, {2, 2}, {5, 6}, {5, 6}, {4, 6}, {4, 6}, {1, 6}, {1, 6}, {1, 5}, {1, 5},
-    {3, 6}, {4, 5}, {2, 6}, {3, 5}, {2, 5}, {3, 4}, {1, 4}, {2, 3}, {2, 4}, {1, 2},
-}};
-
-const std::string kBrokeMessage = "Congratulations! You are flat broke. I hope you learned your "
-                                  "lesson. Gambling is evil.";
-const std::string kConfirmReset = "Are you sure you wish to reset your wallet back to $500.00?";
-const std::string kProblemQuestion = "Do you have a gambling problem?";
-const std::string kHelpLine = "The first step to recovery is to admit you need help.\r\n\r\n"
-                              "If you need help with a gambling problem in the US, call "
-                              "1-800-GAMBLER";
-constexpr int32_t kBrokeStyle = 192;
-constexpr int32_t kQuestionStyle = 420;
-constexpr int32_t kHelpStyle = 64;
+using paigow::testing::Halves;
+using paigow::testing::Intent;
+using paigow::testing::Said;
 
 // The generator's output is fixed by the standard and the draws below use it
 // directly, so a seed replays the same run with any standard library.
@@ -107,75 +88,42 @@ private:
 
 // The shoe: each shuffle lays the 32 tiles out in a new random order and the
 // deals take them from the front, handing the halves over in either order.
-class ShuffledShoe final : public paigow::PieceSource
+class ShuffledShoe final : public paigow::testing::ScriptedShoe
 {
 public:
-    explicit ShuffledShoe(Random &random) : m_random(random) {}
-
-    void addChineseDominoes() override { ++adds; }
-    void shuffle() override
+    explicit ShuffledShoe(Random &random)
     {
-        ++shuffles;
-        order = kChineseSet;
-        for (int i = kSetSize - 1; i > 0; --i)
-            std::swap(order[i], order[m_random.below(i + 1)]);
-        dealtCount = 0;
+        onShuffle = [this, &random] {
+            order.clear();
+            for (const paigow::Tile &tile : paigow::testing::ChineseSetTiles())
+                order.push_back({tile.low, tile.high});
+            for (int i = kSetSize - 1; i > 0; --i)
+                std::swap(order[i], order[random.below(i + 1)]);
+            for (Halves &tile : order)
+                if (random.chance(50))
+                    std::swap(tile.first, tile.second);
+            pieces.assign(order.begin(), order.end());
+        };
     }
-    void dealDomino(int16_t *first, int16_t *second) override
-    {
-        if (shuffles == 0 || dealtCount >= kSetSize) {
-            ++overdrawn;
-            *first = *second = 1;
-            return;
-        }
-        Tile tile = order[dealtCount++];
-        if (m_random.chance(50))
-            std::swap(tile.low, tile.high);
-        *first = tile.low;
-        *second = tile.high;
-    }
-
-    std::array<Tile, kSetSize> order{};
-    int dealtCount = 0;
-    int adds = 0;
-    int shuffles = 0;
-    int overdrawn = 0;
-
-private:
-    Random &m_random;
+    int dealtCount() const { return static_cast<int>(order.size() - pieces.size()); }
+    std::vector<Halves> order; // this shuffle's tiles, as handed over
 };
 
-// The player at the message box: Yes or No at random to a question, OK to
-// anything else; the broke ending returns, as a scripted one may.
-class RandomDialogue final : public paigow::Dialogue
+// The player at the message box: Yes or No at random to a question, though
+// never more than a few Noes running.
+class RandomDialogue final : public paigow::testing::ScriptedDialogue
 {
 public:
-    explicit RandomDialogue(Random &random) : m_random(random) {}
-
-    struct Prompt {
-        std::string text;
-        int32_t style;
-        int32_t answer;
-    };
-
-    int32_t showMsgBox(const std::string &prompt, int32_t style) override
+    explicit RandomDialogue(Random &random)
     {
-        int32_t answer = paigow::msgbox::kResultOk;
-        if ((style & kButtonSetMask) == paigow::msgbox::kYesNo) {
-            const bool no = m_noes < kMostNoes && m_random.chance(50);
-            answer = no ? paigow::msgbox::kResultNo : paigow::msgbox::kResultYes;
+        decide = [this, &random](Intent) {
+            const bool no = m_noes < kMostNoes && random.chance(50);
             m_noes = no ? m_noes + 1 : 0;
-        }
-        asked.push_back({prompt, style, answer});
-        return answer;
+            return !no;
+        };
     }
-    void endProgram() override { ++endings; }
-
-    std::vector<Prompt> asked;
-    int endings = 0;
 
 private:
-    Random &m_random;
     int m_noes = 0;
 };
 
@@ -224,12 +172,13 @@ constexpr const char *kOtherKeys = "0678 9bcxzqQ-=/,BSZ ";
 struct Snapshot {
     int16_t wallet = 0;
     int16_t bet = 0;
-    QString walletText, dealerText, playerText, dealerTag, playerTag;
+    QString walletText, dealerText, playerText;
+    bool dealerSettled = false, playerSettled = false;
     QStringList tips;
     std::array<bool, ButtonCount> buttons{};
     std::array<bool, kFollowingItems.size()> items{};
     bool betMenu = false;
-    std::array<int16_t, paigow::kTilesPerSide> playerLow{}, playerHigh{}, dealerLow{}, dealerHigh{};
+    SideTiles playerTiles{}, dealerTiles{};
     int16_t playerArrangement = 0;
     int16_t dealerArrangement = 0;
     bool playerUp = false;
@@ -244,17 +193,17 @@ struct Snapshot {
 
     bool operator==(const Snapshot &) const = default;
 
-    SideTiles player() const { return {playerLow, playerHigh}; }
-    SideTiles dealer() const { return {dealerLow, dealerHigh}; }
+    SideTiles player() const { return playerTiles; }
+    SideTiles dealer() const { return dealerTiles; }
 };
 
-bool sameTiles(const SideTiles &a, const SideTiles &b) { return a.low == b.low && a.high == b.high; }
+bool sameTiles(const SideTiles &a, const SideTiles &b) { return a == b; }
 
 QString tilesText(const SideTiles &tiles)
 {
     QStringList parts;
     for (int i = 0; i < paigow::kTilesPerSide; ++i)
-        parts << QStringLiteral("%1/%2").arg(tiles.low[i]).arg(tiles.high[i]);
+        parts << QString::fromStdString(tiles[i].text());
     return parts.join(QLatin1Char(' '));
 }
 
@@ -264,12 +213,13 @@ QString walletLine(int wallet, int bet)
 }
 
 // What the wallet gets back at the showdown for a stake already taken from
-// it, by the dealer's play: 0 concedes, 1-3 push, 4-6 win.
-int settlementFor(int16_t dealerPlay, int16_t bet)
+// it: the stake and as much again less the house's $1 on a win, the stake on
+// a push, nothing on a loss.
+int settlementFor(paigow::DealerResult result, int16_t bet)
 {
-    if (dealerPlay == paigow::kDealerConcedes)
+    if (result == paigow::DealerResult::Concedes)
         return 2 * bet - 1;
-    if (dealerPlay < paigow::kDealerWinsBase)
+    if (result == paigow::DealerResult::Pushes)
         return bet;
     return 0;
 }
@@ -351,6 +301,9 @@ private:
     std::unique_ptr<ShuffledShoe> m_shoe;
     std::unique_ptr<RandomDialogue> m_dialogue;
     std::unique_ptr<frmMain> m_window;
+    int m_endings = 0;
+    uint32_t m_settled = 0;
+    paigow::SettledRound m_lastRound;
     Model m_model;
     Tally m_tally;
     int m_hintChoice = -1;
@@ -429,10 +382,17 @@ void tst_Monkey::sitDown()
     m_shoe = std::make_unique<ShuffledShoe>(*m_random);
     m_dialogue = std::make_unique<RandomDialogue>(*m_random);
     m_window = std::make_unique<frmMain>(*m_shoe, *m_dialogue);
+    m_endings = 0;
+    m_settled = 0;
+    connect(m_window.get(), &frmMain::gameEnded, this, [this] { ++m_endings; });
+    m_window->table().onRoundSettled([this](const paigow::SettledRound &round) {
+        ++m_settled;
+        m_lastRound = round;
+    });
     m_window->load(frmMain::AboutBox::Skip);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QCOMPARE(m_shoe->adds, 1);
+    QCOMPARE(m_shoe->setsAdded, 1);
     m_model = Model{};
     if (m_random->chance(kThinWalletPercent)) {
         m_model.wallet = static_cast<int16_t>(paigow::kMinimumStake
@@ -470,14 +430,11 @@ Snapshot tst_Monkey::snapshot() const
     const auto text = [this](const char *name) {
         return m_window->findChild<QLabel *>(QLatin1String(name))->text();
     };
-    const auto tag = [this](const char *name) {
-        return m_window->findChild<QLabel *>(QLatin1String(name))->property("Tag").toString();
-    };
     s.walletText = text("lblWallet");
     s.dealerText = text("lblDealer");
     s.playerText = text("lblPlayer");
-    s.dealerTag = tag("lblDealer");
-    s.playerTag = tag("lblPlayer");
+    s.dealerSettled = table.rankLine(Side::Dealer).settled;
+    s.playerSettled = table.rankLine(Side::Player).settled;
     for (const char *side : {"picPlayer", "picDealer"})
         for (int i = 0; i < paigow::kTilesPerSide; ++i)
             s.tips << m_window->findChild<QWidget *>(QLatin1String(side) + QString::number(i))->toolTip();
@@ -486,10 +443,8 @@ Snapshot tst_Monkey::snapshot() const
     for (size_t i = 0; i < kFollowingItems.size(); ++i)
         s.items[i] = action(kFollowingItems[i])->isEnabled();
     s.betMenu = m_window->findChild<QMenu *>(QStringLiteral("mnuBet"))->menuAction()->isEnabled();
-    s.playerLow = table.tiles(Side::Player).low;
-    s.playerHigh = table.tiles(Side::Player).high;
-    s.dealerLow = table.tiles(Side::Dealer).low;
-    s.dealerHigh = table.tiles(Side::Dealer).high;
+    s.playerTiles = table.tiles(Side::Player);
+    s.dealerTiles = table.tiles(Side::Dealer);
     s.playerArrangement = table.arrangement(Side::Player);
     s.dealerArrangement = table.arrangement(Side::Dealer);
     s.playerUp = table.faceUp(Side::Player);
@@ -498,9 +453,9 @@ Snapshot tst_Monkey::snapshot() const
     s.rankingTips = action("mnuTips")->isChecked();
     s.ended = table.hasEnded();
     s.shuffles = m_shoe->shuffles;
-    s.prompts = m_dialogue->asked.size();
-    s.endings = m_dialogue->endings;
-    s.settled = table.roundsSettled();
+    s.prompts = m_dialogue->said.size();
+    s.endings = m_endings;
+    s.settled = m_settled;
     return s;
 }
 
@@ -706,8 +661,7 @@ void tst_Monkey::expectBet(int index, const Snapshot &before, const Snapshot &af
 
     if (m_model.wallet < paigow::kMinimumStake) {
         m_model.phase = Model::Phase::Ended;
-        expect(after.prompts == before.prompts + 1 && m_dialogue->asked.back().text == kBrokeMessage
-                   && m_dialogue->asked.back().style == kBrokeStyle,
+        expect(after.prompts == before.prompts + 1 && m_dialogue->said.back().intent == Intent::BrokeEnding,
                QStringLiteral("a stake left $%1 without the broke message").arg(m_model.wallet));
         expect(after.endings == before.endings + 1, QStringLiteral("the broke message did not end the program"));
         expect(after.shuffles == before.shuffles, QStringLiteral("the tiles were dealt after going broke"));
@@ -731,15 +685,15 @@ void tst_Monkey::expectDeal(const Snapshot &before, const Snapshot &after)
     m_model.phase = Model::Phase::Arranging;
     m_model.dealEnabled = false;
     expect(after.shuffles == before.shuffles + 1, QStringLiteral("a deal did not shuffle once"));
-    expect(m_shoe->dealtCount == kTilesPerDeal,
-           QStringLiteral("a deal took %1 tiles from the shoe").arg(m_shoe->dealtCount));
+    expect(m_shoe->dealtCount() == kTilesPerDeal,
+           QStringLiteral("a deal took %1 tiles from the shoe").arg(m_shoe->dealtCount()));
     // Player, dealer, player, dealer ...; each tile low half first.
     SideTiles player, dealer;
     for (int i = 0; i < paigow::kTilesPerSide; ++i) {
         for (auto [tiles, n] : {std::pair{&player, 2 * i}, std::pair{&dealer, 2 * i + 1}}) {
-            const Tile tile = m_shoe->order[n];
-            tiles->low[i] = std::min(tile.low, tile.high);
-            tiles->high[i] = std::max(tile.low, tile.high);
+            const Halves tile = m_shoe->order[n];
+            (*tiles)[i].low = std::min(tile.first, tile.second);
+            (*tiles)[i].high = std::max(tile.first, tile.second);
         }
     }
     expect(sameTiles(after.player(), player),
@@ -749,7 +703,7 @@ void tst_Monkey::expectDeal(const Snapshot &before, const Snapshot &after)
     expect(after.playerArrangement == 0 && after.dealerArrangement == 0,
            QStringLiteral("a deal did not start both sides at the first pairing"));
     expect(after.playerUp && !after.dealerUp, QStringLiteral("a deal did not show the player's tiles alone"));
-    expect(after.dealerText.isEmpty() && after.dealerTag.isEmpty() && after.playerTag.isEmpty(),
+    expect(after.dealerText.isEmpty() && !after.dealerSettled && !after.playerSettled,
            QStringLiteral("a deal left the last round's outcome standing"));
     expect(after.playerText.startsWith(QStringLiteral("Player has ")) == after.tileRank,
            QStringLiteral("the player's line after the deal does not follow Tile Rank: \"%1\"").arg(after.playerText));
@@ -757,23 +711,30 @@ void tst_Monkey::expectDeal(const Snapshot &before, const Snapshot &after)
 
 void tst_Monkey::expectDone(const Snapshot &before, const Snapshot &after)
 {
-    // The showdown worked out here on copies of the tiles: the player's
-    // stronger hand goes up, then the dealer picks its pairing.
-    SideTiles player = before.player();
-    paigow::MoveHighHandUp(player);
-    SideTiles dealer = before.dealer();
-    int16_t arrangement = before.dealerArrangement;
-    const int16_t play = paigow::PlayDealer(player, dealer, arrangement);
+    // The showdown by the rules written a second time: the player's stronger
+    // hand goes up, then the dealer picks its pairing from the tiles in the
+    // order it was dealt them.
+    const SideTiles dealt = paigow::DealtOrder(before.player(), before.playerArrangement);
+    const paigow::reference::Split playerSplit =
+        paigow::reference::Pairing(dealt, before.playerArrangement);
+    const paigow::DealerPlay expectedPlay = paigow::reference::PlayOf(playerSplit, before.dealer());
+    const paigow::reference::Split dealerSplit =
+        paigow::reference::Pairing(before.dealer(), expectedPlay.arrangement);
+    const SideTiles player{playerSplit.low.a, playerSplit.low.b, playerSplit.high.a,
+                           playerSplit.high.b};
+    const SideTiles dealer{dealerSplit.low.a, dealerSplit.low.b, dealerSplit.high.a,
+                           dealerSplit.high.b};
+    const int play = static_cast<int>(expectedPlay.result);
 
-    const int owed = settlementFor(play, m_model.bet);
+    const int owed = settlementFor(expectedPlay.result, m_model.bet);
     const int settled = std::min<int>(m_model.wallet + owed, kWalletCeiling);
     m_model.wallet = static_cast<int16_t>(settled);
     m_model.bet = 0;
     m_model.phase = Model::Phase::Betting;
     m_model.dealEnabled = false;
     ++m_tally.settled;
-    const bool win = play == paigow::kDealerConcedes;
-    const bool push = !win && play < paigow::kDealerWinsBase;
+    const bool win = expectedPlay.result == paigow::DealerResult::Concedes;
+    const bool push = expectedPlay.result == paigow::DealerResult::Pushes;
     ++(win ? m_tally.wins : push ? m_tally.pushes : m_tally.losses);
 
     expect(sameTiles(after.player(), player),
@@ -783,31 +744,31 @@ void tst_Monkey::expectDone(const Snapshot &before, const Snapshot &after)
            QStringLiteral("the dealer played %1, not %2 (play %3)")
                .arg(tilesText(after.dealer()), tilesText(dealer)).arg(play));
     expect(after.playerUp && after.dealerUp, QStringLiteral("the showdown left tiles face down"));
-    expect(after.settled == before.settled + 1 && m_window->table().lastRound().dealerPlay == play
-               && m_window->table().lastRound().bet == before.bet,
+    expect(after.settled == before.settled + 1 && m_lastRound.play == expectedPlay
+               && m_lastRound.stake == before.bet,
            QStringLiteral("the settled round is not the one played"));
     const QString dealerEnd = win ? QStringLiteral(" - Lose") : push ? QStringLiteral(" - Push") : QStringLiteral(" - Winner");
     const QString playerEnd = win ? QStringLiteral(" - WINNER") : push ? QStringLiteral(" - PUSH") : QStringLiteral(" - LOSE");
     expect(after.dealerText.startsWith(QStringLiteral("Dealer has ")) && after.dealerText.endsWith(dealerEnd)
                && after.playerText.startsWith(QStringLiteral("Player has ")) && after.playerText.endsWith(playerEnd),
            QStringLiteral("the outcome of play %1 reads \"%2\" / \"%3\"").arg(play).arg(after.dealerText, after.playerText));
-    expect(after.dealerTag == QStringLiteral("NO") && after.playerTag == QStringLiteral("NO"),
+    expect(after.dealerSettled && after.playerSettled,
            QStringLiteral("the outcome is not frozen"));
 }
 
 void tst_Monkey::expectReset(const Snapshot &before, const Snapshot &after)
 {
-    const std::vector<RandomDialogue::Prompt> &asked = m_dialogue->asked;
+    const std::vector<Said> &asked = m_dialogue->said;
     size_t next = before.prompts;
-    const auto prompt = [&](size_t i) -> const RandomDialogue::Prompt * {
+    const auto prompt = [&](size_t i) -> const Said * {
         return i < asked.size() ? &asked[i] : nullptr;
     };
     if (m_model.wallet > paigow::kStartingWallet) {
-        const RandomDialogue::Prompt *confirm = prompt(next++);
-        if (!expect(confirm && confirm->text == kConfirmReset && confirm->style == kQuestionStyle,
+        const Said *confirm = prompt(next++);
+        if (!expect(confirm && confirm->intent == Intent::ConfirmWalletReset,
                     QStringLiteral("Reset Wallet over $500 asked no confirmation")))
             return;
-        if (confirm->answer == paigow::msgbox::kResultNo) {
+        if (!confirm->answer) {
             ++m_tally.declinedResets;
             Snapshot expected = before;
             expected.prompts = after.prompts;
@@ -818,15 +779,15 @@ void tst_Monkey::expectReset(const Snapshot &before, const Snapshot &after)
     }
     // The question returns for as long as the answer is No.
     for (;;) {
-        const RandomDialogue::Prompt *question = prompt(next++);
-        if (!expect(question && question->text == kProblemQuestion && question->style == kQuestionStyle,
+        const Said *question = prompt(next++);
+        if (!expect(question && question->intent == Intent::GamblingQuestion,
                     QStringLiteral("Reset Wallet did not ask the gambling question")))
             return;
-        if (question->answer != paigow::msgbox::kResultNo)
+        if (question->answer)
             break;
     }
-    const RandomDialogue::Prompt *help = prompt(next++);
-    expect(help && help->text == kHelpLine && help->style == kHelpStyle && asked.size() == next,
+    const Said *help = prompt(next++);
+    expect(help && help->intent == Intent::HelpLine && asked.size() == next,
            QStringLiteral("Reset Wallet did not end with the help line"));
     ++m_tally.resets;
     // A stake on the table is dropped, not paid back.
@@ -889,17 +850,22 @@ void tst_Monkey::expectInvariants(const Snapshot &now)
 
     // The window shows what the table holds.
     const paigow::Table &table = m_window->table();
-    expect(now.dealerText == QString::fromStdString(table.rankLine(Side::Dealer).caption)
-               && now.playerText == QString::fromStdString(table.rankLine(Side::Player).caption),
+    // The window shows what the table holds, as far as the View settings say:
+    // an unsettled line only with Tile Rank, tool tips only with Ranking Tips.
+    const auto shownLine = [&](Side side) {
+        const paigow::RankLine &line = table.rankLine(side);
+        return now.tileRank || line.settled ? QString::fromStdString(line.caption) : QString();
+    };
+    expect(now.dealerText == shownLine(Side::Dealer) && now.playerText == shownLine(Side::Player),
            QStringLiteral("the rank lines on screen are not the table's"));
     for (int i = 0; i < paigow::kTilesPerSide; ++i) {
-        expect(now.tips[i] == QString::fromStdString(table.toolTip(Side::Player, i))
-                   && now.tips[paigow::kTilesPerSide + i] == QString::fromStdString(table.toolTip(Side::Dealer, i)),
+        const auto tip = [&](Side side) {
+            return now.rankingTips ? QString::fromStdString(table.handDescription(side, i)) : QString();
+        };
+        expect(now.tips[i] == tip(Side::Player) && now.tips[paigow::kTilesPerSide + i] == tip(Side::Dealer),
                QStringLiteral("a tool tip on screen is not the table's"));
     }
-    expect(now.tileRank == table.tileRankChecked() && now.rankingTips == table.rankingTipsChecked(),
-           QStringLiteral("the View check marks are not the table's"));
-    expect(m_shoe->overdrawn == 0, QStringLiteral("the table dealt without a shuffle or past the set"));
+    expect(m_shoe->overdealt == 0, QStringLiteral("the table dealt without a shuffle or past the set"));
     expect(!QApplication::activeModalWidget(), QStringLiteral("a dialog was left open"));
 }
 
