@@ -192,7 +192,7 @@ Holding HoldingOf(const SideTiles &hand)
     return holding;
 }
 
-TEST_P(HintTest, CountsEachPairingAsTheShowdownPlaysEveryDealerHand)
+TEST_P(HintTest, CountsEachPairingAsTheRulesPlayEveryDealerHand)
 {
     const SideTiles dealt = MakeSide(GetParam().player);
     const Hint hint = HintFor(dealt, 0);

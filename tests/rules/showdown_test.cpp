@@ -23,12 +23,6 @@ DealerPlay Play(int code)
     return {DealerResult::Wins, static_cast<int16_t>(code - 4)};
 }
 
-void PrintTo(const DealerPlay &play, std::ostream *os)
-{
-    const char *words[] = {"concedes", "pushes", "wins"};
-    *os << words[static_cast<int>(play.result)] << " with pairing " << play.arrangement;
-}
-
 struct FindPlayCase {
     const char *what;
     int16_t playerLow, playerHigh;

@@ -1,6 +1,7 @@
 # Runs zantcard-demo (-DDEMO=path) and checks what it prints: two hands of
 # four Chinese tiles, lower half first, no tile more often than the set holds
-# it, and the shoe's counts after eight deals.
+# it, and the shoe's counts after eight deals. The set comes from the game's
+# tile catalogue (-DTILE_SET=path of the program that prints it).
 execute_process(COMMAND ${DEMO} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "zantcard-demo failed (${rc}): ${err}")
@@ -8,7 +9,20 @@ endif()
 
 set(tile "([1-6])/([1-6])")
 set(hand " ${tile} ${tile} ${tile} ${tile}")
-set(doubled "1/1;2/2;1/3;3/3;4/4;1/5;5/5;1/6;4/6;5/6;6/6")
+execute_process(COMMAND ${TILE_SET} OUTPUT_VARIABLE set_text RESULT_VARIABLE set_rc)
+if(NOT set_rc EQUAL 0)
+    message(FATAL_ERROR "the tile set could not be printed (${set_rc})")
+endif()
+string(REGEX MATCHALL "[1-6]/[1-6] 2" doubled_lines "${set_text}")
+set(doubled "")
+foreach(line IN LISTS doubled_lines)
+    string(REPLACE " 2" "" t "${line}")
+    list(APPEND doubled ${t})
+endforeach()
+list(LENGTH doubled doubled_count)
+if(NOT doubled_count EQUAL 11)
+    message(FATAL_ERROR "the set lists ${doubled_count} doubled tiles:\n${set_text}")
+endif()
 set(seen "")
 foreach(side player dealer)
     if(NOT out MATCHES "(^|\n)${side}:${hand}\n")

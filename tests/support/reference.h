@@ -24,6 +24,13 @@ inline void PrintTo(const Tally &tally, std::ostream *os)
         << " losses}";
 }
 
+inline void PrintTo(const DealerPlay &play, std::ostream *os)
+{
+    const char *words[] = {"concedes", "pushes", "wins"};
+    *os << "dealer " << words[static_cast<int>(play.result)] << " with pairing "
+        << play.arrangement;
+}
+
 } // namespace paigow
 
 namespace paigow::reference {

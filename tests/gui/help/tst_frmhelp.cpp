@@ -6,7 +6,7 @@
 #include "assets/felt.h"
 #include "help/frmhelp.h"
 #include "help/helppictures.h"
-#include "rules/tiles.h"
+#include "rules/hand_ranking.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -360,12 +360,9 @@ void TestHelp::pictureCaptionsAgreeWithTheRules()
         for (const auto &row : helppictures::rowsOf(page)) {
             for (const auto &group : row) {
                 QCOMPARE(group.tiles.size(), 2);
-                int16_t rank = 0;
-                std::string description;
-                const std::string name = paigow::RankHand(group.tiles[0].low, group.tiles[0].high,
-                                                          group.tiles[1].low, group.tiles[1].high, rank,
-                                                          description);
-                QCOMPARE(int(rank), group.rank);
+                const paigow::HandRanking ranking = paigow::RankHand({group.tiles[0], group.tiles[1]});
+                const std::string &name = ranking.name;
+                QCOMPARE(int(ranking.rank), group.rank);
                 // The rules name "Gee Joon 1"; the picture writes "Gee Joon - 1".
                 QString caption = group.caption;
                 QCOMPARE(caption.replace(QStringLiteral(" - "), QStringLiteral(" ")), QString::fromStdString(name));
@@ -405,7 +402,7 @@ void TestHelp::singlesShowEveryTileOfTheSetInRankOrder()
             QCOMPARE(group.tiles.size(), 1);
             const auto tile = group.tiles.front();
             QVERIFY(tile.low >= 1 && tile.low <= tile.high && tile.high <= 6);
-            QCOMPARE(int(paigow::RankTile(tile.low, tile.high)), group.rank);
+            QCOMPARE(int(paigow::RankTile(tile)), group.rank);
             QCOMPARE(group.caption, QString::number(group.rank));
             QVERIFY(group.rank >= previous);
             previous = group.rank;
