@@ -9,7 +9,7 @@
 // player's commands. Keys and menu items act only through enabled buttons.
 #pragma once
 
-#include "help/frmhelp.h"
+#include "help/helpwindow.h"
 #include "statistics/frmstatistics.h"
 #include "rules/table.h"
 
@@ -54,7 +54,7 @@ public:
     paigow::Table &table() { return *m_table; }
     // The tiled felt of the whole client area (the hidden background box).
     const QImage &background() const { return m_background; }
-    frmHelp *helpWindow() const { return m_help; }
+    HelpWindow *helpWindow() const { return m_help; }
     frmStatistics *statisticsWindow() const { return m_statistics; }
 
 protected:
@@ -132,7 +132,7 @@ private:
     QAction *mnuHelp = nullptr;
 
     QImage m_background; // picBackground after start-up: the tiled table
-    QPointer<frmHelp> m_help;
+    QPointer<HelpWindow> m_help;
     QPointer<frmStatistics> m_statistics;
     bool m_shownOnce = false;
 };

@@ -1,6 +1,6 @@
 #include "msgboxdialogue.h"
 
-#include "msgbox/frmmsgbox.h"
+#include "messagedialog/messagedialog.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@
 int32_t MsgBoxDialogue::showMsgBox(const std::string &prompt, int32_t style)
 {
     // An empty title makes the message box show the program's title.
-    return frmMsgBox::ShowMsgBox(QString::fromStdString(prompt), style, QString(), m_owner.data());
+    return static_cast<int32_t>(MessageDialog::ask(QString::fromStdString(prompt), style, QString(), m_owner.data()));
 }
 
 void MsgBoxDialogue::endProgram()
