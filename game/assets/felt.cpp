@@ -1,12 +1,17 @@
 #include "felt.h"
-#include "screenunits.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
 // The design size of the hidden picture box that holds the texture.
 constexpr double kFeltBoxTwips = 2160.0;
+// 96 dots per inch: the copies stand 144 pixels apart.
+constexpr double kUsualTwipsPerPixel = 15.0;
+
+int nearestPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 } // namespace
 
@@ -25,9 +30,9 @@ double feltStep(double twipsPerPixel)
 QImage tileFelt(QSize clientSize, double twipsPerPixelX, double twipsPerPixelY)
 {
     if (twipsPerPixelX <= 0)
-        twipsPerPixelX = screenunits::twipsPerPixelX();
+        twipsPerPixelX = kUsualTwipsPerPixel;
     if (twipsPerPixelY <= 0)
-        twipsPerPixelY = screenunits::twipsPerPixelY();
+        twipsPerPixelY = kUsualTwipsPerPixel;
 
     QImage table(clientSize.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     if (table.isNull())
@@ -44,8 +49,7 @@ QImage tileFelt(QSize clientSize, double twipsPerPixelX, double twipsPerPixelY)
     do {
         double x = 0;
         do {
-            painter.drawImage(QPoint(static_cast<int>(screenunits::roundHalfEven(x / twipsPerPixelX)),
-                                     static_cast<int>(screenunits::roundHalfEven(y / twipsPerPixelY))),
+            painter.drawImage(QPoint(nearestPixel(x / twipsPerPixelX), nearestPixel(y / twipsPerPixelY)),
                               texture);
             x += kFeltBoxTwips;
         } while (x < width);

@@ -12,8 +12,8 @@ QImage feltTexture();
 // size, but copies follow each other at the hidden picture box's size, 2160
 // twips (144 px at 15 twips per pixel, so neighbouring copies overlap; 180 px
 // at 12). Rows go on while they start above the bottom edge; what passes the
-// right and bottom edges is cut off. A twips-per-pixel of 0 takes the
-// primary screen's.
+// right and bottom edges is cut off. A twips-per-pixel of 0 takes the usual
+// 15 (96 dots per inch): copies 144 pixels apart.
 QImage tileFelt(QSize clientSize, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
 
 // The step between copies in pixels for a given twips per pixel.

@@ -1,7 +1,7 @@
 #include "helppictures.h"
 
 #include "assets/assets.h"
-#include "mainwindow/baszantcard.h"
+#include "piecelibrary/piecelibrary.h"
 #include "rules/tile_catalogue.h"
 
 #include <QPainter>
@@ -123,7 +123,7 @@ QImage render(int page, const QImage &felt)
             const Group &group = row[g];
             const int x = left + g * slot;
             for (int t = 0; t < group.tiles.size(); ++t) {
-                basZANTCard::DrawChineseDomino(group.tiles[t].low, group.tiles[t].high, &surface,
+                PieceLibrary::instance().drawChineseDomino(group.tiles[t].low, group.tiles[t].high, &surface,
                                                static_cast<uint16_t>(x + t * (ZANT_DOMINO_WIDTH + kTileGap)),
                                                static_cast<uint16_t>(top), ZANT_Upright);
             }

@@ -3,9 +3,9 @@
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "assets/felt.h"
-#include "about/frmabout.h"
-#include "baszantcard.h"
-#include "help/frmhelp.h"
+#include "about/aboutdialog.h"
+#include "piecelibrary/piecelibrary.h"
+#include "help/helpwindow.h"
 #include "hint/frmhint.h"
 #include "tablesurface.h"
 #include "tilebox.h"
@@ -311,7 +311,6 @@ void frmMain::TileBackground()
         twipsX = kTwipsPerInch / static_cast<float>(screen->logicalDotsPerInchX());
         twipsY = kTwipsPerInch / static_cast<float>(screen->logicalDotsPerInchY());
     }
-    basZANTCard::setTwipsPerPixel(twipsX, twipsY);
     m_background = tileFelt(m_surface->size(), twipsX, twipsY).convertToFormat(QImage::Format_RGB32);
     m_surface->setPicture(m_background);
 }
@@ -353,8 +352,8 @@ void frmMain::PaintBoxBackground(QWidget *control)
 
 void frmMain::showAbout()
 {
-    frmAbout about;
-    about.AddText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft,
+    AboutDialog about;
+    about.addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft,
                   kAboutTextTop, kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"),
                   kAboutTextPoints, true, false);
     about.exec();
@@ -365,7 +364,7 @@ void frmMain::loadHelp()
     // Owned by the table: it has no task-bar entry of its own and cannot
     // outlive the table.
     if (!m_help)
-        m_help = new frmHelp(this);
+        m_help = new HelpWindow(this);
 }
 
 void frmMain::showHint()

@@ -12,7 +12,7 @@
 // gameEnded(); ending the program is the application's decision.
 #pragma once
 
-#include "help/frmhelp.h"
+#include "help/helpwindow.h"
 #include "statistics/frmstatistics.h"
 #include "rules/statistics.h"
 #include "rules/table.h"
@@ -60,7 +60,7 @@ public:
     paigow::Table &table() { return *m_table; }
     // The tiled felt of the whole client area (the hidden background box).
     const QImage &background() const { return m_background; }
-    frmHelp *helpWindow() const { return m_help; }
+    HelpWindow *helpWindow() const { return m_help; }
     frmStatistics *statisticsWindow() const { return m_statistics; }
     // This session's results, counted from every round the table settles.
     const paigow::SessionStatistics &sessionStatistics() const { return m_sessionStatistics; }
@@ -146,7 +146,7 @@ private:
     QAction *mnuHelp = nullptr;
 
     QImage m_background; // picBackground after start-up: the tiled table
-    QPointer<frmHelp> m_help;
+    QPointer<HelpWindow> m_help;
     QPointer<frmStatistics> m_statistics;
     bool m_shownOnce = false;
     bool m_showTileRank = true;

@@ -1,5 +1,5 @@
 // LibraryShoe: the table's shoe, kept by the ZANTCard piece library and
-// reached through basZANTCard (bound on the first call).
+// reached through PieceLibrary (bound on the first call).
 #pragma once
 
 #include "rules/shoe.h"

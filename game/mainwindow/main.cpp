@@ -1,34 +1,75 @@
 // zantpaigow: ZANT Pai Gow, a game of Pai Gow with the 32 Chinese dominoes.
 #include "appinfo.h"
 #include "assets/assets.h"
-#include "baszantcard.h"
 #include "frmmain.h"
 #include "libraryshoe.h"
-#include "msgbox/frmmsgbox.h"
+#include "messagedialog/messagedialog.h"
 #include "msgboxdialogue.h"
+#include "piecelibrary/piecelibrary.h"
 
 #include <QApplication>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr int kNoDisplayStatus = 2;
 constexpr int kNoLibraryStatus = 1;
-constexpr int32_t kCriticalIcon = 16;
 
-bool isSet(const char *name)
+const char *valueOf(const char *name)
 {
     const char *value = std::getenv(name);
-    return value && *value;
+    return value && *value ? value : nullptr;
 }
 
-// Qt aborts when it finds no display; say what to do instead.
-bool hasDisplay()
+// The command line's value for a Qt option such as -platform, else null.
+const char *optionOf(int argc, char *argv[], const char *option)
 {
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return argv[i + 1];
+    }
+    return nullptr;
+}
+
+bool startsWith(const char *text, const char *prefix)
+{
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// Qt aborts when the display it wants does not answer. Before Qt starts, make
+// the connection to the X server that Qt's xcb platform would make; other
+// platforms (offscreen, minimal, Wayland, ...) are Qt's business. Returns an
+// empty text when the game can start, else what is wrong.
+std::string displayProblem(int argc, char *argv[])
+{
+    const char *platform = optionOf(argc, argv, "-platform");
+    if (!platform)
+        platform = valueOf("QT_QPA_PLATFORM");
+    if (!platform && valueOf("WAYLAND_DISPLAY")) {
+        const char *session = valueOf("XDG_SESSION_TYPE");
+        if (session && std::strcmp(session, "wayland") == 0)
+            return {}; // Qt takes Wayland in a Wayland session
+    }
+    if (platform && !startsWith(platform, "xcb"))
+        return {};
+
+    const char *display = optionOf(argc, argv, "-display");
+    if (!display)
+        display = valueOf("DISPLAY");
+    if (!display)
+        return "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    xcb_connection_t *connection = xcb_connect(display, nullptr);
+    const bool answered = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!answered)
+        return std::string("the display ") + display + " does not answer";
+    return {};
 }
 
 // The game cannot run without its piece library: tell the player why, in a
@@ -40,8 +81,8 @@ bool hasDisplay()
     QString prompt = QString::fromStdString(message);
     if (!prompt.isEmpty())
         prompt[0] = prompt[0].toUpper();
-    frmMsgBox::ShowMsgBox(QObject::tr("The game cannot start.") + QStringLiteral("\r\n\r\n") + prompt,
-                          kCriticalIcon, QString(), nullptr);
+    MessageDialog::ask(QObject::tr("The game cannot start.") + QStringLiteral("\r\n\r\n") + prompt,
+                       MessageDialog::kIconCritical, QString(), nullptr);
     std::fflush(nullptr);
     std::_Exit(kNoLibraryStatus);
 }
@@ -61,23 +102,19 @@ bool hasDisplay()
 
 int main(int argc, char *argv[])
 {
-    if (!hasDisplay()) {
+    if (const std::string problem = displayProblem(argc, argv); !problem.empty()) {
         std::fprintf(stderr,
-                     "zantpaigow: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
-                     "run it on a desktop or under a virtual one: xvfb-run -a %s\n",
-                     argv[0]);
+                     "zantpaigow: %s; run it on a desktop or under a virtual one: xvfb-run -a %s\n",
+                     problem.c_str(), argv[0]);
         return kNoDisplayStatus;
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zantpaigow"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(appinfo::kVersionMajor)
-                                            .arg(appinfo::kVersionMinor)
-                                            .arg(appinfo::kVersionRevision));
+    QApplication::setApplicationVersion(QString::fromLatin1(appinfo::kVersion));
     initGameAssets();
     QApplication::setWindowIcon(gameIcon());
-    basZANTCard::setFailureHandler(libraryFailed);
+    PieceLibrary::instance().setFailureHandler(libraryFailed);
 
     LibraryShoe shoe;
     MsgBoxDialogue dialogue;

@@ -1,6 +1,6 @@
 #include "msgboxdialogue.h"
 
-#include "msgbox/frmmsgbox.h"
+#include "messagedialog/messagedialog.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int32_t kBrokeStyle = kIconInformation | kBlink;
 int32_t MsgBoxDialogue::show(const char *words, int32_t style)
 {
     // An empty title makes the message box show the program's title.
-    return frmMsgBox::ShowMsgBox(QString::fromUtf8(words), style, QString(), m_owner.data());
+    return static_cast<int32_t>(MessageDialog::ask(QString::fromUtf8(words), style, QString(), m_owner.data()));
 }
 
 // Only a plain No holds the reset back; closing the box counts as going on,

@@ -1,6 +1,6 @@
 #include "tilebox.h"
 
-#include "baszantcard.h"
+#include "piecelibrary/piecelibrary.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -73,9 +73,9 @@ void TileBox::redraw(Shown shown, int16_t low, int16_t high)
     const ZANT_Surface target{reinterpret_cast<uint32_t *>(m_surface.bits()), m_surface.width(),
                               m_surface.height(), static_cast<int32_t>(m_surface.bytesPerLine())};
     if (shown == Shown::Face)
-        basZANTCard::DrawChineseDomino(low, high, &target, 0, 0, m_orientation);
+        PieceLibrary::instance().drawChineseDomino(low, high, &target, 0, 0, m_orientation);
     else
-        basZANTCard::DrawDominoBacking(&target, 0, 0, m_orientation);
+        PieceLibrary::instance().drawDominoBacking(&target, 0, 0, m_orientation);
     m_shown = shown;
     m_low = low;
     m_high = high;

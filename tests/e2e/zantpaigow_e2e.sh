@@ -136,6 +136,8 @@ play_round() {
     about=$(await_window)
     [[ "$(xdotool getwindowname "$about")" != "ZANT(tm) Pai Gow" ]] ||
         fail "the table appeared before the About box was closed"
+    [[ "$(xdotool getwindowname "$about")" == "About ZANT(tm) Pai Gow" ]] ||
+        fail "the About box is called \"$(xdotool getwindowname "$about")\" on the desktop"
     xdotool windowfocus --sync "$about" key Return
     await_gone "$about"
     table=$(await_window '^ZANT\(tm\) Pai Gow$')
@@ -229,13 +231,27 @@ missing_library() {
     echo "PASS ($case): $(grep -m 1 'libzantcard' "$work/stderr"); status $exit_status"
 }
 
+# Without a display, and with DISPLAY naming one where no X server answers:
+# the game's own one-line message on the error stream and status 2, never
+# Qt's abort.
 no_display() {
-    local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$work/stdout" 2>"$work/stderr" || status=$?
-    ((status != 0)) || fail "the program ended with status 0 without a display"
-    [[ $(wc -l <"$work/stderr") -eq 1 ]] || fail "expected one line on the error stream"
-    grep -q 'xvfb-run' "$work/stderr" || fail "the message does not say how to run without a display"
-    echo "PASS: $(cat "$work/stderr"); status $status"
+    local status n=90
+    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+    for display in unset ":$n"; do
+        status=0
+        if [[ $display == unset ]]; then
+            env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$work/stdout" 2>"$work/stderr" ||
+                status=$?
+        else
+            env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" \
+                >"$work/stdout" 2>"$work/stderr" || status=$?
+        fi
+        ((status == 2)) || fail "with DISPLAY $display the program ended with status $status, not 2: $(cat "$work/stderr")"
+        [[ $(wc -l <"$work/stderr") -eq 1 ]] || fail "with DISPLAY $display expected one line on the error stream"
+        grep -q '^zantpaigow: .*xvfb-run' "$work/stderr" ||
+            fail "with DISPLAY $display the message does not say how to run without a display"
+        echo "PASS: DISPLAY $display: $(cat "$work/stderr"); status $status"
+    done
 }
 
 case "$mode" in

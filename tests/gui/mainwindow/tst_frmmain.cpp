@@ -2,7 +2,7 @@
 // through its buttons, keys and menus with a scripted shoe, so the tiles are
 // known and every step of what the table shows can be checked.
 #include "assets/assets.h"
-#include "mainwindow/baszantcard.h"
+#include "piecelibrary/piecelibrary.h"
 #include "hint/frmhint.h"
 #include "mainwindow/frmmain.h"
 #include "rules/hint.h"
@@ -66,9 +66,9 @@ QImage expectedPicture(const frmMain &window, const TileBox *box, int16_t low, i
     const ZANT_Surface surface{reinterpret_cast<uint32_t *>(picture.bits()), picture.width(),
                                picture.height(), static_cast<int32_t>(picture.bytesPerLine())};
     if (low == 0)
-        basZANTCard::DrawDominoBacking(&surface, 0, 0, box->orientation());
+        PieceLibrary::instance().drawDominoBacking(&surface, 0, 0, box->orientation());
     else
-        basZANTCard::DrawChineseDomino(low, high, &surface, 0, 0, box->orientation());
+        PieceLibrary::instance().drawChineseDomino(low, high, &surface, 0, 0, box->orientation());
     return picture;
 }
 
@@ -956,7 +956,7 @@ void tst_frmMain::brokeWalletShowsItsLineBeforeTheMessage()
 
 void tst_frmMain::closingUnloadsTheHelpWindow()
 {
-    QPointer<frmHelp> help = m_window->helpWindow();
+    QPointer<HelpWindow> help = m_window->helpWindow();
     QVERIFY(help);
     QVERIFY(!help->isVisible()); // loaded hidden
     action("mnuHelp")->trigger();

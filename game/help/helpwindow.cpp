@@ -1,13 +1,14 @@
-#include "frmhelp.h"
+#include "helpwindow.h"
 
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "assets/felt.h"
-#include "assets/screenunits.h"
+#include "assets/windowframe.h"
 #include "helppictures.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -15,24 +16,24 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
-constexpr double kPageButtonHeightTwips = 372;
+constexpr int kPageButtonHeight = 25;
 constexpr int kMargin = 5;           // pixels between controls and from the edges
 constexpr int kTextTopExtra = 10;    // the text starts this far below the buttons' top edge
 constexpr int kTextBottomExtra = 15; // and ends this far above the bottom
 constexpr qreal kPageButtonPoints = 7.8;
 constexpr qreal kTextPoints = 9;
 
-const char *const kPageCaptions[frmHelp::kPages] = {
-    QT_TRANSLATE_NOOP("frmHelp", "Pairs 1 - 8"),
-    QT_TRANSLATE_NOOP("frmHelp", "Pairs 9 - 16"),
-    QT_TRANSLATE_NOOP("frmHelp", "Wongs/Gongs"),
-    QT_TRANSLATE_NOOP("frmHelp", "Singles"),
-    QT_TRANSLATE_NOOP("frmHelp", "How To Play"),
+const char *const kPageCaptions[HelpWindow::kPages] = {
+    QT_TRANSLATE_NOOP("HelpWindow", "Pairs 1 - 8"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Pairs 9 - 16"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Wongs/Gongs"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Singles"),
+    QT_TRANSLATE_NOOP("HelpWindow", "How To Play"),
 };
-
-int nearestPixel(double v) { return static_cast<int>(screenunits::roundHalfEven(v)); }
 
 // What a picture shows, for those who cannot see it: each group's caption
 // and its tiles, row by row ("Gee Joon - 1: 1/2 2/4; Teen - 2: 6/6 6/6; ...",
@@ -47,7 +48,7 @@ QString pictureDescription(int page)
                 tiles << QStringLiteral("%1/%2").arg(tile.low).arg(tile.high);
             // A single tile's caption is its bare rank.
             const QString caption = group.tiles.size() == 1
-                                        ? frmHelp::tr("Rank %1").arg(group.caption)
+                                        ? HelpWindow::tr("Rank %1").arg(group.caption)
                                         : group.caption;
             groups << QStringLiteral("%1: %2").arg(caption, tiles.join(QLatin1Char(' ')));
         }
@@ -57,157 +58,160 @@ QString pictureDescription(int page)
 
 } // namespace
 
-frmHelp::frmHelp(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+HelpWindow::HelpWindow(QObject *owner)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmHelp"));
+    setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("ZANT(tm) Pai Gow Help"));
     setWindowIcon(gameIcon());
-    winId(); // lets the window system tell the frame's size before the first showing
+    if (owner)
+        connect(owner, &QObject::destroyed, this, [this] { delete this; });
     createControls();
-    load();
+    m_frame = windowframe::frameMargins(this);
+    layOut();
+    m_howToPlay->setPlainText(howToPlayText());
+    for (QPushButton *button : m_pageButtons)
+        button->show();
+    m_pageButtons[0]->setChecked(true);
 }
 
-frmHelp::~frmHelp() = default;
+HelpWindow::~HelpWindow() = default;
 
-void frmHelp::createControls()
+void HelpWindow::createControls()
 {
+    // The page fills the whole client area and shows the felt.
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("helpPage"));
+    m_content->setAutoFillBackground(true);
+    setCentralWidget(m_content);
+
     m_pageGroup = new QButtonGroup(this);
     m_pageGroup->setExclusive(true);
     const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), kPageButtonPoints, true);
     for (int i = 0; i < kPages; ++i) {
-        auto *button = new QPushButton(tr(kPageCaptions[i]), this);
-        button->setObjectName(QStringLiteral("optHelp%1").arg(i));
+        auto *button = new QPushButton(tr(kPageCaptions[i]), m_content);
+        button->setObjectName(QStringLiteral("pageButton%1").arg(i));
         button->setCheckable(true);
         button->setAutoDefault(false);
         button->setFont(buttonFont);
-        button->hide(); // until the window has finished loading
+        button->hide(); // until the window is built
         m_pageGroup->addButton(button, i);
-        optHelp[i] = button;
+        m_pageButtons[i] = button;
     }
-    connect(m_pageGroup, &QButtonGroup::idClicked, this, &frmHelp::showPage);
+    // Whatever checks a button (a click, a key, an assistive tool's toggle),
+    // its page shows.
+    connect(m_pageGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            showPage(id);
+    });
 
     for (int i = 0; i < kPictures; ++i) {
-        auto *picture = new QLabel(this);
-        picture->setObjectName(QStringLiteral("picHelp%1").arg(i));
+        auto *picture = new QLabel(m_content);
+        picture->setObjectName(QStringLiteral("picture%1").arg(i));
         picture->setFrameShape(QFrame::NoFrame);
         picture->setContentsMargins(0, 0, 0, 0);
         picture->resize(helppictures::pictureSize(i));
         picture->setAccessibleName(tr(kPageCaptions[i]));
         picture->setAccessibleDescription(pictureDescription(i));
         picture->hide();
-        picHelp[i] = picture;
+        m_pictures[i] = picture;
     }
 
-    txtHowToPlay = new QPlainTextEdit(this);
-    txtHowToPlay->setObjectName(QStringLiteral("txtHowToPlay"));
-    txtHowToPlay->setAccessibleName(tr(kPageCaptions[kHowToPlayPage]));
-    txtHowToPlay->setReadOnly(true);
-    txtHowToPlay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtHowToPlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtHowToPlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtHowToPlay->setFont(gameFont(QStringLiteral("MS Sans Serif"), kTextPoints));
-    txtHowToPlay->viewport()->setCursor(Qt::ArrowCursor);
-    txtHowToPlay->hide();
+    m_howToPlay = new QPlainTextEdit(m_content);
+    m_howToPlay->setObjectName(QStringLiteral("howToPlay"));
+    m_howToPlay->setAccessibleName(tr(kPageCaptions[kHowToPlayPage]));
+    m_howToPlay->setReadOnly(true);
+    m_howToPlay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_howToPlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_howToPlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_howToPlay->setFont(gameFont(QStringLiteral("MS Sans Serif"), kTextPoints));
+    m_howToPlay->viewport()->setCursor(Qt::ArrowCursor);
+    m_howToPlay->hide();
 }
 
-void frmHelp::load()
-{
-    setCursor(Qt::WaitCursor);
-    m_frame = screenunits::frameMargins(this);
-    layOut();
-    txtHowToPlay->setPlainText(howToPlayText());
-    for (QPushButton *button : optHelp)
-        button->show();
-    optHelp[0]->setChecked(true);
-    showPage(0);
-    unsetCursor();
-}
-
-void frmHelp::layOut()
+void HelpWindow::layOut()
 {
     // A fixed outer size of 640 x 480, centred on the screen.
     const QSize client(kOuterWidth - m_frame.left() - m_frame.right(),
                        kOuterHeight - m_frame.top() - m_frame.bottom());
     setFixedSize(client);
-    const QRect screen = screenunits::screenGeometry(this);
+    const QRect screen = windowframe::screenGeometry(this);
     setGeometry(QRect(QPoint(screen.x() + (screen.width() - kOuterWidth) / 2 + m_frame.left(),
                              screen.y() + (screen.height() - kOuterHeight) / 2 + m_frame.top()),
                       client));
+    m_content->resize(client);
 
     tileBackground();
 
     // The five page buttons share the width in slots of whole pixels, each
     // button 5 pixels narrower than its slot.
-    const double tx = screenunits::twipsPerPixelX();
     const int w = client.width(), h = client.height();
-    const int b = nearestPixel(kPageButtonHeightTwips / screenunits::twipsPerPixelY());
-    const double slotTwips = static_cast<double>(screenunits::roundHalfEven((w * tx - kMargin * tx) / kPages));
-    const int slot = nearestPixel(slotTwips / tx);
+    const int b = kPageButtonHeight;
+    const int slot = static_cast<int>(std::nearbyint((w - kMargin) / double(kPages)));
 
-    txtHowToPlay->setGeometry(kMargin, kTextTopExtra + b, w - 2 * kMargin, h - b - kTextBottomExtra);
+    m_howToPlay->setGeometry(kMargin, kTextTopExtra + b, w - 2 * kMargin, h - b - kTextBottomExtra);
     for (int i = 0; i < kPages; ++i)
-        optHelp[i]->setGeometry(kMargin + i * slot, kMargin, slot - kMargin, b);
+        m_pageButtons[i]->setGeometry(kMargin + i * slot, kMargin, slot - kMargin, b);
 
     // Each picture is centred across the window and in the height below the
-    // buttons.
+    // buttons, on the felt that the window shows around it.
     const int freeHeight = h - kMargin - b;
     for (int i = 0; i < kPictures; ++i) {
         const QSize size = helppictures::pictureSize(i);
-        picHelp[i]->setGeometry((w - size.width()) / 2, (freeHeight - size.height()) / 2 + kMargin + b,
-                                size.width(), size.height());
+        m_pictures[i]->setGeometry((w - size.width()) / 2, (freeHeight - size.height()) / 2 + kMargin + b,
+                                   size.width(), size.height());
+        m_pictureDrawn[i] = false;
     }
-    drawPictures();
+    if (m_page < kPictures)
+        drawPicture(m_page);
 }
 
-void frmHelp::tileBackground()
+void HelpWindow::tileBackground()
 {
-    m_background = tileFelt(size());
-    update();
+    m_background = tileFelt(m_content->size());
+    QPalette palette = m_content->palette();
+    palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(m_background)));
+    m_content->setPalette(palette);
 }
 
-void frmHelp::drawPictures()
+void HelpWindow::drawPicture(int index)
 {
-    for (int i = 0; i < kPictures; ++i) {
-        // Each picture lies on the felt that the window shows around it.
-        const QImage felt = m_background.copy(picHelp[i]->geometry());
-        picHelp[i]->setPixmap(QPixmap::fromImage(helppictures::render(i, felt)));
-    }
+    if (m_pictureDrawn[index])
+        return;
+    const QImage felt = m_background.copy(m_pictures[index]->geometry());
+    m_pictures[index]->setPixmap(QPixmap::fromImage(helppictures::render(index, felt)));
+    m_pictureDrawn[index] = true;
 }
 
-void frmHelp::showPage(int page)
+void HelpWindow::showPage(int page)
 {
     if (page < 0 || page >= kPages)
         return;
     m_page = page;
-    if (!optHelp[page]->isChecked())
-        optHelp[page]->setChecked(true);
-    txtHowToPlay->setVisible(page == kHowToPlayPage);
+    if (!m_pageButtons[page]->isChecked())
+        m_pageButtons[page]->setChecked(true);
+    if (page < kPictures)
+        drawPicture(page);
+    m_howToPlay->setVisible(page == kHowToPlayPage);
     for (int i = 0; i < kPictures; ++i)
-        picHelp[i]->setVisible(i == page);
+        m_pictures[i]->setVisible(i == page);
 }
 
-void frmHelp::showHelp()
+void HelpWindow::showHelp()
 {
     show();
     raise();
     activateWindow();
 }
 
-void frmHelp::unload()
+void HelpWindow::unload()
 {
     m_unloading = true;
     close();
 }
 
-void frmHelp::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.drawImage(0, 0, m_background);
-}
-
-void frmHelp::closeEvent(QCloseEvent *event)
+void HelpWindow::closeEvent(QCloseEvent *event)
 {
     // The user's close only hides the window, keeping its page; the program
     // closes it for real when it ends.
@@ -219,23 +223,33 @@ void frmHelp::closeEvent(QCloseEvent *event)
     hide();
 }
 
-void frmHelp::showEvent(QShowEvent *event)
+void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
-    QWidget::showEvent(event);
-    // The window system tells the real frame only once the window is shown.
-    QTimer::singleShot(0, this, &frmHelp::adjustToRealFrame);
+    // Escape hides the window, as it closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
-void frmHelp::adjustToRealFrame()
+void HelpWindow::showEvent(QShowEvent *event)
 {
-    const QMargins real = screenunits::frameMargins(this);
+    QMainWindow::showEvent(event);
+    // The window system tells the real frame only once the window is shown.
+    QTimer::singleShot(0, this, &HelpWindow::adjustToRealFrame);
+}
+
+void HelpWindow::adjustToRealFrame()
+{
+    const QMargins real = windowframe::frameMargins(this);
     if (real == m_frame)
         return;
     m_frame = real;
     layOut();
 }
 
-QString frmHelp::howToPlayText()
+QString HelpWindow::howToPlayText()
 {
     const QString pageSeparator = QStringLiteral("\r\n\r\n");
     const QString lineBreak = QStringLiteral("\r\n");

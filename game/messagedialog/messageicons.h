@@ -4,7 +4,7 @@
 
 #include <QPixmap>
 
-namespace msgboxicons {
+namespace messageicons {
 
 constexpr int kIconSize = 32;
 
@@ -13,4 +13,4 @@ QPixmap question();    // a white speech balloon with a blue question mark
 QPixmap exclamation(); // a yellow triangle with a black exclamation mark
 QPixmap information(); // a white speech balloon with a blue letter i
 
-} // namespace msgboxicons
+} // namespace messageicons

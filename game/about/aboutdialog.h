@@ -1,15 +1,17 @@
-// frmAbout: the About window shown at start-up.
+// AboutDialog: the About window shown at start-up.
 //
 // A 600 x 320 picture panel without title bar: the program's title fitted to
 // the width, text blocks added by the caller, a banner that links to the
 // maker's web page and an "OK" picture button with hover and pressed looks.
 // It closes by the OK picture, Escape, Enter or the letter O. The caller adds
-// its text with AddText and then shows the window with exec().
+// its text with addText and then shows the window with exec().
 //
-// Everything is drawn onto a picture the window keeps, so that what AddText
-// and the hover looks put there stays until it is drawn over. Assistive tools
-// read the title and texts as the window's description and find the OK
-// button and the banner's link as pressable children (AboutAccessible).
+// Everything is drawn onto a picture the window keeps, so that what addText
+// and the hover looks put there stays until it is drawn over. Two child
+// widgets that draw nothing stand over the banner's link and the OK picture:
+// assistive tools find them as a link and a button and press them; the mouse
+// goes through them to the window, which draws their looks. Assistive tools
+// read the title and texts as the window's description.
 #pragma once
 
 #include <QCursor>
@@ -18,7 +20,9 @@
 #include <QRect>
 #include <QStringList>
 
-class frmAbout : public QDialog
+class QAbstractButton;
+
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
@@ -29,15 +33,15 @@ public:
     static constexpr int kTitleLargestPoints = 28;
     static constexpr int kTitleSmallestPoints = 8;
 
-    explicit frmAbout(QWidget *parent = nullptr);
-    ~frmAbout() override;
+    explicit AboutDialog(QWidget *parent = nullptr);
+    ~AboutDialog() override;
 
     // Draws `s` word-wrapped into the rectangle (l, t, w, h) in window
     // pixels, left-aligned from the top and clipped to the rectangle. An
     // empty fontName draws with the window's current font and ignores the
     // three font arguments after it; otherwise the font is used for this
     // text only.
-    void AddText(const QString &s, int l, int t, int w, int h, const QString &fontName,
+    void addText(const QString &s, int l, int t, int w, int h, const QString &fontName,
                  float fontSize, bool fontBold, bool fontItalic);
 
     // The point size, from 28 down to 8 at the least, at which `title` in
@@ -62,16 +66,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // Presses the drawn OK button and the banner's link for assistive tools.
-    friend class AboutAccessible;
-
     void load();
+    void createHotAreas();
     void drawTitle();
     void centreOnScreen();
     void drawPicture(const QImage &picture, QPoint at);
     void trackMouse(QPoint pos, Qt::MouseButtons buttons);
     void openMakerWebPage();
 
+    QAbstractButton *m_link = nullptr;
+    QAbstractButton *m_okButton = nullptr;
     QImage m_surface;
     QCursor m_handCursor;
     QString m_title;

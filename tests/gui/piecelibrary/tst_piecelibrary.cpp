@@ -1,6 +1,6 @@
-// basZANTCard: binding the piece library by name, refusing one that cannot
-// serve the game, the shoe as the table reaches it, and the unit conversions.
-#include "mainwindow/baszantcard.h"
+// PieceLibrary: binding the piece library by name, refusing one that cannot
+// serve the game, and the shoe as the table reaches it.
+#include "piecelibrary/piecelibrary.h"
 #include "mainwindow/libraryshoe.h"
 
 #include <QTest>
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-class tst_basZANTCard : public QObject
+class TestPieceLibrary : public QObject
 {
     Q_OBJECT
 
@@ -20,11 +20,9 @@ private slots:
     void refusesALibraryItCannotUse();
     void bindsThePieceLibraryBesideTheProgram();
     void shoeDealsTheChineseSetThenNothing();
-    void unitConversionsUseTheScreensTwips_data();
-    void unitConversionsUseTheScreensTwips();
 };
 
-void tst_basZANTCard::refusesALibraryItCannotUse_data()
+void TestPieceLibrary::refusesALibraryItCannotUse_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
@@ -34,26 +32,26 @@ void tst_basZANTCard::refusesALibraryItCannotUse_data()
                                        << QStringLiteral("the export ZANT_DrawDominoBacking is missing");
 }
 
-void tst_basZANTCard::refusesALibraryItCannotUse()
+void TestPieceLibrary::refusesALibraryItCannotUse()
 {
     QFETCH(QString, file);
     QFETCH(QString, reason);
     std::string message;
-    QVERIFY(!basZANTCard::tryLoadFrom(file.toStdString(), &message));
+    QVERIFY(!PieceLibrary::instance().tryLoadFrom(file.toStdString(), &message));
     const QString text = QString::fromStdString(message);
-    QVERIFY2(text.contains(QLatin1String(basZANTCard::kLibraryName)), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String(PieceLibrary::kLibraryName)), qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
     // Nothing was bound: the next attempt looks again.
-    QVERIFY(!basZANTCard::tryLoadFrom(file.toStdString(), nullptr));
+    QVERIFY(!PieceLibrary::instance().tryLoadFrom(file.toStdString(), nullptr));
 }
 
-void tst_basZANTCard::bindsThePieceLibraryBesideTheProgram()
+void TestPieceLibrary::bindsThePieceLibraryBesideTheProgram()
 {
     std::string message;
-    QVERIFY2(basZANTCard::tryLoad(&message), message.c_str());
+    QVERIFY2(PieceLibrary::instance().tryLoad(&message), message.c_str());
 }
 
-void tst_basZANTCard::shoeDealsTheChineseSetThenNothing()
+void TestPieceLibrary::shoeDealsTheChineseSetThenNothing()
 {
     LibraryShoe shoe;
     shoe.addChineseDominoes();
@@ -86,34 +84,5 @@ void tst_basZANTCard::shoeDealsTheChineseSetThenNothing()
     QVERIFY(first >= 1 && first <= 6 && second >= 1 && second <= 6);
 }
 
-void tst_basZANTCard::unitConversionsUseTheScreensTwips_data()
-{
-    QTest::addColumn<float>("twipsX");
-    QTest::addColumn<float>("twipsY");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<float>("pixelsToTwipsX");
-    QTest::addColumn<float>("pixelsToTwipsY");
-    QTest::addColumn<float>("twipsToPixelsX");
-    QTest::newRow("96 dpi") << 15.0f << 15.0f << 2160 << 32400.0f << 32400.0f << 144.0f;
-    QTest::newRow("120 dpi") << 12.0f << 12.0f << 2160 << 25920.0f << 25920.0f << 180.0f;
-    QTest::newRow("sign dropped") << 15.0f << 15.0f << -30 << 450.0f << 450.0f << 2.0f;
-    QTest::newRow("axes apart") << 15.0f << 12.0f << 60 << 900.0f << 720.0f << 4.0f;
-}
-
-void tst_basZANTCard::unitConversionsUseTheScreensTwips()
-{
-    QFETCH(float, twipsX);
-    QFETCH(float, twipsY);
-    QFETCH(int, n);
-    QFETCH(float, pixelsToTwipsX);
-    QFETCH(float, pixelsToTwipsY);
-    QFETCH(float, twipsToPixelsX);
-    basZANTCard::setTwipsPerPixel(twipsX, twipsY);
-    const auto value = static_cast<int16_t>(n);
-    QCOMPARE(basZANTCard::PixelsToTwipsX(value), pixelsToTwipsX);
-    QCOMPARE(basZANTCard::PixelsToTwipsY(value), pixelsToTwipsY);
-    QCOMPARE(basZANTCard::TwipsToPixelsX(value), twipsToPixelsX);
-}
-
-QTEST_GUILESS_MAIN(tst_basZANTCard)
-#include "tst_baszantcard.moc"
+QTEST_GUILESS_MAIN(TestPieceLibrary)
+#include "tst_piecelibrary.moc"

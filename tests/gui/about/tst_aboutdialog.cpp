@@ -1,11 +1,16 @@
 // The About window: the fitted title, AddText, the banner link and the OK
 // picture button driven with synthetic mouse events, and the closing keys.
 #include "about/aboutpictures.h"
-#include "about/frmabout.h"
+#include "about/aboutdialog.h"
 #include "appinfo.h"
 #include "assets/assets.h"
+#include "messagedialog/messagedialog.h"
+#include "modalwatch.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -13,6 +18,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -50,34 +56,34 @@ QRect changedArea(const QImage &a, const QImage &b)
     return area;
 }
 
-void move(frmAbout &about, QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
+void move(AboutDialog &about, QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
 {
     QMouseEvent event(QEvent::MouseMove, at, about.mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(&about, &event);
 }
 
-void press(frmAbout &about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+void press(AboutDialog &about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
     QMouseEvent event(QEvent::MouseButtonPress, at, about.mapToGlobal(QPointF(at)), button, button,
                       Qt::NoModifier);
     QApplication::sendEvent(&about, &event);
 }
 
-void release(frmAbout &about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+void release(AboutDialog &about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
     QMouseEvent event(QEvent::MouseButtonRelease, at, about.mapToGlobal(QPointF(at)), button, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&about, &event);
 }
 
-bool showsHand(const frmAbout &about)
+bool showsHand(const AboutDialog &about)
 {
     return about.cursor().shape() == Qt::BitmapCursor
            && about.cursor().hotSpot() == aboutpictures::kCursorHotSpot;
 }
 
-bool showsArrow(const frmAbout &about) { return about.cursor().shape() == Qt::ArrowCursor; }
+bool showsArrow(const AboutDialog &about) { return about.cursor().shape() == Qt::ArrowCursor; }
 
 QImage buttonPart(const QImage &surface)
 {
@@ -112,11 +118,13 @@ private slots:
     void assistiveToolsReadTheTitleAndText();
     void drawnAreasArePressableChildren_data();
     void drawnAreasArePressableChildren();
+    void windowSystemKnowsTheWindowByItsTitle();
+    void saysSoWhenNoBrowserCanBeStarted();
 };
 
 void TestAbout::loadsAsATitleLessPanelCentredOnTheScreen()
 {
-    frmAbout about;
+    AboutDialog about;
     QCOMPARE(about.size(), QSize(600, 320));
     QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(!about.linkHot() && !about.okPressed() && !about.okHot());
@@ -148,7 +156,7 @@ void TestAbout::titleFitsFrom28PointsDownToNoLessThan8()
         f.setPointSize(points);
         return QFontMetrics(f).horizontalAdvance(title);
     };
-    const int points = frmAbout::fitTitlePointSize(title, font, kAvailable);
+    const int points = AboutDialog::fitTitlePointSize(title, font, kAvailable);
     QVERIFY(points >= 8 && points <= 28);
     if (points == 28) {
         QVERIFY(width(28) <= kAvailable);
@@ -160,10 +168,10 @@ void TestAbout::titleFitsFrom28PointsDownToNoLessThan8()
 
 void TestAbout::titleIsDrawnInTheMiddle()
 {
-    frmAbout about;
+    AboutDialog about;
     QCOMPARE(about.font().family(), gameFontFamily(QStringLiteral("Arial")));
     QVERIFY(about.font().bold());
-    QCOMPARE(about.font().pointSize(), frmAbout::fitTitlePointSize(about.titleText(), about.font(), kAvailable));
+    QCOMPARE(about.font().pointSize(), AboutDialog::fitTitlePointSize(about.titleText(), about.font(), kAvailable));
     const QRect drawn = changedArea(aboutpictures::background(), about.surface());
     QVERIFY(!drawn.isEmpty());
     QVERIFY(qAbs(drawn.center().x() - 300) <= 3);
@@ -173,14 +181,14 @@ void TestAbout::titleIsDrawnInTheMiddle()
 
 void TestAbout::addTextWrapsInsideItsRectangleOnly()
 {
-    frmAbout about;
+    AboutDialog about;
     const QFont before = about.font();
     const QImage plain = about.surface();
     const QString text = QStringLiteral("All of us at Velmora hope you enjoy this game as much as we had making "
                                         "it. If you wish to create card and domino games quickly and easily, "
                                         "download our programming pack. ").repeated(3);
     const QRect box(20, 200, 380, 100);
-    about.AddText(text, box.left(), box.top(), box.width(), box.height(), QStringLiteral("Arial"), 8, true, false);
+    about.addText(text, box.left(), box.top(), box.width(), box.height(), QStringLiteral("Arial"), 8, true, false);
     const QRect drawn = changedArea(plain, about.surface());
     QVERIFY(!drawn.isEmpty());
     QVERIFY2(box.contains(drawn), "text outside its rectangle");
@@ -190,18 +198,18 @@ void TestAbout::addTextWrapsInsideItsRectangleOnly()
 
     // Each call adds to what is there.
     const QImage once = about.surface();
-    about.AddText(QStringLiteral("More"), 20, 40, 100, 20, QStringLiteral("Arial"), 8, false, true);
+    about.addText(QStringLiteral("More"), 20, 40, 100, 20, QStringLiteral("Arial"), 8, false, true);
     QVERIFY(QRect(20, 40, 100, 20).contains(changedArea(once, about.surface())));
     QCOMPARE(about.surface().copy(box), once.copy(box));
 }
 
 void TestAbout::addTextWithoutFontUsesTheWindowFont()
 {
-    frmAbout withName, withoutName;
+    AboutDialog withName, withoutName;
     const QFont before = withoutName.font();
     const QImage plain = withName.surface();
-    withName.AddText(QStringLiteral("H"), 20, 200, 200, 60, QStringLiteral("Arial"), 8, true, false);
-    withoutName.AddText(QStringLiteral("H"), 20, 200, 200, 60, QString(), 8, true, false);
+    withName.addText(QStringLiteral("H"), 20, 200, 200, 60, QStringLiteral("Arial"), 8, true, false);
+    withoutName.addText(QStringLiteral("H"), 20, 200, 200, 60, QString(), 8, true, false);
     const QRect small = changedArea(plain, withName.surface());
     const QRect large = changedArea(plain, withoutName.surface());
     QCOMPARE(withoutName.font(), before);
@@ -229,7 +237,7 @@ void TestAbout::bannerLightsUpUnderTheMouse()
 {
     QFETCH(QPoint, at);
     QFETCH(bool, lit);
-    frmAbout about;
+    AboutDialog about;
     const QRect banner(0, 0, 600, 66);
     QCOMPARE(countPixels(about.surface(), banner, isYellow), 0);
 
@@ -246,12 +254,12 @@ void TestAbout::bannerLightsUpUnderTheMouse()
 
 void TestAbout::movingAboutInsideTheLitBannerKeepsItLit()
 {
-    frmAbout about;
+    AboutDialog about;
     move(about, QPoint(100, 30));
     const QImage lit = about.surface();
     // Text drawn over the banner stays until the banner is drawn again: a
     // second move inside must not redraw it.
-    about.AddText(QStringLiteral("mark"), 30, 22, 60, 20, QStringLiteral("Arial"), 8, true, false);
+    about.addText(QStringLiteral("mark"), 30, 22, 60, 20, QStringLiteral("Arial"), 8, true, false);
     const QImage marked = about.surface();
     QVERIFY(marked != lit);
     move(about, QPoint(400, 50));
@@ -261,7 +269,7 @@ void TestAbout::movingAboutInsideTheLitBannerKeepsItLit()
 
 void TestAbout::okButtonShowsOverAndDown()
 {
-    frmAbout about;
+    AboutDialog about;
     const QImage up = buttonPart(about.surface());
     QCOMPARE(up, aboutpictures::button(aboutpictures::ButtonLook::Up));
 
@@ -276,7 +284,7 @@ void TestAbout::okButtonShowsOverAndDown()
     QVERIFY(showsHand(about));
 
     // A right button is not a press of the picture.
-    frmAbout other;
+    AboutDialog other;
     press(other, QPoint(500, 260), Qt::RightButton);
     QVERIFY(other.okHot() && !other.okPressed());
 
@@ -287,7 +295,7 @@ void TestAbout::okButtonShowsOverAndDown()
 
 void TestAbout::releasingOnThePressedButtonCloses()
 {
-    frmAbout about;
+    AboutDialog about;
     about.show();
     press(about, QPoint(570, 286));
     release(about, QPoint(570, 286));
@@ -297,7 +305,7 @@ void TestAbout::releasingOnThePressedButtonCloses()
 
 void TestAbout::draggingOffThePressedButtonKeepsTheWindowOpen()
 {
-    frmAbout about;
+    AboutDialog about;
     about.show();
     press(about, QPoint(500, 260));
     release(about, QPoint(571, 286)); // just outside
@@ -319,7 +327,7 @@ void TestAbout::releasingOnTheLitBannerOpensTheWebPage()
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    frmAbout about;
+    AboutDialog about;
     about.show();
 
     release(about, QPoint(300, 38)); // not lit yet
@@ -352,7 +360,7 @@ void TestAbout::closingKeys()
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(bool, closes);
-    frmAbout about;
+    AboutDialog about;
     about.show();
     QKeyEvent event(QEvent::KeyPress, key, text == QLatin1String("O") ? Qt::ShiftModifier : Qt::NoModifier, text);
     QApplication::sendEvent(&about, &event);
@@ -375,14 +383,14 @@ void TestAbout::handCursorPointsWithItsFingertip()
 
 void TestAbout::assistiveToolsReadTheTitleAndText()
 {
-    frmAbout about;
+    AboutDialog about;
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&about);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Dialog);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("About ZANT(tm) Pai Gow"));
     QCOMPARE(face->text(QAccessible::Description), QStringLiteral("ZANT(tm) Pai Gow v2.0.0"));
-    about.AddText(QStringLiteral("First words."), 20, 200, 380, 40, QString(), 0, false, false);
-    about.AddText(QStringLiteral("Second words."), 20, 240, 380, 40, QStringLiteral("Arial"), 8, true, false);
+    about.addText(QStringLiteral("First words."), 20, 200, 380, 40, QString(), 0, false, false);
+    about.addText(QStringLiteral("Second words."), 20, 240, 380, 40, QStringLiteral("Arial"), 8, true, false);
     QCOMPARE(face->text(QAccessible::Description),
              QStringLiteral("ZANT(tm) Pai Gow v2.0.0\nFirst words.\nSecond words."));
 }
@@ -394,8 +402,8 @@ void TestAbout::drawnAreasArePressableChildren_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("area");
     QTest::newRow("banner link") << 0 << int(QAccessible::Link) << QStringLiteral("Velmora, L.L.C.")
-                                 << frmAbout::kLinkArea;
-    QTest::newRow("OK button") << 1 << int(QAccessible::Button) << QStringLiteral("OK") << frmAbout::kOkArea;
+                                 << AboutDialog::kLinkArea;
+    QTest::newRow("OK button") << 1 << int(QAccessible::Button) << QStringLiteral("OK") << AboutDialog::kOkArea;
 }
 
 void TestAbout::drawnAreasArePressableChildren()
@@ -406,7 +414,7 @@ void TestAbout::drawnAreasArePressableChildren()
     QFETCH(QRect, area);
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    frmAbout about;
+    AboutDialog about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
@@ -432,6 +440,8 @@ void TestAbout::drawnAreasArePressableChildren()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     const bool link = role == int(QAccessible::Link);
+    if (!link) // a button's press action clicks it the way a user's click shows
+        QTRY_VERIFY(!about.isVisible());
     // The link opens the maker's page and leaves the window open; OK closes it.
     QCOMPARE(recorder.opened, link ? QList<QUrl>{QUrl(QString::fromLatin1(appinfo::kMakerWebPage))}
                                    : QList<QUrl>{});
@@ -439,5 +449,39 @@ void TestAbout::drawnAreasArePressableChildren()
     QCOMPARE(about.result(), link ? int(QDialog::Rejected) : int(QDialog::Accepted));
 }
 
+void TestAbout::windowSystemKnowsTheWindowByItsTitle()
+{
+    // Not the program's file name: the window system, the task switcher and
+    // assistive tools all name the window by its title.
+    AboutDialog about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.windowHandle()->title(), QStringLiteral("About ZANT(tm) Pai Gow"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name),
+             QStringLiteral("About ZANT(tm) Pai Gow"));
+}
+
+void TestAbout::saysSoWhenNoBrowserCanBeStarted()
+{
+    // The offscreen platform starts no browser: openUrl fails.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    AboutDialog about;
+    about.show();
+    QString prompt;
+    int icon = 0;
+    windowtesting::whenModalShown<MessageDialog>([&](MessageDialog *message) {
+        prompt = message->accessibleDescription();
+        icon = message->findChild<QLabel *>(QStringLiteral("icon"))->isVisible();
+        message->findChild<QPushButton *>(QStringLiteral("button0"))->click();
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openUrl")));
+    move(about, QPoint(300, 38));
+    release(about, QPoint(300, 38));
+    QVERIFY2(prompt.contains(QString::fromLatin1(appinfo::kMakerWebPage)), qPrintable(prompt));
+    QVERIFY(prompt.contains(QStringLiteral("browser")));
+    QVERIFY(icon);
+    QVERIFY2(about.isVisible(), "the About box stays open");
+}
+
 QTEST_MAIN(TestAbout)
-#include "tst_frmabout.moc"
+#include "tst_aboutdialog.moc"

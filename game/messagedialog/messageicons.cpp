@@ -1,4 +1,4 @@
-#include "msgboxicons.h"
+#include "messageicons.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace msgboxicons {
+namespace messageicons {
 namespace {
 
 // Pictures are drawn at the screen's device pixel ratio, so they stay crisp
@@ -150,4 +150,4 @@ QPixmap information()
     return pixmap;
 }
 
-} // namespace msgboxicons
+} // namespace messageicons

@@ -1,4 +1,4 @@
-#include "baszantcard.h"
+#include "piecelibrary.h"
 
 #include <dlfcn.h>
 
@@ -6,31 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace basZANTCard {
 namespace {
-
-struct Exports {
-    int16_t (*addChineseDominoesToShoe)() = nullptr;
-    int16_t (*shuffle)() = nullptr;
-    int16_t (*dealADomino)(int16_t *, int16_t *) = nullptr;
-    int16_t (*drawChineseDomino)(int16_t, int16_t, const ZANT_Surface *, uint16_t, uint16_t,
-                                 int16_t) = nullptr;
-    int16_t (*drawDominoBacking)(const ZANT_Surface *, uint16_t, uint16_t, int16_t) = nullptr;
-};
-
-Exports g_exports;
-bool g_loaded = false;
-float g_twipsX = 15.0f;
-float g_twipsY = 15.0f;
-
-std::function<void(const std::string &)> &failureHandler()
-{
-    static std::function<void(const std::string &)> handler = [](const std::string &message) {
-        std::fprintf(stderr, "zantpaigow: %s\n", message.c_str());
-        std::exit(1);
-    };
-    return handler;
-}
 
 std::filesystem::path programDirectory()
 {
@@ -60,13 +36,13 @@ void *openLibrary(std::string *reason)
 {
     const auto dir = programDirectory();
     if (!dir.empty()) {
-        for (const auto &candidate : {dir / kLibraryName, dir / ".." / "lib" / kLibraryName}) {
+        for (const auto &candidate : {dir / PieceLibrary::kLibraryName, dir / ".." / "lib" / PieceLibrary::kLibraryName}) {
             std::error_code error;
             if (std::filesystem::exists(candidate, error))
                 return openFile(candidate.c_str(), reason);
         }
     }
-    return openFile(kLibraryName, reason);
+    return openFile(PieceLibrary::kLibraryName, reason);
 }
 
 template <typename F>
@@ -78,28 +54,40 @@ bool bind(void *handle, const char *name, F &slot, std::string *reason)
     return slot != nullptr;
 }
 
-const Exports &exports()
+} // namespace
+
+PieceLibrary &PieceLibrary::instance()
 {
-    if (!g_loaded) {
+    static PieceLibrary library;
+    return library;
+}
+
+PieceLibrary::PieceLibrary()
+    : m_failureHandler([](const std::string &message) {
+        std::fprintf(stderr, "zantpaigow: %s\n", message.c_str());
+        std::exit(1);
+    })
+{
+}
+
+void PieceLibrary::setFailureHandler(std::function<void(const std::string &)> handler)
+{
+    m_failureHandler = std::move(handler);
+}
+
+const PieceLibrary::Exports &PieceLibrary::exports()
+{
+    if (!m_loaded) {
         std::string message;
         if (!tryLoad(&message)) {
-            failureHandler()(message);
+            m_failureHandler(message);
             std::abort(); // a handler must not return
         }
     }
-    return g_exports;
+    return m_exports;
 }
 
-} // namespace
-
-void setFailureHandler(std::function<void(const std::string &)> handler)
-{
-    failureHandler() = std::move(handler);
-}
-
-namespace {
-
-bool adopt(void *handle, std::string reason, std::string *message)
+bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
 {
     Exports e;
     const bool ok = handle
@@ -115,54 +103,40 @@ bool adopt(void *handle, std::string reason, std::string *message)
             *message = std::string("cannot use the piece library ") + kLibraryName + ": " + reason;
         return false;
     }
-    g_exports = e;
-    g_loaded = true;
+    m_exports = e;
+    m_loaded = true;
     return true;
 }
 
-} // namespace
-
-bool tryLoad(std::string *message)
+bool PieceLibrary::tryLoad(std::string *message)
 {
-    if (g_loaded)
+    if (m_loaded)
         return true;
     std::string reason;
     void *handle = openLibrary(&reason);
     return adopt(handle, std::move(reason), message);
 }
 
-bool tryLoadFrom(const std::string &file, std::string *message)
+bool PieceLibrary::tryLoadFrom(const std::string &file, std::string *message)
 {
-    if (g_loaded)
+    if (m_loaded)
         return true;
     std::string reason;
     void *handle = openFile(file.c_str(), &reason);
     return adopt(handle, std::move(reason), message);
 }
 
-int16_t AddChineseDominoesToShoe() { return exports().addChineseDominoesToShoe(); }
-int16_t Shuffle() { return exports().shuffle(); }
-int16_t DealADomino(int16_t *first, int16_t *second) { return exports().dealADomino(first, second); }
+int16_t PieceLibrary::addChineseDominoesToShoe() { return exports().addChineseDominoesToShoe(); }
+int16_t PieceLibrary::shuffle() { return exports().shuffle(); }
+int16_t PieceLibrary::dealADomino(int16_t *first, int16_t *second) { return exports().dealADomino(first, second); }
 
-int16_t DrawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface, uint16_t x,
-                          uint16_t y, int16_t orientation)
+int16_t PieceLibrary::drawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface, uint16_t x,
+                                        uint16_t y, int16_t orientation)
 {
     return exports().drawChineseDomino(first, second, surface, x, y, orientation);
 }
 
-int16_t DrawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
+int16_t PieceLibrary::drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
 {
     return exports().drawDominoBacking(surface, x, y, orientation);
 }
-
-void setTwipsPerPixel(float x, float y)
-{
-    g_twipsX = x;
-    g_twipsY = y;
-}
-
-float PixelsToTwipsX(int16_t n) { return std::abs(static_cast<float>(n)) * g_twipsX; }
-float PixelsToTwipsY(int16_t n) { return std::abs(static_cast<float>(n)) * g_twipsY; }
-float TwipsToPixelsX(int16_t n) { return std::abs(static_cast<float>(n)) / g_twipsX; }
-
-} // namespace basZANTCard

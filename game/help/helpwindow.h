@@ -1,25 +1,25 @@
-// frmHelp: the modeless help window with the ranking pictures and the rules.
+// HelpWindow: the modeless help window with the ranking pictures and the rules.
 //
-// Built hidden when the table window loads; showHelp() shows it on the page
-// last chosen; its close box only hides it; unload() closes it for good when
-// the program ends. Five page buttons (optHelp0..optHelp4, one exclusive
-// group) switch between the four pictures (picHelp0..picHelp3) and the How
-// To Play text (txtHowToPlay), all over the tiled felt.
+// An independent top-level window (the table can be raised above it) that
+// the table window owns: it goes when its owner goes. show() opens it on the
+// page last chosen; its close box and Escape only hide it; unload() closes it
+// for good when the program ends. Five page buttons (one exclusive group)
+// switch between the four pictures and the How To Play text, all over the
+// tiled felt; a picture is drawn when its page is first shown.
 #pragma once
 
 #include <QImage>
+#include <QMainWindow>
 #include <QMargins>
-#include <QWidget>
 
 #include <array>
 
-class QAbstractButton;
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmHelp : public QWidget
+class HelpWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -30,8 +30,10 @@ public:
     static constexpr int kOuterWidth = 640;
     static constexpr int kOuterHeight = 480;
 
-    explicit frmHelp(QWidget *parent = nullptr);
-    ~frmHelp() override;
+    // `owner` (optional) takes the window with it when it is destroyed; the
+    // window stays a window of its own, not the owner's child.
+    explicit HelpWindow(QObject *owner = nullptr);
+    ~HelpWindow() override;
 
     // Shows the window, without blocking, on the page last chosen.
     void showHelp();
@@ -46,22 +48,23 @@ public:
     const QImage &background() const { return m_background; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void load();
     void createControls();
     void layOut();
     void tileBackground();
-    void drawPictures();
+    void drawPicture(int index);
     void showPage(int page);
     void adjustToRealFrame();
 
-    std::array<QPushButton *, kPages> optHelp{};
-    std::array<QLabel *, kPictures> picHelp{};
-    QPlainTextEdit *txtHowToPlay = nullptr;
+    QWidget *m_content = nullptr;
+    std::array<QPushButton *, kPages> m_pageButtons{};
+    std::array<QLabel *, kPictures> m_pictures{};
+    std::array<bool, kPictures> m_pictureDrawn{};
+    QPlainTextEdit *m_howToPlay = nullptr;
     QButtonGroup *m_pageGroup = nullptr;
 
     QImage m_background;

@@ -4,7 +4,7 @@
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "assets/felt.h"
-#include "help/frmhelp.h"
+#include "help/helpwindow.h"
 #include "help/helppictures.h"
 #include "rules/hand_ranking.h"
 
@@ -19,30 +19,31 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 #include <queue>
 
 namespace {
 
-QPushButton *pageButton(frmHelp &help, int i)
+QPushButton *pageButton(HelpWindow &help, int i)
 {
-    return help.findChild<QPushButton *>(QStringLiteral("optHelp%1").arg(i));
+    return help.findChild<QPushButton *>(QStringLiteral("pageButton%1").arg(i));
 }
 
-QLabel *picture(frmHelp &help, int i)
+QLabel *picture(HelpWindow &help, int i)
 {
-    return help.findChild<QLabel *>(QStringLiteral("picHelp%1").arg(i));
+    return help.findChild<QLabel *>(QStringLiteral("picture%1").arg(i));
 }
 
-QPlainTextEdit *text(frmHelp &help)
+QPlainTextEdit *text(HelpWindow &help)
 {
-    return help.findChild<QPlainTextEdit *>(QStringLiteral("txtHowToPlay"));
+    return help.findChild<QPlainTextEdit *>(QStringLiteral("howToPlay"));
 }
 
-QList<int> visiblePictures(frmHelp &help)
+QList<int> visiblePictures(HelpWindow &help)
 {
     QList<int> shown;
-    for (int i = 0; i < frmHelp::kPictures; ++i)
+    for (int i = 0; i < HelpWindow::kPictures; ++i)
         if (!picture(help, i)->isHidden())
             shown << i;
     return shown;
@@ -157,6 +158,11 @@ private slots:
     void initTestCase() { initGameAssets(); }
 
     void loadsHiddenAndFirstShowsPairs1To8();
+    void pageShowsWhateverChecksItsButton_data();
+    void pageShowsWhateverChecksItsButton();
+    void isAWindowOfItsOwnToAssistiveToolsAndTheDesktop();
+    void escapeHidesIt_data();
+    void escapeHidesIt();
     void isAFixedCentredWindowOf640By480();
     void pageButtonsShareTheWidthInWholePixelSlots();
     void eachPageShowsOnlyItsOwnContent_data();
@@ -179,7 +185,7 @@ private slots:
 
 void TestHelp::loadsHiddenAndFirstShowsPairs1To8()
 {
-    frmHelp help;
+    HelpWindow help;
     QVERIFY(!help.isVisible());
     help.showHelp();
     QVERIFY(help.isVisible());
@@ -189,7 +195,7 @@ void TestHelp::loadsHiddenAndFirstShowsPairs1To8()
     QCOMPARE(visiblePictures(help), QList<int>{0});
     QVERIFY(!text(help)->isVisible());
     const QStringList captions{"Pairs 1 - 8", "Pairs 9 - 16", "Wongs/Gongs", "Singles", "How To Play"};
-    for (int i = 0; i < frmHelp::kPages; ++i) {
+    for (int i = 0; i < HelpWindow::kPages; ++i) {
         QCOMPARE(pageButton(help, i)->text(), captions[i]);
         QVERIFY(pageButton(help, i)->isVisible());
     }
@@ -197,7 +203,7 @@ void TestHelp::loadsHiddenAndFirstShowsPairs1To8()
 
 void TestHelp::isAFixedCentredWindowOf640By480()
 {
-    frmHelp help;
+    HelpWindow help;
     help.showHelp();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QCoreApplication::processEvents();
@@ -212,9 +218,9 @@ void TestHelp::isAFixedCentredWindowOf640By480()
 
 void TestHelp::pageButtonsShareTheWidthInWholePixelSlots()
 {
-    frmHelp help;
+    HelpWindow help;
     QList<QRect> places;
-    for (int i = 0; i < frmHelp::kPages; ++i)
+    for (int i = 0; i < HelpWindow::kPages; ++i)
         places << pageButton(help, i)->geometry();
     QCOMPARE(places.front().topLeft(), QPoint(5, 5));
     for (int i = 1; i < places.size(); ++i) {
@@ -226,13 +232,13 @@ void TestHelp::pageButtonsShareTheWidthInWholePixelSlots()
     // or take the rounding of the slot.
     const int slot = places.front().width() + 5;
     QVERIFY(qAbs(5 * slot - (help.width() - 5)) <= 5 * 1);
-    // Designed 372 twips high.
-    QCOMPARE(places.front().height(), qRound(372.0 / (1440.0 / help.logicalDpiY())));
+    // Designed 372 twips high: 25 pixels at 15 twips to the pixel.
+    QCOMPARE(places.front().height(), 25);
 
     // One exclusive group: pressing one releases the others.
     for (int i : {2, 4, 1}) {
         QTest::mouseClick(pageButton(help, i), Qt::LeftButton);
-        for (int j = 0; j < frmHelp::kPages; ++j)
+        for (int j = 0; j < HelpWindow::kPages; ++j)
             QCOMPARE(pageButton(help, j)->isChecked(), i == j);
     }
     QTest::mouseClick(pageButton(help, 1), Qt::LeftButton); // pressing the one down keeps it down
@@ -256,7 +262,7 @@ void TestHelp::eachPageShowsOnlyItsOwnContent()
     QFETCH(int, page);
     QFETCH(QList<int>, pictures);
     QFETCH(bool, textShown);
-    frmHelp help;
+    HelpWindow help;
     help.showHelp();
     // Reached from another page, so that everything else was shown before.
     QTest::mouseClick(pageButton(help, page == 4 ? 3 : 4), Qt::LeftButton);
@@ -268,7 +274,7 @@ void TestHelp::eachPageShowsOnlyItsOwnContent()
 
 void TestHelp::howToPlayShowsTheRulesReadOnly()
 {
-    frmHelp help;
+    HelpWindow help;
     help.showHelp();
     QTest::mouseClick(pageButton(help, 4), Qt::LeftButton);
     QPlainTextEdit *box = text(help);
@@ -288,9 +294,9 @@ void TestHelp::howToPlayShowsTheRulesReadOnly()
 
 void TestHelp::picturesAreCentredUnderTheButtons()
 {
-    frmHelp help;
+    HelpWindow help;
     const int below = 5 + pageButton(help, 0)->height(); // where the free height starts
-    for (int i = 0; i < frmHelp::kPictures; ++i) {
+    for (int i = 0; i < HelpWindow::kPictures; ++i) {
         const QRect place = picture(help, i)->geometry();
         QCOMPARE(place.size(), helppictures::pictureSize(i));
         QVERIFY(qAbs(place.left() - (help.width() - place.right() - 1)) <= 1);
@@ -301,7 +307,7 @@ void TestHelp::picturesAreCentredUnderTheButtons()
 
 void TestHelp::closingHidesAndKeepsThePage()
 {
-    QPointer<frmHelp> help = new frmHelp;
+    QPointer<HelpWindow> help = new HelpWindow;
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->showHelp();
     QTest::mouseClick(pageButton(*help, 3), Qt::LeftButton);
@@ -318,7 +324,7 @@ void TestHelp::closingHidesAndKeepsThePage()
 
 void TestHelp::unloadClosesForGood()
 {
-    QPointer<frmHelp> help = new frmHelp;
+    QPointer<HelpWindow> help = new HelpWindow;
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->showHelp();
     help->unload();
@@ -336,7 +342,8 @@ void TestHelp::picturesShowEveryTileOnTheFelt_data()
 void TestHelp::picturesShowEveryTileOnTheFelt()
 {
     QFETCH(int, page);
-    frmHelp help;
+    HelpWindow help;
+    pageButton(help, page)->setChecked(true); // a picture is drawn when its page first shows
     const QImage shown = picture(help, page)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), helppictures::pictureSize(page));
 
@@ -469,7 +476,7 @@ void TestHelp::feltRepeatsSoCopiesMeetWithoutSeams()
 
 void TestHelp::windowBackgroundIsTheTiledFelt()
 {
-    frmHelp help;
+    HelpWindow help;
     QCOMPARE(help.background(), tileFelt(help.size()));
     help.showHelp();
     QTest::mouseClick(pageButton(help, 2), Qt::LeftButton);
@@ -499,11 +506,11 @@ void TestHelp::assistiveToolsReadEachPage()
     QFETCH(QString, name);
     QFETCH(QString, opening);
     QFETCH(int, tiles);
-    frmHelp help;
+    HelpWindow help;
     help.showHelp();
     QTest::mouseClick(pageButton(help, page), Qt::LeftButton);
 
-    for (int i = 0; i < frmHelp::kPages; ++i) {
+    for (int i = 0; i < HelpWindow::kPages; ++i) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(pageButton(help, i));
         // One of a group of toggles: the page shown is the one checked.
         QVERIFY(button->state().checkable);
@@ -515,8 +522,8 @@ void TestHelp::assistiveToolsReadEachPage()
     // Only what the page shows is there to be read; it carries the page's name.
     QAccessibleInterface *textBox = QAccessible::queryAccessibleInterface(text(help));
     QCOMPARE(textBox->text(QAccessible::Name), QStringLiteral("How To Play"));
-    QCOMPARE(textBox->state().invisible, page != frmHelp::kHowToPlayPage);
-    for (int i = 0; i < frmHelp::kPictures; ++i) {
+    QCOMPARE(textBox->state().invisible, page != HelpWindow::kHowToPlayPage);
+    for (int i = 0; i < HelpWindow::kPictures; ++i) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(picture(help, i));
         QCOMPARE(face->state().invisible, i != page);
         if (i != page)
@@ -530,5 +537,89 @@ void TestHelp::assistiveToolsReadEachPage()
     }
 }
 
+void TestHelp::pageShowsWhateverChecksItsButton_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("space on the focused button") << "space";
+    QTest::newRow("an assistive tool's toggle action") << "toggle";
+    QTest::newRow("checked by the program") << "check";
+}
+
+void TestHelp::pageShowsWhateverChecksItsButton()
+{
+    QFETCH(QString, how);
+    HelpWindow help;
+    help.showHelp();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    for (int page : {3, 4, 1}) {
+        QPushButton *button = pageButton(help, page);
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == QLatin1String("space")) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else if (how == QLatin1String("toggle")) {
+            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            button->setChecked(true);
+        }
+        QVERIFY(button->isChecked());
+        QCOMPARE(help.currentPage(), page);
+        QCOMPARE(visiblePictures(help), page < 4 ? QList<int>{page} : QList<int>{});
+        QCOMPARE(text(help)->isVisible(), page == 4);
+    }
+}
+
+void TestHelp::isAWindowOfItsOwnToAssistiveToolsAndTheDesktop()
+{
+    auto *table = new QWidget;
+    table->show();
+    QPointer<HelpWindow> help = new HelpWindow(table);
+    help->showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    // A frame to a screen reader, not a filler.
+    QCOMPARE(QAccessible::queryAccessibleInterface(help.data())->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(help.data())->text(QAccessible::Name),
+             QStringLiteral("ZANT(tm) Pai Gow Help"));
+    // Not kept above the table by the window manager: no transient parent.
+    QVERIFY(help->isWindow());
+    QCOMPARE(help->parentWidget(), nullptr);
+    QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(help->windowType(), Qt::Window);
+    // It goes with the window that owns it.
+    delete table;
+    QVERIFY(!help);
+}
+
+void TestHelp::escapeHidesIt_data()
+{
+    QTest::addColumn<int>("focus"); // a page button, or -1 for the text box
+    QTest::newRow("from a page button") << 2;
+    QTest::newRow("from the rules text") << -1;
+}
+
+void TestHelp::escapeHidesIt()
+{
+    QFETCH(int, focus);
+    HelpWindow help;
+    help.showHelp();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QWidget *target = pageButton(help, 4);
+    QTest::mouseClick(target, Qt::LeftButton);
+    if (focus >= 0)
+        target = pageButton(help, focus);
+    else
+        target = text(help);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+    help.showHelp();
+    QCOMPARE(help.currentPage(), 4); // the page it showed last
+}
+
 QTEST_MAIN(TestHelp)
-#include "tst_frmhelp.moc"
+#include "tst_helpwindow.moc"

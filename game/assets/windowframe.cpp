@@ -1,4 +1,4 @@
-#include "screenunits.h"
+#include "windowframe.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -6,41 +6,13 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cmath>
-
-namespace screenunits {
-namespace {
-
-const QScreen *orPrimary(const QScreen *screen)
-{
-    return screen ? screen : QGuiApplication::primaryScreen();
-}
-
-} // namespace
-
-double twipsPerPixelX(const QScreen *screen)
-{
-    const QScreen *s = orPrimary(screen);
-    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
-    return kTwipsPerInch / (dpi > 0 ? dpi : 96.0);
-}
-
-double twipsPerPixelY(const QScreen *screen)
-{
-    const QScreen *s = orPrimary(screen);
-    const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
-    return kTwipsPerInch / (dpi > 0 ? dpi : 96.0);
-}
-
-long long roundHalfEven(double v)
-{
-    return static_cast<long long>(std::nearbyint(v)); // the default mode rounds halves to even
-}
+namespace windowframe {
 
 QRect screenGeometry(const QWidget *window)
 {
     const QScreen *screen = window ? window->screen() : nullptr;
-    screen = orPrimary(screen);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 800, 600);
 }
 
@@ -60,4 +32,4 @@ QMargins frameMargins(QWidget *window)
     return QMargins(border, caption + border, border, border);
 }
 
-} // namespace screenunits
+} // namespace windowframe

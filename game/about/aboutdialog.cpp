@@ -1,11 +1,14 @@
-#include "frmabout.h"
+#include "aboutdialog.h"
 
-#include "aboutaccessible.h"
 #include "aboutpictures.h"
 #include "appinfo.h"
 #include "assets/assets.h"
-#include "assets/screenunits.h"
+#include "assets/windowframe.h"
+#include "messagedialog/messagedialog.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -26,21 +29,115 @@ bool inArea(QPoint p, const QRect &area)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent)
+// A place on the window that acts as a button: it draws nothing (the window
+// draws its looks) and lets the mouse through to the window, but assistive
+// tools find it, read it and press it.
+class AboutHotArea : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    AboutHotArea(const QString &name, const QRect &area, QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        setText(name);
+        setGeometry(area);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+// The banner's area: a link to the maker's web page.
+class AboutLink : public AboutHotArea
+{
+    Q_OBJECT
+
+public:
+    using AboutHotArea::AboutHotArea;
+};
+
+namespace {
+
+// Assistive tools read the banner's area as a link, which presses like a
+// button; everything else is the widget's own.
+class AboutLinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit AboutLinkAccessible(QWidget *link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QAbstractButton *>(widget())->text();
+        if (t == QAccessible::Value)
+            return QString::fromLatin1(appinfo::kMakerWebPage);
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<QAbstractButton *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *aboutLinkFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("AboutLink") && object && object->isWidgetType())
+        return new AboutLinkAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("AboutDialog"));
+    // Not drawn (the window has no title bar), but what the window system,
+    // the task switcher and assistive tools call it.
+    setWindowTitle(tr("About %1").arg(tr(appinfo::kTitle)));
     setMouseTracking(true);
     m_handCursor = aboutpictures::handCursor();
     setFont(gameFont(QStringLiteral("MS Sans Serif"), 13.8, true));
-    AboutAccessible::install();
-    setAccessibleName(tr("About %1").arg(tr(appinfo::kTitle)));
+    createHotAreas();
     load();
 }
 
-frmAbout::~frmAbout() = default;
+AboutDialog::~AboutDialog() = default;
 
-void frmAbout::load()
+void AboutDialog::createHotAreas()
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&aboutLinkFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
+    m_link = new AboutLink(QString::fromLatin1(aboutpictures::kMakerName), kLinkArea, this);
+    m_link->setObjectName(QStringLiteral("makerLink"));
+    m_link->setAccessibleDescription(tr("Opens %1").arg(QString::fromLatin1(appinfo::kMakerWebPage)));
+    connect(m_link, &QAbstractButton::clicked, this, &AboutDialog::openMakerWebPage);
+
+    m_okButton = new AboutHotArea(tr("OK"), kOkArea, this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setAccessibleDescription(tr("Closes this window"));
+    connect(m_okButton, &QAbstractButton::clicked, this, &QDialog::accept);
+}
+
+void AboutDialog::load()
 {
     setFixedSize(aboutpictures::kWindowSize);
     m_linkHot = m_okPressed = m_okHot = false;
@@ -58,14 +155,14 @@ void frmAbout::load()
     centreOnScreen();
 }
 
-QString frmAbout::spokenText() const
+QString AboutDialog::spokenText() const
 {
     QStringList parts{m_title};
     parts << m_texts;
     return parts.join(QLatin1Char('\n'));
 }
 
-int frmAbout::fitTitlePointSize(const QString &title, QFont font, int available)
+int AboutDialog::fitTitlePointSize(const QString &title, QFont font, int available)
 {
     int points = kTitleLargestPoints;
     auto tooWide = [&] {
@@ -81,7 +178,7 @@ int frmAbout::fitTitlePointSize(const QString &title, QFont font, int available)
     return points;
 }
 
-void frmAbout::drawTitle()
+void AboutDialog::drawTitle()
 {
     QFont titleFont = font();
     const int available = static_cast<int>(kTitleShare * width());
@@ -95,7 +192,7 @@ void frmAbout::drawTitle()
     p.drawText(QRect(0, 0, width() - 1, height() - 1), Qt::AlignCenter | Qt::TextSingleLine, m_title);
 }
 
-void frmAbout::AddText(const QString &s, int l, int t, int w, int h, const QString &fontName,
+void AboutDialog::addText(const QString &s, int l, int t, int w, int h, const QString &fontName,
                        float fontSize, bool fontBold, bool fontItalic)
 {
     const QFont textFont = fontName.isEmpty() ? font() : gameFont(fontName, fontSize, fontBold, fontItalic);
@@ -112,13 +209,13 @@ void frmAbout::AddText(const QString &s, int l, int t, int w, int h, const QStri
     update();
 }
 
-void frmAbout::centreOnScreen()
+void AboutDialog::centreOnScreen()
 {
-    const QRect screen = screenunits::screenGeometry(this);
+    const QRect screen = windowframe::screenGeometry(this);
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
 }
 
-void frmAbout::drawPicture(const QImage &picture, QPoint at)
+void AboutDialog::drawPicture(const QImage &picture, QPoint at)
 {
     QPainter p(&m_surface);
     p.drawImage(at, picture);
@@ -126,13 +223,13 @@ void frmAbout::drawPicture(const QImage &picture, QPoint at)
     update();
 }
 
-void frmAbout::paintEvent(QPaintEvent *)
+void AboutDialog::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(0, 0, m_surface);
 }
 
-void frmAbout::keyPressEvent(QKeyEvent *event)
+void AboutDialog::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const QString text = event->text();
@@ -144,17 +241,17 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
     event->accept(); // other keys do nothing
 }
 
-void frmAbout::mouseMoveEvent(QMouseEvent *event)
+void AboutDialog::mouseMoveEvent(QMouseEvent *event)
 {
     trackMouse(event->position().toPoint(), event->buttons());
 }
 
-void frmAbout::mousePressEvent(QMouseEvent *event)
+void AboutDialog::mousePressEvent(QMouseEvent *event)
 {
     trackMouse(event->position().toPoint(), event->buttons());
 }
 
-void frmAbout::trackMouse(QPoint pos, Qt::MouseButtons buttons)
+void AboutDialog::trackMouse(QPoint pos, Qt::MouseButtons buttons)
 {
     const qreal ratio = devicePixelRatioF();
     QCursor choice;
@@ -195,7 +292,7 @@ void frmAbout::trackMouse(QPoint pos, Qt::MouseButtons buttons)
     }
 }
 
-void frmAbout::mouseReleaseEvent(QMouseEvent *event)
+void AboutDialog::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (inArea(pos, kLinkArea) && m_linkHot)
@@ -204,10 +301,16 @@ void frmAbout::mouseReleaseEvent(QMouseEvent *event)
         accept();
 }
 
-void frmAbout::openMakerWebPage()
+void AboutDialog::openMakerWebPage()
 {
     // Only a web address is handed to the desktop: never a file or a program.
     const QUrl page(QString::fromLatin1(appinfo::kMakerWebPage));
-    if (page.isValid() && page.scheme() == QLatin1String("https"))
-        QDesktopServices::openUrl(page);
+    if (!page.isValid() || page.scheme() != QLatin1String("https"))
+        return;
+    if (!QDesktopServices::openUrl(page)) {
+        MessageDialog::ask(tr("No web browser could be started to show %1.").arg(page.toString()),
+                           MessageDialog::kIconExclamation, QString(), this);
+    }
 }
+
+#include "aboutdialog.moc"

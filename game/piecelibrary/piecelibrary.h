@@ -1,0 +1,63 @@
+// PieceLibrary: the game's run-time binding to the ZANTCard piece library.
+//
+// The library is bound by name, on the first call: the game looks for
+// libzantcard.so.2 beside the program, then in ../lib, then on the system's
+// search path. If it cannot be loaded, or lacks an export, the failure
+// handler runs (by default it prints the reason and exits with status 1);
+// it never returns into the caller. The library keeps one shoe per process,
+// so the game has one PieceLibrary, instance().
+#pragma once
+
+#include <zantcard.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class PieceLibrary
+{
+public:
+    static constexpr const char *kLibraryName = "libzantcard.so.2";
+
+    static PieceLibrary &instance();
+
+    PieceLibrary(const PieceLibrary &) = delete;
+    PieceLibrary &operator=(const PieceLibrary &) = delete;
+
+    // Replaces what happens when the library cannot be bound. The handler
+    // gets one line naming the library and the reason; it must not return.
+    void setFailureHandler(std::function<void(const std::string &message)> handler);
+
+    // Binds the library now (normally the first call does it). Returns false
+    // and fills `message` (when not null) instead of running the failure
+    // handler. Once bound, the library stays bound.
+    bool tryLoad(std::string *message);
+    // As tryLoad, from one given file only (tests bind stand-in libraries).
+    bool tryLoadFrom(const std::string &file, std::string *message);
+
+    // The library's exports the game uses; each returns the library's status.
+    int16_t addChineseDominoesToShoe();
+    int16_t shuffle();
+    int16_t dealADomino(int16_t *first, int16_t *second);
+    int16_t drawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface, uint16_t x,
+                              uint16_t y, int16_t orientation);
+    int16_t drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation);
+
+private:
+    struct Exports {
+        int16_t (*addChineseDominoesToShoe)() = nullptr;
+        int16_t (*shuffle)() = nullptr;
+        int16_t (*dealADomino)(int16_t *, int16_t *) = nullptr;
+        int16_t (*drawChineseDomino)(int16_t, int16_t, const ZANT_Surface *, uint16_t, uint16_t,
+                                     int16_t) = nullptr;
+        int16_t (*drawDominoBacking)(const ZANT_Surface *, uint16_t, uint16_t, int16_t) = nullptr;
+    };
+
+    PieceLibrary();
+    const Exports &exports();
+    bool adopt(void *handle, std::string reason, std::string *message);
+
+    Exports m_exports;
+    bool m_loaded = false;
+    std::function<void(const std::string &)> m_failureHandler;
+};
