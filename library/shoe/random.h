@@ -29,6 +29,10 @@ public:
         Next();
     }
 
+    // Untraced by a fuzzing build, as the shuffle's loops (shuffle.h).
+#if defined(__clang__) && __clang_major__ >= 13
+    __attribute__((no_sanitize("coverage")))
+#endif
     std::uint32_t Next()
     {
         const std::uint64_t old = state_;

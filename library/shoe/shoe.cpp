@@ -117,9 +117,12 @@ void Deck::Append(Piece piece)
 void Deck::Shuffle(Platform &platform, Pcg32 &random)
 {
     if (order_.size() >= 2) {
-        std::vector<const Piece *> scratch(order_.size());
+        std::vector<const Piece *> scratch(order_.size() + kScratchSpare);
         platform.SeedGenerator(platform.TickCount());
-        ShuffleOrder(std::span<const Piece *>(order_), std::span<const Piece *>(scratch), random);
+        // A copy the compiler can keep in registers through the passes.
+        Pcg32 generator = random;
+        ShuffleOrder(std::span<const Piece *>(order_), std::span<const Piece *>(scratch), generator);
+        random = generator;
     }
     nextIndex_ = 0;
 }

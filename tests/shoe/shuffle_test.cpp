@@ -20,7 +20,7 @@ using Pairs = std::vector<std::pair<int, int>>;
 // the draws taken.
 std::string OnePass(std::string deck, const std::vector<int> &draws, std::size_t *used)
 {
-    std::string scratch(deck.size(), '?');
+    std::string scratch(deck.size() + zant::kScratchSpare, '?');
     std::size_t next = 0;
     zant::RiffleAndCut(std::span<char>(deck), std::span<char>(scratch), [&] {
         EXPECT_LT(next, draws.size()) << "more draws than scripted";
@@ -66,6 +66,23 @@ TEST(RiffleAndCutPass, FollowsTheDrawsPacketByPacket)
     }
 }
 
+// The cut's remainder without a division must equal the remainder.
+TEST(RiffleAndCutPass, CutRemainderEqualsTheRemainder)
+{
+    std::vector<std::uint32_t> values = {0, 1, 2, 3, 31, 32, 33, 65535, 0x7fffffffu, 0x80000000u,
+                                         0xfffffffeu, 0xffffffffu};
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        x = x * 1664525u + 1013904223u; // any spread of values will do
+        values.push_back(x);
+    }
+    for (std::uint32_t d : {2u, 3u, 5u, 7u, 32u, 52u, 91u, 32640u, 32767u}) {
+        const zant::Remainder remainder(d);
+        for (std::uint32_t a : values)
+            ASSERT_EQ(remainder.Of(a), a % d) << a << " mod " << d;
+    }
+}
+
 using DeckShuffle = ShoeTest;
 
 Pairs DeckValues(int index)
@@ -98,7 +115,7 @@ std::vector<int> Firsts(const Pairs &pairs)
 template <typename T>
 T WholeShuffle(T deck, const std::vector<int> &draws, std::size_t *used)
 {
-    T scratch(deck.size(), {});
+    T scratch(deck.size() + zant::kScratchSpare, {});
     std::size_t next = 0;
     zant::ShuffleOrder(std::span(deck), std::span(scratch), [&] { return draws[next++ % draws.size()]; });
     *used = next;
