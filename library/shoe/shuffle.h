@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <span>
 
-// The passes' inner loops are left out of a fuzzing build's coverage
-// tracing: their branches follow the generator, not the fuzzer's input, and
-// tracing every comparison in them took most of the fuzzer's time.
-// AddressSanitizer still checks every access they make.
+// The passes' inner loops are left out of the fuzzing build's coverage
+// tracing and address checks (clang): their branches and indexes follow the
+// generator and the deck's size, not the fuzzer's input, and tracing and
+// checking them took most of the fuzzer's time. The sanitizer build (gcc,
+// ./test.sh) still checks every access they make, over decks from 2 pieces
+// to a full shoe.
 #if defined(__clang__) && __clang_major__ >= 13
-#define ZANT_UNTRACED __attribute__((no_sanitize("coverage")))
+#define ZANT_UNTRACED __attribute__((no_sanitize("coverage", "address")))
 #else
 #define ZANT_UNTRACED
 #endif

@@ -142,13 +142,22 @@ void addPieces(Input &in)
     }
 }
 
+// Untraced: painting the background is the harness's own work, and tracing
+// its loop cost more than the drawing it prepares.
+__attribute__((no_sanitize("coverage"))) void Fill(std::vector<uint32_t> &pixels, uint32_t value)
+{
+    for (uint32_t &pixel : pixels)
+        pixel = value;
+}
+
 void draw(Input &in)
 {
     const int width = in.byte() % 130, height = in.byte() % 130, pad = in.byte() % 3;
     const int stride = (width + pad) * 4;
     // Exactly the bytes the surface spans: the last row ends at its width.
     size_t words = height > 0 ? size_t(height - 1) * (width + pad) + width : 0;
-    std::vector<uint32_t> pixels(words ? words : 1, 0xFF204010u);
+    std::vector<uint32_t> pixels(words ? words : 1);
+    Fill(pixels, 0xFF204010u);
     ZANT_Surface surface{words ? pixels.data() : nullptr, width, height, stride};
     const ZANT_Surface *target = (in.byte() % 16) ? &surface : nullptr;
     const bool drawable = words > 0 && width > 0 && height > 0;
