@@ -1,8 +1,11 @@
-// Speed of the shuffle and the deal, each beside a floor: a plain loop that
-// makes the same number of rand() calls and moves the same number of
-// pointers, which no shuffle of the same draws can beat. The ratio of the two
-// shows what the bookkeeping costs.
+// Speed of the shuffle and the deal, each beside floors: plain loops that make
+// the same number of draws and move the same number of pointers, which no
+// shuffle of the same draws can beat. The shuffle is set beside two floors:
+// its own generator's (the goal: within 1.2 times it) and the C library's
+// rand(), which the shuffle drew from before it had a generator of its own
+// (the goal: faster than it).
 #include "shoe/platform.h"
+#include "shoe/random.h"
 #include "shoe/shoe.h"
 #include "shoe/shuffle.h"
 #include "zantcard.h"
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <span>
 #include <vector>
 
 namespace {
@@ -29,35 +33,20 @@ void FillShoe(int set)
     }
 }
 
-// The system's services, with the draws counted.
-class CountingPlatform final : public zant::Platform {
-public:
-    std::uint64_t draws = 0;
-    std::uint32_t TickCount() override { return system_.TickCount(); }
-    void SeedGenerator(unsigned seed) override { system_.SeedGenerator(seed); }
-    int Draw() override
-    {
-        ++draws;
-        return system_.Draw();
-    }
-    std::int64_t CalendarTime() override { return system_.CalendarTime(); }
-
-private:
-    zant::Platform &system_ = zant::CurrentPlatform();
-};
-
-// rand() calls one shuffle of the set takes (it varies a little with the seed).
+// Draws one shuffle of `set` pieces takes (it varies a little with the draws).
 std::uint64_t DrawsPerShuffle(int set)
 {
-    FillShoe(set);
-    CountingPlatform counting;
-    zant::InstallPlatform(&counting);
+    std::vector<int> order(static_cast<std::size_t>(set)), scratch(order.size() + zant::kScratchSpare);
+    zant::Pcg32 generator;
+    generator.Seed(1, zant::Pcg32::kShoeStream);
+    std::uint64_t draws = 0;
     constexpr int kSamples = 5;
     for (int i = 0; i < kSamples; ++i)
-        ZANT_Shuffle();
-    zant::InstallPlatform(nullptr);
-    ZANT_EmptyShoe();
-    return counting.draws / kSamples;
+        zant::ShuffleOrder(std::span(order), std::span(scratch), [&] {
+            ++draws;
+            return generator();
+        });
+    return draws / kSamples;
 }
 
 void BM_Shuffle(benchmark::State &state)
@@ -72,7 +61,8 @@ void BM_Shuffle(benchmark::State &state)
 
 // Per pass: the pass's share of the draws, then every pointer moved out to
 // the scratch list and back, as the riffle and the cut each move them once.
-void BM_ShuffleFloor(benchmark::State &state)
+template <typename Draw>
+void ShuffleFloor(benchmark::State &state, Draw draw)
 {
     const int set = static_cast<int>(state.range(0));
     const std::uint64_t draws = DrawsPerShuffle(set);
@@ -86,7 +76,7 @@ void BM_ShuffleFloor(benchmark::State &state)
             const std::uint64_t share = draws / zant::kShufflePasses
                                         + (static_cast<std::uint64_t>(pass) < draws % zant::kShufflePasses ? 1 : 0);
             for (std::uint64_t d = 0; d < share; ++d)
-                sink += static_cast<unsigned>(std::rand());
+                sink += static_cast<unsigned>(draw());
             std::copy(order.begin(), order.end(), scratch.begin());
             benchmark::ClobberMemory();
             std::copy(scratch.begin(), scratch.end(), order.begin());
@@ -96,6 +86,18 @@ void BM_ShuffleFloor(benchmark::State &state)
     }
     state.counters["pieces"] = set;
     state.counters["draws"] = static_cast<double>(draws);
+}
+
+void BM_ShuffleGeneratorFloor(benchmark::State &state)
+{
+    zant::Pcg32 generator;
+    generator.Seed(1, zant::Pcg32::kShoeStream);
+    ShuffleFloor(state, [&generator] { return generator(); });
+}
+
+void BM_ShuffleRandFloor(benchmark::State &state)
+{
+    ShuffleFloor(state, [] { return std::rand(); });
 }
 
 // Eight tiles dealt from a shuffled Chinese set, as at the table; the shoe is
@@ -119,8 +121,8 @@ void BM_DealEightTiles(benchmark::State &state)
     ZANT_EmptyShoe();
 }
 
-// A deal draws nothing but seeds the generator from the calendar clock and
-// hands out one piece's two values.
+// A deal from one deck draws nothing but seeds the C library's generator
+// from the calendar clock and hands out one piece's two values.
 void BM_DealEightTilesFloor(benchmark::State &state)
 {
     std::vector<zant::Piece> pieces(8);
@@ -146,7 +148,9 @@ void BM_DealEightTilesFloor(benchmark::State &state)
 
 BENCHMARK(BM_Shuffle)->Arg(Chinese)->Arg(Pack)->Arg(DoubleTwelve)->Arg(DoubleTwoFiftyFour)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShuffleFloor)->Arg(Chinese)->Arg(Pack)->Arg(DoubleTwelve)->Arg(DoubleTwoFiftyFour)
+BENCHMARK(BM_ShuffleGeneratorFloor)->Arg(Chinese)->Arg(Pack)->Arg(DoubleTwelve)->Arg(DoubleTwoFiftyFour)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShuffleRandFloor)->Arg(Chinese)->Arg(Pack)->Arg(DoubleTwelve)->Arg(DoubleTwoFiftyFour)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DealEightTiles)->UseManualTime()->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_DealEightTilesFloor)->UseManualTime()->Unit(benchmark::kNanosecond);

@@ -43,6 +43,11 @@ DrawTarget::DrawTarget(const ZANT_Surface &surface)
     stride_ = surface.stride;
 }
 
+bool IsDrawable(const ZANT_Surface &surface)
+{
+    return DrawTarget(surface).IsUsable();
+}
+
 void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet,
                            int32_t sx, int32_t sy, int32_t w, int32_t h) const
 {

@@ -92,10 +92,14 @@ using SheetLoader = bool (*)(int id, SheetView *sheet);
 // turn clockwise, 2 a half turn, 3 a quarter turn counter-clockwise.
 inline constexpr int kOrientationCount = 4;
 
+// False for a surface no drawing can touch (see DrawTarget).
+bool IsDrawable(const ZANT_Surface &surface);
+
 // Runs a piece drawing after the checks every drawing export makes first, in
 // this order: a null surface gives ZANT_StatusNullArgument, then an
 // orientation other than 0 to 3 ZANT_StatusBadArgument (read as unsigned 16
-// bits, so a negative one is out of range too). `draw(surface, orientation)`
+// bits, so a negative one is out of range too), then a surface that cannot
+// be drawn on ZANT_StatusBadArgument. `draw(surface, orientation)`
 // then checks the drawing's own arguments, draws and gives the status.
 template <typename Draw>
 int16_t DrawChecked(const ZANT_Surface *surface, int16_t orientation, Draw draw)
@@ -104,6 +108,9 @@ int16_t DrawChecked(const ZANT_Surface *surface, int16_t orientation, Draw draw)
         return ZANT_StatusNullArgument;
     const unsigned o = static_cast<uint16_t>(orientation);
     if (o >= kOrientationCount)
+        return ZANT_StatusBadArgument;
+    // Drawing that cannot succeed says so rather than report success.
+    if (!IsDrawable(*surface))
         return ZANT_StatusBadArgument;
     return draw(*surface, o);
 }

@@ -1,7 +1,9 @@
 #include "sheets/pngio.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <png.h>
@@ -120,7 +122,7 @@ bool WritePng(const std::string &path, const Picture &picture, std::string *erro
     }
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) {
-        *error = "cannot create " + path;
+        *error = "cannot create " + path + ": " + std::strerror(errno);
         return false;
     }
     std::vector<png_byte> row;

@@ -4,6 +4,7 @@
 #include "zantcard.h"
 
 #include "shoe/platform.h"
+#include "shoe/random.h"
 #include "shoe/shoe.h"
 
 #include <new>
@@ -43,9 +44,31 @@ void CopyNameBounded(std::string_view name, char *buffer, size_t size)
     buffer[name.copy(buffer, size - 1)] = '\0';
 }
 
+std::int16_t Deal(const zant::Piece **piece)
+{
+    return zant::TheShoe().Deal(zant::CurrentPlatform(), zant::TheShoeRandom().Generator(), piece);
+}
+
 } // namespace
 
 extern "C" {
+
+ZANT_API uint32_t ZANT_Version(void)
+{
+    return ZANT_VERSION_NUMBER;
+}
+
+ZANT_API const char *ZANT_StatusText(int16_t status)
+{
+    switch (status) {
+    case ZANT_StatusOk: return "success";
+    case ZANT_StatusNoRoom: return "no room: out of memory, or the shoe would pass 32767 pieces or decks";
+    case ZANT_StatusBadArgument: return "bad argument: a value out of range, an unknown deck or a surface that cannot be drawn on";
+    case ZANT_StatusNullArgument: return "null argument: a zero deck handle or a null surface";
+    case ZANT_StatusNoPieces: return "no pieces: the shoe has no decks or nothing left to deal";
+    }
+    return "unknown status";
+}
 
 ZANT_API int16_t ZANT_AddStandardDeckToShoe(int16_t jokers)
 {
@@ -112,13 +135,20 @@ ZANT_API void ZANT_EmptyShoe(void)
 
 ZANT_API int16_t ZANT_Shuffle(void)
 {
-    return Guarded([] { return zant::TheShoe().Shuffle(zant::CurrentPlatform()); });
+    return Guarded([] {
+        return zant::TheShoe().Shuffle(zant::CurrentPlatform(), zant::TheShoeRandom().Generator());
+    });
+}
+
+ZANT_API void ZANT_SeedShoe(uint64_t seed)
+{
+    zant::TheShoeRandom().SeedWith(seed);
 }
 
 ZANT_API int16_t ZANT_DealADomino(int16_t *first, int16_t *second)
 {
     const zant::Piece *piece = nullptr;
-    const auto status = zant::TheShoe().Deal(zant::CurrentPlatform(), &piece);
+    const auto status = Deal(&piece);
     if (status != ZANT_StatusOk)
         return status;
     if (first)
@@ -131,7 +161,7 @@ ZANT_API int16_t ZANT_DealADomino(int16_t *first, int16_t *second)
 ZANT_API int16_t ZANT_DealACard(int16_t *rank, char *rankName, int16_t *suit, char *suitName)
 {
     const zant::Piece *piece = nullptr;
-    const auto status = zant::TheShoe().Deal(zant::CurrentPlatform(), &piece);
+    const auto status = Deal(&piece);
     if (status != ZANT_StatusOk) {
         CopyName({}, rankName);
         CopyName({}, suitName);
@@ -150,7 +180,7 @@ ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName, size_t rankNameS
                                  char *suitName, size_t suitNameSize)
 {
     const zant::Piece *piece = nullptr;
-    const auto status = zant::TheShoe().Deal(zant::CurrentPlatform(), &piece);
+    const auto status = Deal(&piece);
     if (status != ZANT_StatusOk) {
         CopyNameBounded({}, rankName, rankNameSize);
         CopyNameBounded({}, suitName, suitNameSize);

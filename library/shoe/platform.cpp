@@ -17,7 +17,6 @@ public:
         return static_cast<std::uint32_t>(ms);
     }
     void SeedGenerator(unsigned seed) override { std::srand(seed); }
-    int Draw() override { return std::rand(); }
     std::int64_t CalendarTime() override { return static_cast<std::int64_t>(std::time(nullptr)); }
 };
 

@@ -1,7 +1,11 @@
 // The library's few platform services: the millisecond tick count, the C
-// library's generator and the calendar clock. They are reached through one
-// replaceable object so that the shuffle and the deal can be driven by a
-// scripted clock and generator.
+// library's generator and the calendar clock. The shuffle and the deal no
+// longer draw from rand() (they have a generator of their own, random.h), but
+// they still reseed it as they always have, from the tick count on each deck's
+// shuffle and from the calendar time on each deal, because hosts may rely on
+// rand() having been seeded by the library. The services are reached through
+// one replaceable object so that tests can freeze the clock and watch the
+// seeds.
 #ifndef ZANTCARD_SHOE_PLATFORM_H
 #define ZANTCARD_SHOE_PLATFORM_H
 
@@ -17,8 +21,6 @@ public:
     virtual std::uint32_t TickCount() = 0;
     // srand
     virtual void SeedGenerator(unsigned seed) = 0;
-    // rand: a non-negative integer
-    virtual int Draw() = 0;
     // time: seconds of the calendar clock
     virtual std::int64_t CalendarTime() = 0;
 };

@@ -1,6 +1,7 @@
 #include "shoe/shoe.h"
 
 #include "shoe/platform.h"
+#include "shoe/random.h"
 #include "shoe/shuffle.h"
 
 #include <array>
@@ -31,6 +32,7 @@ constexpr std::int16_t kJokerSuit = 0;
 
 constexpr int kLowestChineseHalf = 1;
 constexpr int kHighestChineseHalf = 6;
+constexpr int kChineseSetSize = 32;
 
 // The eleven tiles the Chinese set holds twice: their second copies, lower
 // half first, after the 21 tiles of a blank-less double-six set.
@@ -101,10 +103,8 @@ Piece MakeDomino(std::int16_t first, std::int16_t second)
 
 // ---- Deck ----------------------------------------------------------------
 
-std::int16_t Deck::Append(Piece piece)
+void Deck::Append(Piece piece)
 {
-    if (order_.size() >= static_cast<std::size_t>(kMaxPieces))
-        return ZANT_StatusNoRoom;
     storage_.push_back(std::move(piece));
     try {
         order_.push_back(&storage_.back());
@@ -112,22 +112,19 @@ std::int16_t Deck::Append(Piece piece)
         storage_.pop_back();
         throw;
     }
-    return ZANT_StatusOk;
 }
 
-std::int16_t Deck::Shuffle(Platform &platform)
+void Deck::Shuffle(Platform &platform, Pcg32 &random)
 {
-    if (order_.size() < 2)
-        return ZANT_StatusNoPieces;
-    std::vector<const Piece *> scratch(order_.size());
-    platform.SeedGenerator(platform.TickCount());
-    const std::span<const Piece *> pieces(order_);
-    const std::span<const Piece *> workspace(scratch);
-    auto draw = [&platform] { return platform.Draw(); };
-    for (int pass = 0; pass < kShufflePasses; ++pass)
-        RiffleAndCut(pieces, workspace, draw);
+    if (order_.size() >= 2) {
+        std::vector<const Piece *> scratch(order_.size() + kScratchSpare);
+        platform.SeedGenerator(platform.TickCount());
+        // A copy the compiler can keep in registers through the passes.
+        Pcg32 generator = random;
+        ShuffleOrder(std::span<const Piece *>(order_), std::span<const Piece *>(scratch), generator);
+        random = generator;
+    }
     nextIndex_ = 0;
-    return ZANT_StatusOk;
 }
 
 const Piece *Deck::DealNext()
@@ -141,10 +138,12 @@ const Piece *Deck::DealNext()
 
 std::int16_t Shoe::Adopt(std::unique_ptr<Deck> deck)
 {
-    if (decks_.size() >= static_cast<std::size_t>(kMaxDecks))
+    if (decks_.size() >= static_cast<std::size_t>(kMaxDecks) || !HasRoomFor(deck->PieceCount()))
         return ZANT_StatusNoRoom;
+    const int pieces = deck->PieceCount();
     deck->handle_ = NewHandle();
     decks_.push_back(std::move(deck));
+    pieces_ += pieces;
     return ZANT_StatusOk;
 }
 
@@ -155,7 +154,7 @@ std::int16_t Shoe::AddEmptyDeck()
 
 std::int16_t Shoe::AddStandardDeck(std::uint16_t jokers)
 {
-    if (kCardsInPack + jokers > kMaxPieces || decks_.size() >= static_cast<std::size_t>(kMaxDecks))
+    if (!HasRoomFor(kCardsInPack + long{jokers}) || decks_.size() >= static_cast<std::size_t>(kMaxDecks))
         return ZANT_StatusNoRoom;
     auto deck = std::make_unique<Deck>();
     for (std::int16_t suit = 1; suit <= kSuitsInPack; ++suit)
@@ -168,7 +167,8 @@ std::int16_t Shoe::AddStandardDeck(std::uint16_t jokers)
 
 std::int16_t Shoe::AddStandardDominoes(std::uint16_t highestHalf)
 {
-    if (highestHalf > kLargestDominoHalf || decks_.size() >= static_cast<std::size_t>(kMaxDecks))
+    const long setSize = (long{highestHalf} + 1) * (long{highestHalf} + 2) / 2;
+    if (!HasRoomFor(setSize) || decks_.size() >= static_cast<std::size_t>(kMaxDecks))
         return ZANT_StatusNoRoom;
     auto deck = std::make_unique<Deck>();
     for (int low = 0; low <= highestHalf; ++low)
@@ -179,7 +179,7 @@ std::int16_t Shoe::AddStandardDominoes(std::uint16_t highestHalf)
 
 std::int16_t Shoe::AddChineseDominoes()
 {
-    if (decks_.size() >= static_cast<std::size_t>(kMaxDecks))
+    if (!HasRoomFor(kChineseSetSize) || decks_.size() >= static_cast<std::size_t>(kMaxDecks))
         return ZANT_StatusNoRoom;
     auto deck = std::make_unique<Deck>();
     for (int low = kLowestChineseHalf; low <= kHighestChineseHalf; ++low)
@@ -218,7 +218,11 @@ std::int16_t Shoe::AddCard(ZANT_DeckHandle handle, std::int16_t rank, std::strin
     Deck *deck = nullptr;
     if (const auto status = Find(handle, &deck); status != ZANT_StatusOk)
         return status;
-    return deck->Append(MakeCard(rank, rankName, suit, suitName));
+    if (!HasRoomFor(1))
+        return ZANT_StatusNoRoom;
+    deck->Append(MakeCard(rank, rankName, suit, suitName));
+    ++pieces_;
+    return ZANT_StatusOk;
 }
 
 std::int16_t Shoe::AddDomino(ZANT_DeckHandle handle, std::int16_t first, std::int16_t second)
@@ -226,15 +230,11 @@ std::int16_t Shoe::AddDomino(ZANT_DeckHandle handle, std::int16_t first, std::in
     Deck *deck = nullptr;
     if (const auto status = Find(handle, &deck); status != ZANT_StatusOk)
         return status;
-    return deck->Append(MakeDomino(first, second));
-}
-
-std::int16_t Shoe::TotalPieces() const
-{
-    std::int16_t total = 0;
-    for (const auto &deck : decks_)
-        total = static_cast<std::int16_t>(total + deck->PieceCount());
-    return total;
+    if (!HasRoomFor(1))
+        return ZANT_StatusNoRoom;
+    deck->Append(MakeDomino(first, second));
+    ++pieces_;
+    return ZANT_StatusOk;
 }
 
 std::int16_t Shoe::PiecesDealt() const
@@ -253,18 +253,16 @@ std::int16_t Shoe::PiecesRemaining() const
     return total;
 }
 
-std::int16_t Shoe::Shuffle(Platform &platform)
+std::int16_t Shoe::Shuffle(Platform &platform, Pcg32 &random)
 {
     if (decks_.empty())
         return ZANT_StatusNoPieces;
-    for (const auto &deck : decks_) {
-        if (const auto status = deck->Shuffle(platform); status != ZANT_StatusOk)
-            return status;
-    }
+    for (const auto &deck : decks_)
+        deck->Shuffle(platform, random);
     return ZANT_StatusOk;
 }
 
-std::int16_t Shoe::Deal(Platform &platform, const Piece **dealt)
+std::int16_t Shoe::Deal(Platform &platform, Pcg32 &random, const Piece **dealt)
 {
     // Reseeding on every deal is the library's long-standing behaviour, which
     // hosts sharing the C generator may rely on.
@@ -277,7 +275,7 @@ std::int16_t Shoe::Deal(Platform &platform, const Piece **dealt)
         return ZANT_StatusNoPieces;
 
     const std::size_t count = decks_.size();
-    const std::size_t start = count >= 2 ? platform.TickCount() % count : 0;
+    const std::size_t start = count >= 2 ? random() % count : 0;
     for (std::size_t step = 0; step < count; ++step) {
         Deck &deck = *decks_[(start + step) % count];
         if (const Piece *piece = deck.DealNext()) {

@@ -18,8 +18,10 @@
 namespace zant {
 
 class Platform;
+class Pcg32;
 
-// Neither a deck's pieces nor the shoe's decks may outgrow a signed 16-bit count.
+// The shoe's pieces (all decks together) and its decks are each counted in
+// signed 16 bits, so neither may pass 32767: no count can wrap.
 inline constexpr int kMaxPieces = 32767;
 inline constexpr int kMaxDecks = 32767;
 
@@ -60,13 +62,14 @@ public:
     const Piece &PieceAt(int position) const { return *order_[static_cast<std::size_t>(position)]; }
 
     // Puts the piece after the last one, to be dealt after those waiting.
-    // ZANT_StatusNoRoom when the deck is full.
-    std::int16_t Append(Piece piece);
+    // The shoe checks its limit before.
+    void Append(Piece piece);
 
-    // kShufflePasses riffles and cuts, seeded afresh from the tick count;
-    // every piece is back in play afterwards. ZANT_StatusNoPieces (deck
-    // untouched) for fewer than two pieces.
-    std::int16_t Shuffle(Platform &platform);
+    // kShufflePasses riffles and cuts drawn from `random`; a deck of fewer
+    // than two pieces keeps its order. Either way every piece is back in
+    // play afterwards. Reseeds the C library's generator from the tick count
+    // first (only for a deck that is riffled), as hosts expect.
+    void Shuffle(Platform &platform, Pcg32 &random);
 
     // The next piece in dealing order, or null when every piece is dealt.
     const Piece *DealNext();
@@ -86,8 +89,8 @@ public:
     Shoe(const Shoe &) = delete;
     Shoe &operator=(const Shoe &) = delete;
 
-    // Each returns ZANT_StatusOk or ZANT_StatusNoRoom; a failed set is
-    // discarded whole.
+    // Each returns ZANT_StatusOk or ZANT_StatusNoRoom (the shoe would pass
+    // kMaxPieces pieces or kMaxDecks decks); a refused set is not built.
     std::int16_t AddStandardDeck(std::uint16_t jokers);
     std::int16_t AddStandardDominoes(std::uint16_t highestHalf);
     std::int16_t AddChineseDominoes();
@@ -96,27 +99,33 @@ public:
     // 0 when there is no deck at `index`.
     ZANT_DeckHandle HandleAt(int index) const;
 
-    // Checks in order: handle 0, no decks, no such deck, deck full.
+    // Checks in order: handle 0, no decks, no such deck, shoe full.
     std::int16_t AddCard(ZANT_DeckHandle deck, std::int16_t rank, std::string_view rankName,
                          std::int16_t suit, std::string_view suitName);
     std::int16_t AddDomino(ZANT_DeckHandle deck, std::int16_t first, std::int16_t second);
 
-    // Sums kept in signed 16-bit arithmetic, so they wrap past 32767.
+    // The limits keep every count within 0..32767.
     std::int16_t TotalDecks() const { return static_cast<std::int16_t>(decks_.size()); }
-    std::int16_t TotalPieces() const;
+    std::int16_t TotalPieces() const { return static_cast<std::int16_t>(pieces_); }
     std::int16_t PiecesDealt() const;
     std::int16_t PiecesRemaining() const;
 
-    void Empty() { decks_.clear(); }
+    void Empty()
+    {
+        decks_.clear();
+        pieces_ = 0;
+    }
 
-    // Shuffles the decks in order and stops at the first that fails.
-    // ZANT_StatusNoPieces for a shoe without decks.
-    std::int16_t Shuffle(Platform &platform);
+    // Shuffles every deck in order, passing over (but bringing back into
+    // play) decks too small to riffle. ZANT_StatusNoPieces for a shoe
+    // without decks.
+    std::int16_t Shuffle(Platform &platform, Pcg32 &random);
 
-    // Seeds the generator with the calendar time, then deals from the first
-    // deck with a piece left, starting at the deck the tick count picks.
+    // Seeds the C library's generator with the calendar time, then deals
+    // from the first deck with a piece left, starting at a deck drawn from
+    // `random` (one draw, made only when the shoe has two decks or more).
     // `*dealt` is set only on ZANT_StatusOk.
-    std::int16_t Deal(Platform &platform, const Piece **dealt);
+    std::int16_t Deal(Platform &platform, Pcg32 &random, const Piece **dealt);
 
     const Deck *DeckAt(int index) const { return decks_[static_cast<std::size_t>(index)].get(); }
 
@@ -124,7 +133,11 @@ private:
     std::int16_t Adopt(std::unique_ptr<Deck> deck);
     std::int16_t Find(ZANT_DeckHandle handle, Deck **found) const;
 
+    // True when `more` pieces still fit in the shoe.
+    bool HasRoomFor(long more) const { return pieces_ + more <= kMaxPieces; }
+
     std::vector<std::unique_ptr<Deck>> decks_;
+    int pieces_ = 0; // over every deck
 };
 
 // The process's shoe, empty when the library is loaded and released with it.

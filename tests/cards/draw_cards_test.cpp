@@ -315,7 +315,7 @@ TEST(DrawCards, NothingIsReadOrWrittenOffTheSurfaceAndWhatIsOnItIsRight)
     }
 }
 
-TEST(DrawCards, ASurfaceThatCannotBeDrawnOnIsLeftAlone)
+TEST(DrawCards, ASurfaceThatCannotBeDrawnOnIsLeftAloneAndRefused)
 {
     std::vector<uint32_t> pixels(64, 0xFF123456u);
     const std::vector<uint32_t> untouched = pixels;
@@ -324,8 +324,8 @@ TEST(DrawCards, ASurfaceThatCannotBeDrawnOnIsLeftAlone)
         {pixels.data(), 8, 8, 16}, {pixels.data(), 8, 8, 30},
     };
     for (const ZANT_Surface &surface : unusable) {
-        EXPECT_EQ(ZANT_DrawCard(1, 1, &surface, 0, 0, 0), ZANT_StatusOk);
-        EXPECT_EQ(ZANT_DrawCardBacking(3, &surface, 0, 0, 1), ZANT_StatusOk);
+        EXPECT_EQ(ZANT_DrawCard(1, 1, &surface, 0, 0, 0), ZANT_StatusBadArgument);
+        EXPECT_EQ(ZANT_DrawCardBacking(3, &surface, 0, 0, 1), ZANT_StatusBadArgument);
         EXPECT_EQ(pixels, untouched);
     }
 }

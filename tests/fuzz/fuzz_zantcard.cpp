@@ -1,7 +1,9 @@
 // Drives the library with arbitrary sequences of its exports, drawing included,
-// and checks after every call that the shoe's counts agree with each other and
-// that nothing is dealt once the shoe is exhausted. Surfaces are allocated to
-// their exact size so that AddressSanitizer catches any stray read or write.
+// and checks after every call that the shoe's counts agree with each other,
+// stay within 0..32767, and that nothing is dealt once the shoe is exhausted.
+// Surfaces are allocated to their exact size so that AddressSanitizer catches
+// any stray read or write. Each input seeds the shoe from its first bytes, so
+// a failing input fails the same way every time it is run.
 #include <zantcard.h>
 
 #include <cstddef>
@@ -56,7 +58,8 @@ void checkShoe()
     int16_t dealt = ZANT_CardsDealt();
     int16_t left = ZANT_CardsRemaining();
     check(decks >= 0, "deck count is negative");
-    check(int16_t(dealt + left) == total, "dealt + remaining != total");
+    check(total >= 0 && dealt >= 0 && left >= 0, "a count is negative");
+    check(dealt + left == total, "dealt + remaining != total");
     check((decks == 0) == (ZANT_GetDeckHandle(0) == 0), "first handle vs deck count");
     check(ZANT_GetDeckHandle(decks) == 0, "a handle past the last deck");
     if (decks > 0)
@@ -67,7 +70,7 @@ void checkShoe()
 
 void deal(Input &in)
 {
-    bool exhausted = g_pieces < 32768 && ZANT_CardsRemaining() == 0;
+    bool exhausted = ZANT_CardsRemaining() == 0;
     int16_t before = ZANT_CardsDealt();
     int16_t status;
     if (in.byte() & 1) {
@@ -139,15 +142,25 @@ void addPieces(Input &in)
     }
 }
 
+// Untraced: painting the background is the harness's own work, and tracing
+// its loop cost more than the drawing it prepares.
+__attribute__((no_sanitize("coverage"))) void Fill(std::vector<uint32_t> &pixels, uint32_t value)
+{
+    for (uint32_t &pixel : pixels)
+        pixel = value;
+}
+
 void draw(Input &in)
 {
     const int width = in.byte() % 130, height = in.byte() % 130, pad = in.byte() % 3;
     const int stride = (width + pad) * 4;
     // Exactly the bytes the surface spans: the last row ends at its width.
     size_t words = height > 0 ? size_t(height - 1) * (width + pad) + width : 0;
-    std::vector<uint32_t> pixels(words ? words : 1, 0xFF204010u);
+    std::vector<uint32_t> pixels(words ? words : 1);
+    Fill(pixels, 0xFF204010u);
     ZANT_Surface surface{words ? pixels.data() : nullptr, width, height, stride};
     const ZANT_Surface *target = (in.byte() % 16) ? &surface : nullptr;
+    const bool drawable = words > 0 && width > 0 && height > 0;
     uint16_t x = (in.byte() & 1) ? in.u16() : uint16_t(in.byte() % 140);
     uint16_t y = (in.byte() & 1) ? in.u16() : uint16_t(in.byte() % 140);
     int16_t orientation = (in.byte() & 0x40) ? in.i16() : int16_t(in.byte() % 4);
@@ -162,8 +175,11 @@ void draw(Input &in)
     }
     if (!target)
         check(status == ZANT_StatusNullArgument, "a null surface was not refused");
+    else if (!drawable)
+        check(status == ZANT_StatusBadArgument, "a surface that cannot be drawn on was not refused");
     else
         check(status == ZANT_StatusOk || status == ZANT_StatusBadArgument, "unexpected drawing status");
+    check(ZANT_StatusText(status) != nullptr, "a status without a text");
 }
 
 } // namespace
@@ -172,6 +188,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Input in(data, size);
     int shuffles = 0;
+    // FNV-1a of the whole input: the seed costs the input none of its calls.
+    uint64_t seed = 0xcbf29ce484222325ull;
+    for (size_t i = 0; i < size; ++i)
+        seed = (seed ^ data[i]) * 0x100000001b3ull;
+    ZANT_SeedShoe(seed | 1); // never 0, which would ask the system
     ZANT_EmptyShoe();
     g_pieces = 0;
     while (!in.empty()) {
@@ -182,8 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 && ZANT_TotalCards() >= 0) {
                 ++shuffles;
                 int16_t status = ZANT_Shuffle();
-                if (status == ZANT_StatusOk)
-                    check(ZANT_CardsDealt() == 0, "a full shuffle left pieces dealt");
+                check(status == (ZANT_TotalDecks() > 0 ? ZANT_StatusOk : ZANT_StatusNoPieces),
+                      "a shuffle failed");
+                check(ZANT_CardsDealt() == 0, "a shuffle left pieces dealt");
             }
             break;
         case 2: deal(in); break;

@@ -97,7 +97,8 @@ TEST(DrawArgumentChecks, AcceptTheEndsOfEachRange)
     }
 }
 
-TEST(DrawOnUnusableSurfaces, DrawNothingAndReportSuccess)
+// Such a call cannot succeed, so it says so.
+TEST(DrawOnUnusableSurfaces, DrawNothingAndReportABadArgument)
 {
     struct Spoil {
         std::string name;
@@ -120,7 +121,7 @@ TEST(DrawOnUnusableSurfaces, DrawNothingAndReportSuccess)
             const std::vector<uint32_t> before = canvas.Buffer();
             ZANT_Surface surface = canvas.Surface();
             spoil.spoil(surface);
-            EXPECT_EQ(call(&surface), ZANT_StatusOk) << name << " on " << spoil.name;
+            EXPECT_EQ(call(&surface), ZANT_StatusBadArgument) << name << " on " << spoil.name;
             EXPECT_TRUE(canvas.Buffer() == before) << name << " on " << spoil.name << ": pixels changed";
         }
     }

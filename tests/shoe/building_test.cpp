@@ -185,20 +185,23 @@ TEST_F(ShoeBuilding, OversizedSetsFailWithoutChangingTheShoe)
     }
 }
 
-TEST_F(ShoeBuilding, LargestSetsFillADeckToTheLastPiece)
+TEST_F(ShoeBuilding, LargestSetsFillTheShoeToTheLastPiece)
 {
     ASSERT_EQ(ZANT_AddStandardDeckToShoe(32715), ZANT_StatusOk);
-    ASSERT_EQ(ZANT_AddStandardDominoesToShoe(254), ZANT_StatusOk);
-    EXPECT_EQ(ZANT_TotalDecks(), 2);
+    EXPECT_EQ(CountsNow(), (Counts{1, 32767, 0, 32767}));
+    // A full shoe still takes an empty deck, but no piece anywhere.
+    ASSERT_EQ(ZANT_AddDeck(0), ZANT_StatusOk);
+    EXPECT_EQ(ZANT_AddCard(ZANT_GetDeckHandle(0), 1, nullptr, 1, nullptr), ZANT_StatusNoRoom);
+    EXPECT_EQ(ZANT_AddDomino(ZANT_GetDeckHandle(1), 1, 1), ZANT_StatusNoRoom);
+    EXPECT_EQ(CountsNow(), (Counts{2, 32767, 0, 32767}));
 
-    // A full deck takes nothing more; the deck beside it still does.
-    const ZANT_DeckHandle full = ZANT_GetDeckHandle(0);
-    const ZANT_DeckHandle roomy = ZANT_GetDeckHandle(1);
-    EXPECT_EQ(ZANT_AddCard(full, 1, nullptr, 1, nullptr), ZANT_StatusNoRoom);
-    EXPECT_EQ(ZANT_AddDomino(full, 1, 1), ZANT_StatusNoRoom);
-    EXPECT_EQ(ZANT_AddDomino(roomy, 1, 1), ZANT_StatusOk);
+    ZANT_EmptyShoe();
+    ASSERT_EQ(ZANT_AddStandardDominoesToShoe(254), ZANT_StatusOk);
+    const ZANT_DeckHandle deck = ZANT_GetDeckHandle(0);
+    for (int i = 32640; i < 32767; ++i)
+        ASSERT_EQ(ZANT_AddDomino(deck, 1, 1), ZANT_StatusOk) << i;
+    EXPECT_EQ(ZANT_AddDomino(deck, 1, 1), ZANT_StatusNoRoom);
     EXPECT_EQ(zant::TheShoe().DeckAt(0)->PieceCount(), 32767);
-    EXPECT_EQ(zant::TheShoe().DeckAt(1)->PieceCount(), 32641);
 }
 
 TEST_F(ShoeBuilding, ShoeTakesNoDeckBeyondTheLimit)
@@ -402,7 +405,7 @@ TEST_F(ShoeBuilding, HandlesAreDistinctFixedAndNeverReused)
         EXPECT_EQ(ZANT_GetDeckHandle(3), 0u);
 
         // Fixed across later additions, shuffles and deals.
-        ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusNoPieces); // the empty deck stops it
+        ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
         ASSERT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusOk);
         EXPECT_EQ(ZANT_GetDeckHandle(0), a);
         EXPECT_EQ(ZANT_GetDeckHandle(1), b);
@@ -439,17 +442,67 @@ TEST_F(ShoeBuilding, CountsFollowDealsAndShuffles)
     EXPECT_EQ(CountsNow(), (Counts{2, 86, 0, 86}));
 }
 
-// Two full-size domino decks hold 65280 pieces, which a signed 16-bit sum
-// carries as 65280 - 65536.
-TEST_F(ShoeBuilding, CountsWrapInSixteenBits)
+// The counts are signed 16-bit, so the shoe as a whole holds at most 32767
+// pieces: whatever would take it past that is refused whole and the counts
+// stay true (once they wrapped to negative numbers that read like a status).
+TEST_F(ShoeBuilding, NothingTakesTheShoePastItsCountLimit)
 {
-    ASSERT_EQ(ZANT_AddStandardDominoesToShoe(254), ZANT_StatusOk);
-    ASSERT_EQ(ZANT_AddStandardDominoesToShoe(254), ZANT_StatusOk);
-    ASSERT_EQ(ZANT_AddStandardDeckToShoe(0), ZANT_StatusOk);
-    const int total = 32640 * 2 + 52;
-    EXPECT_EQ(ZANT_TotalCards(), total - 65536);
-    EXPECT_EQ(ZANT_CardsRemaining(), total - 65536);
-    EXPECT_EQ(ZANT_CardsDealt(), 0);
+    struct Case {
+        const char *what;
+        std::function<void()> fill;           // leaves the shoe with `filled` pieces
+        int filled;
+        std::function<std::int16_t()> more;   // then refused
+    };
+    const auto packs = [](int n) {
+        return [n] {
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(ZANT_AddStandardDeckToShoe(0), ZANT_StatusOk) << "pack " << i;
+        };
+    };
+    const auto addToLast = [](std::function<std::int16_t(ZANT_DeckHandle)> add) {
+        return [add] { return add(ZANT_GetDeckHandle(static_cast<std::int16_t>(ZANT_TotalDecks() - 1))); };
+    };
+    const Case cases[] = {
+        {"a 32767-piece deck, then a pack with a joker",
+         [] { ASSERT_EQ(ZANT_AddStandardDeckToShoe(32715), ZANT_StatusOk); }, 32767,
+         [] { return ZANT_AddStandardDeckToShoe(1); }},
+        {"630 packs, then the 631st", packs(630), 32760, [] { return ZANT_AddStandardDeckToShoe(0); }},
+        {"630 packs, then a Chinese set", packs(630), 32760, [] { return ZANT_AddChineseDominoesToShoe(); }},
+        {"630 packs (7 places left), then the 10 double-three dominoes", packs(630), 32760,
+         [] { return ZANT_AddStandardDominoesToShoe(3); }},
+        {"two full domino sets", [] { ASSERT_EQ(ZANT_AddStandardDominoesToShoe(254), ZANT_StatusOk); },
+         32640, [] { return ZANT_AddStandardDominoesToShoe(254); }},
+        {"a full shoe, then a card",
+         [] { ASSERT_EQ(ZANT_AddStandardDeckToShoe(32715), ZANT_StatusOk); }, 32767,
+         addToLast([](ZANT_DeckHandle d) { return ZANT_AddCard(d, 1, "A", 1, "S"); })},
+        {"a full shoe and an empty deck, then a domino",
+         [] {
+             ASSERT_EQ(ZANT_AddStandardDeckToShoe(32715), ZANT_StatusOk);
+             ASSERT_EQ(ZANT_AddDeck(0), ZANT_StatusOk);
+         },
+         32767, addToLast([](ZANT_DeckHandle d) { return ZANT_AddDomino(d, 6, 6); })},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ZANT_EmptyShoe();
+        ASSERT_NO_FATAL_FAILURE(c.fill());
+        const Counts before = CountsNow();
+        ASSERT_EQ(before.pieces, c.filled);
+        EXPECT_EQ(c.more(), ZANT_StatusNoRoom);
+        EXPECT_EQ(CountsNow(), before);
+    }
+
+    // Up to the limit everything fits: 630 packs and seven single cards.
+    ZANT_EmptyShoe();
+    packs(630)();
+    const ZANT_DeckHandle last = ZANT_GetDeckHandle(629);
+    for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(ZANT_AddCard(last, 2, nullptr, 2, nullptr), ZANT_StatusOk);
+    EXPECT_EQ(CountsNow(), (Counts{630, 32767, 0, 32767}));
+    EXPECT_EQ(ZANT_AddCard(last, 2, nullptr, 2, nullptr), ZANT_StatusNoRoom);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusOk);
+    EXPECT_EQ(CountsNow(), (Counts{630, 32767, 100, 32667}));
 }
 
 TEST_F(ShoeBuilding, EmptyingRestoresTheFreshShoe)

@@ -1,12 +1,15 @@
-// Dealing: the outputs of the three deal functions, exhaustion, and how the
-// clock picks among several decks.
+// Dealing: the outputs of the three deal functions, exhaustion, and how a
+// deal picks among several decks.
 #include "scripted_platform.h"
+#include "shoe/random.h"
 #include "shoe/shoe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -251,24 +254,15 @@ TEST_F(Dealing, ExhaustedShoeStaysEmptyUntilShuffled)
 }
 
 // Three decks of three pieces: deck d holds (d, 0), (d, 1), (d, 2). Each deal
-// starts at deck tick mod 3 and moves on, wrapping, past exhausted decks.
-TEST_F(Dealing, SeveralDecksDealFromTheDeckTheClockPicks)
+// starts at deck (next draw of the seeded generator) mod 3 and moves on,
+// wrapping, past exhausted decks. The expected decks are worked out from a
+// generator seeded as the shoe's, checked against the published PCG32
+// sequence in seeded_shoe_test.cpp.
+TEST_F(Dealing, SeveralDecksDealFromADeckDrawnAtRandom)
 {
-    struct Case {
-        const char *what;
-        std::vector<std::uint32_t> ticks;
-        std::vector<int> decks; // deck of each deal, in order
-    };
-    const Case cases[] = {
-        {"always deck 2, then wrapping", {2}, {2, 2, 2, 0, 0, 0, 1, 1, 1}},
-        {"always deck 1", {1}, {1, 1, 1, 2, 2, 2, 0, 0, 0}},
-        {"turn about", {0, 1, 2}, {0, 1, 2, 0, 1, 2, 0, 1, 2}},
-        {"tick read as unsigned 32-bit", {4000000000u, 4294967295u}, {1, 0, 1, 0, 1, 0, 2, 2, 2}},
-        {"large ticks", {3000000003u, 5}, {0, 2, 0, 2, 0, 2, 1, 1, 1}},
-    };
     UseScript();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
+    for (std::uint64_t seed : {1u, 2u, 99u, 123456789u}) {
+        SCOPED_TRACE(seed);
         ZANT_EmptyShoe();
         for (int d = 0; d < 3; ++d) {
             ASSERT_EQ(ZANT_AddDeck(0), ZANT_StatusOk);
@@ -277,8 +271,20 @@ TEST_F(Dealing, SeveralDecksDealFromTheDeckTheClockPicks)
                                          static_cast<std::int16_t>(d), static_cast<std::int16_t>(p)),
                           ZANT_StatusOk);
         }
+        zant::Pcg32 reference;
+        reference.Seed(seed, zant::Pcg32::kShoeStream);
+        std::array<int, 3> left{3, 3, 3};
+        std::vector<int> expected;
+        for (int deal = 0; deal < 9; ++deal) {
+            int d = static_cast<int>(reference() % 3);
+            while (left[static_cast<std::size_t>(d)] == 0)
+                d = (d + 1) % 3;
+            --left[static_cast<std::size_t>(d)];
+            expected.push_back(d);
+        }
+
+        ZANT_SeedShoe(seed);
         script = ScriptedPlatform();
-        script.ticks = c.ticks;
         std::vector<int> decks;
         std::array<int, 3> next{};
         std::int16_t deck = 0, piece = 0;
@@ -286,31 +292,74 @@ TEST_F(Dealing, SeveralDecksDealFromTheDeckTheClockPicks)
             decks.push_back(deck);
             EXPECT_EQ(piece, next.at(static_cast<std::size_t>(deck))++) << "a deck keeps its order";
         }
-        EXPECT_EQ(decks, c.decks);
+        EXPECT_EQ(decks, expected);
 
-        // Every deal seeds with the calendar time before anything else, then
-        // reads the clock; the failed deal at the end reads no clock.
-        std::vector<Call> expected;
-        for (std::size_t i = 0; i < c.decks.size(); ++i)
-            expected.insert(expected.end(), {Call::Time, Call::Seed, Call::Tick});
-        expected.insert(expected.end(), {Call::Time, Call::Seed});
-        EXPECT_EQ(script.calls, expected);
+        // Every deal seeds the C generator with the calendar time before
+        // anything else and reads no clock.
+        std::vector<Call> calls;
+        for (std::size_t i = 0; i <= expected.size(); ++i)
+            calls.insert(calls.end(), {Call::Time, Call::Seed});
+        EXPECT_EQ(script.calls, calls);
     }
 }
 
-TEST_F(Dealing, AnExhaustedDeckIsPassedOverWhateverTheClockSays)
+// Deals made within one millisecond used to start at one deck and so came
+// from one deck until it ran out. Under a frozen clock, every deck of a
+// six-deck shoe must still be dealt from early, and each deck, dealt out,
+// comes out in an order of its own.
+TEST_F(Dealing, SixDeckShoeUnderAFrozenClockDealsEveryDeckInItsOwnOrder)
+{
+    UseScript();
+    script.ticks = {4242};
+    for (int i = 0; i < 6; ++i)
+        ASSERT_EQ(ZANT_AddStandardDeckToShoe(0), ZANT_StatusOk);
+    ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
+
+    const zant::Shoe &shoe = zant::TheShoe();
+    std::array<std::vector<std::pair<int, int>>, 6> dealtFrom;
+    std::set<int> decksInFirstTwelve;
+    for (int deal = 0; deal < 6 * 52; ++deal) {
+        std::array<int, 6> before{};
+        for (int d = 0; d < 6; ++d)
+            before[static_cast<std::size_t>(d)] = shoe.DeckAt(d)->NextIndex();
+        std::int16_t rank = 0, suit = 0;
+        ASSERT_EQ(ZANT_DealADomino(&rank, &suit), ZANT_StatusOk);
+        int from = -1;
+        for (int d = 0; d < 6; ++d)
+            if (shoe.DeckAt(d)->NextIndex() != before[static_cast<std::size_t>(d)])
+                from = d;
+        ASSERT_GE(from, 0);
+        dealtFrom[static_cast<std::size_t>(from)].emplace_back(rank, suit);
+        if (deal < 12)
+            decksInFirstTwelve.insert(from);
+    }
+    EXPECT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusNoPieces);
+    // Twelve deals from one or two of six decks chosen at random: odds about
+    // 1 in 10^6.
+    EXPECT_GE(decksInFirstTwelve.size(), 3u);
+
+    std::set<std::vector<std::pair<int, int>>> orders;
+    for (const auto &pieces : dealtFrom) {
+        ASSERT_EQ(pieces.size(), 52u);
+        auto sorted = pieces;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a card twice";
+        orders.insert(pieces);
+    }
+    EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST_F(Dealing, AnExhaustedDeckIsPassedOverWhicheverDeckIsDrawn)
 {
     ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
     ASSERT_EQ(ZANT_AddStandardDeckToShoe(0), ZANT_StatusOk);
-    UseScript();
-    script.ticks = {0};
-    for (int i = 0; i < 32; ++i)
+    const zant::Shoe &shoe = zant::TheShoe();
+    while (shoe.DeckAt(0)->NextIndex() < 32)
         ASSERT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusOk);
-    ASSERT_EQ(zant::TheShoe().DeckAt(0)->NextIndex(), 32);
-    ASSERT_EQ(zant::TheShoe().DeckAt(1)->NextIndex(), 0);
+    const int packDealt = shoe.DeckAt(1)->NextIndex();
 
-    script.ticks = {0, 1, 2, 3, 4, 7, 10, 0xFFFFFFFFu};
-    for (int i = 0; i < 52; ++i) {
+    // The pack, never shuffled, deals in the order it was built.
+    for (int i = packDealt; i < 52; ++i) {
         std::int16_t rank = 0, suit = 0;
         ASSERT_EQ(ZANT_DealADomino(&rank, &suit), ZANT_StatusOk);
         EXPECT_EQ(rank, i % 13 + 1) << "deal " << i;
@@ -319,9 +368,19 @@ TEST_F(Dealing, AnExhaustedDeckIsPassedOverWhateverTheClockSays)
     EXPECT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusNoPieces);
 }
 
-TEST_F(Dealing, OneDeckDealsWithoutReadingTheClock)
+// With one deck there is nothing to choose: a deal neither reads the clock
+// nor draws, so a seeded shuffle after some deals is the one it would have
+// been without them.
+TEST_F(Dealing, OneDeckDealsWithoutReadingTheClockOrDrawing)
 {
     ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
+    ZANT_SeedShoe(31);
+    ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
+    const auto undealt = DealAllValues();
+
+    ZANT_EmptyShoe();
+    ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
+    ZANT_SeedShoe(31);
     UseScript();
     script.calendarTime = 1700000000;
     ASSERT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusOk);
@@ -331,7 +390,8 @@ TEST_F(Dealing, OneDeckDealsWithoutReadingTheClock)
     EXPECT_EQ(script.calls, (std::vector<Call>{Call::Time, Call::Seed, Call::Time, Call::Seed,
                                                Call::Time, Call::Seed}));
     EXPECT_EQ(script.seeds, (std::vector<unsigned>{1700000000u, 1700000000u, 1700000000u}));
-    EXPECT_EQ(script.drawCount, 0u);
+    ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
+    EXPECT_EQ(DealAllValues(), undealt);
 }
 
 TEST_F(Dealing, EvenAFailedDealSeedsTheGeneratorWithTheCalendarTime)
@@ -341,7 +401,6 @@ TEST_F(Dealing, EvenAFailedDealSeedsTheGeneratorWithTheCalendarTime)
     EXPECT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusNoPieces);
     EXPECT_EQ(script.calls, (std::vector<Call>{Call::Time, Call::Seed}));
     EXPECT_EQ(script.seeds, std::vector<unsigned>{86400u});
-    EXPECT_EQ(script.drawCount, 0u);
 }
 
 } // namespace

@@ -105,7 +105,10 @@ TEST(LibraryExports, SonameIsMajorVersionTwo)
     const std::string dynamic = RunCommand(std::string("readelf -d ") + ZANT_LIBRARY_FILE);
     EXPECT_NE(dynamic.find("Library soname: [libzantcard.so.2]"), std::string::npos) << dynamic;
     const std::string file = ZANT_LIBRARY_FILE;
-    EXPECT_TRUE(file.ends_with("/libzantcard.so.2.0.0")) << file;
+    const std::string version = std::to_string(ZANT_VERSION_MAJOR) + "." + std::to_string(ZANT_VERSION_MINOR)
+                                + "." + std::to_string(ZANT_VERSION_PATCH);
+    EXPECT_EQ(version, "2.1.0");
+    EXPECT_TRUE(file.ends_with("/libzantcard.so." + version)) << file;
 }
 
 // Loaded by name from the library path, as a game does.
@@ -135,6 +138,31 @@ protected:
     void *handle_ = nullptr;
     void (*emptyShoe_)() = nullptr;
 };
+
+TEST_F(LoadedByName, ReportsItsVersionAndATextForEveryStatus)
+{
+    uint32_t (*version)() = nullptr;
+    const char *(*statusText)(int16_t) = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Bind(version, "ZANT_Version"));
+    ASSERT_NO_FATAL_FAILURE(Bind(statusText, "ZANT_StatusText"));
+    EXPECT_EQ(version(), 0x020100u);
+    EXPECT_EQ(version(), static_cast<uint32_t>(ZANT_VERSION_NUMBER));
+
+    const std::map<int16_t, std::string> texts = {
+        {ZANT_StatusOk, "success"},
+        {ZANT_StatusNoRoom, "no room: out of memory, or the shoe would pass 32767 pieces or decks"},
+        {ZANT_StatusBadArgument,
+         "bad argument: a value out of range, an unknown deck or a surface that cannot be drawn on"},
+        {ZANT_StatusNullArgument, "null argument: a zero deck handle or a null surface"},
+        {ZANT_StatusNoPieces, "no pieces: the shoe has no decks or nothing left to deal"},
+    };
+    for (const auto &[status, text] : texts)
+        EXPECT_EQ(statusText(status), text) << status;
+    for (int16_t unknown : {1, -1, -13, -15, -19, -22, -32, -34, 32767, -32768}) {
+        ASSERT_NE(statusText(unknown), nullptr);
+        EXPECT_STREQ(statusText(unknown), "unknown status") << unknown;
+    }
+}
 
 TEST_F(LoadedByName, ShufflesAndDealsAChineseSet)
 {

@@ -1,7 +1,6 @@
-// A clock and generator that tests drive: ticks and draws come from scripts
-// (each repeats from its start when used up), and every call is recorded.
-// With no draw script the C library's own rand() is used, so seeding still
-// decides the sequence.
+// A clock that tests drive: ticks come from a script (repeated from its start
+// when used up), and every call, the C library's seeding included, is
+// recorded.
 #ifndef ZANT_TESTS_SHOE_SCRIPTED_PLATFORM_H
 #define ZANT_TESTS_SHOE_SCRIPTED_PLATFORM_H
 
@@ -16,15 +15,13 @@
 
 class ScriptedPlatform final : public zant::Platform {
 public:
-    enum class Call { Tick, Seed, Draw, Time };
+    enum class Call { Tick, Seed, Time };
 
     std::vector<std::uint32_t> ticks{0};
-    std::vector<int> draws;
     std::int64_t calendarTime = 0;
 
     std::vector<Call> calls;
     std::vector<unsigned> seeds;
-    std::size_t drawCount = 0;
 
     std::uint32_t TickCount() override
     {
@@ -37,14 +34,6 @@ public:
         seeds.push_back(seed);
         std::srand(seed);
     }
-    int Draw() override
-    {
-        // Not logged in `calls`: a shuffle makes millions of draws.
-        ++drawCount;
-        if (draws.empty())
-            return std::rand();
-        return draws[drawIndex_++ % draws.size()];
-    }
     std::int64_t CalendarTime() override
     {
         calls.push_back(Call::Time);
@@ -53,16 +42,21 @@ public:
 
 private:
     std::size_t tickIndex_ = 0;
-    std::size_t drawIndex_ = 0;
 };
 
-// Every test starts and ends with an empty shoe and the system's clock.
+// Every test starts and ends with an empty shoe, the system's clock and the
+// operating system's randomness.
 class ShoeTest : public ::testing::Test {
 protected:
-    void SetUp() override { ZANT_EmptyShoe(); }
+    void SetUp() override
+    {
+        ZANT_EmptyShoe();
+        ZANT_SeedShoe(0);
+    }
     void TearDown() override
     {
         zant::InstallPlatform(nullptr);
+        ZANT_SeedShoe(0);
         ZANT_EmptyShoe();
     }
     void UseScript() { zant::InstallPlatform(&script); }

@@ -20,7 +20,7 @@ using Pairs = std::vector<std::pair<int, int>>;
 // the draws taken.
 std::string OnePass(std::string deck, const std::vector<int> &draws, std::size_t *used)
 {
-    std::string scratch(deck.size(), '?');
+    std::string scratch(deck.size() + zant::kScratchSpare, '?');
     std::size_t next = 0;
     zant::RiffleAndCut(std::span<char>(deck), std::span<char>(scratch), [&] {
         EXPECT_LT(next, draws.size()) << "more draws than scripted";
@@ -66,6 +66,23 @@ TEST(RiffleAndCutPass, FollowsTheDrawsPacketByPacket)
     }
 }
 
+// The cut's remainder without a division must equal the remainder.
+TEST(RiffleAndCutPass, CutRemainderEqualsTheRemainder)
+{
+    std::vector<std::uint32_t> values = {0, 1, 2, 3, 31, 32, 33, 65535, 0x7fffffffu, 0x80000000u,
+                                         0xfffffffeu, 0xffffffffu};
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        x = x * 1664525u + 1013904223u; // any spread of values will do
+        values.push_back(x);
+    }
+    for (std::uint32_t d : {2u, 3u, 5u, 7u, 32u, 52u, 91u, 32640u, 32767u}) {
+        const zant::Remainder remainder(d);
+        for (std::uint32_t a : values)
+            ASSERT_EQ(remainder.Of(a), a % d) << a << " mod " << d;
+    }
+}
+
 using DeckShuffle = ShoeTest;
 
 Pairs DeckValues(int index)
@@ -94,50 +111,51 @@ std::vector<int> Firsts(const Pairs &pairs)
     return out;
 }
 
-// Five pieces A..E (numbered 0..4) and draws 3, 6, 9, 7 repeated every pass.
+// Runs a whole shuffle over `deck` with `draws` repeated from their start.
+template <typename T>
+T WholeShuffle(T deck, const std::vector<int> &draws, std::size_t *used)
+{
+    T scratch(deck.size() + zant::kScratchSpare, {});
+    std::size_t next = 0;
+    zant::ShuffleOrder(std::span(deck), std::span(scratch), [&] { return draws[next++ % draws.size()]; });
+    *used = next;
+    return deck;
+}
+
+// Five pieces A..E and draws 3, 6, 9, 7 repeated every pass.
 // One pass: 3 -> front packet A; 6 -> back packet C; 9 -> front packet B,
 // the front runs out, D E follow: ACBDE; cut 7 mod 5 = 2 -> BDEAC.
 // So each pass sends A to 3, D to 1, B to 0 (a cycle of three) and swaps C
 // and E (a cycle of two). After 1000 passes the three-cycle has turned
 // 1000 mod 3 = 1 time and the swap 1000 mod 2 = 0 times: B D C A E.
-TEST_F(DeckShuffle, ThousandPassesOfAScriptedGeneratorGiveTheWorkedOrder)
+TEST(WholeShuffle, ThousandPassesOfScriptedDrawsGiveTheWorkedOrder)
 {
-    AddNumberedDeck(5);
-    script.ticks = {4242};
-    script.draws = {3, 6, 9, 7};
-    UseScript();
-    ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
-    EXPECT_EQ(Firsts(DeckValues(0)), (std::vector<int>{1, 3, 2, 0, 4}));
-    EXPECT_EQ(script.seeds, std::vector<unsigned>{4242});
-    EXPECT_EQ(script.drawCount, 4000u);
+    std::size_t used = 0;
+    EXPECT_EQ(WholeShuffle(std::string("ABCDE"), {3, 6, 9, 7}, &used), "BDCAE");
+    EXPECT_EQ(used, 4000u);
 }
 
 // Decks of two or three pieces have a one-piece front part, so their riffles
-// keep the order and only the cuts turn them. Scripted: every pass draws one
-// packet then one cut.
-TEST_F(DeckShuffle, SmallDecksTurnByTheSumOfTheirCuts)
+// keep the order and only the cuts turn them: every pass draws one packet
+// then one cut.
+TEST(WholeShuffle, SmallDecksTurnByTheSumOfTheirCuts)
 {
     struct Case {
-        int pieces;
+        std::string deck;
         std::vector<int> draws;
-        std::vector<int> expected;
+        std::string expected;
     };
     const Case cases[] = {
-        {3, {0, 1}, {1, 2, 0}}, // 1000 cuts of 1: turned 1000 mod 3 = 1
-        {3, {5, 2}, {2, 0, 1}}, // 1000 cuts of 2: turned 2000 mod 3 = 2
-        {3, {2, 3}, {0, 1, 2}}, // cuts of 3 mod 3 = 0
-        {2, {0, 1}, {0, 1}},    // 1000 swaps
+        {"ABC", {0, 1}, "BCA"}, // 1000 cuts of 1: turned 1000 mod 3 = 1
+        {"ABC", {5, 2}, "CAB"}, // 1000 cuts of 2: turned 2000 mod 3 = 2
+        {"ABC", {2, 3}, "ABC"}, // cuts of 3 mod 3 = 0
+        {"AB", {0, 1}, "AB"},   // 1000 swaps
     };
-    UseScript();
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.pieces);
-        ZANT_EmptyShoe();
-        AddNumberedDeck(c.pieces);
-        script.draws = c.draws;
-        script.drawCount = 0;
-        ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
-        EXPECT_EQ(Firsts(DeckValues(0)), c.expected);
-        EXPECT_EQ(script.drawCount, 2000u);
+        SCOPED_TRACE(c.deck + " cut by " + std::to_string(c.draws[1]));
+        std::size_t used = 0;
+        EXPECT_EQ(WholeShuffle(c.deck, c.draws, &used), c.expected);
+        EXPECT_EQ(used, 2000u);
     }
 }
 
@@ -152,18 +170,17 @@ bool IsRotationOf(const std::vector<int> &turned, const std::vector<int> &origin
 
 TEST_F(DeckShuffle, SmallDecksOnlyEverEndInARotation)
 {
-    UseScript(); // the C library's generator, seeded by scripted ticks
     for (int pieces : {2, 3}) {
         SCOPED_TRACE(pieces);
         ZANT_EmptyShoe();
         AddNumberedDeck(pieces);
         std::set<std::vector<int>> seen;
-        for (std::uint32_t tick = 1; tick <= 40; ++tick) {
-            script.ticks = {tick};
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            ZANT_SeedShoe(seed);
             const auto before = Firsts(DeckValues(0));
             ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
             const auto after = Firsts(DeckValues(0));
-            EXPECT_TRUE(IsRotationOf(after, before)) << "tick " << tick;
+            EXPECT_TRUE(IsRotationOf(after, before)) << "seed " << seed;
             seen.insert(after);
         }
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(pieces)) << "every turn should turn up";
@@ -199,52 +216,50 @@ TEST_F(DeckShuffle, EveryPieceComesBackInANewOrder)
     }
 }
 
-TEST_F(DeckShuffle, EachDeckIsSeededAfreshFromTheTickCount)
+// Decks shuffled within one millisecond must not share their draws. The C
+// library's generator is still seeded from the clock for each riffled deck.
+TEST_F(DeckShuffle, DecksShuffledUnderAFrozenClockComeOutIndependent)
 {
-    ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
-    ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
-    ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
     UseScript();
-
-    // Within one tick every deck gets the same draws, so the same order.
     script.ticks = {777};
-    ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
-    EXPECT_EQ(script.seeds, (std::vector<unsigned>{777, 777, 777}));
-    EXPECT_EQ(DeckValues(1), DeckValues(0));
-    EXPECT_EQ(DeckValues(2), DeckValues(0));
-
-    // Another tick for the middle deck: only it ends differently.
-    ZANT_EmptyShoe();
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
-    script.seeds.clear();
-    script.ticks = {777, 778, 777};
-    ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
-    EXPECT_EQ(script.seeds, (std::vector<unsigned>{777, 778, 777}));
-    EXPECT_NE(DeckValues(1), DeckValues(0));
-    EXPECT_EQ(DeckValues(2), DeckValues(0));
+    int alike = 0;
+    constexpr int kTries = 20;
+    for (int t = 0; t < kTries; ++t) {
+        ZANT_EmptyShoe();
+        AddNumberedDeck(12);
+        AddNumberedDeck(12);
+        script.seeds.clear();
+        ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
+        EXPECT_EQ(script.seeds, (std::vector<unsigned>{777, 777}));
+        alike += DeckValues(0) == DeckValues(1) ? 1 : 0;
+    }
+    // Two independent shuffles of 12 pieces agree with odds far below 1 in
+    // a million; one agreement in 20 tries already means shared draws.
+    EXPECT_EQ(alike, 0);
 }
 
-// Decks are shuffled in order up to the first with fewer than two pieces;
-// that one and those after it keep their order and their deal position.
-TEST_F(DeckShuffle, StopsAtTheFirstDeckTooSmallToShuffle)
+// A deck too small to riffle (empty, or a single piece) is passed over: the
+// decks after it are shuffled all the same, and its piece, if dealt, is back
+// in play.
+TEST_F(DeckShuffle, ShortDecksArePassedOverAndComeBackIntoPlay)
 {
     enum Kind { Pack, Chinese, Empty, Single };
     struct Case {
         const char *what;
         std::vector<Kind> decks;
-        std::size_t shuffled; // decks before the failing one
     };
     const Case cases[] = {
-        {"pack, empty deck, Chinese set", {Pack, Empty, Chinese}, 1},
-        {"one piece ahead of a Chinese set", {Single, Chinese}, 0},
-        {"two sets, then one piece", {Chinese, Pack, Single}, 2},
-        {"empty deck alone", {Empty}, 0},
+        {"pack, empty deck, Chinese set", {Pack, Empty, Chinese}},
+        {"one piece ahead of a Chinese set", {Single, Chinese}},
+        {"two sets, then one piece", {Chinese, Pack, Single}},
+        {"empty deck alone", {Empty}},
+        {"one piece alone", {Single}},
     };
     UseScript();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ZANT_EmptyShoe();
+        std::size_t riffled = 0;
         for (Kind kind : c.decks) {
             switch (kind) {
             case Pack: ASSERT_EQ(ZANT_AddStandardDeckToShoe(0), ZANT_StatusOk); break;
@@ -252,35 +267,28 @@ TEST_F(DeckShuffle, StopsAtTheFirstDeckTooSmallToShuffle)
             case Empty: ASSERT_EQ(ZANT_AddDeck(0), ZANT_StatusOk); break;
             case Single: AddNumberedDeck(1); break;
             }
+            riffled += kind == Pack || kind == Chinese ? 1 : 0;
         }
-        // One deal from every deck that has a piece, steered by the clock.
-        std::vector<int> dealtBefore;
-        for (std::size_t i = 0; i < c.decks.size(); ++i) {
-            script.ticks = {static_cast<std::uint32_t>(i)};
-            if (c.decks[i] != Empty) {
-                ASSERT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusOk);
-            }
-            dealtBefore.push_back(zant::TheShoe().DeckAt(static_cast<int>(i))->NextIndex());
-        }
+        const int total = ZANT_TotalCards();
+        ASSERT_EQ(static_cast<int>(DealAllValues().size()), total);
         std::vector<Pairs> before;
         for (std::size_t i = 0; i < c.decks.size(); ++i)
             before.push_back(DeckValues(static_cast<int>(i)));
 
         script.seeds.clear();
-        script.ticks = {99};
-        EXPECT_EQ(ZANT_Shuffle(), ZANT_StatusNoPieces);
-        EXPECT_EQ(script.seeds.size(), c.shuffled);
+        EXPECT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
+        EXPECT_EQ(script.seeds.size(), riffled) << "the C generator is seeded per riffled deck";
+        EXPECT_EQ(ZANT_CardsDealt(), 0);
+        EXPECT_EQ(ZANT_CardsRemaining(), total);
         for (std::size_t i = 0; i < c.decks.size(); ++i) {
             SCOPED_TRACE(i);
-            const int next = zant::TheShoe().DeckAt(static_cast<int>(i))->NextIndex();
-            if (i < c.shuffled) {
+            const Kind kind = c.decks[i];
+            if (kind == Pack || kind == Chinese)
                 EXPECT_NE(DeckValues(static_cast<int>(i)), before[i]);
-                EXPECT_EQ(next, 0);
-            } else {
+            else
                 EXPECT_EQ(DeckValues(static_cast<int>(i)), before[i]);
-                EXPECT_EQ(next, dealtBefore[i]);
-            }
         }
+        EXPECT_EQ(static_cast<int>(DealAllValues().size()), total);
     }
 }
 

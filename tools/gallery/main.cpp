@@ -2,6 +2,7 @@
  * zantcard-gallery - draws everything the library draws into one PNG.
  *
  *   zantcard-gallery OUT.png
+ *   zantcard-gallery --help
  *
  * Each page (see gallery.h) appears twice side by side: over dark green felt
  * and over a multicoloured gradient. The pieces are drawn by the library's
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "gallery.h"
@@ -76,8 +78,17 @@ void PaintGradient(const ZANT_Surface &panel)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+        std::printf("usage: zantcard-gallery OUT.png\n"
+                    "Draws every card, card back and domino the ZANTCard library draws, in its\n"
+                    "four orientations, over felt and over a gradient, into one PNG picture.\n");
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-') {
+        if (argc == 2)
+            std::fprintf(stderr, "zantcard-gallery: unknown option '%s' (an output name may not start with '-')\n",
+                         argv[1]);
+        std::fprintf(stderr, "usage: zantcard-gallery OUT.png (--help for more)\n");
         return 2;
     }
     const std::vector<zant::gallery::Page> pages = zant::gallery::Pages();

@@ -23,6 +23,8 @@ using paigow::Tally;
 using paigow::odds::Results;
 
 constexpr int kBarWidth = 40;
+// More workers than this only adds start-up cost and memory.
+constexpr int kMostThreads = 256;
 constexpr int16_t kSmallestStake = 1;
 constexpr int16_t kLargestStake = 25;
 
@@ -30,9 +32,12 @@ void Usage(FILE *out)
 {
     std::fprintf(out,
                  "usage: zantpaigow-odds [--threads N] [--stakes 5,25] [--quiet]\n"
-                 "  --threads N    worker threads (default: the processors available)\n"
+                 "Works out the exact odds of ZANT Pai Gow over every deal, for a player who\n"
+                 "follows the hint, one who keeps the dealt order and one who sets the\n"
+                 "stronger high hand, and prints them as a Markdown table.\n"
+                 "  --threads N    worker threads, 1 to 256 (default: the processors available)\n"
                  "  --stakes LIST  stakes in whole dollars, 1 to 25, comma separated\n"
-                 "  --quiet        no progress bar on standard error\n");
+                 "  --quiet        no progress bar (drawn only when standard error is a terminal)\n");
 }
 
 bool ParseInt(std::string_view text, int &value)
@@ -126,14 +131,21 @@ int main(int argc, char **argv)
             Usage(stdout);
             return EXIT_SUCCESS;
         }
+        if ((arg == "--threads" || arg == "--stakes") && i + 1 >= argc) {
+            std::fprintf(stderr, "zantpaigow-odds: %s needs a value\n", argv[i]);
+            Usage(stderr);
+            return EXIT_FAILURE;
+        }
         if (arg == "--quiet") {
             quiet = true;
-        } else if (arg == "--threads" && i + 1 < argc) {
-            if (!ParseInt(argv[++i], options.threads) || options.threads < 1) {
-                std::fprintf(stderr, "zantpaigow-odds: bad thread count '%s'\n", argv[i]);
+        } else if (arg == "--threads") {
+            if (!ParseInt(argv[++i], options.threads) || options.threads < 1
+                || options.threads > kMostThreads) {
+                std::fprintf(stderr, "zantpaigow-odds: bad thread count '%s' (1 to %d)\n", argv[i],
+                             kMostThreads);
                 return EXIT_FAILURE;
             }
-        } else if (arg == "--stakes" && i + 1 < argc) {
+        } else if (arg == "--stakes") {
             if (!ParseStakes(argv[++i], options.stakes)) {
                 std::fprintf(stderr, "zantpaigow-odds: bad stakes '%s'\n", argv[i]);
                 return EXIT_FAILURE;
@@ -144,7 +156,8 @@ int main(int argc, char **argv)
             return EXIT_FAILURE;
         }
     }
-    if (!quiet)
+    // A bar redrawn with carriage returns only garbles a log or a pipe.
+    if (!quiet && isatty(STDERR_FILENO))
         options.progress = ShowProgress;
 
     const Results results = paigow::odds::ComputeOdds(paigow::ChineseSetHoldings(), options);

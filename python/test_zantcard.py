@@ -1,0 +1,124 @@
+"""The zantcard module against the built library: versions, status texts,
+seeded deals checked against the Chinese set as the rules list it, and
+drawing onto a bytearray."""
+
+import collections
+import struct
+import sys
+
+import pytest
+
+import zantcard
+from zantcard import Orientation, Status, lib
+
+# The 32 Chinese dominoes: eleven tiles twice, ten once (lower half first).
+CHINESE_SET = collections.Counter(
+    [(1, 1), (2, 2), (1, 3), (3, 3), (4, 4), (1, 5), (5, 5), (1, 6), (4, 6), (5, 6), (6, 6)] * 2
+    + [(1, 2), (1, 4), (2, 3), (2, 4), (2, 5), (2, 6), (3, 4), (3, 5), (3, 6), (4, 5)])
+
+
+@pytest.fixture(autouse=True)
+def empty_shoe():
+    lib.ZANT_EmptyShoe()
+    yield
+    lib.ZANT_SeedShoe(0)
+    lib.ZANT_EmptyShoe()
+
+
+def test_version_and_status_texts():
+    assert zantcard.version() == (2, 1, 0)
+    texts = {zantcard.status_text(status) for status in Status}
+    assert len(texts) == len(Status) and "unknown status" not in texts
+    assert zantcard.status_text(Status.OK) == "success"
+    for unknown in (1, -1, -15, 32767, -32768):
+        assert zantcard.status_text(unknown) == "unknown status"
+    with pytest.raises(zantcard.ZantCardError) as raised:
+        zantcard.check(lib.ZANT_Shuffle())  # no decks
+    assert raised.value.status == Status.NO_PIECES
+    assert "no pieces" in str(raised.value)
+
+
+def deal_out():
+    pieces = []
+    while lib.ZANT_CardsRemaining() > 0:
+        pieces.append(zantcard.deal())
+    return pieces
+
+
+def test_seeded_deals_repeat_and_hold_the_whole_set():
+    def seeded(seed):
+        lib.ZANT_EmptyShoe()
+        assert lib.ZANT_AddChineseDominoesToShoe() == Status.OK
+        lib.ZANT_SeedShoe(seed)
+        assert lib.ZANT_Shuffle() == Status.OK
+        return deal_out()
+
+    first = seeded(99)
+    assert len(first) == 32
+    assert collections.Counter(tuple(sorted(p)) for p in first) == CHINESE_SET
+    assert seeded(99) == first
+    assert seeded(100) != first
+    with pytest.raises(zantcard.ZantCardError):
+        zantcard.deal()
+
+
+def test_results_are_sixteen_bit_and_names_come_back():
+    assert lib.ZANT_AddStandardDeckToShoe(32715) == Status.OK
+    assert lib.ZANT_TotalCards() == 32767
+    assert lib.ZANT_AddStandardDeckToShoe(0) == Status.NO_ROOM  # -14, not 65522
+    lib.ZANT_EmptyShoe()
+    assert lib.ZANT_AddDeck(0) == Status.OK
+    handle = lib.ZANT_GetDeckHandle(0)
+    assert lib.ZANT_AddCard(handle, 12, None, 3, None) == Status.OK
+    assert lib.ZANT_AddCard(handle, 1, b"Eins", 2, b"Kreuz") == Status.OK
+    assert zantcard.deal_names() == (12, "Queen", 3, "Hearts")
+    assert zantcard.deal_names(4) == (1, "Ein", 2, "Kre")
+
+
+def test_pixel_words_are_native_bgra_bytes():
+    word = zantcard.pixel(0x11, 0x22, 0x33, 0x44)
+    assert word == 0x44112233
+    assert zantcard.channels(word) == (0x11, 0x22, 0x33, 0x44)
+    if sys.byteorder == "little":
+        assert struct.pack("=I", word) == bytes([0x33, 0x22, 0x11, 0x44])
+
+
+def draw_card(rank, suit, width, height, stride_words, background):
+    pixels = bytearray(struct.pack("=I", background) * (stride_words * height))
+    surface = zantcard.Surface.over(pixels, width, height, stride=stride_words * 4)
+    assert lib.ZANT_DrawCard(rank, suit, surface, 2, 2, Orientation.UPRIGHT) == Status.OK
+    words = struct.unpack("=%dI" % (stride_words * height), pixels)
+    return [words[y * stride_words:y * stride_words + width] for y in range(height)]
+
+
+def test_draws_a_card_onto_a_bytearray():
+    width, height = zantcard.CARD_WIDTH + 4, zantcard.CARD_HEIGHT + 4
+    green = zantcard.pixel(0, 128, 0)
+    rows = draw_card(1, 1, width, height, width, green)
+
+    # The two-pixel margin round the card and the card's corner pixel keep
+    # the table; most of the card is drawn over it.
+    for y in range(height):
+        for x in range(width):
+            if x < 2 or y < 2 or x >= width - 2 or y >= height - 2:
+                assert rows[y][x] == green, (x, y)
+    assert rows[2][2] == green
+    drawn = sum(1 for row in rows for word in row if word != green)
+    assert drawn > zantcard.CARD_WIDTH * zantcard.CARD_HEIGHT * 3 // 4
+
+    # Rows padded to a longer stride give the same picture; another card
+    # gives another.
+    assert draw_card(1, 1, width, height, width + 5, green) == rows
+    assert draw_card(13, 3, width, height, width, green) != rows
+
+
+def test_surfaces_that_cannot_be_drawn_on_are_refused():
+    pixels = bytearray(64 * 4)
+    assert lib.ZANT_DrawDominoBacking(None, 0, 0, 0) == Status.NULL_ARGUMENT
+    odd_stride = zantcard.Surface.over(pixels, 8, 8, stride=30)
+    assert lib.ZANT_DrawCardBacking(0, odd_stride, 0, 0, 0) == Status.BAD_ARGUMENT
+    empty = zantcard.Surface.over(bytearray(), 0, 0)
+    assert lib.ZANT_DrawCard(1, 1, empty, 0, 0, 0) == Status.BAD_ARGUMENT
+    assert pixels == bytearray(64 * 4)
+    with pytest.raises(ValueError):
+        zantcard.Surface.over(bytearray(10), 8, 8)
