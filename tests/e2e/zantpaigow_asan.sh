@@ -30,7 +30,7 @@ fi
 library=$(dirname "$program")/../lib/libzantcard.so.2
 for binary in "$program" "$library"; do
     [[ -e "$binary" ]] || { echo "FAIL: $binary is missing" >&2; exit 1; }
-    ldd "$binary" | grep -q 'libasan' ||
+    grep -q 'libasan' <<<"$(ldd "$binary")" ||
         { echo "FAIL: $binary is not built with AddressSanitizer (configure with -DZANT_SANITIZE=ON)" >&2; exit 1; }
 done
 

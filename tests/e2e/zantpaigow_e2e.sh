@@ -34,7 +34,7 @@ count_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l;
 # Waits until window $1 is no longer mapped.
 await_gone() {
     local id=$1 deadline=$((SECONDS + kWait))
-    while xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; do
+    while grep -q IsViewable <<<"$(xwininfo -id "$id" 2>/dev/null)"; do
         ((SECONDS < deadline)) || fail "window $id did not close within ${kWait}s"
         sleep 0.1
     done
@@ -213,7 +213,7 @@ missing_library() {
     if [[ "$case" == broken ]]; then
         # A file by the library's name that is no library at all.
         echo "not a shared library" >"$work/$case/bin/libzantcard.so.2"
-    elif ldconfig -p 2>/dev/null | grep -q 'libzantcard\.so\.2'; then
+    elif grep -q 'libzantcard\.so\.2' <<<"$(ldconfig -p 2>/dev/null)"; then
         echo "the system has libzantcard.so.2 installed: only the broken case applies"
         return 0
     fi

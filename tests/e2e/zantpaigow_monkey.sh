@@ -220,7 +220,7 @@ act() {
 # The table still stands and answers: its name reads back, and the View
 # menu opens and closes at a key.
 check_responsive() {
-    xwininfo -id "$table" 2>/dev/null | grep -q IsViewable || fail "the table is no longer shown"
+    grep -q IsViewable <<<"$(xwininfo -id "$table" 2>/dev/null)" || fail "the table is no longer shown"
     [[ "$(xdotool getwindowname "$table")" == "$kTitle" ]] || fail "the table lost its name"
     local before deadline
     before=$(visible_windows | wc -l)
