@@ -52,8 +52,8 @@ inline void CopyPixels(uint32_t *out, const uint32_t *in, size_t n)
         out[i] = in[i];
 }
 
-// A bitmap sheet as the library carries it in read-only data, already
-// decoded: 0xFFRRGGBB pixels, rows packed one after another, top row first.
+// A bitmap sheet, decoded: 0xFFRRGGBB pixels, rows packed one after
+// another, top row first.
 struct SheetView {
     int32_t width = 0;
     int32_t height = 0;
@@ -78,11 +78,17 @@ struct SheetCell {
     int32_t y = 0;
 };
 
+// Ids of the sheets drawn at twice the size: the 1x id + this.
+inline constexpr int kTwiceSizeSheetOffset = 1000;
+
 // Finds sheet `id` (401 to 404 the dominoes, 101/201/301 + orientation the
-// cards) among the sheets built into the library. Nothing is read from a
-// file and nothing is decoded or copied: the view points into the library's
-// read-only data and stays valid for the life of the process. Returns false,
-// leaving `sheet` alone, when the library carries no such sheet.
+// cards; the same + 1000 drawn at twice the size) among the sheets built
+// into the library. The first call for an id decodes the upright sheet from
+// the library's compressed data and turns it; later calls, from any thread,
+// get the same pixels at once. Nothing is read from a file. The view stays
+// valid for the life of the process. Returns false, leaving `sheet` alone,
+// when the library carries no such sheet or it cannot be decoded (no
+// memory). Safe to call from several threads at once.
 bool LoadSheet(int id, SheetView *sheet);
 
 // LoadSheet, or a stand-in for it.
