@@ -114,6 +114,25 @@ int16_t DrawChecked(const ZANT_Surface *surface, int16_t orientation, Draw draw)
     return draw(*surface, o);
 }
 
+// As DrawChecked, for the drawings at a scale: after the orientation, a
+// scale other than 1 or 2 gives ZANT_StatusBadArgument.
+// `draw(surface, orientation, scale)` then goes on as above.
+template <typename Draw>
+int16_t DrawCheckedAtScale(const ZANT_Surface *surface, int16_t orientation, int32_t scale, Draw draw)
+{
+    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
+        if (scale != 1 && scale != 2)
+            return ZANT_StatusBadArgument;
+        return draw(onto, o, scale);
+    });
+}
+
+// The id of the sheet drawn at `scale` whose 1x id is `id`.
+inline int SheetAtScale(int id, int32_t scale)
+{
+    return scale == 1 ? id : id + kTwiceSizeSheetOffset;
+}
+
 // The caller's surface, checked once. A surface with null pixels, a width or
 // height below 1, or a stride that is shorter than a row or not a whole
 // number of pixels is unusable: it clips everything, so every read fails and
