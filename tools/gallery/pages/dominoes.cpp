@@ -61,7 +61,8 @@ void DrawStandardPage(const ZANT_Surface &panel)
 }
 
 const PageRegistration kChinese{{"chinese dominoes", 100, kPanelWidth, 980, &DrawChinesePage}};
-const PageRegistration kStandard{{"dominoes and backs", 110, kPanelWidth, 640, &DrawStandardPage}};
+// Tall enough for the last row, the overlapping tiles, with a margin below.
+const PageRegistration kStandard{{"dominoes and backs", 110, kPanelWidth, 660, &DrawStandardPage}};
 
 } // namespace
 } // namespace zant::gallery
