@@ -134,10 +134,12 @@ private:
 };
 
 // The whole drawing of a piece whose picture is one sheet cell: loads sheet
-// `sheetId` with `load`, then CornerBlend::DrawCell of the `picture` cell
-// with its outline from the `shape` cell. Returns false, with nothing drawn,
-// when there is no such sheet; otherwise `*sheet`, when asked for, is the
-// sheet drawn from, for whatever then goes on inside the frame.
+// `sheetId` with `load` and prepares the `picture` and `shape` cells
+// (PrepareSheetArea), then CornerBlend::DrawCell of the `picture` cell with
+// its outline from the `shape` cell. Returns false, with nothing drawn, when
+// there is no such sheet or it cannot be unpacked; otherwise `*sheet`, when
+// asked for, is the sheet drawn from, for whatever then goes on inside the
+// frame (whose cells are still to be prepared).
 bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target,
                    const PieceRect &piece, SheetCell picture, SheetCell shape,
                    SheetView *sheet = nullptr);

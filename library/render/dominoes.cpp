@@ -85,6 +85,9 @@ void CopyPips(const DrawTarget &target, const PieceRect &piece,
               const SheetView &sheet, SheetCell from, SheetCell place)
 {
     const int32_t s = piece.scale;
+    // A cell that cannot be unpacked (no memory) is left out.
+    if (!PrepareSheetArea(sheet, from.x * s, from.y * s, kPipCell * s, kPipCell * s))
+        return;
     target.BlockCopy(piece.x + place.x * s, piece.y + place.y * s, sheet, from.x * s,
                      from.y * s, kPipCell * s, kPipCell * s);
 }
@@ -105,7 +108,7 @@ int16_t DrawDominoPiece(const ZANT_Surface &surface, int64_t x, int64_t y,
     const PieceRect piece = DominoRect(x, y, orientation, scale);
     const SheetCell cell = Scaled(body[orientation], scale);
     SheetView sheet;
-    if (!DrawSheetCell(&LoadSheet, SheetAtScale(kDominoSheetBase + static_cast<int>(orientation), scale),
+    if (!DrawSheetCell(&OpenSheet, SheetAtScale(kDominoSheetBase + static_cast<int>(orientation), scale),
                        target, piece, cell, cell, &sheet))
         return ZANT_StatusOk;
     if (firstHalf)

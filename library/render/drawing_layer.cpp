@@ -1,132 +1,54 @@
 #include "render/drawing_layer.h"
 
 #include <algorithm>
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <new>
 
-#include <zlib.h>
-
 #include "sheets/embedded_sheets.h"
+#include "sheets/packed_sheet.h"
 
 namespace zant {
 
 namespace {
 
-// A sheet made once from its blob: the upright picture decoded, or turned.
-struct DecodedSheet {
-    std::once_flag made;
-    SheetView view;
-    std::unique_ptr<uint32_t[]> pixels;
-};
-
-// Decodes the upright picture of `blob` into 0xFFRRGGBB pixels; false for a
-// blob that is not whole (or no memory).
-bool DecodeUpright(const unsigned char *blob, int32_t *width, int32_t *height,
-                   std::unique_ptr<uint32_t[]> *pixels)
+// The sheets built into the library, in the order of the table; never
+// destroyed, so that views stay valid to the end of the process.
+PackedSheet *Sheets()
 {
-    uint32_t header[4];
-    std::memcpy(header, blob, sizeof header);
-    if (header[0] != kSheetMagic || header[1] == 0 || header[2] == 0 ||
-        header[1] > 0x4000 || header[2] > 0x4000)
-        return false;
-    const size_t w = header[1], h = header[2];
-    const size_t rowBytes = w * 3;
-    std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[rowBytes * h]);
-    std::unique_ptr<uint32_t[]> out(new (std::nothrow) uint32_t[w * h]);
-    if (!rows || !out)
-        return false;
-    uLongf size = static_cast<uLongf>(rowBytes * h);
-    if (uncompress(rows.get(), &size, blob + kSheetHeaderBytes, header[3]) != Z_OK ||
-        size != rowBytes * h)
-        return false;
-    // Each byte was stored as its difference from the byte above.
-    for (size_t i = rowBytes; i < rowBytes * h; ++i)
-        rows[i] = static_cast<unsigned char>(rows[i] + rows[i - rowBytes]);
-    const unsigned char *in = rows.get();
-    for (size_t i = 0; i < w * h; ++i, in += 3)
-        out[i] = kOpaque | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
-    *width = static_cast<int32_t>(w);
-    *height = static_cast<int32_t>(h);
-    *pixels = std::move(out);
-    return true;
-}
-
-// The upright w x h picture turned `turn` quarter turns clockwise, walked in
-// small squares so that reading down the upright's columns stays in cache.
-std::unique_ptr<uint32_t[]> Turned(const uint32_t *upright, int32_t w, int32_t h, int turn,
-                                   int32_t *turnedWidth, int32_t *turnedHeight)
-{
-    const int32_t tw = turn % 2 ? h : w, th = turn % 2 ? w : h;
-    std::unique_ptr<uint32_t[]> out(new (std::nothrow) uint32_t[static_cast<size_t>(w) * h]);
-    if (!out)
-        return out;
-    constexpr int32_t kBlock = 32;
-    for (int32_t by = 0; by < th; by += kBlock) {
-        for (int32_t bx = 0; bx < tw; bx += kBlock) {
-            for (int32_t y = by; y < std::min(th, by + kBlock); ++y) {
-                uint32_t *row = out.get() + static_cast<size_t>(y) * tw;
-                for (int32_t x = bx; x < std::min(tw, bx + kBlock); ++x) {
-                    int32_t ux, uy; // the upright pixel that lands at (x, y)
-                    switch (turn) {
-                    case 1: ux = y; uy = h - 1 - x; break;
-                    case 2: ux = w - 1 - x; uy = h - 1 - y; break;
-                    default: ux = w - 1 - y; uy = x; break;
-                    }
-                    row[x] = upright[static_cast<size_t>(uy) * w + ux];
-                }
-            }
-        }
-    }
-    *turnedWidth = tw;
-    *turnedHeight = th;
-    return out;
-}
-
-// One slot per orientation of every sheet in the table, made on first use.
-DecodedSheet *Slots()
-{
-    static DecodedSheet *slots = new DecodedSheet[kEmbeddedSheetCount * kOrientationCount];
-    return slots;
-}
-
-void MakeSheet(const EmbeddedSheet &entry, int turn, DecodedSheet *slot)
-{
-    int32_t w = 0, h = 0;
-    std::unique_ptr<uint32_t[]> upright;
-    if (!DecodeUpright(entry.blob, &w, &h, &upright))
-        return;
-    if (turn == 0) {
-        slot->pixels = std::move(upright);
-    } else {
-        slot->pixels = Turned(upright.get(), w, h, turn, &w, &h);
-        if (!slot->pixels)
-            return;
-    }
-    slot->view.width = w;
-    slot->view.height = h;
-    slot->view.pixels = slot->pixels.get();
+    static PackedSheet *sheets = [] {
+        auto *made = static_cast<PackedSheet *>(::operator new(sizeof(PackedSheet) * (kEmbeddedSheetCount + 1)));
+        for (size_t i = 0; i < kEmbeddedSheetCount; ++i)
+            new (&made[i]) PackedSheet(kEmbeddedSheets[i].blob);
+        return made;
+    }();
+    return sheets;
 }
 
 } // namespace
 
-bool LoadSheet(int id, SheetView *sheet)
+bool OpenSheet(int id, SheetView *sheet)
 {
     for (size_t i = 0; i < kEmbeddedSheetCount; ++i) {
         const EmbeddedSheet &entry = kEmbeddedSheets[i];
         const int turn = id - entry.baseId;
         if (entry.blob == nullptr || turn < 0 || turn >= kOrientationCount)
             continue;
-        DecodedSheet &slot = Slots()[i * kOrientationCount + static_cast<size_t>(turn)];
-        std::call_once(slot.made, MakeSheet, std::cref(entry), turn, &slot);
-        if (slot.view.pixels == nullptr)
-            return false;
-        *sheet = slot.view;
-        return true;
+        return Sheets()[i].Open(turn, sheet);
     }
     return false;
+}
+
+bool PrepareSheetArea(const SheetView &sheet, int64_t x, int64_t y, int64_t w, int64_t h)
+{
+    return sheet.packed == nullptr || sheet.packed->Prepare(sheet.turn, x, y, w, h);
+}
+
+bool LoadSheet(int id, SheetView *sheet)
+{
+    SheetView opened;
+    if (!OpenSheet(id, &opened) || !PrepareSheetArea(opened, 0, 0, opened.width, opened.height))
+        return false;
+    *sheet = opened;
+    return true;
 }
 
 DrawTarget::DrawTarget(const ZANT_Surface &surface)

@@ -52,12 +52,17 @@ inline void CopyPixels(uint32_t *out, const uint32_t *in, size_t n)
         out[i] = in[i];
 }
 
+class PackedSheet;
+
 // A bitmap sheet, decoded: 0xFFRRGGBB pixels, rows packed one after
-// another, top row first.
+// another, top row first. A view from OpenSheet is unpacked only where
+// PrepareSheetArea has been asked for; any other view is whole.
 struct SheetView {
     int32_t width = 0;
     int32_t height = 0;
     const uint32_t *pixels = nullptr;
+    PackedSheet *packed = nullptr; // where the pixels are unpacked from, if anywhere
+    int turn = 0;                  // ...and turned how
 
     uint32_t At(int32_t x, int32_t y) const
     {
@@ -83,15 +88,25 @@ inline constexpr int kTwiceSizeSheetOffset = 1000;
 
 // Finds sheet `id` (401 to 404 the dominoes, 101/201/301 + orientation the
 // cards; the same + 1000 drawn at twice the size) among the sheets built
-// into the library. The first call for an id decodes the upright sheet from
-// the library's compressed data and turns it; later calls, from any thread,
-// get the same pixels at once. Nothing is read from a file. The view stays
-// valid for the life of the process. Returns false, leaving `sheet` alone,
-// when the library carries no such sheet or it cannot be decoded (no
-// memory). Safe to call from several threads at once.
+// into the library, with none of its pixels unpacked yet unless some were
+// before: the drawings then unpack, with PrepareSheetArea, just the cells
+// they read (sheets/packed_sheet.h). Nothing is read from a file. The view
+// stays valid for the life of the process. Returns false, leaving `sheet`
+// alone, when the library carries no such sheet or there is no memory for
+// it. Safe to call from several threads at once.
+bool OpenSheet(int id, SheetView *sheet);
+
+// Makes the w x h area at (x, y) of `sheet` ready to read (the part of it
+// on the sheet). Nothing to do for a whole view. False when it cannot be
+// unpacked. Safe to call from several threads at once, on the same area or
+// not.
+bool PrepareSheetArea(const SheetView &sheet, int64_t x, int64_t y, int64_t w, int64_t h);
+
+// OpenSheet, with the whole sheet unpacked: every pixel of the view can be
+// read. False as OpenSheet, or when some of it cannot be unpacked.
 bool LoadSheet(int id, SheetView *sheet);
 
-// LoadSheet, or a stand-in for it.
+// OpenSheet or LoadSheet, or a stand-in for them.
 using SheetLoader = bool (*)(int id, SheetView *sheet);
 
 // Every piece is drawn in one of four orientations: 0 upright, 1 a quarter

@@ -35,7 +35,7 @@ constexpr int32_t kFaceSheetWidth = (kHighestRank - kLowestRank + 1) * kWide;  /
 constexpr int32_t kFaceSheetHeight = (kHighestSuit - kLowestSuit + 1) * kTall; // 384
 constexpr int32_t kLastBackAt = kHighestBack * kWide;                          // 497
 
-CardSheetLoader g_loader = &LoadSheet;
+CardSheetLoader g_loader = &OpenSheet;
 
 PieceRect CardRect(int64_t x, int64_t y, unsigned orientation, int32_t scale)
 {
@@ -115,7 +115,7 @@ int16_t DrawBack(int16_t back, const ZANT_Surface *surface, int64_t x, int64_t y
 CardSheetLoader SetCardSheetLoader(CardSheetLoader loader)
 {
     const CardSheetLoader previous = g_loader;
-    g_loader = loader != nullptr ? loader : &LoadSheet;
+    g_loader = loader != nullptr ? loader : &OpenSheet;
     return previous;
 }
 
