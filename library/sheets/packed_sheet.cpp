@@ -41,6 +41,8 @@ PackedSheet::PackedSheet(const unsigned char *blob)
 bool PackedSheet::Allocate(int turn)
 {
     Orientation &o = turns_[turn];
+    if (o.isAllocated.load(std::memory_order_acquire))
+        return true;
     std::call_once(o.allocated, [&] {
         const size_t tiles = static_cast<size_t>(tilesAcross_) * tilesDown_;
         // Left unfilled: a tile's pixels are written before they are read,
@@ -48,11 +50,16 @@ bool PackedSheet::Allocate(int turn)
         std::unique_ptr<uint32_t[]> pixels(new (std::nothrow) uint32_t[static_cast<size_t>(width_) * height_]);
         std::unique_ptr<std::once_flag[]> made(new (std::nothrow) std::once_flag[tiles]);
         std::unique_ptr<bool[]> good(new (std::nothrow) bool[tiles]());
-        if (!pixels || !made || !good)
+        std::unique_ptr<std::atomic<bool>[]> ready(new (std::nothrow) std::atomic<bool>[tiles]);
+        if (!pixels || !made || !good || !ready)
             return;
+        for (size_t i = 0; i < tiles; ++i)
+            ready[i].store(false, std::memory_order_relaxed);
         o.tileMade = std::move(made);
         o.tileGood = std::move(good);
+        o.tileReady = std::move(ready);
         o.pixels = std::move(pixels);
+        o.isAllocated.store(true, std::memory_order_release);
     });
     return o.pixels != nullptr;
 }
@@ -96,8 +103,11 @@ bool PackedSheet::Prepare(int turn, int64_t x, int64_t y, int64_t w, int64_t h)
 bool PackedSheet::EnsureTile(int turn, int32_t tile)
 {
     Orientation &o = turns_[turn];
+    if (o.tileReady[tile].load(std::memory_order_acquire))
+        return true;
     std::call_once(o.tileMade[tile], [&] {
         o.tileGood[tile] = turn == 0 ? UnpackTile(tile) : TurnTile(turn, tile);
+        o.tileReady[tile].store(o.tileGood[tile], std::memory_order_release);
     });
     return o.tileGood[tile];
 }

@@ -16,6 +16,7 @@
 #ifndef ZANT_SHEETS_PACKED_SHEET_H
 #define ZANT_SHEETS_PACKED_SHEET_H
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -47,9 +48,13 @@ public:
 private:
     struct Orientation {
         std::once_flag allocated;
+        std::atomic<bool> isAllocated{false}; // as tileReady, for the picture
         std::unique_ptr<uint32_t[]> pixels;
         std::unique_ptr<std::once_flag[]> tileMade;
         std::unique_ptr<bool[]> tileGood; // written once, inside tileMade
+        // Set once a tile is good: every later drawing from it then costs
+        // one load instead of a call_once.
+        std::unique_ptr<std::atomic<bool>[]> tileReady;
     };
 
     int32_t TurnedWidth(int turn) const { return turn % 2 ? height_ : width_; }
