@@ -377,7 +377,8 @@ bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target,
     SheetView loaded;
     if (!load(sheetId, &loaded) ||
         !PrepareSheetArea(loaded, picture.x, picture.y, piece.width, piece.height) ||
-        !PrepareSheetArea(loaded, shape.x, shape.y, piece.width, piece.height))
+        ((shape.x != picture.x || shape.y != picture.y) &&
+         !PrepareSheetArea(loaded, shape.x, shape.y, piece.width, piece.height)))
         return false;
     CornerBlend blend(target, piece);
     blend.DrawCell(loaded, picture.x, picture.y, shape.x, shape.y);
