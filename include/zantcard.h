@@ -30,8 +30,9 @@
  *    (ZANT_Status* below) or a count. Nothing is thrown across this boundary.
  *  - Output pointers that are null are skipped.
  *  - The library owns the shoe, its decks and their pieces; callers keep only
- *    copies of the values dealt. Drawing keeps nothing between calls.
- *  - There are no locks: call the library from one thread at a time.
+ *    copies of the values dealt. Drawing keeps only its unpacked pictures.
+ *  - There are no locks: call the library from one thread at a time; only
+ *    the drawing functions may be called from several at once.
  *  - Shuffles and deals draw from the library's own generator, seeded once
  *    per process from the operating system unless ZANT_SeedShoe gives a
  *    seed. For hosts written against older versions the library still
@@ -244,9 +245,9 @@ ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName,
  * A surface with null pixels, a width or height below 1, or a stride shorter
  * than a row or not a multiple of 4 cannot be drawn on: such a call draws
  * nothing and returns ZANT_StatusBadArgument (ZANT_StatusOk before 2.1).
- * The position (x, y) of every drawing function is unsigned: a piece can
+ * The position (x, y) of the 2.0 drawing functions is unsigned: a piece can
  * start right of or below the surface (and is clipped), never left of or
- * above it. */
+ * above it; the "...At" functions below take signed positions. */
 typedef struct ZANT_Surface {
     uint32_t *pixels;
     int32_t   width;
@@ -311,6 +312,52 @@ ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
                                       const ZANT_Surface *surface,
                                       uint16_t x, uint16_t y,
                                       int16_t orientation);
+
+/* ---- Drawing at a scale (since 2.1) --------------------------------------
+ * The same pieces, drawn at `scale` 1 (the sizes above) or 2 (twice the
+ * size: a domino 100 x 200 upright, a card 142 x 192, from art drawn at that
+ * size rather than magnified), for screens at 200 %. The top-left corner
+ * (x, y) is in surface pixels and may lie left of or above the surface (or
+ * anywhere): what falls off the surface is clipped, as everything is. The
+ * corner blending scales with the piece: at scale 2 each of the twelve
+ * corner pixels is a 2 x 2 block (48 pixels, all put back as they were, and
+ * their mean is what the border is shaded toward), and the shaded border is
+ * four pixels deep. At scale 1 a piece on the surface is drawn pixel for
+ * pixel as by the 2.0 function of the same name without "At".
+ * Checks, in order: a null surface -> ZANT_StatusNullArgument; an
+ * orientation above 3 (read as unsigned 16-bit), then a scale other than 1
+ * or 2 -> ZANT_StatusBadArgument; then the piece's own values as for the
+ * 2.0 function. Nothing is drawn when a check fails.
+ * The library keeps its pictures compressed: the first drawing of a kind of
+ * piece in an orientation at a scale unpacks that picture (a few
+ * milliseconds) and keeps it for the life of the process. Unlike the rest
+ * of the library, the drawing functions, 2.0 and these, may be called from
+ * several threads at once, each on its own surface. */
+#define ZANT_LARGEST_SCALE 2
+
+ZANT_API int16_t ZANT_DrawChineseDominoAt(int16_t first, int16_t second,
+                                          const ZANT_Surface *surface,
+                                          int32_t x, int32_t y,
+                                          int16_t orientation, int32_t scale);
+
+ZANT_API int16_t ZANT_DrawDominoAt(int16_t first, int16_t second,
+                                   const ZANT_Surface *surface,
+                                   int32_t x, int32_t y,
+                                   int16_t orientation, int32_t scale);
+
+ZANT_API int16_t ZANT_DrawDominoBackingAt(const ZANT_Surface *surface,
+                                          int32_t x, int32_t y,
+                                          int16_t orientation, int32_t scale);
+
+ZANT_API int16_t ZANT_DrawCardAt(int16_t rank, int16_t suit,
+                                 const ZANT_Surface *surface,
+                                 int32_t x, int32_t y,
+                                 int16_t orientation, int32_t scale);
+
+ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back,
+                                        const ZANT_Surface *surface,
+                                        int32_t x, int32_t y,
+                                        int16_t orientation, int32_t scale);
 
 #ifdef __cplusplus
 }

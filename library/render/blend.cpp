@@ -1,5 +1,6 @@
 #include "render/blend.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #if defined(__SSE2__)
@@ -136,6 +137,44 @@ inline void CornerOffsets(int32_t width, int32_t height, int32_t *xs, int32_t *y
     }
 }
 
+// The corner pixels of a piece at its scale: each of the twelve of the piece
+// at 1x becomes a scale x scale block, walked row by row. Returns how many.
+int ScaledCornerOffsets(const PieceRect &piece, int32_t *xs, int32_t *ys)
+{
+    const int32_t s = piece.scale;
+    int32_t bx[kCornerPixelCount], by[kCornerPixelCount];
+    CornerOffsets(piece.width / s, piece.height / s, bx, by);
+    int n = 0;
+    for (int i = 0; i < kCornerPixelCount; ++i)
+        for (int32_t j = 0; j < s; ++j)
+            for (int32_t k = 0; k < s; ++k) {
+                xs[n] = bx[i] * s + k;
+                ys[n] = by[i] * s + j;
+                ++n;
+            }
+    return n;
+}
+
+// The frame's depth at the piece's scale: `band` outermost rows and columns,
+// and the blocks that reach `inner` deep diagonally inside the corners.
+struct FrameDepth {
+    int32_t band;
+    int32_t inner;
+};
+
+FrameDepth FrameOf(const PieceRect &piece) { return {2 * piece.scale, 3 * piece.scale}; }
+
+// How many pixels of row dy are frame at each side of the piece, or the
+// whole width for the frame rows.
+int32_t FrameColumns(const PieceRect &piece, int32_t dy)
+{
+    const FrameDepth f = FrameOf(piece);
+    const int32_t h = piece.height;
+    if (dy < f.band || dy >= h - f.band)
+        return piece.width;
+    return (dy < f.inner || dy >= h - f.inner) ? f.inner : f.band;
+}
+
 } // namespace
 
 void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx,
@@ -149,10 +188,10 @@ void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx,
 
 CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece)
 {
-    int32_t xs[kCornerPixelCount], ys[kCornerPixelCount];
-    CornerOffsets(piece.width, piece.height, xs, ys);
+    int32_t xs[kMaxCornerPixels], ys[kMaxCornerPixels];
     CornerPixels corners;
-    for (int i = 0; i < kCornerPixelCount; ++i)
+    corners.count = ScaledCornerOffsets(piece, xs, ys);
+    for (int i = 0; i < corners.count; ++i)
         corners.saved[i] = target.GetPixel(piece.x + xs[i], piece.y + ys[i], &corners.value[i]);
     return corners;
 }
@@ -160,7 +199,7 @@ CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece)
 uint32_t AverageCornerColour(const CornerPixels &corners)
 {
     uint32_t red = 0, green = 0, blue = 0, count = 0;
-    for (int i = 0; i < kCornerPixelCount; ++i) {
+    for (int i = 0; i < kMaxCornerPixels; ++i) {
         if (!corners.saved[i])
             continue;
         red += RedOf(corners.value[i]);
@@ -189,7 +228,8 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
     const int32_t w = piece.width, h = piece.height;
     if (w <= 0 || h <= 0 || !target.IsUsable() || sheet.pixels == nullptr)
         return;
-    if (w >= 6 && h >= 6 && target.ContainsRect(piece.x, piece.y, w, h) &&
+    const FrameDepth frame = FrameOf(piece);
+    if (piece.scale == 1 && w >= 6 && h >= 6 && target.ContainsRect(piece.x, piece.y, w, h) &&
         sheet.HasCell(cellX, cellY, w, h)) {
         const FrameShade shade(average);
         const size_t sheetWidth = static_cast<size_t>(sheet.width);
@@ -209,19 +249,37 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
         }
         return;
     }
+    if (w >= 2 * frame.inner && h >= 2 * frame.inner && target.ContainsRect(piece.x, piece.y, w, h) &&
+        sheet.HasCell(cellX, cellY, w, h)) {
+        const FrameShade shade(average);
+        const size_t sheetWidth = static_cast<size_t>(sheet.width);
+        const uint32_t *in = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
+        for (int32_t dy = 0; dy < h; ++dy, in += sheetWidth) {
+            uint32_t *out = target.Row(piece.y + dy) + piece.x;
+            const int32_t edge = FrameColumns(piece, dy);
+            if (edge == w) {
+                shade.Run(out, in, w);
+                continue;
+            }
+            shade.Run(out, in, edge);
+            shade.Run(out + w - edge, in + w - edge, edge);
+        }
+        return;
+    }
 
     // Partly off the surface, or a piece too small for its frame rows and
     // columns to be distinct: visit the same pixels one by one. A pixel
     // visited twice gets the same value, since only the sheet is read.
-    for (int32_t dy : {0, 1, h - 2, h - 1})
-        for (int32_t dx = 0; dx < w; ++dx)
+    for (int32_t dy = 0; dy < h; ++dy) {
+        const int64_t y = piece.y + dy;
+        if (y < 0 || y >= target.Height())
+            continue;
+        const int32_t edge = std::min(FrameColumns(piece, dy), w);
+        for (int32_t dx = 0; dx < edge; ++dx)
             ShadeCheckedPixel(target, piece, sheet, cellX, cellY, average, dx, dy);
-    for (int32_t dy = 2; dy < h - 2; ++dy)
-        for (int32_t dx : {0, 1, w - 2, w - 1})
+        for (int32_t dx = std::max(edge, w - edge); dx < w; ++dx)
             ShadeCheckedPixel(target, piece, sheet, cellX, cellY, average, dx, dy);
-    const int32_t inner[4][2] = {{2, 2}, {w - 3, 2}, {2, h - 3}, {w - 3, h - 3}};
-    for (const auto &p : inner)
-        ShadeCheckedPixel(target, piece, sheet, cellX, cellY, average, p[0], p[1]);
+    }
 }
 
 void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece,
@@ -233,6 +291,29 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece,
         !sheet.HasCell(cellX, cellY, w, h) || !sheet.HasCell(shapeX, shapeY, w, h)) {
         target.BlockCopy(piece.x, piece.y, sheet, cellX, cellY, w, h);
         ShadeFrame(target, piece, sheet, shapeX, shapeY, average);
+        return;
+    }
+    if (piece.scale != 1) {
+        if (w < 2 * FrameOf(piece).inner || h < 2 * FrameOf(piece).inner) {
+            target.BlockCopy(piece.x, piece.y, sheet, cellX, cellY, w, h);
+            ShadeFrame(target, piece, sheet, shapeX, shapeY, average);
+            return;
+        }
+        const FrameShade shade(average);
+        const size_t sheetWidth = static_cast<size_t>(sheet.width);
+        const uint32_t *picture = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
+        const uint32_t *shape = sheet.pixels + static_cast<size_t>(shapeY) * sheetWidth + shapeX;
+        for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
+            uint32_t *out = target.Row(piece.y + dy) + piece.x;
+            const int32_t edge = FrameColumns(piece, dy);
+            if (edge == w) {
+                shade.Run(out, shape, w);
+                continue;
+            }
+            shade.Run(out, shape, edge);
+            CopyPixels(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
+            shade.Run(out + w - edge, shape + w - edge, edge);
+        }
         return;
     }
     const FrameShade shade(average);
@@ -261,9 +342,9 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece,
 void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece,
                          const CornerPixels &corners)
 {
-    int32_t xs[kCornerPixelCount], ys[kCornerPixelCount];
-    CornerOffsets(piece.width, piece.height, xs, ys);
-    for (int i = 0; i < kCornerPixelCount; ++i)
+    int32_t xs[kMaxCornerPixels], ys[kMaxCornerPixels];
+    const int count = std::min(ScaledCornerOffsets(piece, xs, ys), corners.count);
+    for (int i = 0; i < count; ++i)
         if (corners.saved[i])
             target.SetPixel(piece.x + xs[i], piece.y + ys[i], corners.value[i]);
 }
@@ -294,7 +375,10 @@ bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target,
                    SheetView *sheet)
 {
     SheetView loaded;
-    if (!load(sheetId, &loaded))
+    if (!load(sheetId, &loaded) ||
+        !PrepareSheetArea(loaded, picture.x, picture.y, piece.width, piece.height) ||
+        ((shape.x != picture.x || shape.y != picture.y) &&
+         !PrepareSheetArea(loaded, shape.x, shape.y, piece.width, piece.height)))
         return false;
     CornerBlend blend(target, piece);
     blend.DrawCell(loaded, picture.x, picture.y, shape.x, shape.y);

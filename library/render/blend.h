@@ -28,6 +28,12 @@
  * in this order: (0,1) (0,0) (1,0) (W-2,0) (W-1,0) (W-1,1) (W-1,H-2)
  * (W-1,H-1) (W-2,H-1) (1,H-1) (0,H-1) (0,H-2).
  *
+ * A piece drawn at twice the size (PieceRect::scale 2, from a sheet drawn at
+ * that size) has everything above scaled with it: each corner pixel is a
+ * 2 x 2 block (48 pixels in all, saved in the order of their corners, each
+ * block row by row), and the frame is the four outermost rows and columns
+ * and the four 2 x 2 blocks diagonally inside the corners.
+ *
  * Corners off the surface: only the corner pixels that could be read take
  * part in the mean colour, and only those are written back. A piece whose
  * pixels are all off the surface has no corner on it and draws nothing, so
@@ -43,27 +49,33 @@
 namespace zant {
 
 // Where a piece lies on the target: its top-left corner and its size in the
-// orientation it is drawn in.
+// orientation it is drawn in, and the scale it is drawn at (1, or 2 for twice
+// the size; width and height are already multiplied by it).
 struct PieceRect {
     int64_t x = 0;
     int64_t y = 0;
     int32_t width = 0;
     int32_t height = 0;
+    int32_t scale = 1;
 };
 
 inline constexpr int kCornerPixelCount = 12;
+inline constexpr int kLargestScale = 2;
+// Corner pixels of a piece at the largest scale.
+inline constexpr int kMaxCornerPixels = kCornerPixelCount * kLargestScale * kLargestScale;
 
 // Offset from the piece's top-left corner of corner pixel `index` (0-11).
 void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx,
                        int32_t *dy);
 
-// The target's pixels under the twelve corners, as they were before drawing.
+// The target's pixels under the corners, as they were before drawing.
 struct CornerPixels {
-    uint32_t value[kCornerPixelCount] = {};
-    bool saved[kCornerPixelCount] = {}; // false: the pixel is off the surface
+    int count = 0; // 12 x scale x scale
+    uint32_t value[kMaxCornerPixels] = {};
+    bool saved[kMaxCornerPixels] = {}; // false: the pixel is off the surface
 };
 
-// Reads the twelve corner pixels of `piece` from the target.
+// Reads the corner pixels of `piece` from the target.
 CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece);
 
 // The mean of the saved corner colours: red, green and blue summed apart and
@@ -77,7 +89,8 @@ uint32_t AverageCornerColour(const CornerPixels &corners);
 uint32_t ShadeEdgePixel(uint32_t average, uint32_t sheetPixel);
 
 // Applies ShadeEdgePixel to the piece's two outermost rows and columns and to
-// the four pixels (2,2) (W-3,2) (2,H-3) (W-3,H-3), each with the pixel at the
+// the four pixels (2,2) (W-3,2) (2,H-3) (W-3,H-3) (all scaled with the
+// piece), each with the pixel at the
 // same offset in the W x H shape cell at (cellX, cellY) of `sheet`. Reads the
 // sheet, never the target. Pixels off the surface, or whose cell pixel lies
 // outside the sheet, are skipped.
@@ -121,10 +134,12 @@ private:
 };
 
 // The whole drawing of a piece whose picture is one sheet cell: loads sheet
-// `sheetId` with `load`, then CornerBlend::DrawCell of the `picture` cell
-// with its outline from the `shape` cell. Returns false, with nothing drawn,
-// when there is no such sheet; otherwise `*sheet`, when asked for, is the
-// sheet drawn from, for whatever then goes on inside the frame.
+// `sheetId` with `load` and prepares the `picture` and `shape` cells
+// (PrepareSheetArea), then CornerBlend::DrawCell of the `picture` cell with
+// its outline from the `shape` cell. Returns false, with nothing drawn, when
+// there is no such sheet or it cannot be unpacked; otherwise `*sheet`, when
+// asked for, is the sheet drawn from, for whatever then goes on inside the
+// frame (whose cells are still to be prepared).
 bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target,
                    const PieceRect &piece, SheetCell picture, SheetCell shape,
                    SheetView *sheet = nullptr);

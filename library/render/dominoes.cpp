@@ -25,11 +25,13 @@ constexpr int kPipColumns = 6; // standard pip cells per band
 
 bool IsUpright(unsigned orientation) { return orientation % 2 == 0; }
 
-PieceRect DominoRect(uint16_t x, uint16_t y, unsigned orientation)
+PieceRect DominoRect(int64_t x, int64_t y, unsigned orientation, int32_t scale)
 {
     const bool upright = IsUpright(orientation);
-    return PieceRect{x, y, upright ? kShort : kLong, upright ? kLong : kShort};
+    return PieceRect{x, y, (upright ? kShort : kLong) * scale, (upright ? kLong : kShort) * scale, scale};
 }
+
+SheetCell Scaled(SheetCell cell, int32_t scale) { return {cell.x * scale, cell.y * scale}; }
 
 // Face cell (with the divider) and back cell (without), by orientation.
 constexpr SheetCell kFaceCell[kOrientationCount] = {
@@ -82,8 +84,12 @@ SheetCell ChineseSecondHalfCell(unsigned orientation, int v)
 void CopyPips(const DrawTarget &target, const PieceRect &piece,
               const SheetView &sheet, SheetCell from, SheetCell place)
 {
-    target.BlockCopy(piece.x + place.x, piece.y + place.y, sheet, from.x,
-                     from.y, kPipCell, kPipCell);
+    const int32_t s = piece.scale;
+    // A cell that cannot be unpacked (no memory) is left out.
+    if (!PrepareSheetArea(sheet, from.x * s, from.y * s, kPipCell * s, kPipCell * s))
+        return;
+    target.BlockCopy(piece.x + place.x * s, piece.y + place.y * s, sheet, from.x * s,
+                     from.y * s, kPipCell * s, kPipCell * s);
 }
 
 // Draws a domino: the body cell for the orientation, blended in, then the
@@ -91,17 +97,18 @@ void CopyPips(const DrawTarget &target, const PieceRect &piece,
 // so blending the body before the pips go on gives the same pixels as
 // blending after. Without a sheet for the orientation nothing is drawn, and
 // that is no error.
-int16_t DrawDominoPiece(const ZANT_Surface &surface, uint16_t x, uint16_t y,
-                        unsigned orientation,
+// Cells and places are given as at 1x; `scale` multiplies them.
+int16_t DrawDominoPiece(const ZANT_Surface &surface, int64_t x, int64_t y,
+                        unsigned orientation, int32_t scale,
                         const SheetCell (&body)[kOrientationCount],
                         std::optional<SheetCell> firstHalf,
                         std::optional<SheetCell> secondHalf)
 {
     const DrawTarget target(surface);
-    const PieceRect piece = DominoRect(x, y, orientation);
-    const SheetCell cell = body[orientation];
+    const PieceRect piece = DominoRect(x, y, orientation, scale);
+    const SheetCell cell = Scaled(body[orientation], scale);
     SheetView sheet;
-    if (!DrawSheetCell(&LoadSheet, kDominoSheetBase + static_cast<int>(orientation),
+    if (!DrawSheetCell(&OpenSheet, SheetAtScale(kDominoSheetBase + static_cast<int>(orientation), scale),
                        target, piece, cell, cell, &sheet))
         return ZANT_StatusOk;
     if (firstHalf)
@@ -109,6 +116,46 @@ int16_t DrawDominoPiece(const ZANT_Surface &surface, uint16_t x, uint16_t y,
     if (secondHalf)
         CopyPips(target, piece, sheet, *secondHalf, kSecondHalfPlace[orientation]);
     return ZANT_StatusOk;
+}
+
+int16_t DrawBacking(const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation, int32_t scale)
+{
+    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) {
+        return DrawDominoPiece(onto, x, y, o, s, kBackCell, std::nullopt, std::nullopt);
+    });
+}
+
+int16_t DrawStandard(int16_t first, int16_t second, const ZANT_Surface *surface, int64_t x, int64_t y,
+                     int16_t orientation, int32_t scale)
+{
+    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+        const int high = static_cast<uint16_t>(first);
+        const int low = static_cast<uint16_t>(second);
+        if (high > kHighestStandardHalf || low > kHighestStandardHalf)
+            return ZANT_StatusBadArgument;
+        // A blank half has no pips: it stays as the face cell shows it.
+        const auto pips = [o](int v) -> std::optional<SheetCell> {
+            if (v == 0)
+                return std::nullopt;
+            return StandardPipCell(o, v);
+        };
+        return DrawDominoPiece(onto, x, y, o, s, kFaceCell, pips(high), pips(low));
+    });
+}
+
+int16_t DrawChinese(int16_t first, int16_t second, const ZANT_Surface *surface, int64_t x, int64_t y,
+                    int16_t orientation, int32_t scale)
+{
+    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+        const int a = static_cast<uint16_t>(first);
+        const int b = static_cast<uint16_t>(second);
+        if (a < kLowestChineseHalf || b < kLowestChineseHalf ||
+            a > kHighestChineseHalf || b > kHighestChineseHalf)
+            return ZANT_StatusBadArgument;
+        // The body is a domino back, the pips then go over it.
+        return DrawDominoPiece(onto, x, y, o, s, kBackCell, ChineseFirstHalfCell(o, a),
+                               ChineseSecondHalfCell(o, b));
+    });
 }
 
 } // namespace
@@ -120,9 +167,7 @@ extern "C" ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
                                                    uint16_t x, uint16_t y,
                                                    int16_t orientation)
 {
-    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) {
-        return DrawDominoPiece(onto, x, y, o, kBackCell, std::nullopt, std::nullopt);
-    });
+    return DrawBacking(surface, x, y, orientation, 1);
 }
 
 extern "C" ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
@@ -130,19 +175,7 @@ extern "C" ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
                                             uint16_t x, uint16_t y,
                                             int16_t orientation)
 {
-    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
-        const int high = static_cast<uint16_t>(first);
-        const int low = static_cast<uint16_t>(second);
-        if (high > kHighestStandardHalf || low > kHighestStandardHalf)
-            return ZANT_StatusBadArgument;
-        // A blank half has no pips: it stays as the face cell shows it.
-        const auto pips = [o](int v) -> std::optional<SheetCell> {
-            if (v == 0)
-                return std::nullopt;
-            return StandardPipCell(o, v);
-        };
-        return DrawDominoPiece(onto, x, y, o, kFaceCell, pips(high), pips(low));
-    });
+    return DrawStandard(first, second, surface, x, y, orientation, 1);
 }
 
 extern "C" ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second,
@@ -150,15 +183,24 @@ extern "C" ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second
                                                    uint16_t x, uint16_t y,
                                                    int16_t orientation)
 {
-    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
-        const int a = static_cast<uint16_t>(first);
-        const int b = static_cast<uint16_t>(second);
-        if (a < kLowestChineseHalf || b < kLowestChineseHalf ||
-            a > kHighestChineseHalf || b > kHighestChineseHalf)
-            return ZANT_StatusBadArgument;
-        // The body is a domino back, the pips then go over it.
-        return DrawDominoPiece(onto, x, y, o, kBackCell, ChineseFirstHalfCell(o, a),
-                               ChineseSecondHalfCell(o, b));
-    });
+    return DrawChinese(first, second, surface, x, y, orientation, 1);
 }
 
+extern "C" ZANT_API int16_t ZANT_DrawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y,
+                                                     int16_t orientation, int32_t scale)
+{
+    return DrawBacking(surface, x, y, orientation, scale);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                              int32_t x, int32_t y, int16_t orientation, int32_t scale)
+{
+    return DrawStandard(first, second, surface, x, y, orientation, scale);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawChineseDominoAt(int16_t first, int16_t second,
+                                                     const ZANT_Surface *surface, int32_t x, int32_t y,
+                                                     int16_t orientation, int32_t scale)
+{
+    return DrawChinese(first, second, surface, x, y, orientation, scale);
+}

@@ -1,31 +1,54 @@
 #include "render/drawing_layer.h"
 
 #include <algorithm>
-#include <cstring>
+#include <new>
 
 #include "sheets/embedded_sheets.h"
+#include "sheets/packed_sheet.h"
 
 namespace zant {
 
-bool LoadSheet(int id, SheetView *sheet)
+namespace {
+
+// The sheets built into the library, in the order of the table; never
+// destroyed, so that views stay valid to the end of the process.
+PackedSheet *Sheets()
+{
+    static PackedSheet *sheets = [] {
+        auto *made = static_cast<PackedSheet *>(::operator new(sizeof(PackedSheet) * (kEmbeddedSheetCount + 1)));
+        for (size_t i = 0; i < kEmbeddedSheetCount; ++i)
+            new (&made[i]) PackedSheet(kEmbeddedSheets[i].blob);
+        return made;
+    }();
+    return sheets;
+}
+
+} // namespace
+
+bool OpenSheet(int id, SheetView *sheet)
 {
     for (size_t i = 0; i < kEmbeddedSheetCount; ++i) {
         const EmbeddedSheet &entry = kEmbeddedSheets[i];
-        if (entry.id != id || entry.blob == nullptr)
+        const int turn = id - entry.baseId;
+        if (entry.blob == nullptr || turn < 0 || turn >= kOrientationCount)
             continue;
-        uint32_t header[4];
-        std::memcpy(header, entry.blob, sizeof header);
-        if (header[0] != kSheetMagic)
-            return false;
-        sheet->width = static_cast<int32_t>(header[1]);
-        sheet->height = static_cast<int32_t>(header[2]);
-        // Blobs are 16-byte aligned, so the pixels after the header are
-        // aligned for 32-bit reads.
-        sheet->pixels =
-            reinterpret_cast<const uint32_t *>(entry.blob + kSheetHeaderBytes);
-        return true;
+        return Sheets()[i].Open(turn, sheet);
     }
     return false;
+}
+
+bool PrepareSheetArea(const SheetView &sheet, int64_t x, int64_t y, int64_t w, int64_t h)
+{
+    return sheet.packed == nullptr || sheet.packed->Prepare(sheet.turn, x, y, w, h);
+}
+
+bool LoadSheet(int id, SheetView *sheet)
+{
+    SheetView opened;
+    if (!OpenSheet(id, &opened) || !PrepareSheetArea(opened, 0, 0, opened.width, opened.height))
+        return false;
+    *sheet = opened;
+    return true;
 }
 
 DrawTarget::DrawTarget(const ZANT_Surface &surface)

@@ -52,12 +52,17 @@ inline void CopyPixels(uint32_t *out, const uint32_t *in, size_t n)
         out[i] = in[i];
 }
 
-// A bitmap sheet as the library carries it in read-only data, already
-// decoded: 0xFFRRGGBB pixels, rows packed one after another, top row first.
+class PackedSheet;
+
+// A bitmap sheet, decoded: 0xFFRRGGBB pixels, rows packed one after
+// another, top row first. A view from OpenSheet is unpacked only where
+// PrepareSheetArea has been asked for; any other view is whole.
 struct SheetView {
     int32_t width = 0;
     int32_t height = 0;
     const uint32_t *pixels = nullptr;
+    PackedSheet *packed = nullptr; // where the pixels are unpacked from, if anywhere
+    int turn = 0;                  // ...and turned how
 
     uint32_t At(int32_t x, int32_t y) const
     {
@@ -78,14 +83,30 @@ struct SheetCell {
     int32_t y = 0;
 };
 
+// Ids of the sheets drawn at twice the size: the 1x id + this.
+inline constexpr int kTwiceSizeSheetOffset = 1000;
+
 // Finds sheet `id` (401 to 404 the dominoes, 101/201/301 + orientation the
-// cards) among the sheets built into the library. Nothing is read from a
-// file and nothing is decoded or copied: the view points into the library's
-// read-only data and stays valid for the life of the process. Returns false,
-// leaving `sheet` alone, when the library carries no such sheet.
+// cards; the same + 1000 drawn at twice the size) among the sheets built
+// into the library, with none of its pixels unpacked yet unless some were
+// before: the drawings then unpack, with PrepareSheetArea, just the cells
+// they read (sheets/packed_sheet.h). Nothing is read from a file. The view
+// stays valid for the life of the process. Returns false, leaving `sheet`
+// alone, when the library carries no such sheet or there is no memory for
+// it. Safe to call from several threads at once.
+bool OpenSheet(int id, SheetView *sheet);
+
+// Makes the w x h area at (x, y) of `sheet` ready to read (the part of it
+// on the sheet). Nothing to do for a whole view. False when it cannot be
+// unpacked. Safe to call from several threads at once, on the same area or
+// not.
+bool PrepareSheetArea(const SheetView &sheet, int64_t x, int64_t y, int64_t w, int64_t h);
+
+// OpenSheet, with the whole sheet unpacked: every pixel of the view can be
+// read. False as OpenSheet, or when some of it cannot be unpacked.
 bool LoadSheet(int id, SheetView *sheet);
 
-// LoadSheet, or a stand-in for it.
+// OpenSheet or LoadSheet, or a stand-in for them.
 using SheetLoader = bool (*)(int id, SheetView *sheet);
 
 // Every piece is drawn in one of four orientations: 0 upright, 1 a quarter
@@ -113,6 +134,25 @@ int16_t DrawChecked(const ZANT_Surface *surface, int16_t orientation, Draw draw)
     if (!IsDrawable(*surface))
         return ZANT_StatusBadArgument;
     return draw(*surface, o);
+}
+
+// As DrawChecked, for the drawings at a scale: after the orientation, a
+// scale other than 1 or 2 gives ZANT_StatusBadArgument.
+// `draw(surface, orientation, scale)` then goes on as above.
+template <typename Draw>
+int16_t DrawCheckedAtScale(const ZANT_Surface *surface, int16_t orientation, int32_t scale, Draw draw)
+{
+    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
+        if (scale != 1 && scale != 2)
+            return ZANT_StatusBadArgument;
+        return draw(onto, o, scale);
+    });
+}
+
+// The id of the sheet drawn at `scale` whose 1x id is `id`.
+inline int SheetAtScale(int id, int32_t scale)
+{
+    return scale == 1 ? id : id + kTwiceSizeSheetOffset;
 }
 
 // The caller's surface, checked once. A surface with null pixels, a width or

@@ -75,7 +75,8 @@ TEST(LibraryExports, HeaderDeclaresEveryShoeFunction)
 {
     const auto declared = DeclaredFunctions();
     for (const char *name : {"ZANT_AddStandardDeckToShoe", "ZANT_GetDeckHandle", "ZANT_EmptyShoe",
-                             "ZANT_DealACardN", "ZANT_DrawCardBacking"})
+                             "ZANT_DealACardN", "ZANT_DrawCardBacking",
+                             "ZANT_DrawChineseDominoAt", "ZANT_DrawCardBackingAt"})
         EXPECT_TRUE(declared.count(name)) << name << " not found: the header reader is off";
 }
 

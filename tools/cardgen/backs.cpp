@@ -28,17 +28,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 using Shader = std::function<Rgb(double x, double y)>; // panel pixels
 
-// Samples `shade` 4 x 4 times per pixel of the panel.
+// Samples `shade` (in 1x panel pixels) 4 x 4 times per pixel of the panel.
 Image shadePanel(const Shader &shade)
 {
-    Image out(kPanelWidth, kPanelHeight);
+    const int s = artScale();
+    Image out(px(kPanelWidth), px(kPanelHeight));
     constexpr int n = 4;
-    for (int y = 0; y < kPanelHeight; ++y)
-        for (int x = 0; x < kPanelWidth; ++x) {
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
             Rgb sum;
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
-                    const Rgb c = shade(x + (i + 0.5) / n, y + (j + 0.5) / n);
+                    const Rgb c = shade((x + (i + 0.5) / n) / s, (y + (j + 0.5) / n) / s);
                     sum.r += c.r;
                     sum.g += c.g;
                     sum.b += c.b;
@@ -65,13 +66,13 @@ QColor qc(Rgb c) { return QColor(int(std::lround(c.r)), int(std::lround(c.g)), i
 // Puts the panel onto a white card, rounding its corners.
 Image cardWithPanel(const Image &panel)
 {
-    Image card(kCardWidth, kCardHeight);
+    Image card(px(kCardWidth), px(kCardHeight));
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0, 0, kPanelWidth, kPanelHeight), kPanelRadius, kPanelRadius);
     const Mask m = pathMask(shape, kPanelWidth, kPanelHeight);
-    for (int y = 0; y < kPanelHeight; ++y)
-        for (int x = 0; x < kPanelWidth; ++x)
-            card.blend(kPanelLeft + x, kPanelTop + y, panel.at(x, y), m.at(x, y));
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x)
+            card.blend(px(kPanelLeft) + x, px(kPanelTop) + y, panel.at(x, y), m.at(x, y));
     return card;
 }
 
@@ -207,7 +208,13 @@ Image logoBack()
 
 Image crossesBack(Rgb ground)
 {
-    Image panel(kPanelWidth, kPanelHeight, ground);
+    Image panel(px(kPanelWidth), px(kPanelHeight), ground);
+    // Each 1x pixel of the pattern is a block of the scale drawn at.
+    const auto blendBlock = [&panel](int x, int y, Rgb c, float a) {
+        for (int j = 0; j < artScale(); ++j)
+            for (int i = 0; i < artScale(); ++i)
+                panel.blend(px(x) + i, px(y) + j, c, a);
+    };
     const Rgb white = rgb(255, 255, 255);
     const Rgb shade = mix(ground, rgb(0, 0, 0), 0.25f);
     // Plus signs on a staggered grid of whole pixels, with a shadow to their
@@ -217,8 +224,8 @@ Image crossesBack(Rgb ground)
         const int start = (row % 2) ? 3 + step / 2 : 3;
         for (int cx = start; cx < kPanelWidth - 2; cx += step) {
             for (int d = -1; d <= 1; ++d) {
-                panel.blend(cx + d + 1, cy + 1, shade, 0.6f);
-                panel.blend(cx + 1, cy + d + 1, shade, 0.6f);
+                blendBlock(cx + d + 1, cy + 1, shade, 0.6f);
+                blendBlock(cx + 1, cy + d + 1, shade, 0.6f);
             }
         }
     }
@@ -226,8 +233,8 @@ Image crossesBack(Rgb ground)
         const int start = (row % 2) ? 3 + step / 2 : 3;
         for (int cx = start; cx < kPanelWidth - 2; cx += step) {
             for (int d = -1; d <= 1; ++d) {
-                panel.blend(cx + d, cy, white, 1.f);
-                panel.blend(cx, cy + d, white, 1.f);
+                blendBlock(cx + d, cy, white, 1.f);
+                blendBlock(cx, cy + d, white, 1.f);
             }
         }
     }
@@ -466,9 +473,9 @@ Image backCard(int index)
 
 Image backsSheet()
 {
-    Image sheet(kBackCount * kCardWidth, kCardHeight);
+    Image sheet(px(kBackCount * kCardWidth), px(kCardHeight));
     for (int i = 0; i < kBackCount; ++i)
-        sheet.paste(backCard(i), i * kCardWidth, 0);
+        sheet.paste(backCard(i), px(i * kCardWidth), 0);
     return sheet;
 }
 

@@ -416,14 +416,15 @@ void drawCourt(Image &card, int rank, Suit suit)
     lay(card, lines, 0, 0);
 
     // The suit sign in the frame's free corner, at both ends.
-    stampBothEnds(card, suitMask(suit, 7, 8), kFrameLeft + 2, kFrameTop + 2, suitInk(suit));
+    stampBothEnds(card, suitMask(suit, 7, 8), px(kFrameLeft + 2), px(kFrameTop + 2), suitInk(suit));
 
     // Where the halves overlap along the diagonal, laying one over the other
     // is not quite the same both ways round; copy the upper half onto the
     // lower so the card reads exactly the same either way up.
-    for (int y = kCardHeight / 2; y < kCardHeight; ++y)
-        for (int x = 0; x < kCardWidth; ++x)
-            card.at(x, y) = card.at(kCardWidth - 1 - x, kCardHeight - 1 - y);
+    const int w = card.width(), h = card.height();
+    for (int y = h / 2; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            card.at(x, y) = card.at(w - 1 - x, h - 1 - y);
 }
 
 void drawOrnateSpade(Image &card)

@@ -94,9 +94,9 @@ void drawPips(Image &card, int rank, Suit suit)
     const Rgb ink = suitInk(suit);
     for (const Pip &p : pipLayout(rank)) {
         if (p.bothEnds)
-            stampBothEnds(card, pip, p.x, p.y, ink);
+            stampBothEnds(card, pip, px(p.x), px(p.y), ink);
         else
-            stamp(card, pip, p.x, p.y, ink);
+            stamp(card, pip, px(p.x), px(p.y), ink);
     }
 }
 
@@ -108,7 +108,7 @@ void drawAce(Image &card, Suit suit)
     }
     const int w = 25, h = suit == Suit::Diamonds ? 30 : 28;
     const Mask sign = suitMask(suit, w, h);
-    stamp(card, sign, (kCardWidth - w) / 2, (kCardHeight - h) / 2, suitInk(suit));
+    stamp(card, sign, px((kCardWidth - w) / 2), px((kCardHeight - h) / 2), suitInk(suit));
 }
 
 } // namespace
@@ -119,8 +119,8 @@ FaceFonts::FaceFonts()
 {
 }
 
-int turnedX(int x, int w) { return kCardWidth - x - w; }
-int turnedY(int y, int h) { return kCardHeight - y - h; }
+int turnedX(int x, int w) { return px(kCardWidth) - x - w; }
+int turnedY(int y, int h) { return px(kCardHeight) - y - h; }
 
 void stampBothEnds(Image &card, const Mask &mask, int x, int y, Rgb colour)
 {
@@ -130,20 +130,20 @@ void stampBothEnds(Image &card, const Mask &mask, int x, int y, Rgb colour)
 
 void drawIndex(Image &card, const Mask &rank, Suit suit, Rgb ink)
 {
-    stampBothEnds(card, rank, (kIndexColumn - rank.width() + 1) / 2, kIndexTop, ink);
+    stampBothEnds(card, rank, (px(kIndexColumn) - rank.width() + artScale()) / 2, px(kIndexTop), ink);
     const Mask sign = suitMask(suit, kIndexSuitWidth, kIndexSuitHeight);
-    stampBothEnds(card, sign, (kIndexColumn - kIndexSuitWidth + 1) / 2,
-                  kIndexTop + rank.height() + kIndexGap, ink);
+    stampBothEnds(card, sign, px((kIndexColumn - kIndexSuitWidth + 1) / 2),
+                  px(kIndexTop + kIndexGap) + rank.height(), ink);
 }
 
 Image faceCard(int rank, Suit suit, const FaceFonts &fonts)
 {
     if (rank < kAce || rank > kKing)
         throw std::invalid_argument("no such rank");
-    Image card(kCardWidth, kCardHeight);
+    Image card(px(kCardWidth), px(kCardHeight));
     const Rgb ink = suitInk(suit);
     const Mask index = rank == 10 ? besideEachOther(textMask(fonts.narrow, QStringLiteral("1")),
-                                                    textMask(fonts.narrow, QStringLiteral("0")), 1)
+                                                    textMask(fonts.narrow, QStringLiteral("0")), px(1))
                                   : textMask(fonts.rank, rankText(rank));
     drawIndex(card, index, suit, ink);
     if (rank == kAce)
@@ -157,10 +157,10 @@ Image faceCard(int rank, Suit suit, const FaceFonts &fonts)
 
 Image facesSheet(const FaceFonts &fonts)
 {
-    Image sheet(13 * kCardWidth, 4 * kCardHeight);
+    Image sheet(px(13 * kCardWidth), px(4 * kCardHeight));
     for (int s = 0; s < 4; ++s)
         for (int r = kAce; r <= kKing; ++r)
-            sheet.paste(faceCard(r, kSuits[s], fonts), (r - 1) * kCardWidth, s * kCardHeight);
+            sheet.paste(faceCard(r, kSuits[s], fonts), px((r - 1) * kCardWidth), px(s * kCardHeight));
     return sheet;
 }
 

@@ -19,7 +19,7 @@ struct FaceFonts {
     FaceFonts();
 };
 
-// Places a mask at (x, y) on the upright card and the same mask turned a half
+// Places a mask at pixel (x, y) on the upright card as drawn and the same mask turned a half
 // turn at the mirrored place, as a card's two ends carry the same marks.
 void stampBothEnds(Image &card, const Mask &mask, int x, int y, Rgb colour);
 // Where a box of w x h at (x, y) lands when the card is turned a half turn.

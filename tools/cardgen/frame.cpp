@@ -9,7 +9,7 @@ namespace cardgen {
 namespace {
 
 constexpr double kCornerRadius = 5.0;
-constexpr int kSubsamples = 16;
+constexpr int kSubsamples = 16; // per 1x pixel side
 // Grey of the outline's rings from the outside in; what shows through the
 // outer two is the table, so on white they read 156 and 86.
 constexpr float kRingGrey[kFrameWidth] = {156.f, 86.f, 30.f};
@@ -46,18 +46,19 @@ double insideDistance(double x, double y)
 
 Image framedCard(const Image &art)
 {
-    if (art.width() != kCardWidth || art.height() != kCardHeight)
-        throw std::invalid_argument("card art must be 71 x 96");
-    Image out(kCardWidth, kCardHeight);
+    const int s = artScale(), w = px(kCardWidth), h = px(kCardHeight);
+    if (art.width() != w || art.height() != h)
+        throw std::invalid_argument("card art must be 71 x 96 at the scale drawn");
+    Image out(w, h);
     const Rgb white = rgb(255, 255, 255);
-    for (int y = 0; y < kCardHeight; ++y) {
-        for (int x = 0; x < kCardWidth; ++x) {
+    const int n = kSubsamples / s; // per pixel side, the same density at any scale
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
             float grey = 0;      // summed grey of background and rings
             int inside = 0;      // subsamples that show the art
-            for (int j = 0; j < kSubsamples; ++j) {
-                for (int i = 0; i < kSubsamples; ++i) {
-                    const double d = insideDistance(x + (i + 0.5) / kSubsamples,
-                                                    y + (j + 0.5) / kSubsamples);
+            for (int j = 0; j < n; ++j) {
+                for (int i = 0; i < n; ++i) {
+                    const double d = insideDistance((x + (i + 0.5) / n) / s, (y + (j + 0.5) / n) / s);
                     if (d < 0)
                         grey += white.g;
                     else if (d < kFrameWidth)
@@ -66,18 +67,20 @@ Image framedCard(const Image &art)
                         ++inside;
                 }
             }
-            const float n = float(kSubsamples * kSubsamples);
+            const float samples = float(n * n);
             const Rgb a = art.at(x, y);
-            const float t = float(inside) / n;
-            Rgb c{grey / n + a.r * t, grey / n + a.g * t, grey / n + a.b * t};
-            if (isShadedPixel(x, y, kCardWidth, kCardHeight)) {
+            const float t = float(inside) / samples;
+            Rgb c{grey / samples + a.r * t, grey / samples + a.g * t, grey / samples + a.b * t};
+            // Frame and corner pixels are those of the 1x card, scaled.
+            const int ux = x / s, uy = y / s;
+            if (isShadedPixel(ux, uy, kCardWidth, kCardHeight)) {
                 if (inside != 0)
                     throw std::logic_error("art reaches the shaded border");
                 // Only the corner markers may read as full green.
                 const float v = std::min(std::round(c.g), 254.f);
                 c = Rgb{v, v, v};
             }
-            if (isCornerPixel(x, y, kCardWidth, kCardHeight))
+            if (isCornerPixel(ux, uy, kCardWidth, kCardHeight))
                 c = kCornerGreen;
             out.at(x, y) = c;
         }

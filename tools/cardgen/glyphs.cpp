@@ -34,8 +34,11 @@ static int alphaAt(const QImage &img, int x, int y)
     }
 }
 
-Mask textMask(const QRawFont &font, const QString &text, int tracking)
+Mask textMask(const QRawFont &unscaled, const QString &text, int tracking)
 {
+    QRawFont font = unscaled;
+    font.setPixelSize(unscaled.pixelSize() * artScale());
+    tracking = px(tracking);
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
     const int pad = 4;

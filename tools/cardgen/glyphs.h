@@ -16,8 +16,9 @@ namespace cardgen {
 // file is missing or not a font.
 QRawFont loadFont(const QString &relativePath, int pixelSize);
 
-// The hinted rendering of `text`, trimmed to its ink; `tracking` whole pixels
-// are added between letters (negative to draw them closer).
+// The hinted rendering of `text` at `font`'s size times artScale(), trimmed to
+// its ink; `tracking` whole 1x pixels are added between letters (negative to
+// draw them closer).
 Mask textMask(const QRawFont &font, const QString &text, int tracking = 0);
 
 // The outline of `text` with its pen starting at `origin` (on the baseline);

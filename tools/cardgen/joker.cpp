@@ -194,15 +194,15 @@ void paintJester(QPainter &p)
 
 Image jokerCard()
 {
-    Image card(kCardWidth, kCardHeight);
+    Image card(px(kCardWidth), px(kCardHeight));
     // Corner index: the word set down the column, at both ends.
     const QRawFont font = loadFont(QStringLiteral("liberation/LiberationSans-Bold.ttf"), 9);
     const QString word = QStringLiteral("JOKER");
-    int y = 5;
+    int y = px(5);
     for (const QChar ch : word) {
         const Mask letter = textMask(font, QString(ch));
-        stampBothEnds(card, letter, (19 - letter.width() + 1) / 2, y, kInkRed);
-        y += letter.height() + 2;
+        stampBothEnds(card, letter, (px(19) - letter.width() + artScale()) / 2, y, kInkRed);
+        y += letter.height() + px(2);
     }
     lay(card, paintLayer(kCardWidth, kCardHeight, paintJester), 0, 0);
     return framedCard(card);

@@ -1,6 +1,6 @@
 // zantcardgen: paints the library's card sheets.
 //
-//   zantcardgen OUTPUT_DIR [--expect DIR]
+//   zantcardgen OUTPUT_DIR [--scale 2] [--expect DIR]
 //
 // writes faces.png (923 x 384: 13 columns Ace to King, rows Spades, Clubs,
 // Hearts, Diamonds), joker.png (71 x 96) and backs.png (568 x 96, backs 0-7
@@ -8,7 +8,9 @@
 // same pixels: the fonts are read from their files and every random choice
 // comes from a fixed seed. With --expect, each sheet is also compared with
 // the same-named picture in DIR (the committed sheets) and the run fails if
-// any pixel differs.
+// any pixel differs. With --scale 2 the same art is drawn at twice the size
+// (every size and place doubled) into faces-2x.png, joker-2x.png and
+// backs-2x.png.
 #include "backs.h"
 #include "faces.h"
 #include "joker.h"
@@ -18,6 +20,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <exception>
 #include <string_view>
 
@@ -64,12 +68,25 @@ bool save(const cardgen::Image &img, const QDir &dir, const char *name, const QS
 int main(int argc, char **argv)
 {
     QString expected;
-    if (argc == 4 && std::string_view(argv[2]) == "--expect") {
-        expected = QString::fromLocal8Bit(argv[3]);
-    } else if (argc != 2) {
-        std::fprintf(stderr, "usage: zantcardgen OUTPUT_DIR [--expect DIR]\n");
+    int scale = 1;
+    bool usage = argc < 2;
+    for (int i = 2; !usage && i < argc; i += 2) {
+        if (i + 1 >= argc)
+            usage = true;
+        else if (std::string_view(argv[i]) == "--expect")
+            expected = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::string_view(argv[i]) == "--scale")
+            scale = std::atoi(argv[i + 1]);
+        else
+            usage = true;
+    }
+    if (usage || (scale != 1 && scale != 2)) {
+        std::fprintf(stderr, "usage: zantcardgen OUTPUT_DIR [--scale 2] [--expect DIR]\n");
         return 2;
     }
+    cardgen::setArtScale(scale);
+    const char *suffix = scale == 1 ? ".png" : "-2x.png";
+    const auto name = [suffix](const char *stem) { return std::string(stem) + suffix; };
     // Fonts need a GUI application object, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -83,9 +100,9 @@ int main(int argc, char **argv)
     }
     try {
         const cardgen::FaceFonts fonts;
-        const bool faces = save(cardgen::facesSheet(fonts), dir, "faces.png", expected);
-        const bool joker = save(cardgen::jokerCard(), dir, "joker.png", expected);
-        const bool backs = save(cardgen::backsSheet(), dir, "backs.png", expected);
+        const bool faces = save(cardgen::facesSheet(fonts), dir, name("faces").c_str(), expected);
+        const bool joker = save(cardgen::jokerCard(), dir, name("joker").c_str(), expected);
+        const bool backs = save(cardgen::backsSheet(), dir, name("backs").c_str(), expected);
         const bool ok = faces && joker && backs;
         return ok ? 0 : 1;
     } catch (const std::exception &e) {

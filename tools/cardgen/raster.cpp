@@ -7,6 +7,13 @@
 
 namespace cardgen {
 
+namespace {
+int g_artScale = 1;
+}
+
+int artScale() { return g_artScale; }
+void setArtScale(int scale) { g_artScale = scale; }
+
 Rgb mix(Rgb a, Rgb b, float t)
 {
     return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -71,12 +78,14 @@ Layer Layer::turned() const
 
 Layer paintLayer(int w, int h, const PaintFn &paint, int scale)
 {
+    w = px(w);
+    h = px(h);
     QImage big(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(scale, scale);
+        p.scale(scale * artScale(), scale * artScale());
         paint(p);
     }
     Layer out(w, h);
@@ -107,15 +116,17 @@ Mask pathMask(const QPainterPath &path, int w, int h, int scale)
         p.setBrush(Qt::white);
         p.drawPath(path);
     }, scale);
-    Mask m(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
+    Mask m(l.width(), l.height());
+    for (int y = 0; y < l.height(); ++y)
+        for (int x = 0; x < l.width(); ++x)
             m.at(x, y) = l.at(x, y).a;
     return m;
 }
 
 void lay(Image &dst, const Layer &src, int x, int y)
 {
+    x = px(x);
+    y = px(y);
     for (int j = 0; j < src.height(); ++j) {
         for (int i = 0; i < src.width(); ++i) {
             if (!dst.contains(x + i, y + j))

@@ -14,6 +14,13 @@
 
 namespace cardgen {
 
+// The size the sheets are drawn at: 1, or 2 for twice the size. Art is laid
+// out in pixels of the 1x card; images, masks and layers hold pixels of the
+// scale drawn at, and px() turns a 1x length or place into those.
+int artScale();
+void setArtScale(int scale);
+inline int px(int v) { return v * artScale(); }
+
 struct Rgb {
     float r = 0, g = 0, b = 0; // 0-255
 };
@@ -79,13 +86,16 @@ private:
 
 using PaintFn = std::function<void(QPainter &)>;
 
-// Paints into a w x h layer at `scale` times the size (the painter is already
-// scaled, so paint in final pixels) and box-filters it down.
+// Paints into a layer of px(w) x px(h) at `scale` times that size (the
+// painter is already scaled, so paint in 1x card pixels) and box-filters it
+// down.
 Layer paintLayer(int w, int h, const PaintFn &paint, int scale = 4);
-// Coverage of a filled path (in final pixels) over a w x h box.
+// Coverage of a filled path (in 1x card pixels) over a px(w) x px(h) box.
 Mask pathMask(const QPainterPath &path, int w, int h, int scale = 8);
 
+// Lays `src` with its corner at (px(x), px(y)).
 void lay(Image &dst, const Layer &src, int x, int y);
+// Stamps `mask` with its corner at pixel (x, y) of `dst`, as drawn.
 void stamp(Image &dst, const Mask &mask, int x, int y, Rgb colour);
 
 QImage toQImage(const Image &img); // RGB888, rounded and clamped

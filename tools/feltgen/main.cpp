@@ -1,11 +1,16 @@
 // feltgen: makes the game's fixed pictures, the table felt and the program
 // icon, from nothing but arithmetic, so that they can be rebuilt exactly.
 //
-//   feltgen OUTDIR    writes OUTDIR/felt.jpg and OUTDIR/zantpaigow*.png
+//   feltgen OUTDIR    writes OUTDIR/felt.jpg, OUTDIR/felt@2x.jpg and
+//                     OUTDIR/zantpaigow*.png
 //
 // The felt is tiled with a step of 144 px at 96 dpi and of 180 px at 120 dpi,
 // so every feature of it repeats every 36 px (the greatest common divisor):
-// copies that overlap or abut then meet without a seam.
+// copies that overlap or abut then meet without a seam. felt@2x.jpg is the
+// same felt drawn at twice the size (360 x 360, for screens at 200 %): the
+// weave and the emboss are worked out at every one of its pixels, and its
+// grain is twice as fine, so it is sharp rather than the small one
+// magnified; it repeats every 72 of its pixels, the same 36 logical ones.
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -20,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -57,6 +63,7 @@ public:
         for (double &v : values_)
             v = random.next() * 2.0 - 1.0;
     }
+    // x and y in pixels of the felt at 1x; any fraction.
     double at(double x, double y) const
     {
         const double scale = static_cast<double>(cells_) / kPeriod;
@@ -87,10 +94,15 @@ double patternHeight(double x, double y)
     return -0.9 * std::max(grooveU, grooveV) + 0.7 * boss;
 }
 
-QImage makeFelt()
+// The felt at `scale` (1 or 2): kFeltSize x scale pixels square. Pixel (X, Y)
+// is the felt at ((X + 0.5) / scale - 0.5, ...) of the 1x felt, whose pixel
+// centres lie on whole numbers; the grain is one speck per pixel at any
+// scale.
+QImage makeFelt(int scale)
 {
     const PeriodicNoise coarse(3, 11), middle(6, 23), fine(12, 37), finest(36, 41);
-    std::array<double, kPeriod * kPeriod> grain{};
+    const int grainPeriod = kPeriod * scale;
+    std::vector<double> grain(static_cast<size_t>(grainPeriod) * grainPeriod);
     SplitMix random(97);
     for (double &g : grain)
         g = random.next() * 2.0 - 1.0;
@@ -99,19 +111,22 @@ QImage makeFelt()
     constexpr double kEmboss = 0.13;
     const QColor base(18, 86, 40);
 
-    QImage image(kFeltSize, kFeltSize, QImage::Format_RGB32);
-    for (int y = 0; y < kFeltSize; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < kFeltSize; ++x) {
+    const int size = kFeltSize * scale;
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int py = 0; py < size; ++py) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(py));
+        const double y = (py + 0.5) / scale - 0.5;
+        for (int px = 0; px < size; ++px) {
+            const double x = (px + 0.5) / scale - 0.5;
             const double slope = patternHeight(x - 0.35, y - 1.0) - patternHeight(x + 0.35, y + 1.0);
             const double fibres = 0.45 * coarse.at(x, y) + 0.3 * middle.at(x, y)
                                   + 0.2 * fine.at(x, y) + 0.15 * finest.at(x, y);
-            const double speck = grain[wrap(y, kPeriod) * kPeriod + wrap(x, kPeriod)];
+            const double speck = grain[wrap(py, grainPeriod) * grainPeriod + wrap(px, grainPeriod)];
             const double light = 1.0 + kEmboss * slope + 0.09 * fibres + 0.04 * speck;
             auto channel = [light](int c) {
                 return std::clamp(static_cast<int>(std::lround(c * light)), 0, 255);
             };
-            row[x] = qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
+            row[px] = qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
         }
     }
     return image;
@@ -200,7 +215,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    bool ok = save(makeFelt(), out.filePath("felt.jpg"), "JPG", kJpegQuality);
+    bool ok = save(makeFelt(1), out.filePath("felt.jpg"), "JPG", kJpegQuality);
+    // Named as Qt names the pictures for screens at 200 %: QImageReader gives
+    // it a device pixel ratio of 2.
+    ok = save(makeFelt(2), out.filePath("felt@2x.jpg"), "JPG", kJpegQuality) && ok;
     for (int size : kIconSizes) {
         const QString name = size == kIconSizes.back() ? QStringLiteral("zantpaigow.png")
                                                         : QStringLiteral("zantpaigow-%1.png").arg(size);

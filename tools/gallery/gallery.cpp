@@ -21,12 +21,12 @@ std::vector<Page> Pages()
     return pages;
 }
 
-void Flow::Next(int32_t w, int32_t h, uint16_t *x, uint16_t *y)
+void Flow::Next(int32_t w, int32_t h, int32_t *x, int32_t *y)
 {
     if (x_ != left_ && x_ + w > right_)
         Break();
-    *x = static_cast<uint16_t>(x_);
-    *y = static_cast<uint16_t>(y_);
+    *x = x_;
+    *y = y_;
     x_ += w + gap_;
     rowHeight_ = std::max(rowHeight_, h);
 }

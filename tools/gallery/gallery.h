@@ -3,15 +3,18 @@
  * library draws, for people to look at.
  *
  * A page draws pieces with the library's exports onto a surface that the
- * gallery has already painted; the gallery shows every page twice, side by
- * side, once over the game's dark green felt and once over a multicoloured
- * gradient, so that the corner blending can be judged on both. To add a page,
- * put a source file in pages/ that registers it:
+ * gallery has already painted, at the scale it is given (1, or 2 for the
+ * pieces drawn at twice the size: every position and size multiplied by it);
+ * the gallery shows every page twice, side by side, once over the game's dark
+ * green felt and once over a multicoloured gradient, so that the corner
+ * blending can be judged on both, with the page's name and scale written
+ * above. To add a page, put a source file in pages/ that registers it:
  *
  *     static const zant::gallery::PageRegistration kCards{
  *         {"cards", 200, 760, 400, &DrawCardsPage}};
  *
- * Pages are stacked top to bottom by their order.
+ * with its panel's size at scale 1. Pages are stacked top to bottom by their
+ * order.
  */
 #ifndef ZANT_GALLERY_GALLERY_H
 #define ZANT_GALLERY_GALLERY_H
@@ -26,9 +29,9 @@ namespace zant::gallery {
 struct Page {
     const char *name;
     int order;      // lower first
-    int32_t width;  // of one panel, in pixels
+    int32_t width;  // of one panel, in pixels at scale 1
     int32_t height;
-    void (*draw)(const ZANT_Surface &panel);
+    void (*draw)(const ZANT_Surface &panel, int32_t scale);
 };
 
 // Adds a page to the gallery when its file's statics are set up.
@@ -40,13 +43,13 @@ struct PageRegistration {
 std::vector<Page> Pages();
 
 // Places a run of pieces in rows: the next top-left corner for a piece of
-// w x h, wrapping at the panel's right-hand margin.
+// w x h, wrapping at the right-hand margin; all at scale 1.
 class Flow {
 public:
     Flow(int32_t left, int32_t top, int32_t right, int32_t gap)
         : left_(left), right_(right), gap_(gap), x_(left), y_(top) {}
 
-    void Next(int32_t w, int32_t h, uint16_t *x, uint16_t *y);
+    void Next(int32_t w, int32_t h, int32_t *x, int32_t *y);
     // Starts a new block below everything placed so far.
     void Break(int32_t extra = 0);
 

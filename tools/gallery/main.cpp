@@ -1,13 +1,16 @@
 /*
- * zantcard-gallery - draws everything the library draws into one PNG.
+ * zantcard-gallery - draws everything the library draws into PNGs.
  *
  *   zantcard-gallery OUT.png
  *   zantcard-gallery --help
  *
- * Each page (see gallery.h) appears twice side by side: over dark green felt
- * and over a multicoloured gradient. The pieces are drawn by the library's
- * exported functions straight into the picture, each panel being a window of
- * it (its own pixels pointer, the whole picture's stride).
+ * OUT.png shows every page (see gallery.h) at scale 1, and OUT-2x.png (the
+ * same name with -2x before its extension) every page drawn at twice the
+ * size. Each page appears twice side by side, over dark green felt and over
+ * a multicoloured gradient, under its name. The pieces are drawn by the
+ * library's exported functions straight into the picture, each panel being a
+ * window of it (its own pixels pointer, the whole picture's stride). A page
+ * that draws below its panel is refused rather than shown cut off.
  */
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "caption.h"
 #include "gallery.h"
 #include "sheets/pngio.h"
 
@@ -22,6 +26,9 @@ namespace {
 
 constexpr int32_t kMargin = 16;
 constexpr uint32_t kSurround = 0xFF202020u;
+constexpr uint32_t kCaptionColour = 0xFFE0E0E0u;
+// A colour no page leaves on its panel, to find where it has drawn.
+constexpr uint32_t kUntouched = 0xFF010203u;
 
 uint32_t Hash(uint32_t x, uint32_t y)
 {
@@ -74,6 +81,81 @@ void PaintGradient(const ZANT_Surface &panel)
     }
 }
 
+// Where the picture at `scale` goes: `path` itself at scale 1, and with
+// -<scale>x before its extension otherwise.
+std::string PathAtScale(const std::string &path, int32_t scale)
+{
+    if (scale == 1)
+        return path;
+    const size_t slash = path.find_last_of('/');
+    size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        dot = path.size();
+    return path.substr(0, dot) + "-" + std::to_string(scale) + "x" + path.substr(dot);
+}
+
+// How far down `page` draws at `scale`: the number of rows from its panel's
+// top to below the last one it changes, found on a panel twice its height.
+int32_t DrawnDepth(const zant::gallery::Page &page, int32_t scale)
+{
+    const int32_t width = page.width * scale, height = 2 * page.height * scale;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, kUntouched);
+    const ZANT_Surface panel{pixels.data(), width, height, width * 4};
+    page.draw(panel, scale);
+    for (int32_t y = height; y > 0; --y)
+        for (int32_t x = 0; x < width; ++x)
+            if (pixels[static_cast<size_t>(y - 1) * width + x] != kUntouched)
+                return y;
+    return 0;
+}
+
+std::string Caption(const zant::gallery::Page &page, int32_t scale)
+{
+    return std::string(page.name) + " - at " + std::to_string(scale) + "x";
+}
+
+// Draws every page at `scale` into one picture and writes it to `path`.
+bool WriteGallery(const std::vector<zant::gallery::Page> &pages, int32_t scale, const std::string &path,
+                  std::string *error)
+{
+    const int32_t dot = 2 * scale;
+    const int32_t captionHeight = zant::gallery::CaptionHeight(dot) + kMargin;
+    int32_t width = 0, height = kMargin;
+    for (const auto &page : pages) {
+        const int32_t depth = DrawnDepth(page, scale);
+        if (depth > page.height * scale) {
+            *error = "page \"" + std::string(page.name) + "\" at " + std::to_string(scale) + "x draws " +
+                     std::to_string(depth) + " rows deep on a panel of " + std::to_string(page.height * scale);
+            return false;
+        }
+        width = std::max(width, 2 * page.width * scale + 3 * kMargin);
+        width = std::max(width, zant::gallery::CaptionWidth(Caption(page, scale).c_str(), dot) + 2 * kMargin);
+        height += captionHeight + page.height * scale + kMargin;
+    }
+    zant::Picture picture;
+    picture.width = std::max(width, 1);
+    picture.height = height;
+    picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, kSurround);
+    const ZANT_Surface whole{picture.pixels.data(), picture.width, picture.height, picture.width * 4};
+
+    int32_t top = kMargin;
+    for (const auto &page : pages) {
+        zant::gallery::WriteCaption(whole, kMargin, top, Caption(page, scale).c_str(), dot, kCaptionColour);
+        top += captionHeight;
+        const int32_t panelWidth = page.width * scale, panelHeight = page.height * scale;
+        for (int side = 0; side < 2; ++side) {
+            const int32_t left = kMargin + side * (panelWidth + kMargin);
+            const ZANT_Surface panel{&picture.At(left, top), panelWidth, panelHeight, picture.width * 4};
+            (side == 0 ? PaintFelt : PaintGradient)(panel);
+            page.draw(panel, scale);
+        }
+        top += panelHeight + kMargin;
+    }
+    // The library writes opaque pixels and gives corners back as they were;
+    // the picture is saved without alpha in any case.
+    return zant::WritePng(path, picture, error);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,32 +174,12 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::vector<zant::gallery::Page> pages = zant::gallery::Pages();
-    int32_t width = 0, height = kMargin;
-    for (const auto &page : pages) {
-        width = std::max(width, 2 * page.width + 3 * kMargin);
-        height += page.height + kMargin;
-    }
-    zant::Picture picture;
-    picture.width = std::max(width, 1);
-    picture.height = height;
-    picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, kSurround);
-
-    int32_t top = kMargin;
-    for (const auto &page : pages) {
-        for (int side = 0; side < 2; ++side) {
-            const int32_t left = kMargin + side * (page.width + kMargin);
-            const ZANT_Surface panel{&picture.At(left, top), page.width, page.height, picture.width * 4};
-            (side == 0 ? PaintFelt : PaintGradient)(panel);
-            page.draw(panel);
+    for (int32_t scale : {1, 2}) {
+        std::string error;
+        if (!WriteGallery(pages, scale, PathAtScale(argv[1], scale), &error)) {
+            std::fprintf(stderr, "zantcard-gallery: %s\n", error.c_str());
+            return 1;
         }
-        top += page.height + kMargin;
-    }
-    // The library writes opaque pixels and gives corners back as they were;
-    // the picture is saved without alpha in any case.
-    std::string error;
-    if (!zant::WritePng(argv[1], picture, &error)) {
-        std::fprintf(stderr, "zantcard-gallery: %s\n", error.c_str());
-        return 1;
     }
     return 0;
 }

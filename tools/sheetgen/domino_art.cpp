@@ -16,6 +16,10 @@ constexpr double kCornerRadius = 5.0;
 // pixels, most at the very edge. Straight edges then come out at 156, 87 and
 // 33 of 255 from the outside in, black from the fourth pixel.
 constexpr double kEdgeKnots[4] = {0.20, 0.58, 0.74, 1.0}; // at s = 0, 1, 2, 3
+// Drawn at twice the size, the third ring is two pixels that the blending
+// leaves alone; it is held at the level the one pixel has at 1x, so that
+// neither of them shows more background than that.
+constexpr double kThirdRingShare = 0.87;
 // The third pixel along a straight edge, as drawn on white; pixels that the
 // corner blending does not reshade never show more background than this.
 constexpr int kThirdRingLevel = 33;
@@ -23,22 +27,24 @@ constexpr int kThirdRingLevel = 33;
 // Subsamples per pixel side for anti-aliasing.
 constexpr int kSubsamples = 8;
 
-double EdgeShare(double s)
+// `s` in pixels of the 1x tile.
+double EdgeShare(double s, int scale)
 {
     if (s <= 0.0)
         return 0.0;
     if (s >= 3.0)
         return 1.0;
+    if (scale > 1 && s >= 2.0)
+        return kThirdRingShare;
     const int knot = static_cast<int>(s);
     const double t = s - knot;
     return kEdgeKnots[knot] + (kEdgeKnots[knot + 1] - kEdgeKnots[knot]) * t;
 }
 
-// Depth of point (x, y) inside a w x h rounded rectangle at the origin;
-// negative outside.
-double DepthInTile(double x, double y, double w, double h)
+// Depth of point (x, y) inside a w x h rounded rectangle at the origin with
+// corners of radius r; negative outside.
+double DepthInTile(double x, double y, double w, double h, double r)
 {
-    const double r = kCornerRadius;
     const double cx = std::clamp(x, r, w - r);
     const double cy = std::clamp(y, r, h - r);
     if (cx != x && cy != y) // in a corner's quarter circle zone
@@ -46,14 +52,16 @@ double DepthInTile(double x, double y, double w, double h)
     return std::min({x, w - x, y, h - y});
 }
 
-// Share of the tile in pixel (px, py) of a w x h tile cell.
-double TileCoverage(int32_t px, int32_t py, int32_t w, int32_t h)
+// Share of the tile in pixel (px, py) of a w x h tile cell drawn at `scale`
+// (w and h in pixels of that scale).
+double TileCoverage(int32_t px, int32_t py, int32_t w, int32_t h, int scale)
 {
     double sum = 0.0;
     for (int j = 0; j < kSubsamples; ++j)
         for (int i = 0; i < kSubsamples; ++i)
-            sum += EdgeShare(DepthInTile(px + (i + 0.5) / kSubsamples,
-                                         py + (j + 0.5) / kSubsamples, w, h));
+            sum += EdgeShare(DepthInTile(px + (i + 0.5) / kSubsamples, py + (j + 0.5) / kSubsamples, w, h,
+                                         kCornerRadius * scale) / scale,
+                             scale);
     return sum / (kSubsamples * kSubsamples);
 }
 
@@ -78,23 +86,35 @@ bool IsReshaded(int32_t px, int32_t py, int32_t w, int32_t h)
     return (px == 2 || px == w - 3) && (py == 2 || py == h - 3);
 }
 
-void DrawTile(Picture &sheet, int32_t x0, int32_t y0, bool divider)
+// The divider's grey level on row `row` of the tile drawn at `scale`, or
+// -1 off the divider.
+int DividerLevel(int32_t row, int scale)
 {
-    const int32_t w = kTileWidth, h = kTileHeight;
+    const int32_t at = row - kDividerTop * scale;
+    if (at < 0 || at >= 8 * scale)
+        return -1;
+    return scale == 1 ? kDividerLevels[at] : kDividerLevels2x[at];
+}
+
+void DrawTile(Picture &sheet, int32_t x0, int32_t y0, bool divider, int scale)
+{
+    const int32_t w = kTileWidth * scale, h = kTileHeight * scale;
     for (int32_t py = 0; py < h; ++py) {
         int body = 0; // black
-        if (divider && py >= kDividerTop && py < kDividerTop + 8)
-            body = kDividerLevels[py - kDividerTop];
+        if (divider && DividerLevel(py, scale) >= 0)
+            body = DividerLevel(py, scale);
         for (int32_t px = 0; px < w; ++px) {
-            if (IsCornerGreen(px, py, w, h)) {
+            // Corner and frame pixels are those of the 1x tile, scaled.
+            const int32_t ux = px / scale, uy = py / scale;
+            if (IsCornerGreen(ux, uy, kTileWidth, kTileHeight)) {
                 sheet.At(x0 + px, y0 + py) = kCornerGreen;
                 continue;
             }
             // Drawn on white: the background shows through the share the
             // tile leaves uncovered.
-            const double cover = TileCoverage(px, py, w, h);
+            const double cover = TileCoverage(px, py, w, h, scale);
             int level = static_cast<int>(std::floor(255.0 * (1.0 - cover) + body * cover + 0.5));
-            if (!IsReshaded(px, py, w, h) && level > kThirdRingLevel && level > body)
+            if (!IsReshaded(ux, uy, kTileWidth, kTileHeight) && level > kThirdRingLevel && level > body)
                 level = std::max(kThirdRingLevel, body);
             // A level of 255 would mark a pixel to take the corners' colour
             // unchanged, which only the corner pixels do.
@@ -121,22 +141,24 @@ double PipShare(double r)
     return 0.85 * (kRim - r) / (kRim - kShoulder);
 }
 
-void DrawPipCell(Picture &sheet, int32_t x0, int32_t y0, const std::vector<Pip> &pips)
+void DrawPipCell(Picture &sheet, int32_t x0, int32_t y0, const std::vector<Pip> &pips, int scale)
 {
-    for (int32_t py = 0; py < kPipCellSize; ++py)
-        for (int32_t px = 0; px < kPipCellSize; ++px)
+    const int32_t cell = kPipCellSize * scale, box = kPipBoxSize * scale;
+    for (int32_t py = 0; py < cell; ++py)
+        for (int32_t px = 0; px < cell; ++px)
             sheet.At(x0 + px, y0 + py) = Grey(0);
     for (const Pip &pip : pips) {
         const uint32_t peak = pip.red ? kRedPipPeak : kWhitePipPeak;
-        const double cx = pip.column + kPipBoxSize / 2.0, cy = pip.row + kPipBoxSize / 2.0;
-        for (int32_t py = pip.row; py < pip.row + kPipBoxSize; ++py) {
-            for (int32_t px = pip.column; px < pip.column + kPipBoxSize; ++px) {
+        const int32_t column = pip.column * scale, row = pip.row * scale;
+        const double cx = column + box / 2.0, cy = row + box / 2.0;
+        for (int32_t py = row; py < row + box; ++py) {
+            for (int32_t px = column; px < column + box; ++px) {
                 double sum = 0.0;
                 for (int j = 0; j < kSubsamples; ++j) {
                     for (int i = 0; i < kSubsamples; ++i) {
                         const double dx = px + (i + 0.5) / kSubsamples - cx;
                         const double dy = py + (j + 0.5) / kSubsamples - cy;
-                        sum += PipShare(std::sqrt(dx * dx + dy * dy));
+                        sum += PipShare(std::sqrt(dx * dx + dy * dy) / scale);
                     }
                 }
                 const double share = sum / (kSubsamples * kSubsamples);
@@ -234,23 +256,24 @@ std::vector<Pip> ChinesePips(int v, bool firstHalf)
     }
 }
 
-Picture DrawDominoSheet()
+Picture DrawDominoSheet(int scale)
 {
     Picture sheet;
-    sheet.width = kSheetWidth;
-    sheet.height = kSheetHeight;
-    sheet.pixels.assign(static_cast<size_t>(kSheetWidth) * kSheetHeight, 0xFFFFFFFFu);
+    sheet.width = kSheetWidth * scale;
+    sheet.height = kSheetHeight * scale;
+    sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, 0xFFFFFFFFu);
 
-    DrawTile(sheet, kFaceCellX, 0, true);
-    DrawTile(sheet, kBackCellX, 0, false);
+    const int32_t s = scale;
+    DrawTile(sheet, kFaceCellX * s, 0, true, s);
+    DrawTile(sheet, kBackCellX * s, 0, false, s);
     // The blank stays white.
     for (int v = 1; v <= 12; ++v) {
         const int32_t band = v <= 6 ? kStandardBandLow : kStandardBandHigh;
-        DrawPipCell(sheet, kPipCellSize * ((v - 1) % 6), band, StandardPips(v));
+        DrawPipCell(sheet, kPipCellSize * ((v - 1) % 6) * s, band * s, StandardPips(v), s);
     }
     for (int v = 1; v <= 6; ++v) {
-        DrawPipCell(sheet, kPipCellSize * (v - 1), kChineseBandFirst, ChinesePips(v, true));
-        DrawPipCell(sheet, kPipCellSize * (v - 1), kChineseBandSecond, ChinesePips(v, false));
+        DrawPipCell(sheet, kPipCellSize * (v - 1) * s, kChineseBandFirst * s, ChinesePips(v, true), s);
+        DrawPipCell(sheet, kPipCellSize * (v - 1) * s, kChineseBandSecond * s, ChinesePips(v, false), s);
     }
     return sheet;
 }

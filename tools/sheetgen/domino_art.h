@@ -2,7 +2,7 @@
  * domino_art.h - the art of the upright domino sheet (id 401), drawn from
  * geometry alone so that the sheet can be made again and reviewed.
  *
- * Layout, 240 x 260: the face cell (with divider) at (0, 0) and the back cell
+ * Layout at 1x, 240 x 260 (at 2x every number doubles): the face cell (with divider) at (0, 0) and the back cell
  * at (50, 0), 50 x 100 each; white at (100, 0), 140 x 100; then four bands of
  * six 40 x 40 pip cells: standard halves 1-6 at row 100, 7-12 at row 140,
  * Chinese halves as seen near the top end at row 180 and near the bottom end
@@ -39,6 +39,10 @@ inline constexpr uint32_t kRedPipPeak = 0xFFE94141u;   // (233, 65, 65)
 // The divider's ridge, rows 46 to 53 of the upright face cell.
 inline constexpr int32_t kDividerTop = 46;
 inline constexpr uint8_t kDividerLevels[8] = {40, 83, 152, 192, 192, 152, 83, 40};
+// The same ridge drawn at twice the size, rows 92 to 107: each pair of rows
+// averages the level of the 1x row it stands for.
+inline constexpr uint8_t kDividerLevels2x[16] = {30, 50, 70, 96, 140, 164, 186, 198,
+                                                 198, 186, 164, 140, 96, 70, 50, 30};
 
 struct Pip {
     int32_t column; // top-left corner of the pip's 10 x 10 box in its cell
@@ -52,8 +56,10 @@ std::vector<Pip> StandardPips(int v);
 // or the bottom end (second).
 std::vector<Pip> ChinesePips(int v, bool firstHalf);
 
-// Draws the whole upright sheet.
-Picture DrawDominoSheet();
+// Draws the whole upright sheet at `scale` (1, or 2 for the sheet drawn at
+// twice the size: every place and size above doubled, the tile's rings two
+// pixels wide, each corner pixel a 2 x 2 block of green).
+Picture DrawDominoSheet(int scale = 1);
 
 } // namespace zant::art
 

@@ -1,13 +1,15 @@
 /*
  * zantcard-sheetgen - draws the upright domino sheet (id 401).
  *
- *   zantcard-sheetgen OUT.png [--expect SHEET.png]
+ *   zantcard-sheetgen OUT.png [--scale 2] [--expect SHEET.png]
  *
- * Writes the sheet to OUT.png. With --expect, reads OUT.png back and compares
+ * Writes the sheet to OUT.png, drawn at 1x or, with --scale 2, at twice the
+ * size. With --expect, reads OUT.png back and compares
  * it pixel for pixel with SHEET.png (the sheet the library is built from),
  * reporting the first difference; the exit status is 0 only if they match.
  */
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -51,14 +53,27 @@ int Compare(const std::string &madePath, const std::string &expectedPath)
 
 int main(int argc, char **argv)
 {
-    if (!(argc == 2 || (argc == 4 && std::strcmp(argv[2], "--expect") == 0))) {
-        std::fprintf(stderr, "usage: %s OUT.png [--expect SHEET.png]\n", argv[0]);
+    int scale = 1;
+    const char *expected = nullptr;
+    bool usage = argc < 2;
+    for (int i = 2; !usage && i < argc; i += 2) {
+        if (i + 1 >= argc)
+            usage = true;
+        else if (std::strcmp(argv[i], "--scale") == 0)
+            scale = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--expect") == 0)
+            expected = argv[i + 1];
+        else
+            usage = true;
+    }
+    if (usage || (scale != 1 && scale != 2)) {
+        std::fprintf(stderr, "usage: %s OUT.png [--scale 2] [--expect SHEET.png]\n", argv[0]);
         return 2;
     }
     std::string error;
-    if (!zant::WritePng(argv[1], zant::art::DrawDominoSheet(), &error)) {
+    if (!zant::WritePng(argv[1], zant::art::DrawDominoSheet(scale), &error)) {
         std::fprintf(stderr, "zantcard-sheetgen: %s\n", error.c_str());
         return 1;
     }
-    return argc == 4 ? Compare(argv[1], argv[3]) : 0;
+    return expected != nullptr ? Compare(argv[1], expected) : 0;
 }

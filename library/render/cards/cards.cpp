@@ -35,12 +35,12 @@ constexpr int32_t kFaceSheetWidth = (kHighestRank - kLowestRank + 1) * kWide;  /
 constexpr int32_t kFaceSheetHeight = (kHighestSuit - kLowestSuit + 1) * kTall; // 384
 constexpr int32_t kLastBackAt = kHighestBack * kWide;                          // 497
 
-CardSheetLoader g_loader = &LoadSheet;
+CardSheetLoader g_loader = &OpenSheet;
 
-PieceRect CardRect(uint16_t x, uint16_t y, unsigned orientation)
+PieceRect CardRect(int64_t x, int64_t y, unsigned orientation, int32_t scale)
 {
     const bool upright = orientation % 2 == 0;
-    return PieceRect{x, y, upright ? kWide : kTall, upright ? kTall : kWide};
+    return PieceRect{x, y, (upright ? kWide : kTall) * scale, (upright ? kTall : kWide) * scale, scale};
 }
 
 SheetCell FaceCell(unsigned orientation, int32_t rank, int32_t suit)
@@ -68,13 +68,46 @@ constexpr SheetCell kOutlineCell{0, 0};
 
 // Draws the cell of sheet `sheetBase` + orientation at (x, y), blended in;
 // nothing is drawn over a card's frame afterwards, so copy and shading go in
-// one pass. False, with nothing drawn, when the sheet cannot be had.
+// one pass. `cell` is where it lies at 1x; `scale` multiplies it. False,
+// with nothing drawn, when the sheet cannot be had.
 bool DrawCardCell(const ZANT_Surface &surface, int sheetBase, SheetCell cell,
-                  uint16_t x, uint16_t y, unsigned orientation)
+                  int64_t x, int64_t y, unsigned orientation, int32_t scale)
 {
-    return DrawSheetCell(g_loader, sheetBase + static_cast<int>(orientation),
-                         DrawTarget(surface), CardRect(x, y, orientation), cell,
-                         kOutlineCell);
+    return DrawSheetCell(g_loader, SheetAtScale(sheetBase + static_cast<int>(orientation), scale),
+                         DrawTarget(surface), CardRect(x, y, orientation, scale),
+                         SheetCell{cell.x * scale, cell.y * scale}, kOutlineCell);
+}
+
+int16_t DrawFace(int16_t rank, int16_t suit, const ZANT_Surface *surface, int64_t x, int64_t y,
+                 int16_t orientation, int32_t scale)
+{
+    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t sc) -> int16_t {
+        const int32_t r = static_cast<uint16_t>(rank);
+        const int32_t s = static_cast<uint16_t>(suit);
+        if (r < kLowestRank || r > kJoker)
+            return ZANT_StatusBadArgument;
+        // The joker is drawn whatever its suit; any other card needs a real one.
+        const bool joker = r == kJoker;
+        if (!joker && (s < kLowestSuit || s > kHighestSuit))
+            return ZANT_StatusBadArgument;
+        const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
+        if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), x, y, o, sc))
+            return ZANT_StatusBadArgument;
+        return ZANT_StatusOk;
+    });
+}
+
+int16_t DrawBack(int16_t back, const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation,
+                 int32_t scale)
+{
+    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t sc) -> int16_t {
+        int32_t index = static_cast<uint16_t>(back);
+        if (index > kHighestBack)
+            index = kHighestBack;
+        // A missing back sheet is passed over.
+        DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index), x, y, o, sc);
+        return ZANT_StatusOk;
+    });
 }
 
 } // namespace
@@ -82,7 +115,7 @@ bool DrawCardCell(const ZANT_Surface &surface, int sheetBase, SheetCell cell,
 CardSheetLoader SetCardSheetLoader(CardSheetLoader loader)
 {
     const CardSheetLoader previous = g_loader;
-    g_loader = loader != nullptr ? loader : &LoadSheet;
+    g_loader = loader != nullptr ? loader : &OpenSheet;
     return previous;
 }
 
@@ -95,20 +128,7 @@ extern "C" ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit,
                                           uint16_t x, uint16_t y,
                                           int16_t orientation)
 {
-    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
-        const int32_t r = static_cast<uint16_t>(rank);
-        const int32_t s = static_cast<uint16_t>(suit);
-        if (r < kLowestRank || r > kJoker)
-            return ZANT_StatusBadArgument;
-        // The joker is drawn whatever its suit; any other card needs a real one.
-        const bool joker = r == kJoker;
-        if (!joker && (s < kLowestSuit || s > kHighestSuit))
-            return ZANT_StatusBadArgument;
-        const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
-        if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), x, y, o))
-            return ZANT_StatusBadArgument;
-        return ZANT_StatusOk;
-    });
+    return DrawFace(rank, suit, surface, x, y, orientation, 1);
 }
 
 extern "C" ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
@@ -116,12 +136,17 @@ extern "C" ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
                                                  uint16_t x, uint16_t y,
                                                  int16_t orientation)
 {
-    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
-        int32_t index = static_cast<uint16_t>(back);
-        if (index > kHighestBack)
-            index = kHighestBack;
-        // A missing back sheet is passed over.
-        DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index), x, y, o);
-        return ZANT_StatusOk;
-    });
+    return DrawBack(back, surface, x, y, orientation, 1);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawCardAt(int16_t rank, int16_t suit, const ZANT_Surface *surface,
+                                            int32_t x, int32_t y, int16_t orientation, int32_t scale)
+{
+    return DrawFace(rank, suit, surface, x, y, orientation, scale);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surface, int32_t x,
+                                                   int32_t y, int16_t orientation, int32_t scale)
+{
+    return DrawBack(back, surface, x, y, orientation, scale);
 }

@@ -14,50 +14,62 @@ constexpr int16_t kJoker = ZANT_RankJoker;
 int32_t CardWidth(int16_t orientation) { return orientation % 2 == 0 ? ZANT_CARD_WIDTH : ZANT_CARD_HEIGHT; }
 int32_t CardHeight(int16_t orientation) { return orientation % 2 == 0 ? ZANT_CARD_HEIGHT : ZANT_CARD_WIDTH; }
 
+// A card or a back with its corner at (x, y) as at scale 1.
+void Card(const ZANT_Surface &panel, int32_t scale, int16_t rank, int16_t suit, int32_t x, int32_t y,
+          int16_t orientation)
+{
+    ZANT_DrawCardAt(rank, suit, &panel, x * scale, y * scale, orientation, scale);
+}
+void Back(const ZANT_Surface &panel, int32_t scale, int16_t back, int32_t x, int32_t y, int16_t orientation)
+{
+    ZANT_DrawCardBackingAt(back, &panel, x * scale, y * scale, orientation, scale);
+}
+
 // The full deck, a suit to a row (wrapping when the cards lie on their
 // side), then the joker and the backs.
-void DrawDeck(const ZANT_Surface &panel, int16_t orientation)
+void DrawDeck(const ZANT_Surface &panel, int32_t scale, int16_t orientation)
 {
-    Flow flow(kMarginX, kMarginX, panel.width - kMarginX, kGap);
+    Flow flow(kMarginX, kMarginX, panel.width / scale - kMarginX, kGap);
     const int32_t w = CardWidth(orientation), h = CardHeight(orientation);
-    uint16_t x = 0, y = 0;
+    int32_t x = 0, y = 0;
     for (int16_t suit = ZANT_SuitSpades; suit <= ZANT_SuitDiamonds; ++suit) {
         for (int16_t rank = ZANT_RankAce; rank <= ZANT_RankKing; ++rank) {
             flow.Next(w, h, &x, &y);
-            ZANT_DrawCard(rank, suit, &panel, x, y, orientation);
+            Card(panel, scale, rank, suit, x, y, orientation);
         }
         flow.Break();
     }
     flow.Next(w, h, &x, &y);
-    ZANT_DrawCard(kJoker, 0, &panel, x, y, orientation);
+    Card(panel, scale, kJoker, 0, x, y, orientation);
     for (int16_t back = 0; back < 8; ++back) {
         flow.Next(w, h, &x, &y);
-        ZANT_DrawCardBacking(back, &panel, x, y, orientation);
+        Back(panel, scale, back, x, y, orientation);
     }
 }
 
-void DrawUpright(const ZANT_Surface &panel)
+void DrawUpright(const ZANT_Surface &panel, int32_t scale)
 {
-    DrawDeck(panel, ZANT_Upright);
+    DrawDeck(panel, scale, ZANT_Upright);
     // A hand fanned out over a pile of backs, each card over the last.
-    const uint16_t top = 5 * (ZANT_CARD_HEIGHT + kGap) + kMarginX + 8;
+    const int32_t top = 5 * (ZANT_CARD_HEIGHT + kGap) + kMarginX + 8;
     const int16_t hand[][2] = {{1, 1}, {13, 3}, {12, 2}, {11, 4}, {10, 1}, {7, 3}, {2, 4}, {kJoker, 0}};
     for (int i = 0; i < 8; ++i)
-        ZANT_DrawCard(hand[i][0], hand[i][1], &panel, static_cast<uint16_t>(kMarginX + 18 * i), top, 0);
+        Card(panel, scale, hand[i][0], hand[i][1], kMarginX + 18 * i, top, 0);
     for (int16_t i = 0; i < 6; ++i)
-        ZANT_DrawCardBacking(static_cast<int16_t>(i % 8), &panel, static_cast<uint16_t>(260 + 3 * i),
-                             static_cast<uint16_t>(top + 2 * i), 0);
+        Back(panel, scale, static_cast<int16_t>(i % 8), 260 + 3 * i, top + 2 * i, 0);
     for (int16_t i = 0; i < 4; ++i)
-        ZANT_DrawCardBacking(5, &panel, static_cast<uint16_t>(380 + 24 * i), top, static_cast<int16_t>(i % 2));
+        Back(panel, scale, 5, 380 + 24 * i, top, static_cast<int16_t>(i % 2));
     for (int16_t i = 0; i < 4; ++i)
-        ZANT_DrawCard(static_cast<int16_t>(9 + i), static_cast<int16_t>(i + 1), &panel,
-                      static_cast<uint16_t>(560 + 40 * i), static_cast<uint16_t>(top + (i % 2) * 12),
-                      static_cast<int16_t>(i));
+        Card(panel, scale, static_cast<int16_t>(9 + i), static_cast<int16_t>(i + 1), 560 + 40 * i, top + (i % 2) * 12,
+             i);
 }
 
-void DrawQuarterClockwise(const ZANT_Surface &panel) { DrawDeck(panel, ZANT_QuarterClockwise); }
-void DrawHalfTurn(const ZANT_Surface &panel) { DrawDeck(panel, ZANT_HalfTurn); }
-void DrawQuarterCounterClockwise(const ZANT_Surface &panel) { DrawDeck(panel, ZANT_QuarterCounterClockwise); }
+void DrawQuarterClockwise(const ZANT_Surface &panel, int32_t scale) { DrawDeck(panel, scale, ZANT_QuarterClockwise); }
+void DrawHalfTurn(const ZANT_Surface &panel, int32_t scale) { DrawDeck(panel, scale, ZANT_HalfTurn); }
+void DrawQuarterCounterClockwise(const ZANT_Surface &panel, int32_t scale)
+{
+    DrawDeck(panel, scale, ZANT_QuarterCounterClockwise);
+}
 
 // Upright and half turned: four suit rows and a row of joker and backs.
 constexpr int32_t kUprightDeckHeight = 2 * kMarginX + 5 * (ZANT_CARD_HEIGHT + kGap);

@@ -9,59 +9,60 @@ constexpr int32_t kPanelWidth = 740;
 constexpr int32_t kGap = 10;
 constexpr int32_t kShort = ZANT_DOMINO_WIDTH, kLong = ZANT_DOMINO_HEIGHT;
 
-void DrawChinesePage(const ZANT_Surface &panel)
+void DrawChinesePage(const ZANT_Surface &panel, int32_t scale)
 {
-    Flow flow(kGap, kGap, panel.width - kGap, kGap);
+    Flow flow(kGap, kGap, panel.width / scale - kGap, kGap);
     for (int16_t orientation = 0; orientation < 4; ++orientation) {
         const bool upright = orientation % 2 == 0;
         // The 21 tiles, low half first as the game deals them.
         for (int16_t low = 1; low <= 6; ++low) {
             for (int16_t high = low; high <= 6; ++high) {
-                uint16_t x = 0, y = 0;
+                int32_t x = 0, y = 0;
                 flow.Next(upright ? kShort : kLong, upright ? kLong : kShort, &x, &y);
-                ZANT_DrawChineseDomino(low, high, &panel, x, y, orientation);
+                ZANT_DrawChineseDominoAt(low, high, &panel, x * scale, y * scale, orientation, scale);
             }
         }
         flow.Break(kGap);
     }
 }
 
-void DrawStandardPage(const ZANT_Surface &panel)
+void DrawStandardPage(const ZANT_Surface &panel, int32_t scale)
 {
-    Flow flow(kGap, kGap, panel.width - kGap, kGap);
+    Flow flow(kGap, kGap, panel.width / scale - kGap, kGap);
     const int16_t sample[][2] = {{0, 0}, {1, 0}, {2, 1}, {3, 3}, {4, 2}, {5, 5}, {6, 4}, {7, 0},
                                  {8, 8}, {9, 3}, {10, 6}, {11, 11}, {12, 9}, {12, 12}};
     for (int16_t orientation : {0, 1}) {
         const bool upright = orientation % 2 == 0;
         for (const auto &piece : sample) {
-            uint16_t x = 0, y = 0;
+            int32_t x = 0, y = 0;
             flow.Next(upright ? kShort : kLong, upright ? kLong : kShort, &x, &y);
-            ZANT_DrawDomino(piece[0], piece[1], &panel, x, y, orientation);
+            ZANT_DrawDominoAt(piece[0], piece[1], &panel, x * scale, y * scale, orientation, scale);
         }
         flow.Break(kGap);
     }
     for (int16_t orientation = 0; orientation < 4; ++orientation) {
         const bool upright = orientation % 2 == 0;
         for (int i = 0; i < 2; ++i) {
-            uint16_t x = 0, y = 0;
+            int32_t x = 0, y = 0;
             flow.Next(upright ? kShort : kLong, upright ? kLong : kShort, &x, &y);
-            ZANT_DrawDominoBacking(&panel, x, y, orientation);
+            ZANT_DrawDominoBackingAt(&panel, x * scale, y * scale, orientation, scale);
         }
     }
     // Pieces touching and overlapping, as a game lays them.
     flow.Break(kGap);
-    uint16_t x = 0, y = 0;
+    int32_t x = 0, y = 0;
     flow.Next(6 * kShort, kLong, &x, &y);
     for (int16_t i = 0; i < 6; ++i)
-        ZANT_DrawChineseDomino(static_cast<int16_t>(i + 1), static_cast<int16_t>(6 - i), &panel,
-                               static_cast<uint16_t>(x + i * (kShort - 8)), y, 0);
+        ZANT_DrawChineseDominoAt(static_cast<int16_t>(i + 1), static_cast<int16_t>(6 - i), &panel,
+                                 (x + i * (kShort - 8)) * scale, y * scale, 0, scale);
     flow.Next(3 * kLong, kShort, &x, &y);
     for (int16_t i = 0; i < 3; ++i)
-        ZANT_DrawDominoBacking(&panel, static_cast<uint16_t>(x + i * kLong), y, 1);
+        ZANT_DrawDominoBackingAt(&panel, (x + i * kLong) * scale, y * scale, 1, scale);
 }
 
 const PageRegistration kChinese{{"chinese dominoes", 100, kPanelWidth, 980, &DrawChinesePage}};
-const PageRegistration kStandard{{"dominoes and backs", 110, kPanelWidth, 640, &DrawStandardPage}};
+// Tall enough for the last row, the overlapping tiles, with a margin below.
+const PageRegistration kStandard{{"dominoes and backs", 110, kPanelWidth, 660, &DrawStandardPage}};
 
 } // namespace
 } // namespace zant::gallery

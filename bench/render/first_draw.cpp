@@ -1,0 +1,58 @@
+// The cost of the first drawing of each kind of piece after the library is
+// loaded, when its sheet is unpacked: one process, each kind drawn once in
+// each orientation at each scale (each a sheet not unpacked before), then
+// once more (unpacked). Run by hand: BUILD/bin/zantcard_first_draw
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "zantcard.h"
+
+namespace {
+
+using Draw = int16_t (*)(const ZANT_Surface *, int32_t, int16_t, int32_t);
+
+int16_t Chinese(const ZANT_Surface *s, int32_t at, int16_t o, int32_t scale)
+{
+    return ZANT_DrawChineseDominoAt(6, 6, s, at, at, o, scale);
+}
+int16_t Face(const ZANT_Surface *s, int32_t at, int16_t o, int32_t scale)
+{
+    return ZANT_DrawCardAt(ZANT_RankKing, ZANT_SuitHearts, s, at, at, o, scale);
+}
+int16_t Joker(const ZANT_Surface *s, int32_t at, int16_t o, int32_t scale)
+{
+    return ZANT_DrawCardAt(ZANT_RankJoker, 0, s, at, at, o, scale);
+}
+int16_t Back(const ZANT_Surface *s, int32_t at, int16_t o, int32_t scale)
+{
+    return ZANT_DrawCardBackingAt(6, s, at, at, o, scale);
+}
+
+double Milliseconds(Draw draw, const ZANT_Surface *surface, int16_t o, int32_t scale)
+{
+    const auto start = std::chrono::steady_clock::now();
+    draw(surface, 10, o, scale);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+int main()
+{
+    std::vector<uint32_t> pixels(400 * 400, 0xFF0E4E26u);
+    const ZANT_Surface surface{pixels.data(), 400, 400, 400 * 4};
+    const struct {
+        const char *name;
+        Draw draw;
+    } kinds[] = {{"dominoes", Chinese}, {"card faces", Face}, {"joker", Joker}, {"card backs", Back}};
+    std::printf("%-12s %5s %11s %14s %12s\n", "sheet", "scale", "orientation", "first draw ms", "again ms");
+    for (int32_t scale : {1, 2})
+        for (const auto &kind : kinds)
+            for (int16_t o = 0; o < 4; ++o) {
+                const double first = Milliseconds(kind.draw, &surface, o, scale);
+                const double again = Milliseconds(kind.draw, &surface, o, scale);
+                std::printf("%-12s %5d %11d %14.3f %12.4f\n", kind.name, scale, o, first, again);
+            }
+    return 0;
+}
