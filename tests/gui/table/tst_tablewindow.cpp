@@ -1137,7 +1137,21 @@ void tst_TableWindow::closingWhileAQuestionWaitsEndsBoth()
         question = open;
         QVERIFY(window.close());
     });
+    // Any question asked after the table closed is a fault; answering it
+    // (first button) keeps the test from waiting on it.
+    int askedAfter = 0;
+    QTimer sweeper;
+    connect(&sweeper, &QTimer::timeout, this, [&] {
+        auto *later = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        if (later && later != question && !window.isVisible()) {
+            ++askedAfter;
+            windowtesting::endDialog(later);
+        }
+    });
+    sweeper.start(50);
     window.findChild<QAction *>(QStringLiteral("resetWalletAction"))->trigger();
+    sweeper.stop();
+    QCOMPARE(askedAfter, 0);
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(!question || !question->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
