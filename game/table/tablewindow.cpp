@@ -272,6 +272,11 @@ void TableWindow::createTileBoxes()
 
 void TableWindow::load(AboutBox about)
 {
+    // The About box is the program's first window: the table is laid out
+    // while the player reads it, not before it appears.
+    if (about == AboutBox::Show)
+        showAbout();
+
     placeButtons();
     setWindowState(Qt::WindowNoState);
     sizeAndCentre();
@@ -280,9 +285,6 @@ void TableWindow::load(AboutBox about)
     placeTileBoxes();
 
     m_table->startPlay();
-
-    if (about == AboutBox::Show)
-        showAbout();
 }
 
 void TableWindow::placeButtons()

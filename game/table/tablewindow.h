@@ -54,8 +54,8 @@ public:
     TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent = nullptr);
     ~TableWindow() override;
 
-    // Lays out the table over its felt, starts play and shows the About box
-    // (modal, when asked for). Show the window after it returns.
+    // Shows the About box (modal, when asked for), then lays out the table
+    // over its felt and starts play. Show the window after it returns.
     void load(AboutBox about = AboutBox::Show);
 
     const paigow::Table &table() const { return *m_table; }
