@@ -116,6 +116,11 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(gameIcon());
     PieceLibrary::instance().setFailureHandler(libraryFailed);
 
+    // Bound before the first window, so that a missing library is the
+    // first thing the player hears of.
+    if (std::string message; !PieceLibrary::instance().tryLoad(&message))
+        libraryFailed(message);
+
     LibraryShoe shoe;
     TableDialogue dialogue;
     TableWindow table(shoe, dialogue);

@@ -128,7 +128,7 @@ void TestAbout::loadsAsATitleLessPanelCentredOnTheScreen()
     QCOMPARE(about.size(), QSize(600, 320));
     QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(!about.linkHot() && !about.okPressed() && !about.okHot());
-    QCOMPARE(about.titleText(), QStringLiteral("ZANT(tm) Pai Gow v2.0.0"));
+    QCOMPARE(about.titleText(), QStringLiteral("ZANT(tm) Pai Gow v") + QLatin1String(appinfo::kVersion));
     const QRect screen = about.screen()->geometry();
     QCOMPARE(about.pos(), QPoint(screen.x() + (screen.width() - 600) / 2, screen.y() + (screen.height() - 320) / 2));
     // The pictures' parts are where the window expects them.
@@ -388,11 +388,12 @@ void TestAbout::assistiveToolsReadTheTitleAndText()
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Dialog);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("About ZANT(tm) Pai Gow"));
-    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("ZANT(tm) Pai Gow v2.0.0"));
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("ZANT(tm) Pai Gow v") + QLatin1String(appinfo::kVersion));
     about.addText(QStringLiteral("First words."), 20, 200, 380, 40, QString(), 0, false, false);
     about.addText(QStringLiteral("Second words."), 20, 240, 380, 40, QStringLiteral("Arial"), 8, true, false);
     QCOMPARE(face->text(QAccessible::Description),
-             QStringLiteral("ZANT(tm) Pai Gow v2.0.0\nFirst words.\nSecond words."));
+             QStringLiteral("ZANT(tm) Pai Gow v") + QLatin1String(appinfo::kVersion)
+                 + QStringLiteral("\nFirst words.\nSecond words."));
 }
 
 void TestAbout::drawnAreasArePressableChildren_data()
