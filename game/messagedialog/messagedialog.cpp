@@ -231,6 +231,14 @@ void MessageDialog::done(int result)
     QDialog::done(result);
 }
 
+void MessageDialog::abandon()
+{
+    m_answer = Answer::None;
+    m_chosen = true;
+    m_blinkTimer->stop();
+    QDialog::done(static_cast<int>(Answer::None));
+}
+
 void MessageDialog::setVisible(bool visible)
 {
     if (!visible && isVisible() && !m_chosen)

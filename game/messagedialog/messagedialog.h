@@ -84,6 +84,9 @@ public:
     void done(int result) override;
     // Refuses to hide while no button was chosen.
     void setVisible(bool visible) override;
+    // Ends the question without an answer (Answer::None): the window it
+    // belongs to is closing.
+    void abandon();
 
     Answer answer() const { return m_answer; }
 

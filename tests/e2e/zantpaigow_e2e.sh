@@ -173,8 +173,10 @@ play_round() {
     read -r white red felt other <<<"$(classify $((cx + 100)) $((cy + 222)) 50 100)"
     ((white + red < 40)) || fail "a back shows pips before the deal"
 
-    # $5, then $20: the stake reaches $25 and the tiles are dealt.
-    xdotool windowfocus --sync "$table" key 1
+    # $5, then $20: the stake reaches $25 and the tiles are dealt. Typed
+    # wherever the keyboard is: with no window manager to hand it on, the
+    # table must have taken it when the About box closed.
+    xdotool key 1
     xdotool key 4
     await_screen "the player's tiles face up" side_face_up player_boxes player_backs
     side_shows_backs dealer_boxes dealer_backs || fail "the dealer's tiles were shown at the deal"

@@ -12,8 +12,8 @@
 // Every run prints its seed. ZANT_MONKEY_SEED=<seed> replays one seed and
 // ZANT_MONKEY_STEPS=<n> sets the steps per seed.
 #include "assets/assets.h"
-#include "hint/frmhint.h"
-#include "mainwindow/frmmain.h"
+#include "hint/hintdialog.h"
+#include "table/tablewindow.h"
 #include "fakes.h"
 #include "reference.h"
 #include "rules/showdown.h"
@@ -130,7 +130,7 @@ private:
 // The eight buttons down the table's edge, in this order.
 enum Button { Bet0, Bet1, Bet2, Bet3, Bet4, Deal, Arrange, Done, ButtonCount };
 constexpr std::array<const char *, ButtonCount> kButtonNames{
-    "cmdBet0", "cmdBet1", "cmdBet2", "cmdBet3", "cmdBet4", "cmdDeal", "cmdArrange", "cmdDone"};
+    "betButton0", "betButton1", "betButton2", "betButton3", "betButton4", "dealButton", "arrangeButton", "doneButton"};
 
 // What a step asks of the table.
 enum class Command { Nothing, Bet, Deal, Arrange, Done, Reset, Hint, TileRank, RankingTips };
@@ -141,26 +141,26 @@ struct MenuItem {
     int index; // the bet's index, for the Bet menu
 };
 constexpr std::array<MenuItem, 13> kMenuItems{{
-    {"mnu05", Command::Bet, 0},
-    {"mnu10", Command::Bet, 1},
-    {"mnu15", Command::Bet, 2},
-    {"mnu20", Command::Bet, 3},
-    {"mnu25", Command::Bet, 4},
-    {"mnuDeal", Command::Deal, 0},
-    {"mnuArrange", Command::Arrange, 0},
-    {"mnuDone", Command::Done, 0},
-    {"mnuNew", Command::Reset, 0},
-    {"mnuRank", Command::TileRank, 0},
-    {"mnuTips", Command::RankingTips, 0},
+    {"betAction0", Command::Bet, 0},
+    {"betAction1", Command::Bet, 1},
+    {"betAction2", Command::Bet, 2},
+    {"betAction3", Command::Bet, 3},
+    {"betAction4", Command::Bet, 4},
+    {"dealAction", Command::Deal, 0},
+    {"arrangeAction", Command::Arrange, 0},
+    {"doneAction", Command::Done, 0},
+    {"resetWalletAction", Command::Reset, 0},
+    {"tileRankAction", Command::TileRank, 0},
+    {"rankingTipsAction", Command::RankingTips, 0},
     // Twice as likely as the others: the toggles act at any moment.
-    {"mnuRank", Command::TileRank, 0},
-    {"mnuTips", Command::RankingTips, 0},
+    {"tileRankAction", Command::TileRank, 0},
+    {"rankingTipsAction", Command::RankingTips, 0},
 }};
 // The menu items whose enabled state follows a button, in Button order, then
 // Reset Wallet and Hint.
 constexpr std::array<const char *, ButtonCount + 2> kFollowingItems{
-    "mnu05", "mnu10", "mnu15", "mnu20", "mnu25", "mnuDeal", "mnuArrange", "mnuDone",
-    "mnuNew", "mnuHint"};
+    "betAction0", "betAction1", "betAction2", "betAction3", "betAction4", "dealAction", "arrangeAction", "doneAction",
+    "resetWalletAction", "hintAction"};
 
 constexpr const char *kGameKeys = "12345dDaA";
 constexpr const char *kHintKeys = "hH";
@@ -300,7 +300,7 @@ private:
     std::unique_ptr<Random> m_random;
     std::unique_ptr<ShuffledShoe> m_shoe;
     std::unique_ptr<RandomDialogue> m_dialogue;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<TableWindow> m_window;
     int m_endings = 0;
     uint32_t m_settled = 0;
     paigow::SettledRound m_lastRound;
@@ -381,15 +381,15 @@ void tst_Monkey::sitDown()
     m_window.reset();
     m_shoe = std::make_unique<ShuffledShoe>(*m_random);
     m_dialogue = std::make_unique<RandomDialogue>(*m_random);
-    m_window = std::make_unique<frmMain>(*m_shoe, *m_dialogue);
+    m_window = std::make_unique<TableWindow>(*m_shoe, *m_dialogue);
     m_endings = 0;
     m_settled = 0;
-    connect(m_window.get(), &frmMain::gameEnded, this, [this] { ++m_endings; });
+    connect(m_window.get(), &TableWindow::gameEnded, this, [this] { ++m_endings; });
     m_window->table().onRoundSettled([this](const paigow::SettledRound &round) {
         ++m_settled;
         m_lastRound = round;
     });
-    m_window->load(frmMain::AboutBox::Skip);
+    m_window->load(TableWindow::AboutBox::Skip);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QCOMPARE(m_shoe->setsAdded, 1);
@@ -430,27 +430,27 @@ Snapshot tst_Monkey::snapshot() const
     const auto text = [this](const char *name) {
         return m_window->findChild<QLabel *>(QLatin1String(name))->text();
     };
-    s.walletText = text("lblWallet");
-    s.dealerText = text("lblDealer");
-    s.playerText = text("lblPlayer");
+    s.walletText = text("walletLine");
+    s.dealerText = text("dealerLine");
+    s.playerText = text("playerLine");
     s.dealerSettled = table.rankLine(Side::Dealer).settled;
     s.playerSettled = table.rankLine(Side::Player).settled;
-    for (const char *side : {"picPlayer", "picDealer"})
+    for (const char *side : {"playerTile", "dealerTile"})
         for (int i = 0; i < paigow::kTilesPerSide; ++i)
             s.tips << m_window->findChild<QWidget *>(QLatin1String(side) + QString::number(i))->toolTip();
     for (int b = 0; b < ButtonCount; ++b)
         s.buttons[b] = button(b)->isEnabled();
     for (size_t i = 0; i < kFollowingItems.size(); ++i)
         s.items[i] = action(kFollowingItems[i])->isEnabled();
-    s.betMenu = m_window->findChild<QMenu *>(QStringLiteral("mnuBet"))->menuAction()->isEnabled();
+    s.betMenu = m_window->findChild<QMenu *>(QStringLiteral("betMenu"))->menuAction()->isEnabled();
     s.playerTiles = table.tiles(Side::Player);
     s.dealerTiles = table.tiles(Side::Dealer);
     s.playerArrangement = table.arrangement(Side::Player);
     s.dealerArrangement = table.arrangement(Side::Dealer);
     s.playerUp = table.faceUp(Side::Player);
     s.dealerUp = table.faceUp(Side::Dealer);
-    s.tileRank = action("mnuRank")->isChecked();
-    s.rankingTips = action("mnuTips")->isChecked();
+    s.tileRank = action("tileRankAction")->isChecked();
+    s.rankingTips = action("rankingTipsAction")->isChecked();
     s.ended = table.hasEnded();
     s.shuffles = m_shoe->shuffles;
     s.prompts = m_dialogue->said.size();
@@ -501,7 +501,7 @@ void tst_Monkey::resolve(const Step &step, const Snapshot &before, Command &comm
             break;
         case 'h': case 'H':
             command = Command::Hint;
-            enabled = action("mnuHint")->isEnabled();
+            enabled = action("hintAction")->isEnabled();
             break;
         case ' ':
             // Space presses whichever of the buttons has the focus.
@@ -560,7 +560,7 @@ void tst_Monkey::answerHintWhenUp(int generation, bool use, int row, int triesLe
     QTimer::singleShot(0, this, [this, generation, use, row, triesLeft] {
         if (generation != m_hintGeneration)
             return;
-        auto *hint = qobject_cast<frmHint *>(QApplication::activeModalWidget());
+        auto *hint = qobject_cast<HintDialog *>(QApplication::activeModalWidget());
         if (!hint) {
             if (triesLeft > 0)
                 answerHintWhenUp(generation, use, row, triesLeft - 1);
@@ -568,10 +568,10 @@ void tst_Monkey::answerHintWhenUp(int generation, bool use, int row, int triesLe
         }
         ++m_hintGeneration;
         m_hintShown = true;
-        auto *cancel = hint->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
-        auto *useButton = hint->findChild<QPushButton *>(QStringLiteral("cmdUse"));
+        auto *cancel = hint->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        auto *useButton = hint->findChild<QPushButton *>(QStringLiteral("useButton"));
         if (use && hint->rowCount() == paigow::kArrangements && useButton->isEnabled()) {
-            hint->findChild<QTableWidget *>(QStringLiteral("grdPairings"))->selectRow(row);
+            hint->findChild<QTableWidget *>(QStringLiteral("pairings"))->selectRow(row);
             m_hintChoice = row;
             QTest::mouseClick(useButton, Qt::LeftButton);
         } else {
@@ -931,7 +931,7 @@ void tst_Monkey::randomPlayKeepsTheMoneyAndTheCommandsRight()
             ++m_tally.brokeEndings;
             const Snapshot ended = snapshot();
             QTest::keyClick(focused(), '1');
-            action("mnuNew")->trigger();
+            action("resetWalletAction")->trigger();
             QVERIFY2(snapshot() == ended, "the table acted after the broke ending");
             sitDown();
             if (QTest::currentTestFailed())

@@ -1,7 +1,7 @@
 // PieceLibrary: binding the piece library by name, refusing one that cannot
 // serve the game, and the shoe as the table reaches it.
 #include "piecelibrary/piecelibrary.h"
-#include "mainwindow/libraryshoe.h"
+#include "table/libraryshoe.h"
 
 #include <QTest>
 

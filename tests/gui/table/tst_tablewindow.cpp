@@ -3,13 +3,17 @@
 // known and every step of what the table shows can be checked.
 #include "assets/assets.h"
 #include "piecelibrary/piecelibrary.h"
-#include "hint/frmhint.h"
-#include "mainwindow/frmmain.h"
+#include "hint/hintdialog.h"
+#include "table/tablewindow.h"
 #include "rules/hint.h"
-#include "statistics/frmstatistics.h"
-#include "mainwindow/tilebox.h"
+#include "statistics/statisticswindow.h"
+#include "table/tilebox.h"
 #include "rules/table.h"
 #include "fakes.h"
+#include "help/helpwindow.h"
+#include "messagedialog/messagedialog.h"
+#include "modalwatch.h"
+#include "table/tabledialogue.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -56,11 +60,11 @@ const std::vector<Tile> kExampleRound{{5, 5}, {6, 6}, {5, 2}, {4, 4},
 const std::vector<Tile> kTeenRound{{6, 6}, {1, 3}, {6, 6}, {2, 2},
                                    {5, 6}, {3, 4}, {1, 5}, {2, 6}};
 
-QImage felt(const frmMain &window, const QWidget *box) { return window.background().copy(box->geometry()); }
+QImage felt(const TableWindow &window, const QWidget *box) { return window.background().copy(box->geometry()); }
 
 // What the library draws for a tile (or a back when low is 0) over the felt
 // beneath a box: what the box must show.
-QImage expectedPicture(const frmMain &window, const TileBox *box, int16_t low, int16_t high)
+QImage expectedPicture(const TableWindow &window, const TileBox *box, int16_t low, int16_t high)
 {
     QImage picture = felt(window, box).convertToFormat(QImage::Format_RGB32);
     const ZANT_Surface surface{reinterpret_cast<uint32_t *>(picture.bits()), picture.width(),
@@ -93,7 +97,7 @@ struct Shown {
             return;                                                                                \
     } while (false)
 
-class tst_frmMain : public QObject
+class tst_TableWindow : public QObject
 {
     Q_OBJECT
 
@@ -115,10 +119,16 @@ private slots:
     void keysDoNothingWhereTheirButtonIsDisabled_data();
     void keysDoNothingWhereTheirButtonIsDisabled();
     void keysTypedOutsideTheTableDoNotPlay();
+    void menusShowEachCommandsKey();
+    void upperCaseKeysAct_data();
+    void upperCaseKeysAct();
+    void keyAfterLeavingAMenuActsOnlyOnTheTable();
+    void keyInAnOpenMenuActsOnlyOnTheMenu();
     void hintActsOnlyWhileArranging_data();
     void hintActsOnlyWhileArranging();
     void hintArrangesToThePairingChosen();
     void statisticsCountEachSettledRound();
+    void helpAndStatisticsAreWindowsOfTheirOwn();
 
     void tileRankToggle_data();
     void tileRankToggle();
@@ -131,6 +141,7 @@ private slots:
     void resetWalletDropsTheStake();
     void brokeWalletShowsItsLineBeforeTheMessage();
     void closingUnloadsTheHelpWindow();
+    void closingWhileAQuestionWaitsEndsBoth();
 
 private:
     enum class Way { Buttons, Keys, Menus };
@@ -147,7 +158,7 @@ private:
     QLabel *label(const char *name) const { return child<QLabel>(name); }
     TileBox *box(Side side, int i) const
     {
-        const QByteArray name = (side == Side::Player ? "picPlayer" : "picDealer") + QByteArray::number(i);
+        const QByteArray name = (side == Side::Player ? "playerTile" : "dealerTile") + QByteArray::number(i);
         return child<TileBox>(name.constData());
     }
     QAction *action(const char *name) const { return child<QAction>(name); }
@@ -171,20 +182,20 @@ private:
 
     std::unique_ptr<ScriptedShoe> m_shoe;
     std::unique_ptr<ScriptedDialogue> m_dialogue;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<TableWindow> m_window;
 };
 
-void tst_frmMain::init()
+void tst_TableWindow::init()
 {
     m_shoe = std::make_unique<ScriptedShoe>();
     m_dialogue = std::make_unique<ScriptedDialogue>();
-    m_window = std::make_unique<frmMain>(*m_shoe, *m_dialogue);
-    m_window->load(frmMain::AboutBox::Skip);
+    m_window = std::make_unique<TableWindow>(*m_shoe, *m_dialogue);
+    m_window->load(TableWindow::AboutBox::Skip);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-void tst_frmMain::cleanup()
+void tst_TableWindow::cleanup()
 {
     m_window.reset();
     m_dialogue.reset();
@@ -193,7 +204,7 @@ void tst_frmMain::cleanup()
 
 // ---- helpers ----------------------------------------------------------------
 
-void tst_frmMain::type(const QString &characters)
+void tst_TableWindow::type(const QString &characters)
 {
     for (QChar c : characters) {
         // Typed into whatever has the focus, as the player would.
@@ -201,12 +212,12 @@ void tst_frmMain::type(const QString &characters)
     }
 }
 
-void tst_frmMain::bet(Way way, int index)
+void tst_TableWindow::bet(Way way, int index)
 {
-    static const char *const items[] = {"mnu05", "mnu10", "mnu15", "mnu20", "mnu25"};
+    static const char *const items[] = {"betAction0", "betAction1", "betAction2", "betAction3", "betAction4"};
     switch (way) {
     case Way::Buttons:
-        QTest::mouseClick(button(QByteArray("cmdBet" + QByteArray::number(index)).constData()),
+        QTest::mouseClick(button(QByteArray("betButton" + QByteArray::number(index)).constData()),
                           Qt::LeftButton);
         break;
     case Way::Keys:
@@ -218,34 +229,34 @@ void tst_frmMain::bet(Way way, int index)
     }
 }
 
-void tst_frmMain::deal(Way way)
+void tst_TableWindow::deal(Way way)
 {
     switch (way) {
-    case Way::Buttons: QTest::mouseClick(button("cmdDeal"), Qt::LeftButton); break;
+    case Way::Buttons: QTest::mouseClick(button("dealButton"), Qt::LeftButton); break;
     case Way::Keys: type(QStringLiteral("D")); break;
-    case Way::Menus: action("mnuDeal")->trigger(); break;
+    case Way::Menus: action("dealAction")->trigger(); break;
     }
 }
 
-void tst_frmMain::arrange(Way way)
+void tst_TableWindow::arrange(Way way)
 {
     switch (way) {
-    case Way::Buttons: QTest::mouseClick(button("cmdArrange"), Qt::LeftButton); break;
+    case Way::Buttons: QTest::mouseClick(button("arrangeButton"), Qt::LeftButton); break;
     case Way::Keys: type(QStringLiteral("a")); break;
-    case Way::Menus: action("mnuArrange")->trigger(); break;
+    case Way::Menus: action("arrangeAction")->trigger(); break;
     }
 }
 
-void tst_frmMain::done(Way way)
+void tst_TableWindow::done(Way way)
 {
     switch (way) {
-    case Way::Buttons: QTest::mouseClick(button("cmdDone"), Qt::LeftButton); break;
+    case Way::Buttons: QTest::mouseClick(button("doneButton"), Qt::LeftButton); break;
     case Way::Keys: type(QStringLiteral("d")); break;
-    case Way::Menus: action("mnuDone")->trigger(); break;
+    case Way::Menus: action("doneAction")->trigger(); break;
     }
 }
 
-void tst_frmMain::goTo(Moment moment)
+void tst_TableWindow::goTo(Moment moment)
 {
     m_shoe->load(kTeenRound);
     if (moment == Moment::BeforeDeal)
@@ -258,16 +269,16 @@ void tst_frmMain::goTo(Moment moment)
     }
 }
 
-Shown tst_frmMain::shown() const
+Shown tst_TableWindow::shown() const
 {
     Shown s;
-    s.dealer = label("lblDealer")->text();
-    s.wallet = label("lblWallet")->text();
-    s.player = label("lblPlayer")->text();
+    s.dealer = label("dealerLine")->text();
+    s.wallet = label("walletLine")->text();
+    s.player = label("playerLine")->text();
     s.dealerSettled = m_window->table().rankLine(Side::Dealer).settled;
     s.playerSettled = m_window->table().rankLine(Side::Player).settled;
-    for (const char *name : {"cmdBet0", "cmdBet1", "cmdBet2", "cmdBet3", "cmdBet4", "cmdDeal",
-                             "cmdArrange", "cmdDone"})
+    for (const char *name : {"betButton0", "betButton1", "betButton2", "betButton3", "betButton4", "dealButton",
+                             "arrangeButton", "doneButton"})
         s.enabled << button(name)->isEnabled();
     for (Side side : {Side::Player, Side::Dealer})
         for (int i = 0; i < paigow::kTilesPerSide; ++i)
@@ -277,38 +288,38 @@ Shown tst_frmMain::shown() const
     return s;
 }
 
-void tst_frmMain::verifyBettingState(bool dealEnabled)
+void tst_TableWindow::verifyBettingState(bool dealEnabled)
 {
-    for (int i = 0; i < frmMain::kBetButtons; ++i)
-        QVERIFY(button(QByteArray("cmdBet" + QByteArray::number(i)).constData())->isEnabled());
-    for (const char *item : {"mnu05", "mnu10", "mnu15", "mnu20", "mnu25", "mnuNew"})
+    for (int i = 0; i < TableWindow::kBetButtons; ++i)
+        QVERIFY(button(QByteArray("betButton" + QByteArray::number(i)).constData())->isEnabled());
+    for (const char *item : {"betAction0", "betAction1", "betAction2", "betAction3", "betAction4", "resetWalletAction"})
         QVERIFY2(action(item)->isEnabled(), item);
-    QVERIFY(child<QMenu>("mnuBet")->menuAction()->isEnabled());
-    QCOMPARE(button("cmdDeal")->isEnabled(), dealEnabled);
-    QCOMPARE(action("mnuDeal")->isEnabled(), dealEnabled);
-    for (const char *name : {"cmdArrange", "cmdDone"})
+    QVERIFY(child<QMenu>("betMenu")->menuAction()->isEnabled());
+    QCOMPARE(button("dealButton")->isEnabled(), dealEnabled);
+    QCOMPARE(action("dealAction")->isEnabled(), dealEnabled);
+    for (const char *name : {"arrangeButton", "doneButton"})
         QVERIFY2(!button(name)->isEnabled(), name);
-    for (const char *item : {"mnuArrange", "mnuDone"})
+    for (const char *item : {"arrangeAction", "doneAction"})
         QVERIFY2(!action(item)->isEnabled(), item);
 }
 
-void tst_frmMain::verifyArrangingState()
+void tst_TableWindow::verifyArrangingState()
 {
-    for (int i = 0; i < frmMain::kBetButtons; ++i)
-        QVERIFY(!button(QByteArray("cmdBet" + QByteArray::number(i)).constData())->isEnabled());
-    QVERIFY(!child<QMenu>("mnuBet")->menuAction()->isEnabled());
-    QVERIFY(!action("mnuNew")->isEnabled());
-    QVERIFY(!button("cmdDeal")->isEnabled());
-    QVERIFY(!action("mnuDeal")->isEnabled());
-    for (const char *name : {"cmdArrange", "cmdDone"})
+    for (int i = 0; i < TableWindow::kBetButtons; ++i)
+        QVERIFY(!button(QByteArray("betButton" + QByteArray::number(i)).constData())->isEnabled());
+    QVERIFY(!child<QMenu>("betMenu")->menuAction()->isEnabled());
+    QVERIFY(!action("resetWalletAction")->isEnabled());
+    QVERIFY(!button("dealButton")->isEnabled());
+    QVERIFY(!action("dealAction")->isEnabled());
+    for (const char *name : {"arrangeButton", "doneButton"})
         QVERIFY2(button(name)->isEnabled(), name);
-    for (const char *item : {"mnuArrange", "mnuDone"})
+    for (const char *item : {"arrangeAction", "doneAction"})
         QVERIFY2(action(item)->isEnabled(), item);
 }
 
 // Each box of a side shows the table's tile at its position (or a back),
 // drawn over the felt beneath it, and the window repaints it from there.
-void tst_frmMain::verifySideShows(Side side, bool faceUp)
+void tst_TableWindow::verifySideShows(Side side, bool faceUp)
 {
     QCOMPARE(m_window->table().faceUp(side), faceUp);
     const paigow::SideTiles &tiles = m_window->table().tiles(side);
@@ -324,7 +335,7 @@ void tst_frmMain::verifySideShows(Side side, bool faceUp)
 
 // ---- layout -----------------------------------------------------------------
 
-void tst_frmMain::controlsSitWhereTheTableIsDrawn_data()
+void tst_TableWindow::controlsSitWhereTheTableIsDrawn_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
@@ -332,22 +343,22 @@ void tst_frmMain::controlsSitWhereTheTableIsDrawn_data()
         const char *name;
         QRect place;
     } rows[] = {
-        {"cmdBet0", {5, 5, 60, 25}},       {"cmdBet1", {5, 30, 60, 25}},
-        {"cmdBet2", {5, 55, 60, 25}},      {"cmdBet3", {5, 80, 60, 25}},
-        {"cmdBet4", {5, 105, 60, 25}},     {"cmdDeal", {5, 155, 60, 25}},
-        {"cmdArrange", {5, 225, 60, 25}},  {"cmdDone", {5, 275, 60, 25}},
-        {"lblDealer", {75, 130, 310, 25}}, {"lblWallet", {75, 155, 310, 25}},
-        {"lblPlayer", {75, 180, 310, 25}}, {"picDealer0", {100, 17, 50, 100}},
-        {"picDealer1", {155, 17, 50, 100}}, {"picDealer2", {248, 10, 100, 50}},
-        {"picDealer3", {248, 65, 100, 50}}, {"picPlayer0", {100, 222, 50, 100}},
-        {"picPlayer1", {155, 222, 50, 100}}, {"picPlayer2", {248, 215, 100, 50}},
-        {"picPlayer3", {248, 270, 100, 50}},
+        {"betButton0", {5, 5, 60, 25}},       {"betButton1", {5, 30, 60, 25}},
+        {"betButton2", {5, 55, 60, 25}},      {"betButton3", {5, 80, 60, 25}},
+        {"betButton4", {5, 105, 60, 25}},     {"dealButton", {5, 155, 60, 25}},
+        {"arrangeButton", {5, 225, 60, 25}},  {"doneButton", {5, 275, 60, 25}},
+        {"dealerLine", {75, 130, 310, 25}}, {"walletLine", {75, 155, 310, 25}},
+        {"playerLine", {75, 180, 310, 25}}, {"dealerTile0", {100, 17, 50, 100}},
+        {"dealerTile1", {155, 17, 50, 100}}, {"dealerTile2", {248, 10, 100, 50}},
+        {"dealerTile3", {248, 65, 100, 50}}, {"playerTile0", {100, 222, 50, 100}},
+        {"playerTile1", {155, 222, 50, 100}}, {"playerTile2", {248, 215, 100, 50}},
+        {"playerTile3", {248, 270, 100, 50}},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place;
 }
 
-void tst_frmMain::controlsSitWhereTheTableIsDrawn()
+void tst_TableWindow::controlsSitWhereTheTableIsDrawn()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
@@ -359,7 +370,7 @@ void tst_frmMain::controlsSitWhereTheTableIsDrawn()
     QVERIFY(control->isVisible());
 }
 
-void tst_frmMain::clientAreaIsFixedAndCentred()
+void tst_TableWindow::clientAreaIsFixedAndCentred()
 {
     QWidget *client = m_window->centralWidget();
     QCOMPARE(client->size(), QSize(385, 342));
@@ -380,7 +391,7 @@ void tst_frmMain::clientAreaIsFixedAndCentred()
     QCOMPARE(m_window->background().size(), QSize(385, 342));
 }
 
-void tst_frmMain::menusHaveTheirCaptionsAndStartStates()
+void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
 {
     struct Item {
         const char *name; // empty for a separator
@@ -393,20 +404,20 @@ void tst_frmMain::menusHaveTheirCaptionsAndStartStates()
         const char *caption;
         std::vector<Item> items;
     } menus[] = {
-        {"mnuGame", "&Game", {{"mnuNew", "Reset &Wallet", true, false}, {"", "", true, false},
-                              {"mnuExit", "E&xit", true, false}}},
-        {"mnuBet", "&Bet", {{"mnu05", "$&5", true, false}, {"mnu10", "$1&0", true, false},
-                            {"mnu15", "$&15", true, false}, {"mnu20", "$&20", true, false},
-                            {"mnu25", "$25", true, false}}},
-        {"mnuAction", "&Action", {{"mnuDeal", "&Deal", false, false}, {"", "", true, false},
-                                  {"mnuArrange", "&Arrange Tiles", false, false},
-                                  {"mnuDone", "&Done Arranging Tiles", false, false},
+        {"gameMenu", "&Game", {{"resetWalletAction", "Reset &Wallet", true, false}, {"", "", true, false},
+                              {"exitAction", "E&xit", true, false}}},
+        {"betMenu", "&Bet", {{"betAction0", "$&5", true, false}, {"betAction1", "$1&0", true, false},
+                            {"betAction2", "$&15", true, false}, {"betAction3", "$&20", true, false},
+                            {"betAction4", "$25", true, false}}},
+        {"actionMenu", "&Action", {{"dealAction", "&Deal", false, false}, {"", "", true, false},
+                                  {"arrangeAction", "&Arrange Tiles", false, false},
+                                  {"doneAction", "&Done Arranging Tiles", false, false},
                                   {"", "", true, false},
-                                  {"mnuHint", "&Hint", false, false}}},
-        {"mnuView", "&View", {{"mnuRank", "&Tile Rank", true, true},
-                              {"mnuTips", "&Ranking Tips", true, true},
+                                  {"hintAction", "&Hint", false, false}}},
+        {"viewMenu", "&View", {{"tileRankAction", "&Tile Rank", true, true},
+                              {"rankingTipsAction", "&Ranking Tips", true, true},
                               {"", "", true, false},
-                              {"mnuStatistics", "&Statistics...", true, false}}},
+                              {"statisticsAction", "&Statistics...", true, false}}},
     };
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QCOMPARE(bar.size(), 5);
@@ -429,7 +440,7 @@ void tst_frmMain::menusHaveTheirCaptionsAndStartStates()
         }
     }
     // Help is an item of the bar itself, with no menu beneath it.
-    QCOMPARE(bar[4]->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(bar[4]->objectName(), QStringLiteral("helpAction"));
     QCOMPARE(bar[4]->text(), QStringLiteral("&Help..."));
     QVERIFY(!bar[4]->menu());
 
@@ -437,20 +448,20 @@ void tst_frmMain::menusHaveTheirCaptionsAndStartStates()
         const char *name;
         const char *caption;
         bool enabled;
-    } buttons[] = {{"cmdBet0", "Bet $&5", true},  {"cmdBet1", "Bet $1&0", true},
-                   {"cmdBet2", "Bet $&15", true}, {"cmdBet3", "Bet $&20", true},
-                   {"cmdBet4", "Bet $25", true},  {"cmdDeal", "&Deal", false},
-                   {"cmdArrange", "&Arrange", false}, {"cmdDone", "&Done", false}};
+    } buttons[] = {{"betButton0", "Bet $&5", true},  {"betButton1", "Bet $1&0", true},
+                   {"betButton2", "Bet $&15", true}, {"betButton3", "Bet $&20", true},
+                   {"betButton4", "Bet $25", true},  {"dealButton", "&Deal", false},
+                   {"arrangeButton", "&Arrange", false}, {"doneButton", "&Done", false}};
     for (const auto &b : buttons) {
         QCOMPARE(button(b.name)->text(), QString::fromLatin1(b.caption));
         QCOMPARE(button(b.name)->isEnabled(), b.enabled);
     }
 }
 
-void tst_frmMain::labelsAreWhiteOnTheFelt()
+void tst_TableWindow::labelsAreWhiteOnTheFelt()
 {
     const QImage client = m_window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QLabel *wallet = label("lblWallet");
+    QLabel *wallet = label("walletLine");
     QCOMPARE(wallet->text(), QStringLiteral("Wallet: $500   Bet: $0"));
     int white = 0;
     int felt = 0;
@@ -477,7 +488,7 @@ void tst_frmMain::labelsAreWhiteOnTheFelt()
     QVERIFY(qAbs(ink.center().y() - area.center().y()) <= 3);
 }
 
-void tst_frmMain::feltInTileBoxesContinuesTheTable()
+void tst_TableWindow::feltInTileBoxesContinuesTheTable()
 {
     const QImage &table = m_window->background();
     QSet<QRgb> feltColours;
@@ -517,13 +528,13 @@ void tst_frmMain::feltInTileBoxesContinuesTheTable()
     CHECKED(verifySideShows(Side::Dealer, false));
 }
 
-void tst_frmMain::startShowsBacksAndTheWallet()
+void tst_TableWindow::startShowsBacksAndTheWallet()
 {
     QCOMPARE(m_shoe->setsAdded, 1);
     QCOMPARE(m_shoe->shuffles, 0);
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
-    QCOMPARE(label("lblDealer")->text(), QString());
-    QCOMPARE(label("lblPlayer")->text(), QString());
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+    QCOMPARE(label("dealerLine")->text(), QString());
+    QCOMPARE(label("playerLine")->text(), QString());
     CHECKED(verifyBettingState(false));
     CHECKED(verifySideShows(Side::Player, false));
     CHECKED(verifySideShows(Side::Dealer, false));
@@ -533,7 +544,7 @@ void tst_frmMain::startShowsBacksAndTheWallet()
 
 // ---- a round ----------------------------------------------------------------
 
-void tst_frmMain::roundPlaysThroughEveryWayOfCommanding_data()
+void tst_TableWindow::roundPlaysThroughEveryWayOfCommanding_data()
 {
     QTest::addColumn<int>("way");
     QTest::newRow("buttons") << static_cast<int>(Way::Buttons);
@@ -541,7 +552,7 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding_data()
     QTest::newRow("menus") << static_cast<int>(Way::Menus);
 }
 
-void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
+void tst_TableWindow::roundPlaysThroughEveryWayOfCommanding()
 {
     QFETCH(int, way);
     const Way by = static_cast<Way>(way);
@@ -549,20 +560,20 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
     const paigow::Table &table = m_window->table();
 
     bet(by, 0);
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $495   Bet: $5"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $495   Bet: $5"));
     CHECKED(verifyBettingState(true));
     QCOMPARE(m_shoe->shuffles, 0);
 
     // $5 + $10 = $15: no deal yet, and Deal deals.
     bet(by, 1);
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $15"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $485   Bet: $15"));
     CHECKED(verifyBettingState(true));
     deal(by);
     QCOMPARE(m_shoe->shuffles, 1);
     CHECKED(verifyArrangingState());
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $15"));
-    QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8*"));
-    QCOMPARE(label("lblDealer")->text(), QString());
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $485   Bet: $15"));
+    QCOMPARE(label("playerLine")->text(), QStringLiteral("Player has 7 and *8*"));
+    QCOMPARE(label("dealerLine")->text(), QString());
     CHECKED(verifySideShows(Side::Player, true));
     CHECKED(verifySideShows(Side::Dealer, false));
     // The tiles were dealt to the player 1st, 3rd, 5th, 7th, low half first.
@@ -583,17 +594,17 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
         CHECKED(verifyArrangingState());
         CHECKED(verifySideShows(Side::Player, true));
         CHECKED(verifySideShows(Side::Dealer, false));
-        QCOMPARE(label("lblPlayer")->text(), QString::fromStdString(table.rankLine(Side::Player).caption));
+        QCOMPARE(label("playerLine")->text(), QString::fromStdString(table.rankLine(Side::Player).caption));
         QCOMPARE(box(Side::Player, 2)->toolTip(), QString::fromStdString(table.handDescription(Side::Player, 2)));
     }
-    QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8*"));
+    QCOMPARE(label("playerLine")->text(), QStringLiteral("Player has 7 and *8*"));
 
     done(by);
-    QCOMPARE(label("lblDealer")->text(), QStringLiteral("Dealer has Gong 19 and Gow 13 - Winner"));
-    QCOMPARE(label("lblPlayer")->text(), QStringLiteral("Player has 7 and *8* - LOSE"));
+    QCOMPARE(label("dealerLine")->text(), QStringLiteral("Dealer has Gong 19 and Gow 13 - Winner"));
+    QCOMPARE(label("playerLine")->text(), QStringLiteral("Player has 7 and *8* - LOSE"));
     QVERIFY(table.rankLine(Side::Dealer).settled);
     QVERIFY(table.rankLine(Side::Player).settled);
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $485   Bet: $0"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $485   Bet: $0"));
     CHECKED(verifyBettingState(false));
     CHECKED(verifySideShows(Side::Player, true));
     CHECKED(verifySideShows(Side::Dealer, true));
@@ -612,14 +623,14 @@ void tst_frmMain::roundPlaysThroughEveryWayOfCommanding()
     CHECKED(verifySideShows(Side::Dealer, false));
     for (const QString &tip : shown().tips)
         QVERIFY(tip.isEmpty());
-    QCOMPARE(label("lblDealer")->text(), QStringLiteral("Dealer has Gong 19 and Gow 13 - Winner"));
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $480   Bet: $5"));
+    QCOMPARE(label("dealerLine")->text(), QStringLiteral("Dealer has Gong 19 and Gow 13 - Winner"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $480   Bet: $5"));
     deal(by);
-    QCOMPARE(label("lblDealer")->text(), QString());
+    QCOMPARE(label("dealerLine")->text(), QString());
     QVERIFY(!m_window->table().rankLine(Side::Player).settled);
 }
 
-void tst_frmMain::keysDoNothingWhereTheirButtonIsDisabled_data()
+void tst_TableWindow::keysDoNothingWhereTheirButtonIsDisabled_data()
 {
     QTest::addColumn<int>("moment");
     QTest::addColumn<QString>("keys");
@@ -633,7 +644,7 @@ void tst_frmMain::keysDoNothingWhereTheirButtonIsDisabled_data()
     QTest::newRow("deal and arrange after the showdown") << after << QStringLiteral("dDaA");
 }
 
-void tst_frmMain::keysDoNothingWhereTheirButtonIsDisabled()
+void tst_TableWindow::keysDoNothingWhereTheirButtonIsDisabled()
 {
     QFETCH(int, moment);
     QFETCH(QString, keys);
@@ -646,13 +657,13 @@ void tst_frmMain::keysDoNothingWhereTheirButtonIsDisabled()
     QCOMPARE(m_shoe->shuffles, moment == static_cast<int>(Moment::BeforeDeal) ? 0 : 1);
 }
 
-void tst_frmMain::keysTypedOutsideTheTableDoNotPlay()
+void tst_TableWindow::keysTypedOutsideTheTableDoNotPlay()
 {
     m_shoe->load(kTeenRound);
     // With a modifier held, "1" is a chord, not a character for the table.
     QTest::keyClick(focused(), Qt::Key_1, Qt::ControlModifier);
     QTest::keyClick(focused(), Qt::Key_5, Qt::AltModifier);
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
 
     // A key typed in another window of the program is that window's.
     QWidget other;
@@ -660,12 +671,94 @@ void tst_frmMain::keysTypedOutsideTheTableDoNotPlay()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTest::keyClick(&other, Qt::Key_1);
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+}
+
+void tst_TableWindow::menusShowEachCommandsKey()
+{
+    // The key each item answers to, as the menu shows it beside the item.
+    const struct {
+        const char *item;
+        const char *key;
+    } keys[] = {{"betAction0", "1"}, {"betAction1", "2"}, {"betAction2", "3"},
+                {"betAction3", "4"}, {"betAction4", "5"}, {"dealAction", "D"},
+                {"arrangeAction", "A"}, {"doneAction", "D"}, {"hintAction", "H"},
+                {"resetWalletAction", ""}, {"exitAction", ""}, {"helpAction", ""}};
+    for (const auto &k : keys)
+        QCOMPARE(action(k.item)->shortcut().toString(), QString::fromLatin1(k.key));
+    // The button and the menu item are one command: disabling the item
+    // disables the button.
+    QVERIFY(button("betButton2")->isEnabled());
+    action("betAction2")->setEnabled(false);
+    QVERIFY(!button("betButton2")->isEnabled());
+}
+
+void tst_TableWindow::upperCaseKeysAct_data()
+{
+    QTest::addColumn<bool>("shift");
+    QTest::newRow("without Shift") << false;
+    QTest::newRow("with Shift") << true;
+}
+
+// "D" and "A" typed with Shift (not only with Caps Lock) act as "d" and "a".
+void tst_TableWindow::upperCaseKeysAct()
+{
+    QFETCH(bool, shift);
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    m_shoe->load(kTeenRound);
+    type(QStringLiteral("1"));
+    QTest::keyClick(focused(), Qt::Key_D, modifiers);
+    QCOMPARE(m_shoe->shuffles, 1);
+    QTest::keyClick(focused(), Qt::Key_A, modifiers);
+    QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(1));
+    QTest::keyClick(focused(), Qt::Key_D, modifiers);
+    QVERIFY(m_window->table().faceUp(Side::Dealer));
+}
+
+// Alt+V opens the View menu; Escape closes it but leaves the menu bar
+// highlighted. A key typed then acts on the table and nothing else: no
+// menu drops, and the next key acts too.
+void tst_TableWindow::keyAfterLeavingAMenuActsOnlyOnTheTable()
+{
+    CHECKED(goTo(Moment::Arranging));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::AltModifier);
+    QWidget *view = QApplication::activePopupWidget();
+    QVERIFY(view);
+    QCOMPARE(view, static_cast<QWidget *>(child<QMenu>("viewMenu")));
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    type(QStringLiteral("a"));
+    QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(1));
+    QWidget *dropped = QApplication::activePopupWidget();
+    if (dropped)
+        dropped->close();
+    QVERIFY2(!dropped, "a menu dropped as well");
+    type(QStringLiteral("d"));
+    QVERIFY(m_window->table().faceUp(Side::Dealer));
+}
+
+// With the Action menu open, its letters move through the menu: "a" runs
+// Arrange Tiles through the menu once, not the table's key as well.
+void tst_TableWindow::keyInAnOpenMenuActsOnlyOnTheMenu()
+{
+    CHECKED(goTo(Moment::Arranging));
+    // Alt+A is both the Action menu's and the Arrange button's: come from View.
+    QTest::keyClick(focused(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QCOMPARE(menu, static_cast<QWidget *>(child<QMenu>("actionMenu")));
+    QTest::keyClick(menu, Qt::Key_A);
+    QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(1));
+    if (QWidget *open = QApplication::activePopupWidget())
+        open->close();
 }
 
 // ---- Hint and statistics ------------------------------------------------------
 
-void tst_frmMain::hintActsOnlyWhileArranging_data()
+void tst_TableWindow::hintActsOnlyWhileArranging_data()
 {
     QTest::addColumn<int>("moment");
     QTest::addColumn<bool>("enabled");
@@ -674,12 +767,12 @@ void tst_frmMain::hintActsOnlyWhileArranging_data()
     QTest::newRow("after the showdown") << static_cast<int>(Moment::AfterShowdown) << false;
 }
 
-void tst_frmMain::hintActsOnlyWhileArranging()
+void tst_TableWindow::hintActsOnlyWhileArranging()
 {
     QFETCH(int, moment);
     QFETCH(bool, enabled);
     CHECKED(goTo(static_cast<Moment>(moment)));
-    QCOMPARE(action("mnuHint")->isEnabled(), enabled);
+    QCOMPARE(action("hintAction")->isEnabled(), enabled);
 
     // Where it is disabled, "h" opens nothing: a dialog would block here.
     if (!enabled) {
@@ -690,7 +783,7 @@ void tst_frmMain::hintActsOnlyWhileArranging()
     }
 }
 
-void tst_frmMain::hintArrangesToThePairingChosen()
+void tst_TableWindow::hintArrangesToThePairingChosen()
 {
     CHECKED(goTo(Moment::Arranging));
     QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(0));
@@ -702,14 +795,14 @@ void tst_frmMain::hintArrangesToThePairingChosen()
     int rowsShown = 0;
     int bestShown = -1;
     QTimer::singleShot(0, this, [&rowsShown, &bestShown] {
-        auto *hint = qobject_cast<frmHint *>(QApplication::activeModalWidget());
+        auto *hint = qobject_cast<HintDialog *>(QApplication::activeModalWidget());
         if (!hint)
             return;
         rowsShown = hint->rowCount();
         bestShown = hint->bestRow();
-        auto *grid = hint->findChild<QTableWidget *>(QStringLiteral("grdPairings"));
+        auto *grid = hint->findChild<QTableWidget *>(QStringLiteral("pairings"));
         grid->selectRow(2);
-        QTest::mouseClick(hint->findChild<QPushButton *>(QStringLiteral("cmdUse")), Qt::LeftButton);
+        QTest::mouseClick(hint->findChild<QPushButton *>(QStringLiteral("useButton")), Qt::LeftButton);
     });
     type(QStringLiteral("h"));
     QCOMPARE(rowsShown, paigow::kArrangements);
@@ -717,27 +810,83 @@ void tst_frmMain::hintArrangesToThePairingChosen()
     QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(2));
     // Only the pairing changed: still arranging, the stake still on the table.
     CHECKED(verifyArrangingState());
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $475   Bet: $25"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $475   Bet: $25"));
 }
 
-void tst_frmMain::statisticsCountEachSettledRound()
+void tst_TableWindow::statisticsCountEachSettledRound()
 {
-    frmStatistics *statistics = m_window->statisticsWindow();
-    QVERIFY(statistics);
-    QVERIFY(!statistics->isVisible());
+    // Nothing of it is built before it is asked for.
+    QVERIFY(!m_window->statisticsWindow());
     CHECKED(goTo(Moment::AfterShowdown));
-    QCOMPARE(statistics->statistics().rounds(), 1);
-    action("mnuStatistics")->trigger();
-    QVERIFY(statistics->isVisible());
-    QCOMPARE(statistics->figureText(frmStatistics::FigureRounds), QStringLiteral("1"));
+    QCOMPARE(m_window->sessionStatistics().rounds(), 1);
+    action("statisticsAction")->trigger();
+    StatisticsWindow *statistics = m_window->statisticsWindow();
+    QVERIFY(statistics && statistics->isVisible());
+    QCOMPARE(statistics->figureText(StatisticsWindow::FigureRounds), QStringLiteral("1"));
     // Toggling the View settings settles nothing more.
-    action("mnuRank")->trigger();
+    action("tileRankAction")->trigger();
     QCOMPARE(statistics->statistics().rounds(), 1);
+    // A round settled while the window is open shows at once.
+    m_shoe->load(kTeenRound);
+    bet(Way::Buttons, 4);
+    done(Way::Buttons);
+    QCOMPARE(statistics->figureText(StatisticsWindow::FigureRounds), QStringLiteral("2"));
+}
+
+// The help and statistics windows are windows of their own: not children or
+// transients of the table (which can then be raised above them), gone with
+// the table, hidden by Escape. The statistics window opens beside the table,
+// not over it, with its whole title in view.
+void tst_TableWindow::helpAndStatisticsAreWindowsOfTheirOwn()
+{
+    // The test screen is too small for a window on either side of the
+    // centred table: the player has moved it to the left.
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->move(screen.left() + 10, screen.top() + 40);
+    action("helpAction")->trigger();
+    action("statisticsAction")->trigger();
+    QPointer<HelpWindow> help = m_window->helpWindow();
+    QPointer<StatisticsWindow> statistics = m_window->statisticsWindow();
+    QVERIFY(help && statistics);
+    QVERIFY(QTest::qWaitForWindowExposed(statistics));
+    QTest::qWait(20); // the placing once the frame is known
+    for (QWidget *window : {static_cast<QWidget *>(help), static_cast<QWidget *>(statistics)}) {
+        QVERIFY(window->isWindow());
+        QVERIFY(!window->parentWidget());
+        QVERIFY(window->windowHandle());
+        QVERIFY(!window->windowHandle()->transientParent());
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(face->role(), QAccessible::Window);
+    }
+
+    const QRect table = m_window->frameGeometry();
+    const QRect beside = statistics->frameGeometry();
+    QVERIFY2(!beside.intersects(table), "the statistics window covers the table");
+    QVERIFY2(beside.left() == table.right() + 1 || beside.right() + 1 == table.left(),
+             "the statistics window does not stand against the table's side");
+    QCOMPARE(beside.top(), table.top());
+    QVERIFY(m_window->screen()->availableGeometry().contains(beside));
+    // The whole title fits, with room for an icon and a close button.
+    const int title = statistics->fontMetrics().horizontalAdvance(
+        QStringLiteral("ZANT(tm) Pai Gow Statistics"));
+    QVERIFY2(statistics->width() >= title + 48, qPrintable(QString::number(statistics->width())));
+
+    statistics->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(statistics));
+    QTest::keyClick(statistics, Qt::Key_Escape);
+    QVERIFY(!statistics->isVisible());
+    // Shown again, it keeps its place.
+    action("statisticsAction")->trigger();
+    QCOMPARE(statistics->frameGeometry().topLeft(), beside.topLeft());
+
+    m_window.reset();
+    QVERIFY(!help);
+    QVERIFY(!statistics);
 }
 
 // ---- View toggles -------------------------------------------------------------
 
-void tst_frmMain::tileRankToggle_data()
+void tst_TableWindow::tileRankToggle_data()
 {
     QTest::addColumn<int>("moment");
     QTest::newRow("before a deal") << static_cast<int>(Moment::BeforeDeal);
@@ -745,60 +894,60 @@ void tst_frmMain::tileRankToggle_data()
     QTest::newRow("after the showdown") << static_cast<int>(Moment::AfterShowdown);
 }
 
-void tst_frmMain::tileRankToggle()
+void tst_TableWindow::tileRankToggle()
 {
     QFETCH(int, moment);
     const Moment at = static_cast<Moment>(moment);
     CHECKED(goTo(at));
-    QAction *rank = action("mnuRank");
-    const QString dealerLine = label("lblDealer")->text();
-    const QString lineWithRank = label("lblPlayer")->text();
+    QAction *rank = action("tileRankAction");
+    const QString dealerLine = label("dealerLine")->text();
+    const QString lineWithRank = label("playerLine")->text();
 
     rank->trigger();
     QVERIFY(!rank->isChecked());
     switch (at) {
     case Moment::BeforeDeal:
-        QCOMPARE(label("lblPlayer")->text(), QString());
+        QCOMPARE(label("playerLine")->text(), QString());
         CHECKED(verifySideShows(Side::Player, false));
         break;
     case Moment::Arranging:
         QCOMPARE(lineWithRank, QStringLiteral("Player has Teen 2 and 7"));
-        QCOMPARE(label("lblPlayer")->text(), QString());
+        QCOMPARE(label("playerLine")->text(), QString());
         // Arranging goes on without the line.
         arrange(Way::Keys);
-        QCOMPARE(label("lblPlayer")->text(), QString());
+        QCOMPARE(label("playerLine")->text(), QString());
         arrange(Way::Keys);
         arrange(Way::Keys);
         break;
     case Moment::AfterShowdown:
         // Frozen: the outcome stays.
-        QCOMPARE(label("lblPlayer")->text(), lineWithRank);
+        QCOMPARE(label("playerLine")->text(), lineWithRank);
         QVERIFY(lineWithRank.startsWith(QStringLiteral("Player has 7 and Teen 2 - ")));
         break;
     }
-    QCOMPARE(label("lblDealer")->text(), dealerLine);
+    QCOMPARE(label("dealerLine")->text(), dealerLine);
 
     rank->trigger();
     QVERIFY(rank->isChecked());
-    QCOMPARE(label("lblPlayer")->text(), lineWithRank);
-    QCOMPARE(label("lblDealer")->text(), dealerLine);
+    QCOMPARE(label("playerLine")->text(), lineWithRank);
+    QCOMPARE(label("dealerLine")->text(), dealerLine);
 
     if (at == Moment::Arranging) {
         // Unchecked, the player's line still appears with the outcome.
         rank->trigger();
         done(Way::Keys);
-        QVERIFY(label("lblPlayer")->text().startsWith(QStringLiteral("Player has 7 and Teen 2 - ")));
+        QVERIFY(label("playerLine")->text().startsWith(QStringLiteral("Player has 7 and Teen 2 - ")));
     }
 }
 
-void tst_frmMain::rankingTipsToggle_data() { tileRankToggle_data(); }
+void tst_TableWindow::rankingTipsToggle_data() { tileRankToggle_data(); }
 
-void tst_frmMain::rankingTipsToggle()
+void tst_TableWindow::rankingTipsToggle()
 {
     QFETCH(int, moment);
     const Moment at = static_cast<Moment>(moment);
     CHECKED(goTo(at));
-    QAction *tips = action("mnuTips");
+    QAction *tips = action("rankingTipsAction");
     const Shown withTips = shown();
     // The pair of 6/6 is the first hand while arranging and the high hand
     // (lying) once the showdown has ordered the hands.
@@ -847,7 +996,7 @@ Spoken spokenBy(QWidget *widget)
 
 } // namespace
 
-void tst_frmMain::tileBoxesReadAsPicturesOfTheirTiles_data()
+void tst_TableWindow::tileBoxesReadAsPicturesOfTheirTiles_data()
 {
     QTest::addColumn<int>("moment");
     QTest::addColumn<int>("arranges");
@@ -858,7 +1007,7 @@ void tst_frmMain::tileBoxesReadAsPicturesOfTheirTiles_data()
     QTest::newRow("after the showdown") << int(Moment::AfterShowdown) << 0;
 }
 
-void tst_frmMain::tileBoxesReadAsPicturesOfTheirTiles()
+void tst_TableWindow::tileBoxesReadAsPicturesOfTheirTiles()
 {
     QFETCH(int, moment);
     QFETCH(int, arranges);
@@ -894,7 +1043,7 @@ void tst_frmMain::tileBoxesReadAsPicturesOfTheirTiles()
 
     // Without tool tips the boxes still say what they hold: a screen-reader
     // user cannot hover.
-    action("mnuTips")->trigger();
+    action("rankingTipsAction")->trigger();
     QList<Spoken> withoutTips;
     for (Side side : {Side::Player, Side::Dealer}) {
         for (int i = 0; i < paigow::kTilesPerSide; ++i) {
@@ -910,34 +1059,34 @@ void tst_frmMain::tileBoxesReadAsPicturesOfTheirTiles()
 
 // ---- wallet -------------------------------------------------------------------
 
-void tst_frmMain::resetWalletDropsTheStake()
+void tst_TableWindow::resetWalletDropsTheStake()
 {
     m_shoe->load(kTeenRound);
     bet(Way::Keys, 1);
-    QVERIFY(button("cmdDeal")->isEnabled());
+    QVERIFY(button("dealButton")->isEnabled());
     m_dialogue->answers = {false, true};
-    action("mnuNew")->trigger();
+    action("resetWalletAction")->trigger();
     // No confirmation at $490; the gambling question until it is answered Yes.
     QCOMPARE(m_dialogue->said.size(), static_cast<size_t>(3));
     QCOMPARE(m_dialogue->said[0].words, std::string("Do you have a gambling problem?"));
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
     CHECKED(verifyBettingState(false));
     type(QStringLiteral("d"));
     QCOMPARE(m_shoe->shuffles, 0);
 }
 
-void tst_frmMain::brokeWalletShowsItsLineBeforeTheMessage()
+void tst_TableWindow::brokeWalletShowsItsLineBeforeTheMessage()
 {
     QString lineAtMessage;
-    QSignalSpy ended(m_window.get(), &frmMain::gameEnded);
+    QSignalSpy ended(m_window.get(), &TableWindow::gameEnded);
     m_dialogue->onSay = [&](const paigow::testing::Said &) {
-        lineAtMessage = label("lblWallet")->text();
+        lineAtMessage = label("walletLine")->text();
     };
     m_window->table().setWalletForTesting(12);
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
 
     type(QStringLiteral("3")); // $15: more than the wallet holds, ignored
-    QCOMPARE(label("lblWallet")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
     QCOMPARE(ended.count(), 0);
 
     type(QStringLiteral("2"));
@@ -954,15 +1103,14 @@ void tst_frmMain::brokeWalletShowsItsLineBeforeTheMessage()
     QCOMPARE(m_dialogue->said.size(), static_cast<size_t>(1));
 }
 
-void tst_frmMain::closingUnloadsTheHelpWindow()
+void tst_TableWindow::closingUnloadsTheHelpWindow()
 {
+    QVERIFY(!m_window->helpWindow()); // built when first asked for
+    action("helpAction")->trigger();
     QPointer<HelpWindow> help = m_window->helpWindow();
-    QVERIFY(help);
-    QVERIFY(!help->isVisible()); // loaded hidden
-    action("mnuHelp")->trigger();
     QVERIFY(help && help->isVisible());
 
-    action("mnuExit")->trigger();
+    action("exitAction")->trigger();
     QVERIFY(!m_window->isVisible());
     QVERIFY(!help || !help->isVisible());
     // No window of the program is left open, so the program ends.
@@ -970,5 +1118,47 @@ void tst_frmMain::closingUnloadsTheHelpWindow()
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
 
-QTEST_MAIN(tst_frmMain)
-#include "tst_frmmain.moc"
+// The window system's close box stays live while a question waits: closing
+// the table then takes the question away unanswered (no reset without the
+// player's Yes), and no window is left for the program to run on with.
+void tst_TableWindow::closingWhileAQuestionWaitsEndsBoth()
+{
+    m_window.reset(); // this case builds its table with the real message box
+    TableDialogue dialogue;
+    TableWindow window(*m_shoe, dialogue);
+    dialogue.setOwner(&window);
+    window.load(TableWindow::AboutBox::Skip);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.table().setWalletForTesting(600);
+
+    QPointer<MessageDialog> question;
+    windowtesting::whenModalShown<MessageDialog>([&](MessageDialog *open) {
+        question = open;
+        QVERIFY(window.close());
+    });
+    // Any question asked after the table closed is a fault; answering it
+    // (first button) keeps the test from waiting on it.
+    int askedAfter = 0;
+    QTimer sweeper;
+    connect(&sweeper, &QTimer::timeout, this, [&] {
+        auto *later = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        if (later && later != question && !window.isVisible()) {
+            ++askedAfter;
+            windowtesting::endDialog(later);
+        }
+    });
+    sweeper.start(50);
+    window.findChild<QAction *>(QStringLiteral("resetWalletAction"))->trigger();
+    sweeper.stop();
+    QCOMPARE(askedAfter, 0);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(!question || !question->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(window.table().wallet(), 600);
+    for (QWidget *other : QApplication::topLevelWidgets())
+        QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
+}
+
+QTEST_MAIN(tst_TableWindow)
+#include "tst_tablewindow.moc"

@@ -4,7 +4,7 @@
 #include "fakes.h"
 #include "rules/statistics.h"
 #include "rules/table.h"
-#include "statistics/frmstatistics.h"
+#include "statistics/statisticswindow.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -31,7 +31,7 @@ struct Session {
     ScriptedDialogue dialogue;
     paigow::Table table;
     paigow::SessionStatistics statistics;
-    frmStatistics window;
+    StatisticsWindow window;
 };
 
 // Gee Joon and Teen 2 beat anything; Gong 19 and Gow 13 beat 7 and *8*;
@@ -54,19 +54,19 @@ private slots:
     void startsEmpty()
     {
         const paigow::SessionStatistics statistics;
-        frmStatistics window(statistics);
-        QCOMPARE(window.figureText(frmStatistics::FigureRounds), QStringLiteral("0"));
-        QCOMPARE(window.figureText(frmStatistics::FigureMoneyWon), QStringLiteral("$0"));
-        QCOMPARE(window.figureText(frmStatistics::FigureReturn), QStringLiteral("none yet"));
+        StatisticsWindow window(statistics);
+        QCOMPARE(window.figureText(StatisticsWindow::FigureRounds), QStringLiteral("0"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureMoneyWon), QStringLiteral("$0"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureReturn), QStringLiteral("none yet"));
     }
 
     void figuresReadAsTheirTextDescribedByTheirCaption_data()
     {
         QTest::addColumn<int>("figure");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("rounds") << int(frmStatistics::FigureRounds) << "Rounds played";
-        QTest::newRow("net") << int(frmStatistics::FigureNet) << "Net";
-        QTest::newRow("return") << int(frmStatistics::FigureReturn) << "Return per dollar staked";
+        QTest::newRow("rounds") << int(StatisticsWindow::FigureRounds) << "Rounds played";
+        QTest::newRow("net") << int(StatisticsWindow::FigureNet) << "Net";
+        QTest::newRow("return") << int(StatisticsWindow::FigureReturn) << "Return per dollar staked";
     }
 
     void figuresReadAsTheirTextDescribedByTheirCaption()
@@ -74,11 +74,11 @@ private slots:
         QFETCH(int, figure);
         QFETCH(QString, caption);
         const paigow::SessionStatistics statistics;
-        frmStatistics window(statistics);
-        auto *label = window.findChild<QLabel *>(QStringLiteral("lblFigure%1").arg(figure));
+        StatisticsWindow window(statistics);
+        auto *label = window.findChild<QLabel *>(QStringLiteral("figure%1").arg(figure));
         QVERIFY(label);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
-        QCOMPARE(face->text(QAccessible::Name), window.figureText(frmStatistics::Figure(figure)));
+        QCOMPARE(face->text(QAccessible::Name), window.figureText(StatisticsWindow::Figure(figure)));
         QCOMPARE(face->text(QAccessible::Description), caption);
     }
 
@@ -93,8 +93,8 @@ private slots:
         shoe.queueDeal(kWinningPlayer, kWeakDealer);
         table.stake(25);
         table.done();
-        QCOMPARE(window.figureText(frmStatistics::FigureRounds), QStringLiteral("1"));
-        QCOMPARE(window.figureText(frmStatistics::FigureBiggestWin), QStringLiteral("$24"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureRounds), QStringLiteral("1"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureBiggestWin), QStringLiteral("$24"));
 
         shoe.queueDeal(kLosingPlayer, kStrongDealer);
         table.stake(10);
@@ -105,22 +105,22 @@ private slots:
         table.deal();
         table.done();
 
-        const std::pair<frmStatistics::Figure, const char *> figures[] = {
-            {frmStatistics::FigureRounds, "3"},
-            {frmStatistics::FigureWins, "1 (33.3%)"},
-            {frmStatistics::FigurePushes, "1 (33.3%)"},
-            {frmStatistics::FigureLosses, "1 (33.3%)"},
-            {frmStatistics::FigureMoneyWon, "$24"},
-            {frmStatistics::FigureMoneyLost, "$10"},
-            {frmStatistics::FigureNet, "$14"},
-            {frmStatistics::FigureBiggestWin, "$24"},
-            {frmStatistics::FigureStaked, "$40"},
-            {frmStatistics::FigureReturn, "+$0.350 per $1"},
+        const std::pair<StatisticsWindow::Figure, const char *> figures[] = {
+            {StatisticsWindow::FigureRounds, "3"},
+            {StatisticsWindow::FigureWins, "1 (33.3%)"},
+            {StatisticsWindow::FigurePushes, "1 (33.3%)"},
+            {StatisticsWindow::FigureLosses, "1 (33.3%)"},
+            {StatisticsWindow::FigureMoneyWon, "$24"},
+            {StatisticsWindow::FigureMoneyLost, "$10"},
+            {StatisticsWindow::FigureNet, "$14"},
+            {StatisticsWindow::FigureBiggestWin, "$24"},
+            {StatisticsWindow::FigureStaked, "$40"},
+            {StatisticsWindow::FigureReturn, "+$0.350 per $1"},
         };
         for (const auto &[figure, text] : figures)
             QCOMPARE(window.figureText(figure), QString::fromLatin1(text));
         // The labels on screen carry the same texts.
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblFigure6"))->text(),
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("figure6"))->text(),
                  QStringLiteral("$14"));
         QCOMPARE(table.wallet(), 500 + 14);
     }
@@ -133,9 +133,9 @@ private slots:
         table.stake(20);
         table.deal();
         table.done();
-        QCOMPARE(window.figureText(frmStatistics::FigureNet), QStringLiteral("-$20"));
-        QCOMPARE(window.figureText(frmStatistics::FigureReturn), QStringLiteral("-$1.000 per $1"));
-        QCOMPARE(window.figureText(frmStatistics::FigureBiggestWin), QStringLiteral("$0"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureNet), QStringLiteral("-$20"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureReturn), QStringLiteral("-$1.000 per $1"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureBiggestWin), QStringLiteral("$0"));
     }
 
     void closingOnlyHidesAndKeepsCounting()
@@ -153,10 +153,10 @@ private slots:
         table.done();
         window.showStatistics();
         QVERIFY(window.isVisible());
-        QCOMPARE(window.figureText(frmStatistics::FigureRounds), QStringLiteral("1"));
-        QCOMPARE(window.figureText(frmStatistics::FigureMoneyWon), QStringLiteral("$4"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureRounds), QStringLiteral("1"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureMoneyWon), QStringLiteral("$4"));
     }
 };
 
 QTEST_MAIN(TestStatistics)
-#include "tst_frmstatistics.moc"
+#include "tst_statisticswindow.moc"

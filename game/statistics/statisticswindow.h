@@ -1,21 +1,24 @@
-// frmStatistics: the modeless window with the player's results this session.
+// StatisticsWindow: the modeless window with the player's results this session.
 //
 // Rounds played, wins, pushes and losses, the money won and lost, the biggest
 // win, the money staked and the return per dollar staked, kept from the start
 // of the program (nothing is saved between runs). The window shows a session's
 // statistics that it does not own; whoever counts a new round tells it with
-// showFigures(). Its close box only hides it.
+// showFigures(). An independent top-level window (the table can be raised
+// above it) that its owner takes with it; its close box and Escape only hide
+// it.
 #pragma once
 
 #include "rules/statistics.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 
-class frmStatistics : public QWidget
+class StatisticsWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -34,11 +37,17 @@ public:
         FigureCount
     };
 
-    explicit frmStatistics(const paigow::SessionStatistics &statistics, QWidget *parent = nullptr);
-    ~frmStatistics() override;
+    // `owner` (optional) takes the window with it when it is destroyed; the
+    // window stays a window of its own, not the owner's child.
+    explicit StatisticsWindow(const paigow::SessionStatistics &statistics,
+                              QObject *owner = nullptr);
+    ~StatisticsWindow() override;
 
     // Shows the window without blocking and brings it to the front.
     void showStatistics();
+    // The same, the first time beside `neighbour` (right of it, or left where
+    // the screen ends), top edges level.
+    void showBeside(const QWidget *neighbour);
     // Writes the figures as the statistics stand now.
     void showFigures();
 
@@ -46,9 +55,14 @@ public:
     // The text shown for a figure.
     QString figureText(Figure figure) const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void createControls();
+    void placeBeside(const QWidget *neighbour);
 
     const paigow::SessionStatistics &m_statistics;
-    std::array<QLabel *, FigureCount> lblFigure{};
+    std::array<QLabel *, FigureCount> m_figureLabels{};
+    bool m_placed = false;
 };

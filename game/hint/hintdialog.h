@@ -1,4 +1,4 @@
-// frmHint: the modal hint dialog shown while the player arranges the tiles.
+// HintDialog: the modal hint dialog shown while the player arranges the tiles.
 //
 // Lists the three pairings of the player's tiles, each with its hands as
 // Done would leave them (low hand, high hand), the exact chances of winning,
@@ -18,7 +18,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class frmHint : public QDialog
+class HintDialog : public QDialog
 {
     Q_OBJECT
 
@@ -37,9 +37,9 @@ public:
 
     // tiles and arrangement: the player's tiles as they stand and their
     // current pairing (0-2); bet: the stake on the table, in dollars.
-    frmHint(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
+    HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
             QWidget *parent = nullptr);
-    ~frmHint() override;
+    ~HintDialog() override;
 
     // Shows the dialog modally; returns the arrangement chosen (0-2), or -1
     // when it was closed without choosing.
@@ -71,9 +71,9 @@ private:
     int m_best = -1;
     int m_chosen = -1;
 
-    QLabel *lblStake = nullptr;
-    QTableWidget *grdPairings = nullptr;
-    QLabel *lblNote = nullptr;
-    QPushButton *cmdUse = nullptr;
-    QPushButton *cmdCancel = nullptr;
+    QLabel *m_stakeLabel = nullptr;
+    QTableWidget *m_pairings = nullptr;
+    QLabel *m_noteLabel = nullptr;
+    QPushButton *m_useButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

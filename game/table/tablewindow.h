@@ -1,19 +1,21 @@
-// frmMain: the table window of ZANT Pai Gow.
+// TableWindow: the table window of ZANT Pai Gow.
 //
 // Eight command buttons down the left edge, the dealer's four tile boxes at
 // the top, the dealer's rank line, the wallet line and the player's rank line
 // across the middle, the player's four tile boxes at the bottom, all over a
 // tiled felt. The window holds no game logic: paigow::Table decides
 // play (wallet, tiles, available commands, rank lines, descriptions) and the
-// window shows it after every change and forwards the player's commands. The
-// View settings (Tile Rank, Ranking Tips) are the window's own: they decide
-// only what is shown. Keys and menu items act only through enabled buttons.
-// When the table reports that the game has ended the window says so with
-// gameEnded(); ending the program is the application's decision.
+// window shows it after every change and forwards the player's commands.
+//
+// Each command is one QAction, shared by its menu item, its key (shown in the
+// menu) and its button, and enabled exactly when the table offers the
+// command. Keys are window shortcuts: while a menu is open the menu has the
+// keyboard, otherwise the table. The View settings (Tile Rank, Ranking Tips)
+// are the window's own: they decide only what is shown. When the table
+// reports that the game has ended the window says so with gameEnded();
+// ending the program is the application's decision.
 #pragma once
 
-#include "help/helpwindow.h"
-#include "statistics/frmstatistics.h"
 #include "rules/statistics.h"
 #include "rules/table.h"
 
@@ -25,14 +27,16 @@
 #include <memory>
 #include <type_traits>
 
+class HelpWindow;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class StatisticsWindow;
 class TableSurface;
 class TileBox;
 
-class frmMain : public QMainWindow
+class TableWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -47,21 +51,22 @@ public:
     // would wait for the player.
     enum class AboutBox { Show, Skip };
 
-    frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent = nullptr);
-    ~frmMain() override;
+    TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent = nullptr);
+    ~TableWindow() override;
 
-    // The load handler: layout and felt, the start of play, the About box
-    // (modal, when asked for), then the help window loaded hidden. Show the
-    // window after it returns.
+    // Shows the About box (modal, when asked for), then lays out the table
+    // over its felt and starts play. Show the window after it returns.
     void load(AboutBox about = AboutBox::Show);
 
     const paigow::Table &table() const { return *m_table; }
     // For tests: a table put into a given state (see Table::setWalletForTesting).
     paigow::Table &table() { return *m_table; }
-    // The tiled felt of the whole client area (the hidden background box).
+    // The tiled felt of the whole client area.
     const QImage &background() const { return m_background; }
-    HelpWindow *helpWindow() const { return m_help; }
-    frmStatistics *statisticsWindow() const { return m_statistics; }
+    // The help and statistics windows, built when first asked for (null
+    // before).
+    HelpWindow *helpWindow() const;
+    StatisticsWindow *statisticsWindow() const;
     // This session's results, counted from every round the table settles.
     const paigow::SessionStatistics &sessionStatistics() const { return m_sessionStatistics; }
 
@@ -72,33 +77,34 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tableChanged();
-
     // Built once, in the constructor.
-    void createButtons();
-    void createLabels();
-    void createTileBoxes();
+    void createActions();
     void createMenus();
+    void createTableArea();
+    void createButtons();
+    void createLines();
+    void createTileBoxes();
 
-    // The layout steps of the load handler, in order.
+    // The layout steps of load(), in order.
     void placeButtons();
     void sizeAndCentre();
     void centreOnScreen();
-    void TileBackground();
-    void placeLabels();
+    void layFelt();
+    void placeLines();
     void placeTileBoxes();
-    void PaintBoxBackground(QWidget *control);
 
     void showAbout();
-    void loadHelp();
+    void showHelp();
+    void showStatistics();
     // The hint: the exact value of each pairing, and arranging to the one
     // the player picks. Only while arranging.
     void showHint();
+    void takeKeyboard();
 
     // Refreshes of what the table shows.
+    void tableChanged();
     void showTiles(paigow::Side side);
     // What assistive tools read for a tile box: where it is and its tile,
     // and the description of the hand it belongs to.
@@ -106,48 +112,44 @@ private:
     QString spokenDescription(paigow::Side side, int box) const;
     void showLine(QLabel *label, const QString &text);
     QString shownRankLine(paigow::Side side) const;
-    void showCommandStates();
+    void enableCommands();
 
     // Runs one command of the table and shows where it left the table.
     template <typename... Args>
     void run(void (paigow::Table::*command)(Args...), std::type_identity_t<Args>... args);
 
-    void keyTyped(QChar character);
-    static void clickIfEnabled(QPushButton *button);
-
     paigow::SessionStatistics m_sessionStatistics;
     std::unique_ptr<paigow::Table> m_table;
 
-    TableSurface *m_surface = nullptr;
-    std::array<QPushButton *, kBetButtons> cmdBet{};
-    QPushButton *cmdDeal = nullptr;
-    QPushButton *cmdArrange = nullptr;
-    QPushButton *cmdDone = nullptr;
-    QLabel *lblDealer = nullptr;
-    QLabel *lblWallet = nullptr;
-    QLabel *lblPlayer = nullptr;
-    std::array<TileBox *, paigow::kTilesPerSide> picDealer{};
-    std::array<TileBox *, paigow::kTilesPerSide> picPlayer{};
+    // The commands.
+    std::array<QAction *, kBetButtons> m_betActions{};
+    QAction *m_dealAction = nullptr;
+    QAction *m_arrangeAction = nullptr;
+    QAction *m_doneAction = nullptr;
+    QAction *m_hintAction = nullptr;
+    QAction *m_resetWalletAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_tileRankAction = nullptr;
+    QAction *m_rankingTipsAction = nullptr;
+    QAction *m_statisticsAction = nullptr;
+    QAction *m_helpAction = nullptr;
+    QMenu *m_betMenu = nullptr;
 
-    QMenu *mnuGame = nullptr;
-    QAction *mnuNew = nullptr;
-    QAction *mnuExit = nullptr;
-    QMenu *mnuBet = nullptr;
-    std::array<QAction *, kBetButtons> mnuBetItems{};
-    QMenu *mnuAction = nullptr;
-    QAction *mnuDeal = nullptr;
-    QAction *mnuArrange = nullptr;
-    QAction *mnuDone = nullptr;
-    QAction *mnuHint = nullptr;
-    QMenu *mnuView = nullptr;
-    QAction *mnuRank = nullptr;
-    QAction *mnuTips = nullptr;
-    QAction *mnuStatistics = nullptr;
-    QAction *mnuHelp = nullptr;
+    // The table.
+    TableSurface *m_tableArea = nullptr;
+    std::array<QPushButton *, kBetButtons> m_betButtons{};
+    QPushButton *m_dealButton = nullptr;
+    QPushButton *m_arrangeButton = nullptr;
+    QPushButton *m_doneButton = nullptr;
+    QLabel *m_dealerLabel = nullptr;
+    QLabel *m_walletLabel = nullptr;
+    QLabel *m_playerLabel = nullptr;
+    std::array<TileBox *, paigow::kTilesPerSide> m_dealerTiles{};
+    std::array<TileBox *, paigow::kTilesPerSide> m_playerTiles{};
 
-    QImage m_background; // picBackground after start-up: the tiled table
+    QImage m_background;
     QPointer<HelpWindow> m_help;
-    QPointer<frmStatistics> m_statistics;
+    QPointer<StatisticsWindow> m_statistics;
     bool m_shownOnce = false;
     bool m_showTileRank = true;
     bool m_showRankingTips = true;

@@ -1,10 +1,10 @@
 // zantpaigow: ZANT Pai Gow, a game of Pai Gow with the 32 Chinese dominoes.
 #include "appinfo.h"
 #include "assets/assets.h"
-#include "frmmain.h"
+#include "tablewindow.h"
 #include "libraryshoe.h"
 #include "messagedialog/messagedialog.h"
-#include "msgboxdialogue.h"
+#include "tabledialogue.h"
 #include "piecelibrary/piecelibrary.h"
 
 #include <QApplication>
@@ -116,11 +116,16 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(gameIcon());
     PieceLibrary::instance().setFailureHandler(libraryFailed);
 
+    // Bound before the first window, so that a missing library is the
+    // first thing the player hears of.
+    if (std::string message; !PieceLibrary::instance().tryLoad(&message))
+        libraryFailed(message);
+
     LibraryShoe shoe;
-    MsgBoxDialogue dialogue;
-    frmMain table(shoe, dialogue);
+    TableDialogue dialogue;
+    TableWindow table(shoe, dialogue);
     dialogue.setOwner(&table);
-    QObject::connect(&table, &frmMain::gameEnded, &table, [] { endAtOnce(); });
+    QObject::connect(&table, &TableWindow::gameEnded, &table, [] { endAtOnce(); });
     table.load();
     table.show();
     return app.exec();

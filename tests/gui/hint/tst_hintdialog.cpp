@@ -2,7 +2,7 @@
 // counted here by playing every dealer hand by the rules; the best
 // row marked; and the pairing chosen handed back.
 #include "assets/assets.h"
-#include "hint/frmhint.h"
+#include "hint/hintdialog.h"
 #include "reference.h"
 #include "rules/showdown.h"
 #include "rules/tile.h"
@@ -36,13 +36,13 @@ std::array<Tally, paigow::kArrangements> playEveryDealerHand(const paigow::SideT
 
 QString percent(int64_t part, int64_t total)
 {
-    return frmHint::percentText(static_cast<double>(part) / static_cast<double>(total));
+    return HintDialog::percentText(static_cast<double>(part) / static_cast<double>(total));
 }
 
 // What a round nets on average at the stake, as the dialog writes dollars.
 QString expected(const Tally &c, int bet)
 {
-    return frmHint::dollarText(static_cast<double>(c.wins * (bet - 1) - c.losses * bet) /
+    return HintDialog::dollarText(static_cast<double>(c.wins * (bet - 1) - c.losses * bet) /
                                static_cast<double>(c.total()));
 }
 
@@ -66,9 +66,9 @@ private slots:
 
     void pairingsGridIsNamedAndDescribedByTheStake()
     {
-        frmHint dialog(kDealt, 0, 15);
+        HintDialog dialog(kDealt, 0, 15);
         QAccessibleInterface *grid =
-            QAccessible::queryAccessibleInterface(dialog.findChild<QTableWidget *>(QStringLiteral("grdPairings")));
+            QAccessible::queryAccessibleInterface(dialog.findChild<QTableWidget *>(QStringLiteral("pairings")));
         QCOMPARE(grid->role(), QAccessible::Table);
         QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Pairings"));
         QVERIFY2(grid->text(QAccessible::Description).contains(QStringLiteral("at your stake of $15")),
@@ -77,19 +77,19 @@ private slots:
 
     void showsEachPairingsHandsAsDoneLeavesThem()
     {
-        frmHint dialog(kDealt, 0, 25);
+        HintDialog dialog(kDealt, 0, 25);
         QCOMPARE(dialog.rowCount(), 3);
         // 5/5 + 2/5 makes 7 and 1/2 + 1/4 a wild 8; 2/5 + 1/4 makes 2 under
         // 5/5 + 1/2 as a wild 6; 2/5 + 1/2 a wild 3 under 5/5 + 1/4, 5.
         const char *low[] = {"5/5 2/5: 7", "2/5 1/4: 2", "2/5 1/2: *3*"};
         const char *high[] = {"1/2 1/4: *8*", "5/5 1/2: *6*", "5/5 1/4: 5"};
         for (int row = 0; row < 3; ++row) {
-            QCOMPARE(dialog.cellText(row, frmHint::ColumnLowHand), QString::fromLatin1(low[row]));
-            QCOMPARE(dialog.cellText(row, frmHint::ColumnHighHand),
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnLowHand), QString::fromLatin1(low[row]));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnHighHand),
                      QString::fromLatin1(high[row]));
         }
-        QCOMPARE(dialog.cellText(0, frmHint::ColumnPairing), QStringLiteral("1 (now)"));
-        QCOMPARE(dialog.cellText(1, frmHint::ColumnPairing), QStringLiteral("2"));
+        QCOMPARE(dialog.cellText(0, HintDialog::ColumnPairing), QStringLiteral("1 (now)"));
+        QCOMPARE(dialog.cellText(1, HintDialog::ColumnPairing), QStringLiteral("2"));
     }
 
     void showsTheExactOddsOfEveryPairing_data()
@@ -102,26 +102,26 @@ private slots:
     void showsTheExactOddsOfEveryPairing()
     {
         QFETCH(int, bet);
-        frmHint dialog(kDealt, 0, static_cast<int16_t>(bet));
+        HintDialog dialog(kDealt, 0, static_cast<int16_t>(bet));
         QCOMPARE(dialog.rowCount(), 3);
         int best = 0;
         for (int row = 0; row < 3; ++row) {
             const Tally &c = m_counts[row];
             QCOMPARE(c.total(), int64_t{4 * 20475});
-            QCOMPARE(dialog.cellText(row, frmHint::ColumnWin), percent(c.wins, c.total()));
-            QCOMPARE(dialog.cellText(row, frmHint::ColumnPush), percent(c.pushes, c.total()));
-            QCOMPARE(dialog.cellText(row, frmHint::ColumnLose), percent(c.losses, c.total()));
-            QCOMPARE(dialog.cellText(row, frmHint::ColumnExpected), expected(c, bet));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnWin), percent(c.wins, c.total()));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnPush), percent(c.pushes, c.total()));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnLose), percent(c.losses, c.total()));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnExpected), expected(c, bet));
             const auto net = [bet](const Tally &x) { return x.wins * (bet - 1) - x.losses * bet; };
             if (net(c) > net(m_counts[best]))
                 best = row;
         }
         QCOMPARE(dialog.bestRow(), best);
         for (int row = 0; row < 3; ++row)
-            QCOMPARE(dialog.cellText(row, frmHint::ColumnBest).isEmpty(), row != best);
-        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdPairings"));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnBest).isEmpty(), row != best);
+        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("pairings"));
         QVERIFY(grid);
-        QVERIFY(grid->item(best, frmHint::ColumnWin)->font().bold());
+        QVERIFY(grid->item(best, HintDialog::ColumnWin)->font().bold());
         QCOMPARE(grid->currentRow(), best);
     }
 
@@ -133,12 +133,12 @@ private slots:
         int16_t arrangement = 0;
         paigow::NextArrangement(arrangement, tiles);
         paigow::NextArrangement(arrangement, tiles);
-        frmHint dialog(tiles, arrangement, 5);
-        frmHint fromDealt(kDealt, 0, 5);
-        QCOMPARE(dialog.cellText(2, frmHint::ColumnPairing), QStringLiteral("3 (now)"));
-        QCOMPARE(dialog.cellText(0, frmHint::ColumnPairing), QStringLiteral("1"));
+        HintDialog dialog(tiles, arrangement, 5);
+        HintDialog fromDealt(kDealt, 0, 5);
+        QCOMPARE(dialog.cellText(2, HintDialog::ColumnPairing), QStringLiteral("3 (now)"));
+        QCOMPARE(dialog.cellText(0, HintDialog::ColumnPairing), QStringLiteral("1"));
         for (int row = 0; row < 3; ++row)
-            for (int column = frmHint::ColumnLowHand; column < frmHint::ColumnCount; ++column)
+            for (int column = HintDialog::ColumnLowHand; column < HintDialog::ColumnCount; ++column)
                 QCOMPARE(dialog.cellText(row, column), fromDealt.cellText(row, column));
     }
 
@@ -153,12 +153,12 @@ private slots:
     void returnsTheRowChosen()
     {
         QFETCH(int, row);
-        frmHint dialog(kDealt, 0, 25);
+        HintDialog dialog(kDealt, 0, 25);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdPairings"));
+        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("pairings"));
         grid->selectRow(row);
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdUse")),
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("useButton")),
                           Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.chosenArrangement(), row);
@@ -166,11 +166,11 @@ private slots:
 
     void doubleClickingARowChoosesIt()
     {
-        frmHint dialog(kDealt, 0, 25);
+        HintDialog dialog(kDealt, 0, 25);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("grdPairings"));
-        const QRect cell = grid->visualItemRect(grid->item(1, frmHint::ColumnWin));
+        auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("pairings"));
+        const QRect cell = grid->visualItemRect(grid->item(1, HintDialog::ColumnWin));
         // A double-click is a click followed by the second press.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
@@ -182,33 +182,33 @@ private slots:
     {
         int chosen = 99;
         QTimer::singleShot(0, [] {
-            auto *dialog = qobject_cast<frmHint *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<HintDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")),
                               Qt::LeftButton);
         });
-        chosen = frmHint::chooseArrangement(kDealt, 0, 10);
+        chosen = HintDialog::chooseArrangement(kDealt, 0, 10);
         QCOMPARE(chosen, -1);
     }
 
     void choosingThroughTheModalCallReturnsTheArrangement()
     {
         QTimer::singleShot(0, [] {
-            auto *dialog = qobject_cast<frmHint *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<HintDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->findChild<QTableWidget *>(QStringLiteral("grdPairings"))->selectRow(2);
+            dialog->findChild<QTableWidget *>(QStringLiteral("pairings"))->selectRow(2);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
-        QCOMPARE(frmHint::chooseArrangement(kDealt, 0, 10), 2);
+        QCOMPARE(HintDialog::chooseArrangement(kDealt, 0, 10), 2);
     }
 
     void offersNoChoiceForTilesOfNoSet()
     {
         // Three 6/6 cannot come from one set.
-        frmHint dialog(side({Tile{6, 6}, Tile{6, 6}, Tile{6, 6}, Tile{1, 1}}), 0, 5);
+        HintDialog dialog(side({Tile{6, 6}, Tile{6, 6}, Tile{6, 6}, Tile{1, 1}}), 0, 5);
         QCOMPARE(dialog.rowCount(), 0);
         QCOMPARE(dialog.bestRow(), -1);
-        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("cmdUse"))->isEnabled());
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("useButton"))->isEnabled());
     }
 
     void writesMoneyAndChances_data()
@@ -225,8 +225,8 @@ private slots:
     {
         QFETCH(double, dollars);
         QFETCH(QString, text);
-        QCOMPARE(frmHint::dollarText(dollars), text);
-        QCOMPARE(frmHint::percentText(0.123456), QStringLiteral("12.35%"));
+        QCOMPARE(HintDialog::dollarText(dollars), text);
+        QCOMPARE(HintDialog::percentText(0.123456), QStringLiteral("12.35%"));
     }
 
 private:
@@ -234,4 +234,4 @@ private:
 };
 
 QTEST_MAIN(TestHint)
-#include "tst_frmhint.moc"
+#include "tst_hintdialog.moc"

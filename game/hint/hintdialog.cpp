@@ -1,4 +1,4 @@
-#include "frmhint.h"
+#include "hintdialog.h"
 
 #include "assets/assets.h"
 #include "rules/hand_ranking.h"
@@ -29,12 +29,12 @@ QString handText(const paigow::SideTiles &tiles, int first)
 
 } // namespace
 
-frmHint::frmHint(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
+HintDialog::HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
                  QWidget *parent)
     : QDialog(parent), m_hint(paigow::HintFor(tiles, arrangement)), m_arrangement(arrangement),
       m_bet(bet)
 {
-    setObjectName(QStringLiteral("frmHint"));
+    setObjectName(QStringLiteral("hintDialog"));
     setWindowTitle(tr("Hint"));
     setWindowIcon(gameIcon());
     m_best = m_hint.best(m_bet);
@@ -42,74 +42,74 @@ frmHint::frmHint(const paigow::SideTiles &tiles, int16_t arrangement, int16_t be
     fillRows();
 }
 
-frmHint::~frmHint() = default;
+HintDialog::~HintDialog() = default;
 
-int frmHint::chooseArrangement(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
+int HintDialog::chooseArrangement(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
                                QWidget *parent)
 {
-    frmHint dialog(tiles, arrangement, bet, parent);
+    HintDialog dialog(tiles, arrangement, bet, parent);
     dialog.exec();
     return dialog.chosenArrangement();
 }
 
-void frmHint::createControls()
+void HintDialog::createControls()
 {
     auto *layout = new QVBoxLayout(this);
 
-    lblStake = new QLabel(this);
-    lblStake->setObjectName(QStringLiteral("lblStake"));
-    lblStake->setWordWrap(true);
-    lblStake->setText(
+    m_stakeLabel = new QLabel(this);
+    m_stakeLabel->setObjectName(QStringLiteral("stakeLabel"));
+    m_stakeLabel->setWordWrap(true);
+    m_stakeLabel->setText(
         tr("Your three pairings against all %L1 hands the dealer could hold, at your stake "
            "of $%2. The dealer sees your hands before it sets its own.")
             .arg(kDealerHands)
             .arg(m_bet));
-    layout->addWidget(lblStake);
+    layout->addWidget(m_stakeLabel);
 
-    grdPairings = new QTableWidget(0, ColumnCount, this);
-    grdPairings->setObjectName(QStringLiteral("grdPairings"));
-    grdPairings->setAccessibleName(tr("Pairings"));
-    grdPairings->setAccessibleDescription(lblStake->text());
-    grdPairings->setHorizontalHeaderLabels({tr("Pairing"), tr("Low hand"), tr("High hand"),
+    m_pairings = new QTableWidget(0, ColumnCount, this);
+    m_pairings->setObjectName(QStringLiteral("pairings"));
+    m_pairings->setAccessibleName(tr("Pairings"));
+    m_pairings->setAccessibleDescription(m_stakeLabel->text());
+    m_pairings->setHorizontalHeaderLabels({tr("Pairing"), tr("Low hand"), tr("High hand"),
                                             tr("Win"), tr("Push"), tr("Lose"),
                                             tr("Expected"), QString()});
-    grdPairings->verticalHeader()->hide();
-    grdPairings->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPairings->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPairings->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPairings->setTabKeyNavigation(false);
-    connect(grdPairings, &QTableWidget::cellDoubleClicked, this,
+    m_pairings->verticalHeader()->hide();
+    m_pairings->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pairings->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pairings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pairings->setTabKeyNavigation(false);
+    connect(m_pairings, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { chooseRow(row); });
-    layout->addWidget(grdPairings);
+    layout->addWidget(m_pairings);
 
-    lblNote = new QLabel(this);
-    lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setWordWrap(true);
-    layout->addWidget(lblNote);
+    m_noteLabel = new QLabel(this);
+    m_noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    m_noteLabel->setWordWrap(true);
+    layout->addWidget(m_noteLabel);
 
     auto *buttons = new QDialogButtonBox(this);
-    cmdUse = buttons->addButton(tr("&Use Pairing"), QDialogButtonBox::AcceptRole);
-    cmdUse->setObjectName(QStringLiteral("cmdUse"));
-    cmdCancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdUse->setDefault(true);
-    connect(cmdUse, &QPushButton::clicked, this, &frmHint::useSelected);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_useButton = buttons->addButton(tr("&Use Pairing"), QDialogButtonBox::AcceptRole);
+    m_useButton->setObjectName(QStringLiteral("useButton"));
+    m_cancelButton = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_useButton->setDefault(true);
+    connect(m_useButton, &QPushButton::clicked, this, &HintDialog::useSelected);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
-void frmHint::fillRows()
+void HintDialog::fillRows()
 {
     if (!m_hint.valid) {
-        lblNote->setText(tr("These tiles are not four tiles of one set: there is no hint."));
-        cmdUse->setEnabled(false);
+        m_noteLabel->setText(tr("These tiles are not four tiles of one set: there is no hint."));
+        m_useButton->setEnabled(false);
         return;
     }
-    lblNote->setText(tr("Expected: what the round nets on average at $%1, the house keeping "
+    m_noteLabel->setText(tr("Expected: what the round nets on average at $%1, the house keeping "
                         "$1 of every win. Your stronger hand is played as the high hand.")
                          .arg(m_bet));
 
-    grdPairings->setRowCount(paigow::kArrangements);
+    m_pairings->setRowCount(paigow::kArrangements);
     for (int row = 0; row < paigow::kArrangements; ++row) {
         const paigow::PairingOdds &odds = m_hint.pairings[row];
         const QString pairing = row == m_arrangement ? tr("%1 (now)").arg(row + 1)
@@ -131,24 +131,24 @@ void frmHint::fillRows()
                 font.setBold(true);
                 item->setFont(font);
             }
-            grdPairings->setItem(row, column, item);
+            m_pairings->setItem(row, column, item);
         }
     }
-    grdPairings->resizeColumnsToContents();
-    grdPairings->selectRow(m_best);
+    m_pairings->resizeColumnsToContents();
+    m_pairings->selectRow(m_best);
 
     // Room for every column and row without scrolling.
-    int width = grdPairings->frameWidth() * 2;
+    int width = m_pairings->frameWidth() * 2;
     for (int column = 0; column < ColumnCount; ++column)
-        width += grdPairings->columnWidth(column);
-    int height = grdPairings->frameWidth() * 2 + grdPairings->horizontalHeader()->height();
+        width += m_pairings->columnWidth(column);
+    int height = m_pairings->frameWidth() * 2 + m_pairings->horizontalHeader()->height();
     for (int row = 0; row < paigow::kArrangements; ++row)
-        height += grdPairings->rowHeight(row);
-    grdPairings->setMinimumWidth(width);
-    grdPairings->setFixedHeight(height);
+        height += m_pairings->rowHeight(row);
+    m_pairings->setMinimumWidth(width);
+    m_pairings->setFixedHeight(height);
 }
 
-void frmHint::chooseRow(int row)
+void HintDialog::chooseRow(int row)
 {
     if (!m_hint.valid || row < 0 || row >= paigow::kArrangements)
         return;
@@ -156,28 +156,28 @@ void frmHint::chooseRow(int row)
     accept();
 }
 
-void frmHint::useSelected()
+void HintDialog::useSelected()
 {
-    const QList<QTableWidgetItem *> selected = grdPairings->selectedItems();
+    const QList<QTableWidgetItem *> selected = m_pairings->selectedItems();
     if (selected.isEmpty())
         return;
     chooseRow(selected.first()->row());
 }
 
-int frmHint::rowCount() const { return grdPairings->rowCount(); }
+int HintDialog::rowCount() const { return m_pairings->rowCount(); }
 
-QString frmHint::cellText(int row, int column) const
+QString HintDialog::cellText(int row, int column) const
 {
-    const QTableWidgetItem *item = grdPairings->item(row, column);
+    const QTableWidgetItem *item = m_pairings->item(row, column);
     return item ? item->text() : QString();
 }
 
-QString frmHint::percentText(double chance)
+QString HintDialog::percentText(double chance)
 {
     return QStringLiteral("%1%").arg(chance * 100.0, 0, 'f', kPercentDecimals);
 }
 
-QString frmHint::dollarText(double dollars)
+QString HintDialog::dollarText(double dollars)
 {
     // Rounded to cents first, so that a tiny loss does not read "-$0.00".
     const double cents = std::round(dollars * 100.0);

@@ -1,0 +1,48 @@
+#include "tabledialogue.h"
+
+#include "messagedialog/messagedialog.h"
+
+namespace {
+
+// Yes and No with the question icon, blinking, No the default.
+constexpr int32_t kYesNo = 4;
+constexpr int32_t kQuestionStyle = kYesNo | MessageDialog::kIconQuestion | MessageDialog::kBlink
+                                   | MessageDialog::kDefaultSecond;
+constexpr int32_t kHelpStyle = MessageDialog::kIconInformation;
+constexpr int32_t kBrokeStyle = MessageDialog::kIconInformation | MessageDialog::kBlink;
+
+} // namespace
+
+TableDialogue::Reply TableDialogue::show(const char *words, int32_t style)
+{
+    if (m_silenced)
+        return Reply::Unanswered;
+    // An empty title makes the message box show the program's title.
+    switch (MessageDialog::ask(QString::fromUtf8(words), style, QString(), m_owner.data())) {
+    case MessageDialog::Answer::No:
+        return Reply::No;
+    case MessageDialog::Answer::None:
+        // The table window closed under the question: say nothing more.
+        m_silenced = true;
+        return Reply::Unanswered;
+    default:
+        return Reply::Yes;
+    }
+}
+
+// The wallet is reset only on the player's Yes.
+bool TableDialogue::confirmWalletReset()
+{
+    return show(paigow::words::kConfirmWalletReset, kQuestionStyle) == Reply::Yes;
+}
+
+// Asked until answered Yes; a question the closing table took away ends the
+// asking.
+bool TableDialogue::askGamblingQuestion()
+{
+    return show(paigow::words::kGamblingQuestion, kQuestionStyle) != Reply::No;
+}
+
+void TableDialogue::showHelpLine() { show(paigow::words::kHelpLine, kHelpStyle); }
+
+void TableDialogue::announceBrokeEnding() { show(paigow::words::kBrokeEnding, kBrokeStyle); }

@@ -1,0 +1,526 @@
+#include "tablewindow.h"
+
+#include "about/aboutdialog.h"
+#include "appinfo.h"
+#include "assets/assets.h"
+#include "assets/felt.h"
+#include "help/helpwindow.h"
+#include "hint/hintdialog.h"
+#include "messagedialog/messagedialog.h"
+#include "piecelibrary/piecelibrary.h"
+#include "statistics/statisticswindow.h"
+#include "tablesurface.h"
+#include "tilebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+using paigow::Command;
+using paigow::Side;
+
+// Places on the table, in pixels of the client area.
+constexpr int kButtonLeft = 5;
+constexpr int kButtonWidth = 60;
+constexpr int kButtonHeight = 25;
+constexpr std::array<int, TableWindow::kBetButtons> kBetTops{5, 30, 55, 80, 105};
+constexpr int kDealTop = 155;
+constexpr int kArrangeTop = 225;
+constexpr int kDoneTop = 275;
+
+constexpr int kLabelLeft = 75;
+
+constexpr int kUprightWidth = ZANT_DOMINO_WIDTH;
+constexpr int kUprightHeight = ZANT_DOMINO_HEIGHT;
+constexpr int kFirstUprightLeft = 100;
+constexpr int kUprightSpacing = 55;
+constexpr int kDealerUprightTop = 17;
+constexpr int kLyingLeft = 248;
+constexpr int kFirstLyingTop = 10;
+constexpr int kSecondLyingTop = 65;
+
+// The About text: the maker's greeting, then its web page.
+constexpr const char *kAboutText = "All of us at Velmora hope you enjoy this "
+                                   "game as much as we had making it. If you wish to create card "
+                                   "and domino games quickly and easily, download our ZANTCard.DLL "
+                                   "programming pack by clicking Velmora, L.L.C. above, or at ";
+constexpr int kAboutTextLeft = 20;
+constexpr int kAboutTextTop = 200;
+constexpr int kAboutTextWidth = 380;
+constexpr int kAboutTextHeight = 100;
+constexpr float kAboutTextPoints = 8.0f;
+
+constexpr qreal kLabelPoints = 9.6;
+
+// A command's key, typed with or without Shift: the menu shows the first.
+QList<QKeySequence> keyOf(Qt::Key key) { return {QKeySequence(key), QKeySequence(Qt::SHIFT | key)}; }
+
+// The button runs its command's action and is enabled with it.
+void bindButton(QPushButton *button, QAction *action)
+{
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+}
+
+} // namespace
+
+TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint)
+    , m_table(std::make_unique<paigow::Table>(shoe, dialogue))
+{
+    setObjectName(QStringLiteral("tableWindow"));
+    setWindowTitle(QString::fromUtf8(appinfo::kTitle));
+    setWindowIcon(gameIcon());
+
+    createActions();
+    createMenus();
+    createTableArea();
+
+    m_table->onChanged([this] { tableChanged(); });
+    m_sessionStatistics.follow(*m_table);
+    m_table->onRoundSettled([this](const paigow::SettledRound &) {
+        if (m_statistics)
+            m_statistics->showFigures();
+    });
+    m_table->onGameEnded([this] { emit gameEnded(); });
+}
+
+TableWindow::~TableWindow()
+{
+    delete m_help;
+    delete m_statistics;
+}
+
+HelpWindow *TableWindow::helpWindow() const { return m_help; }
+
+StatisticsWindow *TableWindow::statisticsWindow() const { return m_statistics; }
+
+void TableWindow::createActions()
+{
+    const auto command = [this](const QString &text, const char *name) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+
+    const std::array<QString, kBetButtons> betItems{tr("$&5"), tr("$1&0"), tr("$&15"), tr("$&20"),
+                                                    tr("$25")};
+    for (int i = 0; i < kBetButtons; ++i) {
+        m_betActions[i] = command(betItems[i], "betAction");
+        m_betActions[i]->setObjectName(QStringLiteral("betAction%1").arg(i));
+        m_betActions[i]->setShortcut(QKeySequence(Qt::Key(Qt::Key_1 + i)));
+        connect(m_betActions[i], &QAction::triggered, this,
+                [this, i] { run(&paigow::Table::stake, paigow::kStakes[i]); });
+    }
+
+    // D deals, or else ends the arranging: the two are never offered at once.
+    m_dealAction = command(tr("&Deal"), "dealAction");
+    m_dealAction->setShortcuts(keyOf(Qt::Key_D));
+    connect(m_dealAction, &QAction::triggered, this, [this] { run(&paigow::Table::deal); });
+    m_arrangeAction = command(tr("&Arrange Tiles"), "arrangeAction");
+    m_arrangeAction->setShortcuts(keyOf(Qt::Key_A));
+    connect(m_arrangeAction, &QAction::triggered, this, [this] { run(&paigow::Table::arrange); });
+    m_doneAction = command(tr("&Done Arranging Tiles"), "doneAction");
+    m_doneAction->setShortcuts(keyOf(Qt::Key_D));
+    connect(m_doneAction, &QAction::triggered, this, [this] { run(&paigow::Table::done); });
+    m_hintAction = command(tr("&Hint"), "hintAction");
+    m_hintAction->setShortcuts(keyOf(Qt::Key_H));
+    connect(m_hintAction, &QAction::triggered, this, &TableWindow::showHint);
+
+    m_resetWalletAction = command(tr("Reset &Wallet"), "resetWalletAction");
+    connect(m_resetWalletAction, &QAction::triggered, this,
+            [this] { run(&paigow::Table::resetWallet); });
+    m_exitAction = command(tr("E&xit"), "exitAction");
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
+
+    m_tileRankAction = command(tr("&Tile Rank"), "tileRankAction");
+    m_rankingTipsAction = command(tr("&Ranking Tips"), "rankingTipsAction");
+    for (QAction *setting : {m_tileRankAction, m_rankingTipsAction}) {
+        setting->setCheckable(true);
+        setting->setChecked(true);
+    }
+    // What is shown changes at once; play does not.
+    connect(m_tileRankAction, &QAction::triggered, this, [this](bool checked) {
+        m_showTileRank = checked;
+        tableChanged();
+    });
+    connect(m_rankingTipsAction, &QAction::triggered, this, [this](bool checked) {
+        m_showRankingTips = checked;
+        tableChanged();
+    });
+    m_statisticsAction = command(tr("&Statistics..."), "statisticsAction");
+    connect(m_statisticsAction, &QAction::triggered, this, &TableWindow::showStatistics);
+    m_helpAction = command(tr("&Help..."), "helpAction");
+    connect(m_helpAction, &QAction::triggered, this, &TableWindow::showHelp);
+
+    // As designed: nothing to deal, arrange or finish before a bet.
+    for (QAction *action : {m_dealAction, m_arrangeAction, m_doneAction, m_hintAction})
+        action->setEnabled(false);
+}
+
+void TableWindow::createMenus()
+{
+    QMenu *game = menuBar()->addMenu(tr("&Game"));
+    game->setObjectName(QStringLiteral("gameMenu"));
+    game->addAction(m_resetWalletAction);
+    game->addSeparator();
+    game->addAction(m_exitAction);
+
+    m_betMenu = menuBar()->addMenu(tr("&Bet"));
+    m_betMenu->setObjectName(QStringLiteral("betMenu"));
+    for (QAction *bet : m_betActions)
+        m_betMenu->addAction(bet);
+
+    QMenu *action = menuBar()->addMenu(tr("&Action"));
+    action->setObjectName(QStringLiteral("actionMenu"));
+    action->addAction(m_dealAction);
+    action->addSeparator();
+    action->addAction(m_arrangeAction);
+    action->addAction(m_doneAction);
+    action->addSeparator();
+    action->addAction(m_hintAction);
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addAction(m_tileRankAction);
+    view->addAction(m_rankingTipsAction);
+    view->addSeparator();
+    view->addAction(m_statisticsAction);
+
+    // A top-level item without a menu of its own.
+    menuBar()->addAction(m_helpAction);
+}
+
+void TableWindow::createTableArea()
+{
+    m_tableArea = new TableSurface(this);
+    m_tableArea->setObjectName(QStringLiteral("tableArea"));
+    m_tableArea->setAccessibleName(tr("Table"));
+    setCentralWidget(m_tableArea);
+
+    createButtons();
+    createLines();
+    createTileBoxes();
+}
+
+void TableWindow::createButtons()
+{
+    const std::array<QString, kBetButtons> captions{tr("Bet $&5"), tr("Bet $1&0"), tr("Bet $&15"),
+                                                    tr("Bet $&20"), tr("Bet $25")};
+    for (int i = 0; i < kBetButtons; ++i) {
+        m_betButtons[i] = new QPushButton(captions[i], m_tableArea);
+        m_betButtons[i]->setObjectName(QStringLiteral("betButton%1").arg(i));
+        bindButton(m_betButtons[i], m_betActions[i]);
+    }
+    m_dealButton = new QPushButton(tr("&Deal"), m_tableArea);
+    m_dealButton->setObjectName(QStringLiteral("dealButton"));
+    bindButton(m_dealButton, m_dealAction);
+    m_arrangeButton = new QPushButton(tr("&Arrange"), m_tableArea);
+    m_arrangeButton->setObjectName(QStringLiteral("arrangeButton"));
+    bindButton(m_arrangeButton, m_arrangeAction);
+    m_doneButton = new QPushButton(tr("&Done"), m_tableArea);
+    m_doneButton->setObjectName(QStringLiteral("doneButton"));
+    bindButton(m_doneButton, m_doneAction);
+}
+
+void TableWindow::createLines()
+{
+    const QFont font = gameFont(QStringLiteral("MS Sans Serif"), kLabelPoints);
+    for (QLabel **label : {&m_dealerLabel, &m_walletLabel, &m_playerLabel}) {
+        *label = new QLabel(m_tableArea);
+        (*label)->setTextFormat(Qt::PlainText);
+        (*label)->setAlignment(Qt::AlignCenter);
+        (*label)->setFont(font);
+        // Transparent: the felt shows through around the white text.
+        (*label)->setAutoFillBackground(false);
+        QPalette palette = (*label)->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        (*label)->setPalette(palette);
+    }
+    m_dealerLabel->setObjectName(QStringLiteral("dealerLine"));
+    m_walletLabel->setObjectName(QStringLiteral("walletLine"));
+    m_playerLabel->setObjectName(QStringLiteral("playerLine"));
+    // Each line reads as its own text; the description says which line it is.
+    m_dealerLabel->setAccessibleDescription(tr("The dealer's hands"));
+    m_walletLabel->setAccessibleDescription(tr("Your wallet and bet"));
+    m_playerLabel->setAccessibleDescription(tr("Your hands"));
+}
+
+void TableWindow::createTileBoxes()
+{
+    for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+        // Boxes 0 and 1 hold the first hand upright, 2 and 3 the second lying.
+        const int16_t orientation = i < 2 ? ZANT_Upright : ZANT_QuarterClockwise;
+        m_dealerTiles[i] = new TileBox(orientation, m_tableArea);
+        m_dealerTiles[i]->setObjectName(QStringLiteral("dealerTile%1").arg(i));
+        m_playerTiles[i] = new TileBox(orientation, m_tableArea);
+        m_playerTiles[i]->setObjectName(QStringLiteral("playerTile%1").arg(i));
+    }
+}
+
+void TableWindow::load(AboutBox about)
+{
+    // The About box is the program's first window: the table is laid out
+    // while the player reads it, not before it appears.
+    if (about == AboutBox::Show)
+        showAbout();
+
+    placeButtons();
+    setWindowState(Qt::WindowNoState);
+    sizeAndCentre();
+    layFelt();
+    placeLines();
+    placeTileBoxes();
+
+    m_table->startPlay();
+}
+
+void TableWindow::placeButtons()
+{
+    for (int i = 0; i < kBetButtons; ++i)
+        m_betButtons[i]->setGeometry(kButtonLeft, kBetTops[i], kButtonWidth, kButtonHeight);
+    m_dealButton->setGeometry(kButtonLeft, kDealTop, kButtonWidth, kButtonHeight);
+    m_arrangeButton->setGeometry(kButtonLeft, kArrangeTop, kButtonWidth, kButtonHeight);
+    m_doneButton->setGeometry(kButtonLeft, kDoneTop, kButtonWidth, kButtonHeight);
+}
+
+void TableWindow::sizeAndCentre()
+{
+    // The client area is fixed; the window grows by whatever its menu bar
+    // (and the frame the window system adds) needs, and cannot be resized.
+    m_tableArea->setFixedSize(kClientWidth, kClientHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+
+    centreOnScreen();
+}
+
+void TableWindow::centreOnScreen()
+{
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2,
+             area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void TableWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce && !event->spontaneous()) {
+        m_shownOnce = true;
+        // Before the window existed its frame was unknown and counted as none;
+        // now that the window system may have told it, centre the whole window.
+        centreOnScreen();
+        // The About box had the keyboard; without a window manager nobody
+        // hands it on, so the table takes it.
+        takeKeyboard();
+    }
+}
+
+void TableWindow::takeKeyboard()
+{
+    activateWindow();
+    if (!focusWidget())
+        setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TableWindow::layFelt()
+{
+    m_background = tileFelt(m_tableArea->size()).convertToFormat(QImage::Format_RGB32);
+    m_tableArea->setPicture(m_background);
+}
+
+void TableWindow::placeLines()
+{
+    // The three lines hang off the Deal button: the dealer's above it, the
+    // wallet beside it and the player's below it.
+    const QRect deal = m_dealButton->geometry();
+    const int width = m_tableArea->width() - kLabelLeft;
+    m_dealerLabel->setGeometry(kLabelLeft, deal.top() - deal.height(), width, deal.height());
+    m_walletLabel->setGeometry(kLabelLeft, deal.top(), width, deal.height());
+    m_playerLabel->setGeometry(kLabelLeft, deal.top() + deal.height(), width, deal.height());
+}
+
+void TableWindow::placeTileBoxes()
+{
+    const auto place = [this](const std::array<TileBox *, paigow::kTilesPerSide> &boxes,
+                              int uprightTop, int lyingTop) {
+        boxes[0]->setGeometry(kFirstUprightLeft, uprightTop, kUprightWidth, kUprightHeight);
+        boxes[1]->setGeometry(kFirstUprightLeft + kUprightSpacing, boxes[0]->y(), kUprightWidth,
+                              kUprightHeight);
+        boxes[2]->setGeometry(kLyingLeft, lyingTop + kFirstLyingTop, kUprightHeight, kUprightWidth);
+        boxes[3]->setGeometry(kLyingLeft, lyingTop + kSecondLyingTop, kUprightHeight, kUprightWidth);
+        // A tile's rounded corners blend into the felt that lies beneath its box.
+        for (TileBox *box : boxes)
+            box->setBackground(m_background.copy(box->geometry()));
+    };
+    place(m_dealerTiles, kDealerUprightTop, 0);
+    // The player's boxes are measured from the bottom of the player's line.
+    const int bottom = m_playerLabel->y() + m_playerLabel->height();
+    place(m_playerTiles, bottom + kDealerUprightTop, bottom);
+}
+
+void TableWindow::showAbout()
+{
+    AboutDialog about;
+    about.addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft,
+                  kAboutTextTop, kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"),
+                  kAboutTextPoints, true, false);
+    about.exec();
+}
+
+void TableWindow::showHelp()
+{
+    // Built on first use; it then keeps the page it last showed. Owned by
+    // the table, but a window of its own that the table can be raised above.
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->showHelp();
+}
+
+void TableWindow::showStatistics()
+{
+    if (!m_statistics)
+        m_statistics = new StatisticsWindow(m_sessionStatistics, this);
+    m_statistics->showBeside(this);
+}
+
+void TableWindow::showHint()
+{
+    if (!m_table->isAvailable(Command::Arrange))
+        return;
+    const int chosen = HintDialog::chooseArrangement(m_table->tiles(Side::Player),
+                                                     m_table->arrangement(Side::Player),
+                                                     m_table->bet(), this);
+    // Keys typed next are the table's again, window manager or not.
+    activateWindow();
+    // Arrange steps through the three pairings in turn; stop at the chosen one.
+    for (int step = 0; chosen >= 0 && step < paigow::kArrangements
+                       && m_table->arrangement(Side::Player) != chosen;
+         ++step)
+        m_arrangeAction->trigger();
+}
+
+void TableWindow::tableChanged()
+{
+    showTiles(Side::Dealer);
+    showLine(m_dealerLabel, shownRankLine(Side::Dealer));
+    showLine(m_walletLabel, QString::fromStdString(m_table->walletLine()));
+    showLine(m_playerLabel, shownRankLine(Side::Player));
+    showTiles(Side::Player);
+    enableCommands();
+}
+
+void TableWindow::showTiles(Side side)
+{
+    const auto &boxes = side == Side::Player ? m_playerTiles : m_dealerTiles;
+    const paigow::SideTiles &tiles = m_table->tiles(side);
+    const bool faceUp = m_table->faceUp(side);
+    for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+        if (faceUp)
+            boxes[i]->showFace(tiles[i].low, tiles[i].high);
+        else
+            boxes[i]->showBack();
+        const QString tip = m_showRankingTips
+                                ? QString::fromStdString(m_table->handDescription(side, i))
+                                : QString();
+        if (boxes[i]->toolTip() != tip)
+            boxes[i]->setToolTip(tip);
+        boxes[i]->setSpokenText(spokenName(side, i), spokenDescription(side, i));
+    }
+}
+
+QString TableWindow::spokenName(Side side, int box) const
+{
+    const QString place = side == Side::Player ? tr("Player tile %1").arg(box + 1)
+                                               : tr("Dealer tile %1").arg(box + 1);
+    if (!m_table->faceUp(side))
+        return tr("%1: face down").arg(place);
+    const paigow::SideTiles &tiles = m_table->tiles(side);
+    return QStringLiteral("%1: %2").arg(place, QString::fromStdString(tiles[box].text()));
+}
+
+QString TableWindow::spokenDescription(Side side, int box) const
+{
+    // A screen-reader user cannot hover for the tool tip, so the hand's
+    // description is always there while the tiles are up, whatever the
+    // Ranking Tips setting.
+    return QString::fromStdString(m_table->handDescription(side, box));
+}
+
+QString TableWindow::shownRankLine(Side side) const
+{
+    // With Tile Rank off the hands are named only once the round is settled.
+    const paigow::RankLine &line = m_table->rankLine(side);
+    if (!m_showTileRank && !line.settled)
+        return QString();
+    return QString::fromStdString(line.caption);
+}
+
+void TableWindow::showLine(QLabel *label, const QString &text)
+{
+    if (label->text() != text) {
+        label->setText(text);
+        label->repaint();
+    }
+}
+
+void TableWindow::enableCommands()
+{
+    const bool stake = m_table->isAvailable(Command::Stake);
+    for (QAction *bet : m_betActions)
+        bet->setEnabled(stake);
+    m_betMenu->menuAction()->setEnabled(stake);
+    m_betMenu->setEnabled(stake);
+
+    m_dealAction->setEnabled(m_table->isAvailable(Command::Deal));
+    const bool arrange = m_table->isAvailable(Command::Arrange);
+    m_arrangeAction->setEnabled(arrange);
+    m_hintAction->setEnabled(arrange);
+    m_doneAction->setEnabled(m_table->isAvailable(Command::Done));
+    m_resetWalletAction->setEnabled(m_table->isAvailable(Command::ResetWallet));
+}
+
+template <typename... Args>
+void TableWindow::run(void (paigow::Table::*command)(Args...), std::type_identity_t<Args>... args)
+{
+    (m_table.get()->*command)(args...);
+    // The table tells of every change as it happens, but a command it ended
+    // the game in (or ignored) may leave nothing to tell; show the final state.
+    tableChanged();
+}
+
+void TableWindow::closeEvent(QCloseEvent *event)
+{
+    // Whatever the way of closing, nothing is asked or kept. A question still
+    // open (the window system's close box stays live while it waits) ends
+    // unanswered with the table, so that no window outlives it and the
+    // program can end.
+    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        if (!dialog->isVisible())
+            continue;
+        if (auto *question = qobject_cast<MessageDialog *>(dialog))
+            question->abandon();
+        else
+            dialog->reject();
+    }
+    if (m_help)
+        m_help->unload();
+    if (m_statistics)
+        m_statistics->close();
+    event->accept();
+}
