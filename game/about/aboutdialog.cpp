@@ -151,6 +151,7 @@ void AboutDialog::load()
     setFont(gameFont(QStringLiteral("Arial"), kTitleLargestPoints, true));
     drawTitle();
     m_texts.clear();
+    m_added.clear();
     setAccessibleDescription(spokenText());
     centreOnScreen();
 }
@@ -196,17 +197,53 @@ void AboutDialog::addText(const QString &s, int l, int t, int w, int h, const QS
                        float fontSize, bool fontBold, bool fontItalic)
 {
     const QFont textFont = fontName.isEmpty() ? font() : gameFont(fontName, fontSize, fontBold, fontItalic);
-    QPainter p(&m_surface);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(textFont);
-    p.setPen(kTextColour);
     const QRect box(l, t, w, h);
-    p.setClipRect(box);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s);
-    p.end();
+    drawAddedText(s, box, textFont);
+    m_added.append({s, box, textFont});
     m_texts << s;
     setAccessibleDescription(spokenText());
     update();
+}
+
+void AboutDialog::drawAddedText(const QString &s, const QRect &box, const QFont &font)
+{
+    QPainter p(&m_surface);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(kTextColour);
+    p.setClipRect(box);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s);
+}
+
+void AboutDialog::remakeSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    m_surface = aboutpictures::background(ratio);
+    m_surface.setDevicePixelRatio(ratio);
+    drawTitle();
+    for (const AddedText &added : std::as_const(m_added))
+        drawAddedText(added.text, added.box, added.font);
+    if (m_linkHot)
+        drawPicture(aboutpictures::banner(true, ratio), QPoint(0, 0));
+    if (m_okPressed || m_okHot) {
+        const auto look = m_okPressed ? aboutpictures::ButtonLook::Down : aboutpictures::ButtonLook::Over;
+        drawPicture(aboutpictures::button(look, ratio), aboutpictures::kButtonPos);
+    }
+    update();
+}
+
+bool AboutDialog::event(QEvent *event)
+{
+    // On a screen of another ratio every picture is drawn again at that ratio.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        if (!m_surface.isNull() && m_surface.devicePixelRatio() != devicePixelRatioF())
+            remakeSurface();
+    }
+    return QDialog::event(event);
 }
 
 void AboutDialog::centreOnScreen()

@@ -16,7 +16,9 @@
 
 #include <QCursor>
 #include <QDialog>
+#include <QFont>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QStringList>
 
@@ -59,6 +61,7 @@ public:
     QString spokenText() const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -69,6 +72,10 @@ private:
     void load();
     void createHotAreas();
     void drawTitle();
+    // Draws the background, the title, the added texts and the current
+    // looks again at the window's device pixel ratio.
+    void remakeSurface();
+    void drawAddedText(const QString &s, const QRect &box, const QFont &font);
     void centreOnScreen();
     void drawPicture(const QImage &picture, QPoint at);
     void trackMouse(QPoint pos, Qt::MouseButtons buttons);
@@ -80,6 +87,12 @@ private:
     QCursor m_handCursor;
     QString m_title;
     QStringList m_texts;
+    struct AddedText {
+        QString text;
+        QRect box;
+        QFont font;
+    };
+    QList<AddedText> m_added; // kept to draw them again at another ratio
     bool m_linkHot = false;
     bool m_okPressed = false;
     bool m_okHot = false;

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QSize>
 
-// The felt texture from the resource (180 x 180, Format_RGB32).
-QImage feltTexture();
+// The felt texture from the resource, Format_RGB32: 180 x 180 at scale 1;
+// at scale 2 the texture drawn at twice the size (360 x 360 pixels, a
+// device pixel ratio of 2, so it still measures 180 x 180).
+QImage feltTexture(int scale = 1);
 
 // Tiles the felt over an area of clientSize pixels, as the table and the
 // help window lay their background: each copy is drawn at the texture's own
@@ -15,6 +17,11 @@ QImage feltTexture();
 // right and bottom edges is cut off. A twips-per-pixel of 0 takes the usual
 // 15 (96 dots per inch): copies 144 pixels apart.
 QImage tileFelt(QSize clientSize, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
+
+// The same tiling at an art scale (see pixelratio.h): the copies land where
+// they land at scale 1, and the picture has clientSize x scale pixels and a
+// device pixel ratio of scale.
+QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
 
 // The step between copies in pixels for a given twips per pixel.
 double feltStep(double twipsPerPixel);

@@ -93,14 +93,16 @@ QList<QList<Group>> rowsOf(int page)
     return rows;
 }
 
-QImage render(int page, const QImage &felt)
+QImage render(int page, const QImage &felt, int scale)
 {
+    scale = scale >= 2 ? 2 : 1;
     const QSize size = pictureSize(page);
-    QImage picture = felt.size() == size ? felt.convertToFormat(QImage::Format_RGB32)
-                                         : QImage(size, QImage::Format_RGB32);
+    const bool onFelt = felt.size() == size * scale;
+    QImage picture = onFelt ? felt.convertToFormat(QImage::Format_RGB32) : QImage(size * scale, QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
-    if (felt.size() != size)
+    picture.detach();
+    if (!onFelt)
         picture.fill(QColor(18, 86, 40));
 
     const QList<QList<Group>> rows = rowsOf(page);
@@ -109,7 +111,8 @@ QImage render(int page, const QImage &felt)
     const int rowGap = (size.height() - rowCount * kRowHeight) / (rowCount + 1);
 
     // The tiles first, straight into the picture's pixels; the library
-    // blends their rounded corners with the felt already there.
+    // blends their rounded corners with the felt already there. Places are
+    // in window pixels, the picture's pixels are `scale` times finer.
     ZANT_Surface surface{reinterpret_cast<uint32_t *>(picture.bits()), picture.width(),
                          picture.height(), static_cast<int32_t>(picture.bytesPerLine())};
     QList<QPair<QRect, QString>> captions;
@@ -123,9 +126,9 @@ QImage render(int page, const QImage &felt)
             const Group &group = row[g];
             const int x = left + g * slot;
             for (int t = 0; t < group.tiles.size(); ++t) {
-                PieceLibrary::instance().drawChineseDomino(group.tiles[t].low, group.tiles[t].high, &surface,
-                                               static_cast<uint16_t>(x + t * (ZANT_DOMINO_WIDTH + kTileGap)),
-                                               static_cast<uint16_t>(top), ZANT_Upright);
+                PieceLibrary::instance().drawChineseDominoAt(group.tiles[t].low, group.tiles[t].high, &surface,
+                                                             (x + t * (ZANT_DOMINO_WIDTH + kTileGap)) * scale,
+                                                             top * scale, ZANT_Upright, scale);
             }
             const int width = groupWidth(group);
             captions.append({QRect(x - (slot - width) / 2, top + ZANT_DOMINO_HEIGHT + kCaptionGap,
@@ -134,6 +137,7 @@ QImage render(int page, const QImage &felt)
         }
     }
 
+    picture.setDevicePixelRatio(scale);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(gameFont(QStringLiteral("Arial"), 9, true));

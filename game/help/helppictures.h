@@ -32,8 +32,11 @@ QSize pictureSize(int page);
 // The groups of a picture, row by row.
 QList<QList<Group>> rowsOf(int page);
 
-// Draws picture `page` over `felt` (which must have the picture's size; it
-// is what lies beneath the picture on the window).
-QImage render(int page, const QImage &felt);
+// Draws picture `page` over `felt` (what lies beneath the picture on the
+// window) at an art scale of 1 or 2 (pixelratio.h): the picture has its size
+// times `scale` in pixels and `scale` as its device pixel ratio, the tiles
+// drawn by the library at that scale and the captions at that resolution.
+// A felt of another size than the picture's is not used.
+QImage render(int page, const QImage &felt, int scale = 1);
 
 } // namespace helppictures

@@ -3,8 +3,10 @@
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "assets/felt.h"
+#include "assets/pixelratio.h"
 #include "assets/windowframe.h"
 #include "helppictures.h"
+#include "piecelibrary/piecelibrary.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -169,7 +172,9 @@ void HelpWindow::layOut()
 
 void HelpWindow::tileBackground()
 {
-    m_background = tileFelt(m_content->size());
+    // The library draws the tiles no finer than it can.
+    m_scale = std::min(artScaleOf(this), PieceLibrary::instance().largestScale());
+    m_background = tileFeltAt(m_content->size(), m_scale);
     QPalette palette = m_content->palette();
     palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(m_background)));
     m_content->setPalette(palette);
@@ -179,8 +184,9 @@ void HelpWindow::drawPicture(int index)
 {
     if (m_pictureDrawn[index])
         return;
-    const QImage felt = m_background.copy(m_pictures[index]->geometry());
-    m_pictures[index]->setPixmap(QPixmap::fromImage(helppictures::render(index, felt)));
+    const QRect place = m_pictures[index]->geometry();
+    const QImage felt = m_background.copy(QRect(place.topLeft() * m_scale, place.size() * m_scale));
+    m_pictures[index]->setPixmap(QPixmap::fromImage(helppictures::render(index, felt, m_scale)));
     m_pictureDrawn[index] = true;
 }
 
@@ -209,6 +215,24 @@ void HelpWindow::unload()
 {
     m_unloading = true;
     close();
+}
+
+bool HelpWindow::event(QEvent *event)
+{
+    // On a screen of another ratio the felt and the pictures are made again.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        if (m_content && std::min(artScaleOf(this), PieceLibrary::instance().largestScale()) != m_scale) {
+            tileBackground();
+            m_pictureDrawn.fill(false);
+            if (m_page < kPictures)
+                drawPicture(m_page);
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

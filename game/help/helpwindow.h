@@ -44,10 +44,12 @@ public:
     static QString howToPlayText();
 
     int currentPage() const { return m_page; }
-    // What the window's background shows: the tiled felt.
+    // What the window's background shows: the tiled felt, at the art scale
+    // of the window's screen (its device pixel ratio says which).
     const QImage &background() const { return m_background; }
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -68,6 +70,7 @@ private:
     QButtonGroup *m_pageGroup = nullptr;
 
     QImage m_background;
+    int m_scale = 1; // the art scale the felt and pictures are made at
     QMargins m_frame;
     int m_page = 0;
     bool m_unloading = false;

@@ -248,11 +248,25 @@ void MessageDialog::setVisible(bool visible)
         centreOnScreen(); // again, now that the frame is known
 }
 
+bool MessageDialog::event(QEvent *event)
+{
+    // On a screen of another ratio the icon is drawn again at that ratio.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        if (m_hasIcon && m_icon->pixmap().devicePixelRatio() != devicePixelRatioF())
+            chooseIcon(m_style);
+    }
+    return QDialog::event(event);
+}
+
 void MessageDialog::chooseIcon(int32_t style)
 {
     struct IconSpec {
         int32_t field;
-        QPixmap (*picture)();
+        QPixmap (*picture)(qreal);
         const char *name;
     };
     static const IconSpec kIcons[] = {
@@ -264,7 +278,7 @@ void MessageDialog::chooseIcon(int32_t style)
     m_hasIcon = false;
     for (const IconSpec &icon : kIcons) {
         if ((style & kIconMask) == icon.field) { // other values of the field show no icon
-            m_icon->setPixmap(icon.picture());
+            m_icon->setPixmap(icon.picture(devicePixelRatioF()));
             m_icon->setAccessibleName(tr(icon.name));
             m_icon->show();
             m_hasIcon = true;

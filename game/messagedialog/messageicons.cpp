@@ -9,11 +9,12 @@
 namespace messageicons {
 namespace {
 
-// Pictures are drawn at the screen's device pixel ratio, so they stay crisp
+// Pictures are drawn at the window's device pixel ratio, so they stay crisp
 // on dense screens while measuring 32 x 32 in window pixels.
-QPixmap blank()
+QPixmap blank(qreal ratio)
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (ratio <= 0)
+        ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QPixmap pixmap(QSize(kIconSize, kIconSize) * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
@@ -60,9 +61,9 @@ QColor markBlue() { return QColor(28, 84, 196); }
 
 } // namespace
 
-QPixmap critical()
+QPixmap critical(qreal ratio)
 {
-    QPixmap pixmap = blank();
+    QPixmap pixmap = blank(ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath disc;
@@ -81,9 +82,9 @@ QPixmap critical()
     return pixmap;
 }
 
-QPixmap question()
+QPixmap question(qreal ratio)
 {
-    QPixmap pixmap = blank();
+    QPixmap pixmap = blank(ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     drawBalloon(p);
@@ -100,9 +101,9 @@ QPixmap question()
     return pixmap;
 }
 
-QPixmap exclamation()
+QPixmap exclamation(qreal ratio)
 {
-    QPixmap pixmap = blank();
+    QPixmap pixmap = blank(ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath triangle;
@@ -125,9 +126,9 @@ QPixmap exclamation()
     return pixmap;
 }
 
-QPixmap information()
+QPixmap information(qreal ratio)
 {
-    QPixmap pixmap = blank();
+    QPixmap pixmap = blank(ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     drawBalloon(p);

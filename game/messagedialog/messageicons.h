@@ -8,9 +8,12 @@ namespace messageicons {
 
 constexpr int kIconSize = 32;
 
-QPixmap critical();    // a red disc with a white cross
-QPixmap question();    // a white speech balloon with a blue question mark
-QPixmap exclamation(); // a yellow triangle with a black exclamation mark
-QPixmap information(); // a white speech balloon with a blue letter i
+// Each picture is drawn at `ratio` device pixels per window pixel (0: the
+// application's largest screen ratio) and carries that ratio, so it measures
+// kIconSize window pixels and is drawn, not magnified, at the ratio.
+QPixmap critical(qreal ratio = 0);    // a red disc with a white cross
+QPixmap question(qreal ratio = 0);    // a white speech balloon with a blue question mark
+QPixmap exclamation(qreal ratio = 0); // a yellow triangle with a black exclamation mark
+QPixmap information(qreal ratio = 0); // a white speech balloon with a blue letter i
 
 } // namespace messageicons

@@ -54,6 +54,15 @@ bool bind(void *handle, const char *name, F &slot, std::string *reason)
     return slot != nullptr;
 }
 
+template <typename F>
+void bindOptional(void *handle, const char *name, F &slot)
+{
+    slot = reinterpret_cast<F>(dlsym(handle, name));
+}
+
+// The 2.0 exports take unsigned 16-bit positions.
+bool fitsUnsigned16(int32_t v) { return v >= 0 && v <= 0xFFFF; }
+
 } // namespace
 
 PieceLibrary &PieceLibrary::instance()
@@ -96,6 +105,15 @@ bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
                     && bind(handle, "ZANT_DealADomino", e.dealADomino, &reason)
                     && bind(handle, "ZANT_DrawChineseDomino", e.drawChineseDomino, &reason)
                     && bind(handle, "ZANT_DrawDominoBacking", e.drawDominoBacking, &reason);
+    if (ok) {
+        // Both or neither: drawing at scale 2 needs the faces and the backs.
+        bindOptional(handle, "ZANT_DrawChineseDominoAt", e.drawChineseDominoAt);
+        bindOptional(handle, "ZANT_DrawDominoBackingAt", e.drawDominoBackingAt);
+        if (!e.drawChineseDominoAt || !e.drawDominoBackingAt) {
+            e.drawChineseDominoAt = nullptr;
+            e.drawDominoBackingAt = nullptr;
+        }
+    }
     if (!ok) {
         if (handle)
             dlclose(handle);
@@ -139,4 +157,32 @@ int16_t PieceLibrary::drawChineseDomino(int16_t first, int16_t second, const ZAN
 int16_t PieceLibrary::drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
 {
     return exports().drawDominoBacking(surface, x, y, orientation);
+}
+
+int PieceLibrary::largestScale()
+{
+    return exports().drawChineseDominoAt ? ZANT_LARGEST_SCALE : 1;
+}
+
+int16_t PieceLibrary::drawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x,
+                                          int32_t y, int16_t orientation, int32_t scale)
+{
+    const Exports &e = exports();
+    if (e.drawChineseDominoAt)
+        return e.drawChineseDominoAt(first, second, surface, x, y, orientation, scale);
+    if (scale != 1 || !fitsUnsigned16(x) || !fitsUnsigned16(y))
+        return surface ? ZANT_StatusBadArgument : ZANT_StatusNullArgument;
+    return e.drawChineseDomino(first, second, surface, static_cast<uint16_t>(x), static_cast<uint16_t>(y),
+                               orientation);
+}
+
+int16_t PieceLibrary::drawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y, int16_t orientation,
+                                          int32_t scale)
+{
+    const Exports &e = exports();
+    if (e.drawDominoBackingAt)
+        return e.drawDominoBackingAt(surface, x, y, orientation, scale);
+    if (scale != 1 || !fitsUnsigned16(x) || !fitsUnsigned16(y))
+        return surface ? ZANT_StatusBadArgument : ZANT_StatusNullArgument;
+    return e.drawDominoBacking(surface, static_cast<uint16_t>(x), static_cast<uint16_t>(y), orientation);
 }

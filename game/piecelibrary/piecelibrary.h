@@ -4,7 +4,8 @@
 // libzantcard.so.2 beside the program, then in ../lib, then on the system's
 // search path. If it cannot be loaded, or lacks an export, the failure
 // handler runs (by default it prints the reason and exits with status 1);
-// it never returns into the caller. The library keeps one shoe per process,
+// it never returns into the caller. The drawing at a scale of library 2.1
+// is optional: a 2.0 library lacks it and the game draws at scale 1. The library keeps one shoe per process,
 // so the game has one PieceLibrary, instance().
 #pragma once
 
@@ -43,6 +44,19 @@ public:
                               uint16_t y, int16_t orientation);
     int16_t drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation);
 
+    // The largest scale the bound library draws at: ZANT_LARGEST_SCALE for
+    // a 2.1 library, 1 for a 2.0 library, which lacks the "...At" exports.
+    int largestScale();
+    // Drawing at a scale, with signed positions. Without the 2.1 exports,
+    // scale 1 goes to the 2.0 export (a position it cannot take, left of or
+    // above the surface or beyond 65535, draws nothing and returns
+    // ZANT_StatusBadArgument), and any other scale returns
+    // ZANT_StatusBadArgument.
+    int16_t drawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x, int32_t y,
+                                int16_t orientation, int32_t scale);
+    int16_t drawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y, int16_t orientation,
+                                int32_t scale);
+
 private:
     struct Exports {
         int16_t (*addChineseDominoesToShoe)() = nullptr;
@@ -51,6 +65,10 @@ private:
         int16_t (*drawChineseDomino)(int16_t, int16_t, const ZANT_Surface *, uint16_t, uint16_t,
                                      int16_t) = nullptr;
         int16_t (*drawDominoBacking)(const ZANT_Surface *, uint16_t, uint16_t, int16_t) = nullptr;
+        // Optional (since 2.1): null when the library lacks them.
+        int16_t (*drawChineseDominoAt)(int16_t, int16_t, const ZANT_Surface *, int32_t, int32_t, int16_t,
+                                       int32_t) = nullptr;
+        int16_t (*drawDominoBackingAt)(const ZANT_Surface *, int32_t, int32_t, int16_t, int32_t) = nullptr;
     };
 
     PieceLibrary();

@@ -1,7 +1,17 @@
 #include "tablesurface.h"
 
+#include "assets/felt.h"
+#include "assets/pixelratio.h"
+
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+} // namespace
 
 TableSurface::TableSurface(QWidget *parent)
     : QWidget(parent)
@@ -12,7 +22,25 @@ TableSurface::TableSurface(QWidget *parent)
 void TableSurface::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_sharp = QImage();
     update();
+}
+
+QImage TableSurface::pictureAt(int scale)
+{
+    if (scale < 2 || m_picture.isNull())
+        return m_picture;
+    if (m_sharp.isNull() || m_sharp.devicePixelRatio() != scale) {
+        // The copies are placed in window pixels from the screen's twips
+        // per pixel, as the table laid them.
+        double twipsX = 0, twipsY = 0;
+        if (const QScreen *s = screen()) {
+            twipsX = kTwipsPerInch / s->logicalDotsPerInchX();
+            twipsY = kTwipsPerInch / s->logicalDotsPerInchY();
+        }
+        m_sharp = tileFeltAt(m_picture.size(), scale, twipsX, twipsY);
+    }
+    return m_sharp;
 }
 
 void TableSurface::paintEvent(QPaintEvent *event)
@@ -21,5 +49,7 @@ void TableSurface::paintEvent(QPaintEvent *event)
     // Whatever the picture does not cover (none once laid out) stays the
     // window's own colour rather than garbage.
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    painter.drawImage(event->rect(), m_picture, event->rect());
+    const int scale = artScaleOf(this);
+    const QRect area = event->rect();
+    painter.drawImage(area, pictureAt(scale), QRect(area.topLeft() * scale, area.size() * scale));
 }

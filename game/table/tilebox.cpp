@@ -1,10 +1,15 @@
 #include "tilebox.h"
 
+#include "tablesurface.h"
+
+#include "assets/pixelratio.h"
 #include "piecelibrary/piecelibrary.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,11 +30,7 @@ TileBox::TileBox(int16_t orientation, QWidget *parent)
     // The surface covers every pixel of the box, so Qt need not clear it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    // The system's window colour shows until the felt is copied in.
-    m_surface = QImage(orientation == ZANT_Upright ? QSize(ZANT_DOMINO_WIDTH, ZANT_DOMINO_HEIGHT)
-                                                   : QSize(ZANT_DOMINO_HEIGHT, ZANT_DOMINO_WIDTH),
-                       QImage::Format_RGB32);
-    m_surface.fill(palette().color(QPalette::Base));
+    makeSurface(artScaleOf(this));
 
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&tileBoxAccessible);
@@ -50,8 +51,9 @@ void TileBox::setSpokenText(const QString &name, const QString &description)
 
 void TileBox::setBackground(const QImage &beneath)
 {
-    m_surface = beneath.convertToFormat(QImage::Format_RGB32).copy();
+    m_beneath = beneath.convertToFormat(QImage::Format_RGB32).copy();
     m_shown = Shown::Felt;
+    makeSurface(artScaleOf(this));
     repaint();
 }
 
@@ -67,24 +69,68 @@ void TileBox::showBack()
         redraw(Shown::Back, 0, 0);
 }
 
-void TileBox::redraw(Shown shown, int16_t low, int16_t high)
+int TileBox::drawingScale() const
+{
+    return std::min(artScaleOf(this), PieceLibrary::instance().largestScale());
+}
+
+void TileBox::makeSurface(int scale)
+{
+    const QSize size = m_orientation == ZANT_Upright ? QSize(ZANT_DOMINO_WIDTH, ZANT_DOMINO_HEIGHT)
+                                                     : QSize(ZANT_DOMINO_HEIGHT, ZANT_DOMINO_WIDTH);
+    if (m_beneath.isNull()) {
+        // The system's window colour shows until the felt is copied in.
+        m_surface = QImage(size * scale, QImage::Format_RGB32);
+        m_surface.fill(palette().color(QPalette::Base));
+    } else if (scale == 1) {
+        m_surface = m_beneath;
+    } else {
+        // Beneath a box on the table lies the table's felt, which the table
+        // makes at the scale too; anything else is magnified.
+        auto *table = qobject_cast<TableSurface *>(parentWidget());
+        if (table && table->picture().copy(geometry()) == m_beneath)
+            m_surface = table->pictureAt(scale).copy(QRect(pos() * scale, m_beneath.size() * scale));
+        else
+            m_surface = m_beneath.scaled(m_beneath.size() * scale, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+        m_surface = m_surface.convertToFormat(QImage::Format_RGB32);
+    }
+    m_surface.setDevicePixelRatio(scale);
+    m_scale = scale;
+}
+
+void TileBox::drawPiece()
 {
     // bits() detaches the image, so the library writes into this box alone.
     const ZANT_Surface target{reinterpret_cast<uint32_t *>(m_surface.bits()), m_surface.width(),
                               m_surface.height(), static_cast<int32_t>(m_surface.bytesPerLine())};
-    if (shown == Shown::Face)
-        PieceLibrary::instance().drawChineseDomino(low, high, &target, 0, 0, m_orientation);
-    else
-        PieceLibrary::instance().drawDominoBacking(&target, 0, 0, m_orientation);
+    if (m_shown == Shown::Face)
+        PieceLibrary::instance().drawChineseDominoAt(m_low, m_high, &target, 0, 0, m_orientation, m_scale);
+    else if (m_shown == Shown::Back)
+        PieceLibrary::instance().drawDominoBackingAt(&target, 0, 0, m_orientation, m_scale);
+}
+
+void TileBox::redraw(Shown shown, int16_t low, int16_t high)
+{
     m_shown = shown;
     m_low = low;
     m_high = high;
+    const int scale = drawingScale();
+    if (scale != m_scale)
+        makeSurface(scale);
+    drawPiece();
     repaint();
 }
 
 void TileBox::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    // The box may have moved to a screen of another ratio since it drew.
+    const int scale = m_shown == Shown::Felt ? artScaleOf(this) : drawingScale();
+    if (scale != m_scale) {
+        makeSurface(scale);
+        drawPiece();
+    }
     QPainter painter(this);
     painter.drawImage(rect(), m_surface);
 }

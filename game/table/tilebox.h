@@ -2,6 +2,10 @@
 // the piece library draws into and the box repaints from; nothing is drawn
 // again when the box is merely exposed. Assistive tools see it as a picture
 // whose name and description say what it shows (see setSpokenText).
+// The surface is made at the art scale of the box's screen (pixelratio.h):
+// on a 200 % screen the library draws the tile at twice the size over the
+// felt at twice the size, and a move to a screen of another ratio makes it
+// again at the next paint.
 #pragma once
 
 #include <QImage>
@@ -33,7 +37,8 @@ public:
     // and description (the hand's). Tells them of each change.
     void setSpokenText(const QString &name, const QString &description);
 
-    // What the box holds now, for views and tests.
+    // What the box holds now, for views and tests: the box's size times
+    // the art scale in pixels, with that scale as its device pixel ratio.
     const QImage &surface() const { return m_surface; }
 
 protected:
@@ -43,9 +48,16 @@ private:
     enum class Shown { Felt, Back, Face };
 
     void redraw(Shown shown, int16_t low, int16_t high);
+    // The scale of the screen, as far as the library draws it.
+    int drawingScale() const;
+    // The surface at `scale` from the picture beneath, then what it shows.
+    void makeSurface(int scale);
+    void drawPiece();
 
     int16_t m_orientation;
+    QImage m_beneath; // as given, at scale 1
     QImage m_surface;
+    int m_scale = 1;
     Shown m_shown = Shown::Felt;
     int16_t m_low = 0;
     int16_t m_high = 0;
