@@ -5,13 +5,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
-
-namespace {
-
-constexpr double kTwipsPerInch = 1440.0;
-
-} // namespace
 
 TableSurface::TableSurface(QWidget *parent)
     : QWidget(parent)
@@ -31,14 +24,8 @@ QImage TableSurface::pictureAt(int scale)
     if (scale < 2 || m_picture.isNull())
         return m_picture;
     if (m_sharp.isNull() || m_sharp.devicePixelRatio() != scale) {
-        // The copies are placed in window pixels from the screen's twips
-        // per pixel, as the table laid them.
-        double twipsX = 0, twipsY = 0;
-        if (const QScreen *s = screen()) {
-            twipsX = kTwipsPerInch / s->logicalDotsPerInchX();
-            twipsY = kTwipsPerInch / s->logicalDotsPerInchY();
-        }
-        m_sharp = tileFeltAt(m_picture.size(), scale, twipsX, twipsY);
+        // The copies land where the table laid them at scale 1.
+        m_sharp = tileFeltAt(m_picture.size(), scale);
     }
     return m_sharp;
 }

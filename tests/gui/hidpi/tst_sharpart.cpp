@@ -9,8 +9,8 @@
 #include "assets/pixelratio.h"
 #include "help/helppictures.h"
 #include "help/helpwindow.h"
-#include "mainwindow/tablesurface.h"
-#include "mainwindow/tilebox.h"
+#include "table/tablesurface.h"
+#include "table/tilebox.h"
 #include "messagedialog/messagedialog.h"
 #include "messagedialog/messageicons.h"
 
