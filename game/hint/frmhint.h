@@ -16,7 +16,7 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class PairingTable;
 
 class frmHint : public QDialog
 {
@@ -72,7 +72,7 @@ private:
     int m_chosen = -1;
 
     QLabel *lblStake = nullptr;
-    QTableWidget *grdPairings = nullptr;
+    PairingTable *grdPairings = nullptr;
     QLabel *lblNote = nullptr;
     QPushButton *cmdUse = nullptr;
     QPushButton *cmdCancel = nullptr;

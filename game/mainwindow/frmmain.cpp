@@ -7,6 +7,8 @@
 #include "piecelibrary/piecelibrary.h"
 #include "help/helpwindow.h"
 #include "hint/frmhint.h"
+#include "dealnumber/dealnumberdialog.h"
+#include "roundreview/roundreviewdialog.h"
 #include "tablesurface.h"
 #include "tilebox.h"
 
@@ -83,6 +85,7 @@ frmMain::frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget 
     createLabels();
     createTileBoxes();
     createMenus();
+    createDealAndReviewItems();
 
     m_table->onChanged([this] { tableChanged(); });
     m_sessionStatistics.follow(*m_table);
@@ -91,6 +94,12 @@ frmMain::frmMain(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget 
             m_statistics->showFigures();
     });
     m_table->onGameEnded([this] { emit gameEnded(); });
+    m_coach.follow(*m_table);
+    m_sessionStatistics.follow(m_coach);
+    m_coach.onReviewed([this](const paigow::RoundReview &) {
+        if (m_statistics)
+            m_statistics->showFigures();
+    });
     // Every key typed while this window is active passes here first.
     qApp->installEventFilter(this);
 }
@@ -468,6 +477,7 @@ void frmMain::showCommandStates()
     mnuDone->setEnabled(done);
     mnuHint->setEnabled(arrange);
     mnuNew->setEnabled(m_table->isAvailable(Command::ResetWallet));
+    showDealAndReviewStates();
 }
 
 template <typename... Args>
@@ -543,4 +553,73 @@ void frmMain::closeEvent(QCloseEvent *event)
     if (m_statistics)
         m_statistics->close();
     event->accept();
+}
+
+// ---- numbered deals and the review of the last round ------------------------
+
+void frmMain::createDealAndReviewItems()
+{
+    // In the Game menu between Reset Wallet and the separator above Exit.
+    QAction *beforeExit = nullptr;
+    for (QAction *item : mnuGame->actions()) {
+        if (item->objectName() == QLatin1String("mnuS4"))
+            beforeExit = item;
+    }
+    mnuGame->insertSeparator(beforeExit);
+    mnuDealNumber = new QAction(tr("Play Deal &Number..."), this);
+    mnuDealNumber->setObjectName(QStringLiteral("mnuDealNumber"));
+    mnuReplayDeal = new QAction(tr("&Replay Last Deal"), this);
+    mnuReplayDeal->setObjectName(QStringLiteral("mnuReplayDeal"));
+    mnuGame->insertActions(beforeExit, {mnuDealNumber, mnuReplayDeal});
+    connect(mnuDealNumber, &QAction::triggered, this, &frmMain::chooseDealNumber);
+    connect(mnuReplayDeal, &QAction::triggered, this, &frmMain::replayLastDeal);
+
+    // In the Action menu after the hint.
+    mnuReview = mnuAction->addAction(tr("&Review Last Round"));
+    mnuReview->setObjectName(QStringLiteral("mnuReview"));
+    connect(mnuReview, &QAction::triggered, this, &frmMain::reviewLastRound);
+
+    for (QAction *item : {mnuDealNumber, mnuReplayDeal, mnuReview})
+        item->setEnabled(false);
+}
+
+void frmMain::showDealAndReviewStates()
+{
+    mnuDealNumber->setEnabled(m_table->canChooseNextDeal());
+    mnuReplayDeal->setEnabled(m_table->canReplayLastDeal());
+    mnuReview->setEnabled(m_coach.lastReview() && m_table->isAvailable(Command::Stake));
+    if (!m_table->hasEnded() && !m_table->canNumberDeals()) {
+        const QString why = tr("Numbered deals need version 2.1 or later of the piece library.");
+        for (QAction *item : {mnuDealNumber, mnuReplayDeal}) {
+            item->setToolTip(why);
+            item->setStatusTip(why);
+        }
+        mnuGame->setToolTipsVisible(true);
+    }
+}
+
+void frmMain::chooseDealNumber()
+{
+    if (!m_table->canChooseNextDeal())
+        return;
+    const std::optional<uint32_t> number =
+        DealNumberDialog::askDealNumber(m_table->queuedDeal().value_or(m_table->dealNumber()), this);
+    activateWindow();
+    if (number)
+        m_table->queueDeal(*number);
+    tableChanged();
+}
+
+void frmMain::replayLastDeal()
+{
+    m_table->replayLastDeal();
+    tableChanged();
+}
+
+void frmMain::reviewLastRound()
+{
+    if (!mnuReview->isEnabled() || !m_coach.lastReview())
+        return;
+    RoundReviewDialog::showReview(*m_coach.lastReview(), this);
+    activateWindow();
 }

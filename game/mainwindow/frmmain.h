@@ -14,6 +14,7 @@
 
 #include "help/helpwindow.h"
 #include "statistics/frmstatistics.h"
+#include "rules/round_review.h"
 #include "rules/statistics.h"
 #include "rules/table.h"
 
@@ -64,6 +65,8 @@ public:
     frmStatistics *statisticsWindow() const { return m_statistics; }
     // This session's results, counted from every round the table settles.
     const paigow::SessionStatistics &sessionStatistics() const { return m_sessionStatistics; }
+    // The review of every round the table settles.
+    const paigow::Coach &coach() const { return m_coach; }
 
 signals:
     // The broke ending has been announced: the game takes no more commands.
@@ -116,6 +119,7 @@ private:
     static void clickIfEnabled(QPushButton *button);
 
     paigow::SessionStatistics m_sessionStatistics;
+    paigow::Coach m_coach;
     std::unique_ptr<paigow::Table> m_table;
 
     TableSurface *m_surface = nullptr;
@@ -151,4 +155,18 @@ private:
     bool m_shownOnce = false;
     bool m_showTileRank = true;
     bool m_showRankingTips = true;
+
+    // ---- numbered deals and the review of the last round --------------------
+    // Game > Play Deal Number... and Replay Last Deal while betting (when the
+    // piece library can number deals); Action > Review Last Round once a
+    // round has been settled, until the next deal.
+    void createDealAndReviewItems();
+    void showDealAndReviewStates();
+    void chooseDealNumber();
+    void replayLastDeal();
+    void reviewLastRound();
+
+    QAction *mnuDealNumber = nullptr;
+    QAction *mnuReplayDeal = nullptr;
+    QAction *mnuReview = nullptr;
 };

@@ -103,6 +103,9 @@ bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
             *message = std::string("cannot use the piece library ") + kLibraryName + ": " + reason;
         return false;
     }
+    // Exports the game can do without.
+    e.emptyShoe = reinterpret_cast<void (*)()>(dlsym(handle, "ZANT_EmptyShoe"));
+    e.seedShoe = reinterpret_cast<void (*)(uint64_t)>(dlsym(handle, "ZANT_SeedShoe"));
     m_exports = e;
     m_loaded = true;
     return true;
@@ -139,4 +142,22 @@ int16_t PieceLibrary::drawChineseDomino(int16_t first, int16_t second, const ZAN
 int16_t PieceLibrary::drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
 {
     return exports().drawDominoBacking(surface, x, y, orientation);
+}
+
+bool PieceLibrary::canSeedShoe()
+{
+    const Exports &e = exports();
+    return e.seedShoe && e.emptyShoe;
+}
+
+void PieceLibrary::emptyShoe()
+{
+    if (const auto empty = exports().emptyShoe)
+        empty();
+}
+
+void PieceLibrary::seedShoe(uint64_t seed)
+{
+    if (const auto seedWith = exports().seedShoe)
+        seedWith(seed);
 }

@@ -4,7 +4,9 @@
 // libzantcard.so.2 beside the program, then in ../lib, then on the system's
 // search path. If it cannot be loaded, or lacks an export, the failure
 // handler runs (by default it prints the reason and exits with status 1);
-// it never returns into the caller. The library keeps one shoe per process,
+// it never returns into the caller. Exports of later versions that the game
+// can do without (seeding the shoe, since 2.1) are bound when present; a
+// library without them still plays. The library keeps one shoe per process,
 // so the game has one PieceLibrary, instance().
 #pragma once
 
@@ -43,6 +45,12 @@ public:
                               uint16_t y, int16_t orientation);
     int16_t drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation);
 
+    // Whether the library can seed its shoe (ZANT_SeedShoe, 2.1 and later).
+    bool canSeedShoe();
+    // Empties the shoe; seeds it when the library can, else does nothing.
+    void emptyShoe();
+    void seedShoe(uint64_t seed);
+
 private:
     struct Exports {
         int16_t (*addChineseDominoesToShoe)() = nullptr;
@@ -51,6 +59,9 @@ private:
         int16_t (*drawChineseDomino)(int16_t, int16_t, const ZANT_Surface *, uint16_t, uint16_t,
                                      int16_t) = nullptr;
         int16_t (*drawDominoBacking)(const ZANT_Surface *, uint16_t, uint16_t, int16_t) = nullptr;
+        // Optional: null when the library lacks them.
+        void (*emptyShoe)() = nullptr;
+        void (*seedShoe)(uint64_t) = nullptr;
     };
 
     PieceLibrary();

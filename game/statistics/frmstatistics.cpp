@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kReturnDecimals = 3;
 constexpr int kShareDecimals = 1;
+constexpr int kCentDecimals = 2;
 
 const char *const kFigureCaptions[frmStatistics::FigureCount] = {
     QT_TRANSLATE_NOOP("frmStatistics", "Rounds played:"),
@@ -23,6 +24,9 @@ const char *const kFigureCaptions[frmStatistics::FigureCount] = {
     QT_TRANSLATE_NOOP("frmStatistics", "Biggest win:"),
     QT_TRANSLATE_NOOP("frmStatistics", "Money staked:"),
     QT_TRANSLATE_NOOP("frmStatistics", "Return per dollar staked:"),
+    QT_TRANSLATE_NOOP("frmStatistics", "Best pairing played:"),
+    QT_TRANSLATE_NOOP("frmStatistics", "Expected dollars given away:"),
+    QT_TRANSLATE_NOOP("frmStatistics", "Last deal number:"),
 };
 
 QString dollars(int64_t amount)
@@ -103,4 +107,23 @@ void frmStatistics::showFigures()
         lblFigure[FigureReturn]->setText(
             perDollar < 0 ? tr("-$%1 per $1").arg(amount) : tr("+$%1 per $1").arg(amount));
     }
+    showCoachFigures();
+}
+
+void frmStatistics::showCoachFigures()
+{
+    const paigow::SessionStatistics &s = m_statistics;
+    if (s.reviewedRounds() == 0) {
+        lblFigure[FigureBestPairing]->setText(tr("none yet"));
+    } else {
+        lblFigure[FigureBestPairing]->setText(
+            tr("%1 of %2 rounds (%3%)")
+                .arg(s.bestPairingRounds())
+                .arg(s.reviewedRounds())
+                .arg(100.0 * s.bestPairingRounds() / s.reviewedRounds(), 0, 'f', kShareDecimals));
+    }
+    lblFigure[FigureGivenAway]->setText(
+        QStringLiteral("$%1").arg(s.expectedGivenAway(), 0, 'f', kCentDecimals));
+    lblFigure[FigureDealNumber]->setText(s.lastDealNumber() != 0 ? QString::number(s.lastDealNumber())
+                                                                 : tr("none yet"));
 }

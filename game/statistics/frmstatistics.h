@@ -2,7 +2,9 @@
 //
 // Rounds played, wins, pushes and losses, the money won and lost, the biggest
 // win, the money staked and the return per dollar staked, kept from the start
-// of the program (nothing is saved between runs). The window shows a session's
+// of the program (nothing is saved between runs), and from the coach: how
+// often the best pairing was played, the expected dollars the other pairings
+// gave away, and the last round's deal number. The window shows a session's
 // statistics that it does not own; whoever counts a new round tells it with
 // showFigures(). Its close box only hides it.
 #pragma once
@@ -31,6 +33,9 @@ public:
         FigureBiggestWin,
         FigureStaked,
         FigureReturn,
+        FigureBestPairing,
+        FigureGivenAway,
+        FigureDealNumber,
         FigureCount
     };
 
@@ -48,6 +53,7 @@ public:
 
 private:
     void createControls();
+    void showCoachFigures();
 
     const paigow::SessionStatistics &m_statistics;
     std::array<QLabel *, FigureCount> lblFigure{};
