@@ -394,6 +394,9 @@ void tst_frmMain::menusHaveTheirCaptionsAndStartStates()
         std::vector<Item> items;
     } menus[] = {
         {"mnuGame", "&Game", {{"mnuNew", "Reset &Wallet", true, false}, {"", "", true, false},
+                              {"mnuDealNumber", "Play Deal &Number...", false, false},
+                              {"mnuReplayDeal", "&Replay Last Deal", false, false},
+                              {"", "", true, false},
                               {"mnuExit", "E&xit", true, false}}},
         {"mnuBet", "&Bet", {{"mnu05", "$&5", true, false}, {"mnu10", "$1&0", true, false},
                             {"mnu15", "$&15", true, false}, {"mnu20", "$&20", true, false},
@@ -402,7 +405,8 @@ void tst_frmMain::menusHaveTheirCaptionsAndStartStates()
                                   {"mnuArrange", "&Arrange Tiles", false, false},
                                   {"mnuDone", "&Done Arranging Tiles", false, false},
                                   {"", "", true, false},
-                                  {"mnuHint", "&Hint", false, false}}},
+                                  {"mnuHint", "&Hint", false, false},
+                                  {"mnuReview", "&Review Last Round", false, false}}},
         {"mnuView", "&View", {{"mnuRank", "&Tile Rank", true, true},
                               {"mnuTips", "&Ranking Tips", true, true},
                               {"", "", true, false},
