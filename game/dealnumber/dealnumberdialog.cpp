@@ -17,7 +17,8 @@ constexpr int kMaximumTyped = 20;
 
 } // namespace
 
-DealNumberDialog::DealNumberDialog(uint32_t suggested, QWidget *parent) : QDialog(parent)
+DealNumberDialog::DealNumberDialog(uint32_t suggested, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("DealNumberDialog"));
     setWindowTitle(tr("Play Deal Number"));
@@ -92,4 +93,7 @@ void DealNumberDialog::tryAccept()
     accept();
 }
 
-QString DealNumberDialog::problemText() const { return lblProblem->text(); }
+QString DealNumberDialog::problemText() const
+{
+    return lblProblem->text();
+}

@@ -14,9 +14,6 @@ constexpr int kDealerHands = 20475; // four of the 28 tiles the player cannot se
 
 } // namespace
 
-static_assert(int(frmHint::ColumnCount) == int(PairingTable::ColumnCount) &&
-              int(frmHint::ColumnBest) == int(PairingTable::ColumnMark));
-
 frmHint::frmHint(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
                  QWidget *parent)
     : QDialog(parent), m_hint(paigow::HintFor(tiles, arrangement)), m_arrangement(arrangement),

@@ -15,17 +15,18 @@ constexpr int kDollarDecimals = 2;
 QString handText(const paigow::SideTiles &tiles, int first)
 {
     const paigow::Hand hand = paigow::HandAt(tiles, first);
-    return QString::fromStdString(hand.first.text() + " " + hand.second.text() + ": " +
-                                  paigow::RankHand(hand).name);
+    return QString::fromStdString(hand.first.text() + " " + hand.second.text() + ": "
+                                  + paigow::RankHand(hand).name);
 }
 
 } // namespace
 
-PairingTable::PairingTable(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
+PairingTable::PairingTable(QWidget *parent)
+    : QTableWidget(0, ColumnCount, parent)
 {
     setAccessibleName(tr("Pairings"));
-    setHorizontalHeaderLabels({tr("Pairing"), tr("Low hand"), tr("High hand"), tr("Win"),
-                               tr("Push"), tr("Lose"), tr("Expected"), QString()});
+    setHorizontalHeaderLabels({tr("Pairing"), tr("Low hand"), tr("High hand"), tr("Win"), tr("Push"),
+                               tr("Lose"), tr("Expected"), QString()});
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

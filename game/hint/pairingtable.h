@@ -37,8 +37,8 @@ public:
     // Fills the three rows of a valid hint; the row `bold` (the best one) is
     // written in bold. The grid then takes the room it needs to show every
     // row and column without scrolling.
-    void showPairings(const paigow::Hint &hint, int16_t bet, const RowTexts &names,
-                      const RowTexts &marks, int bold);
+    void showPairings(const paigow::Hint &hint, int16_t bet, const RowTexts &names, const RowTexts &marks,
+                      int bold);
 
     QString cellText(int row, int column) const;
 

@@ -15,8 +15,8 @@ QString sideText(const paigow::SideTiles &tiles)
 {
     const auto hand = [&tiles](int first) {
         const paigow::Hand h = paigow::HandAt(tiles, first);
-        return QString::fromStdString(h.first.text() + " " + h.second.text() + " (" +
-                                      paigow::RankHand(h).name + ")");
+        return QString::fromStdString(h.first.text() + " " + h.second.text() + " (" + paigow::RankHand(h).name
+                                      + ")");
     };
     return QStringLiteral("%1 and %2").arg(hand(paigow::kLowHandFirst), hand(paigow::kHighHandFirst));
 }
@@ -24,7 +24,8 @@ QString sideText(const paigow::SideTiles &tiles)
 } // namespace
 
 RoundReviewDialog::RoundReviewDialog(const paigow::RoundReview &review, QWidget *parent)
-    : QDialog(parent), m_review(review)
+    : QDialog(parent)
+    , m_review(review)
 {
     setObjectName(QStringLiteral("RoundReviewDialog"));
     setWindowTitle(tr("Review of the Last Round"));
@@ -117,8 +118,23 @@ void RoundReviewDialog::fillTexts()
     }
 }
 
-QString RoundReviewDialog::summaryText() const { return lblSummary->text(); }
-QString RoundReviewDialog::dealerText() const { return lblDealer->text(); }
-QString RoundReviewDialog::verdictText() const { return lblVerdict->text(); }
-int RoundReviewDialog::rowCount() const { return grdPairings->rowCount(); }
-QString RoundReviewDialog::cellText(int row, int column) const { return grdPairings->cellText(row, column); }
+QString RoundReviewDialog::summaryText() const
+{
+    return lblSummary->text();
+}
+QString RoundReviewDialog::dealerText() const
+{
+    return lblDealer->text();
+}
+QString RoundReviewDialog::verdictText() const
+{
+    return lblVerdict->text();
+}
+int RoundReviewDialog::rowCount() const
+{
+    return grdPairings->rowCount();
+}
+QString RoundReviewDialog::cellText(int row, int column) const
+{
+    return grdPairings->cellText(row, column);
+}

@@ -38,7 +38,8 @@ const char *DealNumberProblemText(DealNumberProblem problem);
 
 // The numbers of the deals: a queue of one for the next deal, the last
 // number dealt, and a generator for the rest.
-class DealNumbers {
+class DealNumbers
+{
 public:
     // Draws from the operating system's randomness.
     DealNumbers();

@@ -8,8 +8,7 @@ bool RoundReview::playedBest() const
         return false;
     // Whole dollars over the same cases: equal sums are equal averages,
     // without the doubt of comparing two divisions.
-    return NetDollars(hint.pairings[chosen].tally, stake) ==
-           NetDollars(hint.pairings[best].tally, stake);
+    return NetDollars(hint.pairings[chosen].tally, stake) == NetDollars(hint.pairings[best].tally, stake);
 }
 
 RoundReview ReviewRound(const SettledRound &round)
@@ -18,8 +17,8 @@ RoundReview ReviewRound(const SettledRound &round)
     review.dealNumber = round.dealNumber;
     review.stake = round.stake;
     review.chosen = round.playerArrangement >= 0 && round.playerArrangement < kArrangements
-                        ? round.playerArrangement
-                        : 0;
+        ? round.playerArrangement
+        : 0;
     review.playerFinal = round.playerFinal;
     review.dealerFinal = round.dealerFinal;
     review.dealerPlay = round.play;

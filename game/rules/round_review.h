@@ -48,7 +48,8 @@ struct RoundReview {
 RoundReview ReviewRound(const SettledRound &round);
 
 // Reviews every round a table settles and keeps the last review.
-class Coach {
+class Coach
+{
 public:
     // The coach must outlive the table.
     void follow(Table &table);

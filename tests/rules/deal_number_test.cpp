@@ -50,7 +50,8 @@ TEST(DealNumberText, AcceptsDigitsInRangeAndNamesEveryOtherProblem)
     }
 }
 
-class NumberedDeals : public ::testing::Test {
+class NumberedDeals : public ::testing::Test
+{
 protected:
     void SetUp() override { table.startPlay(); }
 
@@ -105,8 +106,7 @@ TEST_F(NumberedDeals, OneNumberDealsTheSameTilesWhateverCameBefore)
     table.stake(5);
     ASSERT_TRUE(table.queueDeal(12345));
     table.stake(20);
-    EXPECT_EQ(SideText(table.tiles(Side::Player)) + " | " + SideText(table.tiles(Side::Dealer)),
-              first);
+    EXPECT_EQ(SideText(table.tiles(Side::Player)) + " | " + SideText(table.tiles(Side::Dealer)), first);
     EXPECT_EQ(table.dealNumber(), 12345u);
 }
 

@@ -36,9 +36,9 @@ Counted CountByHand(const SideTiles &dealt, int16_t stake)
     for (int k = 0; k < kArrangements; ++k) {
         // A win pays the stake less the house's $1; a loss costs the stake.
         counted.net[k] = tallies[k].wins * (stake - 1) - tallies[k].losses * stake;
-        const bool better = counted.best < 0 || counted.net[k] > counted.net[counted.best] ||
-                            (counted.net[k] == counted.net[counted.best] &&
-                             tallies[k].losses < tallies[counted.best].losses);
+        const bool better = counted.best < 0 || counted.net[k] > counted.net[counted.best]
+            || (counted.net[k] == counted.net[counted.best]
+                && tallies[k].losses < tallies[counted.best].losses);
         if (better)
             counted.best = k;
         if (counted.worst < 0 || counted.net[k] < counted.net[counted.worst])
@@ -67,17 +67,15 @@ struct FixedDeal {
 TEST(RoundReview, FiguresOfAFixedDealMatchACountOverEveryDealerHand)
 {
     const FixedDeal deals[] = {
-        {"5/5 2/5 1/2 1/4", "6/6 4/4 4/5 3/6", 25, 0},
-        {"5/5 2/5 1/2 1/4", "6/6 4/4 4/5 3/6", 25, 2},
-        {"2/3 5/6 1/1 1/1", "6/6 4/4 4/5 3/6", 5, 1},
-        {"6/6 3/4 1/3 4/6", "2/2 5/6 1/6 3/3", 10, 0},
+        {"5/5 2/5 1/2 1/4", "6/6 4/4 4/5 3/6", 25, 0}, {"5/5 2/5 1/2 1/4", "6/6 4/4 4/5 3/6", 25, 2},
+        {"2/3 5/6 1/1 1/1", "6/6 4/4 4/5 3/6", 5, 1},  {"6/6 3/4 1/3 4/6", "2/2 5/6 1/6 3/3", 10, 0},
         {"6/6 3/4 1/3 4/6", "2/2 5/6 1/6 3/3", 10, 1},
     };
     int gaveAway = 0;
     int playedBest = 0;
     for (const FixedDeal &deal : deals) {
-        SCOPED_TRACE(std::string(deal.player) + " pairing " + std::to_string(deal.arrangement) +
-                     " at $" + std::to_string(deal.stake));
+        SCOPED_TRACE(std::string(deal.player) + " pairing " + std::to_string(deal.arrangement) + " at $"
+                     + std::to_string(deal.stake));
         ScriptedShoe shoe;
         ScriptedDialogue dialogue;
         Table table(shoe, dialogue);

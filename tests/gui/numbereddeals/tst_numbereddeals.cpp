@@ -2,14 +2,14 @@
 // library's shoe behind the table.
 #include "assets/assets.h"
 #include "dealnumber/dealnumberdialog.h"
+#include "fakes.h"
 #include "hint/pairingtable.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/libraryshoe.h"
+#include "modalwatch.h"
 #include "piecelibrary/piecelibrary.h"
 #include "roundreview/roundreviewdialog.h"
 #include "statistics/frmstatistics.h"
-#include "fakes.h"
-#include "modalwatch.h"
 
 #include <QAction>
 #include <QLabel>
@@ -118,8 +118,8 @@ void tst_NumberedDeals::numberDialogRefusesWhatIsNoDealNumber_data()
     QTest::newRow("a space") << QStringLiteral("12 345") << QStringLiteral("digits only");
     QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("no deal 0");
     QTest::newRow("zeros") << QStringLiteral("000") << QStringLiteral("no deal 0");
-    QTest::newRow("one past the last") << QStringLiteral("1000000000")
-                                       << QStringLiteral("1 to 999999999 only");
+    QTest::newRow("one past the last")
+        << QStringLiteral("1000000000") << QStringLiteral("1 to 999999999 only");
     QTest::newRow("far past") << QStringLiteral("99999999999999999999")
                               << QStringLiteral("1 to 999999999 only");
 }
@@ -151,8 +151,7 @@ void tst_NumberedDeals::numberDialogRefusesWhatIsNoDealNumber()
 void tst_NumberedDeals::numberDialogAcceptsADealNumber()
 {
     for (const auto &[typed, number] : {std::pair{"12345", 12345u}, std::pair{"1", 1u},
-                                        std::pair{"999999999", 999999999u},
-                                        std::pair{"0042", 42u}}) {
+                                        std::pair{"999999999", 999999999u}, std::pair{"0042", 42u}}) {
         DealNumberDialog dialog(0);
         dialog.show();
         QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("edtNumber")),
@@ -163,8 +162,7 @@ void tst_NumberedDeals::numberDialogAcceptsADealNumber()
     }
     // The last deal is offered, selected, so that typing replaces it.
     DealNumberDialog offered(31337);
-    QCOMPARE(offered.findChild<QLineEdit *>(QStringLiteral("edtNumber"))->text(),
-             QStringLiteral("31337"));
+    QCOMPARE(offered.findChild<QLineEdit *>(QStringLiteral("edtNumber"))->text(), QStringLiteral("31337"));
 }
 
 void tst_NumberedDeals::itemsFollowTheRound()
@@ -175,8 +173,7 @@ void tst_NumberedDeals::itemsFollowTheRound()
     const auto check = [this](const char *when, States want) {
         const States shown{action("mnuDealNumber")->isEnabled(), action("mnuReplayDeal")->isEnabled(),
                            action("mnuReview")->isEnabled()};
-        QVERIFY2(shown.number == want.number && shown.replay == want.replay &&
-                     shown.review == want.review,
+        QVERIFY2(shown.number == want.number && shown.replay == want.replay && shown.review == want.review,
                  qPrintable(QStringLiteral("%1: number %2 replay %3 review %4")
                                 .arg(QLatin1String(when))
                                 .arg(shown.number)
@@ -244,8 +241,7 @@ void tst_NumberedDeals::reviewShowsThePairingsTheDealerAndTheFigures()
     QVERIFY(review.valid);
     QCOMPARE(review.chosen, 1);
     QCOMPARE(review.dealNumber, 12345u);
-    const QString dealerTiles = QString::fromStdString(
-        SideText(m_window->table().tiles(Side::Dealer)));
+    const QString dealerTiles = QString::fromStdString(SideText(m_window->table().tiles(Side::Dealer)));
 
     bool seen = false;
     whenModalShown<RoundReviewDialog>([&](RoundReviewDialog *dialog) {
@@ -266,8 +262,7 @@ void tst_NumberedDeals::reviewShowsThePairingsTheDealerAndTheFigures()
         }
         QVERIFY2(dialog->verdictText().contains(PairingTable::dollarText(review.expectedChosen)),
                  qPrintable(dialog->verdictText()));
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
     });
     action("mnuReview")->trigger();
     QVERIFY(seen);
