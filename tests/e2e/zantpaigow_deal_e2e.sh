@@ -54,7 +54,7 @@ readonly boxes=("100 222 50 100" "155 222 50 100" "248 215 100 50" "248 270 100 
 
 await_gone() {
     local id=$1 deadline=$((SECONDS + kWait))
-    while xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; do
+    while grep -q IsViewable <<<"$(xwininfo -id "$id" 2>/dev/null)"; do
         ((SECONDS < deadline)) || fail "window $id did not close within ${kWait}s"
         sleep 0.1
     done
