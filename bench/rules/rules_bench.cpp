@@ -1,5 +1,6 @@
 // How long ranking a hand and ending a deal take.
 #include "hand_ranking.h"
+#include "round_review.h"
 #include "showdown.h"
 #include "table.h"
 #include "tile_catalogue.h"
@@ -93,6 +94,32 @@ void BM_Showdown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Showdown);
+
+// Done with the coach following the table, as the game plays it: the
+// showdown and the review of the round (the hint's count of all three
+// pairings). It runs on the window's thread, so it must stay far below what
+// a player notices (goal: under 20 ms).
+void BM_ShowdownWithCoach(benchmark::State &state)
+{
+    ShuffledShoe shoe;
+    QuietDialogue dialogue;
+    Table table(shoe, dialogue);
+    paigow::Coach coach;
+    coach.follow(table);
+    benchmark::DoNotOptimize(&paigow::ChineseSetHoldings()); // built once per run
+    table.startPlay();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (table.wallet() < 100)
+            table.setWalletForTesting(500);
+        table.stake(paigow::kMaximumBet);
+        state.ResumeTiming();
+        table.done();
+        benchmark::DoNotOptimize(coach.lastReview()->givenAway());
+    }
+    state.SetLabel("goal: under 20 ms");
+}
+BENCHMARK(BM_ShowdownWithCoach)->Unit(benchmark::kMicrosecond);
 
 // The dealer's part alone, on the same kind of deals.
 void BM_PlayDealer(benchmark::State &state)

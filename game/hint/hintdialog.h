@@ -9,6 +9,7 @@
 // to the caller, who arranges the tiles; the dialog changes nothing itself.
 #pragma once
 
+#include "pairingtable.h"
 #include "rules/hint.h"
 #include "rules/tile.h"
 
@@ -16,24 +17,15 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 class HintDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum Column {
-        ColumnPairing,
-        ColumnLowHand,
-        ColumnHighHand,
-        ColumnWin,
-        ColumnPush,
-        ColumnLose,
-        ColumnExpected,
-        ColumnBest,
-        ColumnCount
-    };
+    // The grid's columns; the last marks the best pairing.
+    using enum PairingTable::Column;
+    static constexpr int ColumnBest = PairingTable::ColumnMark;
 
     // tiles and arrangement: the player's tiles as they stand and their
     // current pairing (0-2); bet: the stake on the table, in dollars.
@@ -72,7 +64,7 @@ private:
     int m_chosen = -1;
 
     QLabel *m_stakeLabel = nullptr;
-    QTableWidget *m_pairings = nullptr;
+    PairingTable *m_pairings = nullptr;
     QLabel *m_noteLabel = nullptr;
     QPushButton *m_useButton = nullptr;
     QPushButton *m_cancelButton = nullptr;

@@ -121,6 +121,9 @@ bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
             *message = std::string("cannot use the piece library ") + kLibraryName + ": " + reason;
         return false;
     }
+    // Exports the game can do without.
+    e.emptyShoe = reinterpret_cast<void (*)()>(dlsym(handle, "ZANT_EmptyShoe"));
+    e.seedShoe = reinterpret_cast<void (*)(uint64_t)>(dlsym(handle, "ZANT_SeedShoe"));
     m_exports = e;
     m_loaded = true;
     return true;
@@ -185,4 +188,22 @@ int16_t PieceLibrary::drawDominoBackingAt(const ZANT_Surface *surface, int32_t x
     if (scale != 1 || !fitsUnsigned16(x) || !fitsUnsigned16(y))
         return surface ? ZANT_StatusBadArgument : ZANT_StatusNullArgument;
     return e.drawDominoBacking(surface, static_cast<uint16_t>(x), static_cast<uint16_t>(y), orientation);
+}
+
+bool PieceLibrary::canSeedShoe()
+{
+    const Exports &e = exports();
+    return e.seedShoe && e.emptyShoe;
+}
+
+void PieceLibrary::emptyShoe()
+{
+    if (const auto empty = exports().emptyShoe)
+        empty();
+}
+
+void PieceLibrary::seedShoe(uint64_t seed)
+{
+    if (const auto seedWith = exports().seedShoe)
+        seedWith(seed);
 }

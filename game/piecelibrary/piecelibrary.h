@@ -4,9 +4,11 @@
 // libzantcard.so.2 beside the program, then in ../lib, then on the system's
 // search path. If it cannot be loaded, or lacks an export, the failure
 // handler runs (by default it prints the reason and exits with status 1);
-// it never returns into the caller. The drawing at a scale of library 2.1
-// is optional: a 2.0 library lacks it and the game draws at scale 1. The library keeps one shoe per process,
-// so the game has one PieceLibrary, instance().
+// it never returns into the caller. Exports of later versions that the game
+// can do without are bound when present: without the drawing at a scale of
+// 2.1 the game draws at scale 1, without the seeded shoe it plays unnumbered
+// deals. The library keeps one shoe per process, so the game has one
+// PieceLibrary, instance().
 #pragma once
 
 #include <zantcard.h>
@@ -56,6 +58,11 @@ public:
                                 int16_t orientation, int32_t scale);
     int16_t drawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y, int16_t orientation,
                                 int32_t scale);
+    // Whether the library can seed its shoe (ZANT_SeedShoe, 2.1 and later).
+    bool canSeedShoe();
+    // Empties the shoe; seeds it when the library can, else does nothing.
+    void emptyShoe();
+    void seedShoe(uint64_t seed);
 
 private:
     struct Exports {
@@ -69,6 +76,9 @@ private:
         int16_t (*drawChineseDominoAt)(int16_t, int16_t, const ZANT_Surface *, int32_t, int32_t, int16_t,
                                        int32_t) = nullptr;
         int16_t (*drawDominoBackingAt)(const ZANT_Surface *, int32_t, int32_t, int16_t, int32_t) = nullptr;
+        // Optional: null when the library lacks them.
+        void (*emptyShoe)() = nullptr;
+        void (*seedShoe)(uint64_t) = nullptr;
     };
 
     PieceLibrary();

@@ -11,10 +11,16 @@ void SessionStatistics::follow(Table &table)
     table.onRoundSettled([this](const SettledRound &round) { record(round); });
 }
 
+void SessionStatistics::follow(Coach &coach)
+{
+    coach.onReviewed([this](const RoundReview &review) { record(review); });
+}
+
 void SessionStatistics::record(const SettledRound &round)
 {
     if (round.stake < 1)
         return;
+    lastDealNumber_ = round.dealNumber;
     // The stake left the wallet when it was bet; the settlement gives back
     // what the round paid, so the round nets the difference.
     const int32_t net = SettlementFor(round.play.result, round.stake) - round.stake;
@@ -33,6 +39,17 @@ void SessionStatistics::record(const SettledRound &round)
         moneyLost_ -= net;
         break;
     }
+}
+
+void SessionStatistics::record(const RoundReview &review)
+{
+    if (!review.valid || review.stake < 1)
+        return;
+    ++reviewed_;
+    if (review.playedBest())
+        ++bestPlayed_;
+    else
+        givenAway_ += review.givenAway();
 }
 
 double SessionStatistics::returnPerDollar() const

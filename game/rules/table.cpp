@@ -87,11 +87,16 @@ void Table::runDeal()
 
     player_.arrangement = 0;
     dealer_.arrangement = 0;
+    // The number decides the shuffle: the shoe starts over from it.
+    if (shoe_.canSeed())
+        shoe_.seed(numbers_.take());
     shoe_.shuffle();
     for (int position = 0; position < kTilesPerSide; ++position) {
         dealTile(player_.tiles[position]);
         dealTile(dealer_.tiles[position]);
     }
+    playerDealt_ = player_.tiles;
+    dealerDealt_ = dealer_.tiles;
 
     player_.faceUp = true;
     showFaces(player_);
@@ -141,7 +146,14 @@ void Table::showdown()
     // the largest amount it can hold instead.
     const int32_t settled = wallet_ + SettlementFor(play.result, bet_);
     wallet_ = static_cast<int16_t>(std::min(settled, kWalletCeiling));
-    const SettledRound round{bet_, play};
+    const SettledRound round{.stake = bet_,
+                             .play = play,
+                             .dealNumber = numbers_.last(),
+                             .playerDealt = playerDealt_,
+                             .playerArrangement = player_.arrangement,
+                             .playerFinal = player_.tiles,
+                             .dealerDealt = dealerDealt_,
+                             .dealerFinal = dealer_.tiles};
     for (const auto &listener : settled_)
         listener(round);
     dealer_.line.caption += DealerOutcomeText(play.result);
@@ -232,6 +244,14 @@ bool Table::isAvailable(Command command) const
     }
     return false;
 }
+
+bool Table::canChooseNextDeal() const { return isAvailable(Command::Stake) && shoe_.canSeed(); }
+
+bool Table::canReplayLastDeal() const { return canChooseNextDeal() && numbers_.last() != 0; }
+
+bool Table::queueDeal(uint32_t number) { return canChooseNextDeal() && numbers_.queue(number); }
+
+bool Table::replayLastDeal() { return canReplayLastDeal() && numbers_.queueLast(); }
 
 std::string Table::handDescription(Side side, int box) const
 {

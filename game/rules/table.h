@@ -9,6 +9,7 @@
 // this state and forward commands; every decision of play is made here.
 #pragma once
 
+#include "deal_numbers.h"
 #include "dialogue.h"
 #include "shoe.h"
 #include "showdown.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,19 @@ struct RankLine {
     bool settled = false;
 };
 
-// A round the showdown settled: its stake and how the dealer played it.
+// A round the showdown settled: its stake and how the dealer played it, and
+// what a review of the round needs: the deal's number (0 for a shoe that
+// cannot number deals), both sides' tiles as dealt, the pairing the player
+// chose and both sides' tiles as they were shown at the showdown.
 struct SettledRound {
     int16_t stake = 0;
     DealerPlay play;
+    uint32_t dealNumber = 0;
+    SideTiles playerDealt{};
+    int16_t playerArrangement = 0;
+    SideTiles playerFinal{};
+    SideTiles dealerDealt{};
+    SideTiles dealerFinal{};
 };
 
 class Table {
@@ -75,6 +86,20 @@ public:
 
     bool isAvailable(Command command) const;
     bool hasEnded() const { return ended_; }
+
+    // Numbered deals (see deal_numbers.h), when the shoe can follow a seed.
+    // The next deal can be chosen while betting: a number, or the last deal
+    // again. Each returns false, changing nothing, when it is not available
+    // or the number is out of range. The stake is placed as usual.
+    bool canNumberDeals() const { return shoe_.canSeed(); }
+    bool canChooseNextDeal() const;
+    bool canReplayLastDeal() const;
+    bool queueDeal(uint32_t number);
+    bool replayLastDeal();
+    std::optional<uint32_t> queuedDeal() const { return numbers_.queued(); }
+    // The number of the deal on the table or last dealt; 0 before the first
+    // numbered deal.
+    uint32_t dealNumber() const { return numbers_.last(); }
 
     int16_t wallet() const { return wallet_; }
     int16_t bet() const { return bet_; }
@@ -118,6 +143,9 @@ private:
 
     PieceSource &shoe_;
     Dialogue &dialogue_;
+    DealNumbers numbers_;
+    SideTiles playerDealt_{};
+    SideTiles dealerDealt_{};
     std::vector<std::function<void()>> changed_;
     std::vector<std::function<void(const SettledRound &)>> settled_;
     std::vector<std::function<void()>> ended_listeners_;

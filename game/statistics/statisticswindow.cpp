@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kReturnDecimals = 3;
 constexpr int kShareDecimals = 1;
+constexpr int kCentDecimals = 2;
 
 const char *const kFigureCaptions[StatisticsWindow::FigureCount] = {
     QT_TRANSLATE_NOOP("StatisticsWindow", "Rounds played:"),
@@ -28,6 +29,9 @@ const char *const kFigureCaptions[StatisticsWindow::FigureCount] = {
     QT_TRANSLATE_NOOP("StatisticsWindow", "Biggest win:"),
     QT_TRANSLATE_NOOP("StatisticsWindow", "Money staked:"),
     QT_TRANSLATE_NOOP("StatisticsWindow", "Return per dollar staked:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Best pairing played:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Expected dollars given away:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Last deal number:"),
 };
 
 QString dollars(int64_t amount)
@@ -158,4 +162,23 @@ void StatisticsWindow::showFigures()
         m_figureLabels[FigureReturn]->setText(
             perDollar < 0 ? tr("-$%1 per $1").arg(amount) : tr("+$%1 per $1").arg(amount));
     }
+    showCoachFigures();
+}
+
+void StatisticsWindow::showCoachFigures()
+{
+    const paigow::SessionStatistics &s = m_statistics;
+    if (s.reviewedRounds() == 0) {
+        m_figureLabels[FigureBestPairing]->setText(tr("none yet"));
+    } else {
+        m_figureLabels[FigureBestPairing]->setText(
+            tr("%1 of %2 rounds (%3%)")
+                .arg(s.bestPairingRounds())
+                .arg(s.reviewedRounds())
+                .arg(100.0 * s.bestPairingRounds() / s.reviewedRounds(), 0, 'f', kShareDecimals));
+    }
+    m_figureLabels[FigureGivenAway]->setText(
+        QStringLiteral("$%1").arg(s.expectedGivenAway(), 0, 'f', kCentDecimals));
+    m_figureLabels[FigureDealNumber]->setText(s.lastDealNumber() != 0 ? QString::number(s.lastDealNumber())
+                                                                       : tr("none yet"));
 }

@@ -2,7 +2,9 @@
 //
 // Rounds played, wins, pushes and losses, the money won and lost, the biggest
 // win, the money staked and the return per dollar staked, kept from the start
-// of the program (nothing is saved between runs). The window shows a session's
+// of the program (nothing is saved between runs), and from the coach: how
+// often the best pairing was played, the expected dollars the other pairings
+// gave away, and the last round's deal number. The window shows a session's
 // statistics that it does not own; whoever counts a new round tells it with
 // showFigures(). An independent top-level window (the table can be raised
 // above it) that its owner takes with it; its close box and Escape only hide
@@ -34,6 +36,9 @@ public:
         FigureBiggestWin,
         FigureStaked,
         FigureReturn,
+        FigureBestPairing,
+        FigureGivenAway,
+        FigureDealNumber,
         FigureCount
     };
 
@@ -61,6 +66,7 @@ protected:
 private:
     void createControls();
     void placeBeside(const QWidget *neighbour);
+    void showCoachFigures();
 
     const paigow::SessionStatistics &m_statistics;
     std::array<QLabel *, FigureCount> m_figureLabels{};

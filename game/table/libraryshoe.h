@@ -10,4 +10,7 @@ public:
     void addChineseDominoes() override;
     void shuffle() override;
     void dealDomino(int16_t *first, int16_t *second) override;
+    // Numbered deals need ZANT_SeedShoe (2.1).
+    bool canSeed() const override;
+    void seed(uint64_t seed) override;
 };

@@ -6,6 +6,7 @@
 #include "messagedialog/messagedialog.h"
 #include "tabledialogue.h"
 #include "piecelibrary/piecelibrary.h"
+#include "rules/deal_numbers.h"
 
 #include <QApplication>
 
@@ -14,12 +15,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr int kNoDisplayStatus = 2;
 constexpr int kNoLibraryStatus = 1;
+constexpr int kBadArgumentStatus = 2;
 
 const char *valueOf(const char *name)
 {
@@ -98,10 +101,43 @@ std::string displayProblem(int argc, char *argv[])
     std::_Exit(EXIT_SUCCESS);
 }
 
+// --deal N (or --deal=N): the deal to start with. Returns false, with the
+// reason in `problem`, for a bad or missing number.
+bool readDealOption(int argc, char *argv[], std::optional<uint32_t> *deal, std::string *problem)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *value = nullptr;
+        if (std::strcmp(argv[i], "--deal") == 0) {
+            if (i + 1 >= argc) {
+                *problem = "--deal needs a deal number from 1 to 999999999";
+                return false;
+            }
+            value = argv[++i];
+        } else if (startsWith(argv[i], "--deal=")) {
+            value = argv[i] + std::strlen("--deal=");
+        } else {
+            continue;
+        }
+        const paigow::ParsedDealNumber parsed = paigow::ParseDealNumber(value);
+        if (parsed.problem != paigow::DealNumberProblem::None) {
+            *problem = std::string("--deal ") + value + ": " +
+                       paigow::DealNumberProblemText(parsed.problem);
+            return false;
+        }
+        *deal = parsed.number;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    std::optional<uint32_t> deal;
+    if (std::string problem; !readDealOption(argc, argv, &deal, &problem)) {
+        std::fprintf(stderr, "zantpaigow: %s\n", problem.c_str());
+        return kBadArgumentStatus;
+    }
     if (const std::string problem = displayProblem(argc, argv); !problem.empty()) {
         std::fprintf(stderr,
                      "zantpaigow: %s; run it on a desktop or under a virtual one: xvfb-run -a %s\n",
@@ -125,6 +161,10 @@ int main(int argc, char *argv[])
     TableDialogue dialogue;
     TableWindow table(shoe, dialogue);
     dialogue.setOwner(&table);
+    if (deal && !table.table().queueDeal(*deal))
+        std::fprintf(stderr, "zantpaigow: this piece library cannot number deals (it needs 2.1 or "
+                             "later): deal %u is not played\n",
+                     static_cast<unsigned>(*deal));
     QObject::connect(&table, &TableWindow::gameEnded, &table, [] { endAtOnce(); });
     table.load();
     table.show();

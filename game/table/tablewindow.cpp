@@ -5,7 +5,9 @@
 #include "assets/assets.h"
 #include "assets/felt.h"
 #include "help/helpwindow.h"
+#include "dealnumber/dealnumberdialog.h"
 #include "hint/hintdialog.h"
+#include "roundreview/roundreviewdialog.h"
 #include "messagedialog/messagedialog.h"
 #include "piecelibrary/piecelibrary.h"
 #include "statistics/statisticswindow.h"
@@ -95,6 +97,12 @@ TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, 
             m_statistics->showFigures();
     });
     m_table->onGameEnded([this] { emit gameEnded(); });
+    m_coach.follow(*m_table);
+    m_sessionStatistics.follow(m_coach);
+    m_coach.onReviewed([this](const paigow::RoundReview &) {
+        if (m_statistics)
+            m_statistics->showFigures();
+    });
 }
 
 TableWindow::~TableWindow()
@@ -160,13 +168,21 @@ void TableWindow::createActions()
         m_showRankingTips = checked;
         tableChanged();
     });
+    m_dealNumberAction = command(tr("Play Deal &Number..."), "dealNumberAction");
+    connect(m_dealNumberAction, &QAction::triggered, this, &TableWindow::chooseDealNumber);
+    m_replayDealAction = command(tr("&Replay Last Deal"), "replayDealAction");
+    connect(m_replayDealAction, &QAction::triggered, this, &TableWindow::replayLastDeal);
+    m_reviewAction = command(tr("&Review Last Round"), "reviewAction");
+    connect(m_reviewAction, &QAction::triggered, this, &TableWindow::reviewLastRound);
+
     m_statisticsAction = command(tr("&Statistics..."), "statisticsAction");
     connect(m_statisticsAction, &QAction::triggered, this, &TableWindow::showStatistics);
     m_helpAction = command(tr("&Help..."), "helpAction");
     connect(m_helpAction, &QAction::triggered, this, &TableWindow::showHelp);
 
     // As designed: nothing to deal, arrange or finish before a bet.
-    for (QAction *action : {m_dealAction, m_arrangeAction, m_doneAction, m_hintAction})
+    for (QAction *action : {m_dealAction, m_arrangeAction, m_doneAction, m_hintAction, m_dealNumberAction,
+                            m_replayDealAction, m_reviewAction})
         action->setEnabled(false);
 }
 
@@ -175,6 +191,9 @@ void TableWindow::createMenus()
     QMenu *game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("gameMenu"));
     game->addAction(m_resetWalletAction);
+    game->addSeparator();
+    game->addAction(m_dealNumberAction);
+    game->addAction(m_replayDealAction);
     game->addSeparator();
     game->addAction(m_exitAction);
 
@@ -191,6 +210,7 @@ void TableWindow::createMenus()
     action->addAction(m_doneAction);
     action->addSeparator();
     action->addAction(m_hintAction);
+    action->addAction(m_reviewAction);
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
@@ -493,6 +513,45 @@ void TableWindow::enableCommands()
     m_hintAction->setEnabled(arrange);
     m_doneAction->setEnabled(m_table->isAvailable(Command::Done));
     m_resetWalletAction->setEnabled(m_table->isAvailable(Command::ResetWallet));
+
+    m_dealNumberAction->setEnabled(m_table->canChooseNextDeal());
+    m_replayDealAction->setEnabled(m_table->canReplayLastDeal());
+    m_reviewAction->setEnabled(m_coach.lastReview() && stake);
+    if (!m_table->hasEnded() && !m_table->canNumberDeals()) {
+        const QString why = tr("Numbered deals need version 2.1 or later of the piece library.");
+        for (QAction *item : {m_dealNumberAction, m_replayDealAction}) {
+            item->setToolTip(why);
+            item->setStatusTip(why);
+        }
+        if (auto *game = menuBar()->findChild<QMenu *>(QStringLiteral("gameMenu")))
+            game->setToolTipsVisible(true);
+    }
+}
+
+void TableWindow::chooseDealNumber()
+{
+    if (!m_table->canChooseNextDeal())
+        return;
+    const std::optional<uint32_t> number =
+        DealNumberDialog::askDealNumber(m_table->queuedDeal().value_or(m_table->dealNumber()), this);
+    activateWindow();
+    if (number)
+        m_table->queueDeal(*number);
+    tableChanged();
+}
+
+void TableWindow::replayLastDeal()
+{
+    m_table->replayLastDeal();
+    tableChanged();
+}
+
+void TableWindow::reviewLastRound()
+{
+    if (!m_reviewAction->isEnabled() || !m_coach.lastReview())
+        return;
+    RoundReviewDialog::showReview(*m_coach.lastReview(), this);
+    activateWindow();
 }
 
 template <typename... Args>

@@ -16,6 +16,7 @@
 // ending the program is the application's decision.
 #pragma once
 
+#include "rules/round_review.h"
 #include "rules/statistics.h"
 #include "rules/table.h"
 
@@ -69,6 +70,8 @@ public:
     StatisticsWindow *statisticsWindow() const;
     // This session's results, counted from every round the table settles.
     const paigow::SessionStatistics &sessionStatistics() const { return m_sessionStatistics; }
+    // The review of every round the table settles.
+    const paigow::Coach &coach() const { return m_coach; }
 
 signals:
     // The broke ending has been announced: the game takes no more commands.
@@ -119,6 +122,7 @@ private:
     void run(void (paigow::Table::*command)(Args...), std::type_identity_t<Args>... args);
 
     paigow::SessionStatistics m_sessionStatistics;
+    paigow::Coach m_coach;
     std::unique_ptr<paigow::Table> m_table;
 
     // The commands.
@@ -153,4 +157,16 @@ private:
     bool m_shownOnce = false;
     bool m_showTileRank = true;
     bool m_showRankingTips = true;
+
+    // ---- numbered deals and the review of the last round --------------------
+    // Game > Play Deal Number... and Replay Last Deal while betting (when the
+    // piece library can number deals); Action > Review Last Round once a
+    // round has been settled, until the next deal.
+    void chooseDealNumber();
+    void replayLastDeal();
+    void reviewLastRound();
+
+    QAction *m_dealNumberAction = nullptr;
+    QAction *m_replayDealAction = nullptr;
+    QAction *m_reviewAction = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +127,57 @@ public:
     int dealt = 0;
     int overdealt = 0;  // deals asked for with nothing queued
     std::string calls; // A add a set, S shuffle, D deal one tile
+};
+
+// A shoe of the real set that can follow a seed as the piece library's does:
+// seed() puts the set back in the order it was added and reseeds, and each
+// shuffle reorders the shoe as it stands, so that a shuffle without a seed
+// before it depends on everything shuffled before.
+class SeededShoe : public PieceSource {
+public:
+    void addChineseDominoes() override
+    {
+        calls += 'A';
+        for (const Tile &tile : ChineseSetTiles())
+            set_.push_back(tile);
+        order_ = set_;
+    }
+    void shuffle() override
+    {
+        calls += 'S';
+        std::shuffle(order_.begin(), order_.end(), rng_);
+        next_ = 0;
+    }
+    void dealDomino(int16_t *first, int16_t *second) override
+    {
+        calls += 'D';
+        if (next_ >= order_.size())
+            return;
+        // The halves come high first on every other tile, as a shoe may
+        // hand them over.
+        const Tile tile = order_[next_];
+        *first = next_ % 2 ? tile.high : tile.low;
+        *second = next_ % 2 ? tile.low : tile.high;
+        ++next_;
+    }
+    bool canSeed() const override { return seedable; }
+    void seed(uint64_t value) override
+    {
+        calls += 'N';
+        seeds.push_back(value);
+        order_ = set_;
+        rng_.seed(value);
+    }
+
+    bool seedable = true;
+    std::vector<uint64_t> seeds;
+    std::string calls; // A add a set, N seed, S shuffle, D deal one tile
+
+private:
+    std::vector<Tile> set_;
+    std::vector<Tile> order_;
+    size_t next_ = 0;
+    std::mt19937_64 rng_{1};
 };
 
 // What the table said to the player, by intent, with the game's words.

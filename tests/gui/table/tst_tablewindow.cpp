@@ -405,6 +405,9 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
         std::vector<Item> items;
     } menus[] = {
         {"gameMenu", "&Game", {{"resetWalletAction", "Reset &Wallet", true, false}, {"", "", true, false},
+                              {"dealNumberAction", "Play Deal &Number...", false, false},
+                              {"replayDealAction", "&Replay Last Deal", false, false},
+                              {"", "", true, false},
                               {"exitAction", "E&xit", true, false}}},
         {"betMenu", "&Bet", {{"betAction0", "$&5", true, false}, {"betAction1", "$1&0", true, false},
                             {"betAction2", "$&15", true, false}, {"betAction3", "$&20", true, false},
@@ -413,7 +416,8 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
                                   {"arrangeAction", "&Arrange Tiles", false, false},
                                   {"doneAction", "&Done Arranging Tiles", false, false},
                                   {"", "", true, false},
-                                  {"hintAction", "&Hint", false, false}}},
+                                  {"hintAction", "&Hint", false, false},
+                                  {"reviewAction", "&Review Last Round", false, false}}},
         {"viewMenu", "&View", {{"tileRankAction", "&Tile Rank", true, true},
                               {"rankingTipsAction", "&Ranking Tips", true, true},
                               {"", "", true, false},

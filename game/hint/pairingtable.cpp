@@ -1,0 +1,101 @@
+#include "pairingtable.h"
+
+#include "rules/hand_ranking.h"
+
+#include <QHeaderView>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPercentDecimals = 2;
+constexpr int kDollarDecimals = 2;
+
+// "5/5 2/5: 7", the two tiles of the hand at `first` and its name.
+QString handText(const paigow::SideTiles &tiles, int first)
+{
+    const paigow::Hand hand = paigow::HandAt(tiles, first);
+    return QString::fromStdString(hand.first.text() + " " + hand.second.text() + ": "
+                                  + paigow::RankHand(hand).name);
+}
+
+} // namespace
+
+PairingTable::PairingTable(QWidget *parent)
+    : QTableWidget(0, ColumnCount, parent)
+{
+    setAccessibleName(tr("Pairings"));
+    setHorizontalHeaderLabels({tr("Pairing"), tr("Low hand"), tr("High hand"), tr("Win"), tr("Push"),
+                               tr("Lose"), tr("Expected"), QString()});
+    verticalHeader()->hide();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+}
+
+void PairingTable::showPairings(const paigow::Hint &hint, int16_t bet, const RowTexts &names,
+                                const RowTexts &marks, int bold)
+{
+    if (!hint.valid) {
+        setRowCount(0);
+        return;
+    }
+    setRowCount(paigow::kArrangements);
+    for (int row = 0; row < paigow::kArrangements; ++row) {
+        const paigow::PairingOdds &odds = hint.pairings[row];
+        const QStringList texts{names[row],
+                                handText(odds.tiles, paigow::kLowHandFirst),
+                                handText(odds.tiles, paigow::kHighHandFirst),
+                                percentText(odds.winChance()),
+                                percentText(odds.pushChance()),
+                                percentText(odds.lossChance()),
+                                dollarText(odds.expectedNet(bet)),
+                                marks[row]};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *item = new QTableWidgetItem(texts[column]);
+            if (column >= ColumnWin && column <= ColumnExpected)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (row == bold) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            setItem(row, column, item);
+        }
+    }
+    resizeColumnsToContents();
+
+    // Room for every column and row without scrolling.
+    int width = frameWidth() * 2;
+    for (int column = 0; column < ColumnCount; ++column)
+        width += columnWidth(column);
+    int height = frameWidth() * 2 + horizontalHeader()->height();
+    for (int row = 0; row < paigow::kArrangements; ++row)
+        height += rowHeight(row);
+    setMinimumWidth(width);
+    setFixedHeight(height);
+}
+
+QString PairingTable::cellText(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+QString PairingTable::percentText(double chance)
+{
+    return QStringLiteral("%1%").arg(chance * 100.0, 0, 'f', kPercentDecimals);
+}
+
+QString PairingTable::dollarText(double dollars)
+{
+    // Rounded to cents first, so that a tiny loss does not read "-$0.00".
+    const double cents = std::round(dollars * 100.0);
+    const QString amount = QString::number(std::abs(cents) / 100.0, 'f', kDollarDecimals);
+    if (cents < 0)
+        return QStringLiteral("-$") + amount;
+    if (cents > 0)
+        return QStringLiteral("+$") + amount;
+    return QStringLiteral("$") + amount;
+}

@@ -1,0 +1,48 @@
+// PairingTable: the three pairings of the player's tiles in a grid, one row
+// each, with their hands as Done would leave them, the exact chances of
+// winning, pushing and losing against every hand the dealer could hold, and
+// what the round nets on average at a stake. The hint and the round review
+// both show it; each names the rows and marks them in its own words.
+#pragma once
+
+#include "rules/hint.h"
+
+#include <QString>
+#include <QTableWidget>
+
+#include <array>
+
+class PairingTable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        ColumnPairing,
+        ColumnLowHand,
+        ColumnHighHand,
+        ColumnWin,
+        ColumnPush,
+        ColumnLose,
+        ColumnExpected,
+        ColumnMark,
+        ColumnCount
+    };
+
+    // What the first and the last column say of each row (pairing k is row k).
+    using RowTexts = std::array<QString, paigow::kArrangements>;
+
+    explicit PairingTable(QWidget *parent = nullptr);
+
+    // Fills the three rows of a valid hint; the row `bold` (the best one) is
+    // written in bold. The grid then takes the room it needs to show every
+    // row and column without scrolling.
+    void showPairings(const paigow::Hint &hint, int16_t bet, const RowTexts &names, const RowTexts &marks,
+                      int bold);
+
+    QString cellText(int row, int column) const;
+
+    // The texts the grid writes for a chance (0 to 1) and for dollars.
+    static QString percentText(double chance);
+    static QString dollarText(double dollars);
+};

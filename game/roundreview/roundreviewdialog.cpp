@@ -1,0 +1,140 @@
+#include "roundreviewdialog.h"
+
+#include "assets/assets.h"
+#include "hint/pairingtable.h"
+#include "rules/hand_ranking.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString sideText(const paigow::SideTiles &tiles)
+{
+    const auto hand = [&tiles](int first) {
+        const paigow::Hand h = paigow::HandAt(tiles, first);
+        return QString::fromStdString(h.first.text() + " " + h.second.text() + " (" + paigow::RankHand(h).name
+                                      + ")");
+    };
+    return QStringLiteral("%1 and %2").arg(hand(paigow::kLowHandFirst), hand(paigow::kHighHandFirst));
+}
+
+} // namespace
+
+RoundReviewDialog::RoundReviewDialog(const paigow::RoundReview &review, QWidget *parent)
+    : QDialog(parent)
+    , m_review(review)
+{
+    setObjectName(QStringLiteral("RoundReviewDialog"));
+    setWindowTitle(tr("Review of the Last Round"));
+    setWindowIcon(gameIcon());
+    createControls();
+    fillTexts();
+}
+
+RoundReviewDialog::~RoundReviewDialog() = default;
+
+void RoundReviewDialog::showReview(const paigow::RoundReview &review, QWidget *parent)
+{
+    RoundReviewDialog dialog(review, parent);
+    dialog.exec();
+}
+
+void RoundReviewDialog::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    for (QLabel **label : {&m_summaryLabel, &m_dealerLabel}) {
+        *label = new QLabel(this);
+        (*label)->setWordWrap(true);
+        (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(*label);
+    }
+    m_summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    m_dealerLabel->setObjectName(QStringLiteral("dealerLabel"));
+
+    m_pairings = new PairingTable(this);
+    m_pairings->setObjectName(QStringLiteral("pairings"));
+    layout->addWidget(m_pairings);
+
+    m_verdictLabel = new QLabel(this);
+    m_verdictLabel->setObjectName(QStringLiteral("verdictLabel"));
+    m_verdictLabel->setWordWrap(true);
+    layout->addWidget(m_verdictLabel);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void RoundReviewDialog::fillTexts()
+{
+    const paigow::RoundReview &r = m_review;
+    QString outcome;
+    switch (r.dealerPlay.result) {
+    case paigow::DealerResult::Concedes: outcome = tr("you won"); break;
+    case paigow::DealerResult::Pushes: outcome = tr("a push"); break;
+    case paigow::DealerResult::Wins: outcome = tr("the dealer won"); break;
+    }
+    const QString deal = r.dealNumber != 0 ? tr("Deal %1").arg(r.dealNumber) : tr("An unnumbered deal");
+    m_summaryLabel->setText(tr("%1 at a stake of $%2: %3. You played %4.")
+                            .arg(deal)
+                            .arg(r.stake)
+                            .arg(outcome, sideText(r.playerFinal)));
+    m_dealerLabel->setText(tr("The dealer held %1.").arg(sideText(r.dealerFinal)));
+
+    if (!r.valid) {
+        m_verdictLabel->setText(tr("These tiles are not four tiles of one set: there are no figures."));
+        return;
+    }
+    PairingTable::RowTexts names;
+    PairingTable::RowTexts marks;
+    for (int row = 0; row < paigow::kArrangements; ++row) {
+        names[row] = QString::number(row + 1);
+        if (row == r.chosen && row == r.best)
+            marks[row] = tr("Yours, best");
+        else if (row == r.chosen)
+            marks[row] = tr("Yours");
+        else if (row == r.best)
+            marks[row] = tr("Best");
+    }
+    m_pairings->showPairings(r.hint, r.stake, names, marks, r.best);
+    m_pairings->selectRow(r.chosen);
+    m_pairings->setAccessibleDescription(m_summaryLabel->text());
+
+    if (r.playedBest()) {
+        m_verdictLabel->setText(tr("You played a best pairing: %1 a round on average at $%2.")
+                                .arg(PairingTable::dollarText(r.expectedChosen))
+                                .arg(r.stake));
+    } else {
+        m_verdictLabel->setText(tr("Your pairing nets %1 a round on average at $%2; the best, %3. "
+                               "It gave away $%4 a round.")
+                                .arg(PairingTable::dollarText(r.expectedChosen))
+                                .arg(r.stake)
+                                .arg(PairingTable::dollarText(r.expectedBest))
+                                .arg(r.givenAway(), 0, 'f', 2));
+    }
+}
+
+QString RoundReviewDialog::summaryText() const
+{
+    return m_summaryLabel->text();
+}
+QString RoundReviewDialog::dealerText() const
+{
+    return m_dealerLabel->text();
+}
+QString RoundReviewDialog::verdictText() const
+{
+    return m_verdictLabel->text();
+}
+int RoundReviewDialog::rowCount() const
+{
+    return m_pairings->rowCount();
+}
+QString RoundReviewDialog::cellText(int row, int column) const
+{
+    return m_pairings->cellText(row, column);
+}

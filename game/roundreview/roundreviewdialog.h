@@ -1,0 +1,43 @@
+// RoundReviewDialog: the last round again, as the coach saw it.
+//
+// Says which deal it was, at what stake and how it ended; shows the tiles the
+// dealer actually held, as it played them; lists the player's three pairings
+// with their exact figures as the hint does, marking the one played and the
+// best one; and says what the pairing played gave away on average against
+// the best. The dialog only shows a review: it changes nothing.
+#pragma once
+
+#include "rules/round_review.h"
+
+#include <QDialog>
+
+class QLabel;
+class PairingTable;
+
+class RoundReviewDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RoundReviewDialog(const paigow::RoundReview &review, QWidget *parent = nullptr);
+    ~RoundReviewDialog() override;
+
+    // Shows the dialog modally.
+    static void showReview(const paigow::RoundReview &review, QWidget *parent = nullptr);
+
+    QString summaryText() const;
+    QString dealerText() const;
+    QString verdictText() const;
+    int rowCount() const;
+    QString cellText(int row, int column) const;
+
+private:
+    void createControls();
+    void fillTexts();
+
+    paigow::RoundReview m_review;
+    QLabel *m_summaryLabel = nullptr;
+    QLabel *m_dealerLabel = nullptr;
+    PairingTable *m_pairings = nullptr;
+    QLabel *m_verdictLabel = nullptr;
+};

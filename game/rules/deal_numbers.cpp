@@ -1,0 +1,77 @@
+#include "deal_numbers.h"
+
+namespace paigow {
+
+ParsedDealNumber ParseDealNumber(std::string_view text)
+{
+    if (text.empty())
+        return {0, DealNumberProblem::Empty};
+    uint64_t value = 0;
+    bool tooLarge = false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return {0, DealNumberProblem::NotDigits};
+        // Past the last number the value only has to stay known as too large.
+        if (!tooLarge) {
+            value = value * 10 + static_cast<uint64_t>(c - '0');
+            tooLarge = value > kLastDealNumber;
+        }
+    }
+    if (tooLarge)
+        return {0, DealNumberProblem::TooLarge};
+    if (value == 0)
+        return {0, DealNumberProblem::Zero};
+    return {static_cast<uint32_t>(value), DealNumberProblem::None};
+}
+
+const char *DealNumberProblemText(DealNumberProblem problem)
+{
+    switch (problem) {
+    case DealNumberProblem::None: return "";
+    case DealNumberProblem::Empty: return "Type a deal number from 1 to 999999999.";
+    case DealNumberProblem::NotDigits: return "A deal number is digits only (0 to 9), from 1 to 999999999.";
+    case DealNumberProblem::Zero: return "There is no deal 0: deals are numbered from 1 to 999999999.";
+    case DealNumberProblem::TooLarge: return "Deals are numbered from 1 to 999999999 only.";
+    }
+    return "";
+}
+
+DealNumbers::DealNumbers()
+    : generator_(std::random_device{}())
+{
+}
+
+DealNumbers::DealNumbers(uint64_t generatorSeed)
+    : generator_(generatorSeed)
+{
+}
+
+bool DealNumbers::queue(uint32_t number)
+{
+    if (!IsDealNumber(number))
+        return false;
+    queued_ = number;
+    return true;
+}
+
+bool DealNumbers::queueLast()
+{
+    if (last_ == 0)
+        return false;
+    queued_ = last_;
+    return true;
+}
+
+uint32_t DealNumbers::take()
+{
+    if (queued_) {
+        last_ = *queued_;
+    } else {
+        std::uniform_int_distribution<uint32_t> any(kFirstDealNumber, kLastDealNumber);
+        last_ = any(generator_);
+    }
+    queued_.reset();
+    return last_;
+}
+
+} // namespace paigow
