@@ -198,6 +198,9 @@ ZANT_API int16_t ZANT_Shuffle(void);
  * later 2.x version (for replays, numbered deals, network games in which
  * every player must see one shuffle, and tests). A seed of 0 returns to the
  * operating system's randomness, which is also where a process starts.
+ * A seed other than 0 also puts every deck back in the order it was built,
+ * with every piece in play, so that what follows depends only on the seed
+ * and the calls after it, not on the shuffles and deals before it.
  * The seed does not touch the C library's generator. Since 2.1. */
 ZANT_API void ZANT_SeedShoe(uint64_t seed);
 

@@ -122,7 +122,6 @@ bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
         return false;
     }
     // Exports the game can do without.
-    e.emptyShoe = reinterpret_cast<void (*)()>(dlsym(handle, "ZANT_EmptyShoe"));
     e.seedShoe = reinterpret_cast<void (*)(uint64_t)>(dlsym(handle, "ZANT_SeedShoe"));
     m_exports = e;
     m_loaded = true;
@@ -193,13 +192,7 @@ int16_t PieceLibrary::drawDominoBackingAt(const ZANT_Surface *surface, int32_t x
 bool PieceLibrary::canSeedShoe()
 {
     const Exports &e = exports();
-    return e.seedShoe && e.emptyShoe;
-}
-
-void PieceLibrary::emptyShoe()
-{
-    if (const auto empty = exports().emptyShoe)
-        empty();
+    return e.seedShoe != nullptr;
 }
 
 void PieceLibrary::seedShoe(uint64_t seed)

@@ -60,8 +60,8 @@ public:
                                 int32_t scale);
     // Whether the library can seed its shoe (ZANT_SeedShoe, 2.1 and later).
     bool canSeedShoe();
-    // Empties the shoe; seeds it when the library can, else does nothing.
-    void emptyShoe();
+    // Seeds the shoe when the library can (see ZANT_SeedShoe), else does
+    // nothing.
     void seedShoe(uint64_t seed);
 
 private:
@@ -77,7 +77,6 @@ private:
                                        int32_t) = nullptr;
         int16_t (*drawDominoBackingAt)(const ZANT_Surface *, int32_t, int32_t, int16_t, int32_t) = nullptr;
         // Optional: null when the library lacks them.
-        void (*emptyShoe)() = nullptr;
         void (*seedShoe)(uint64_t) = nullptr;
     };
 

@@ -10,13 +10,6 @@ void LibraryShoe::dealDomino(int16_t *first, int16_t *second) { PieceLibrary::in
 
 bool LibraryShoe::canSeed() const { return PieceLibrary::instance().canSeedShoe(); }
 
-// The library's shuffle reorders the shoe as it stands, so a seed alone
-// would deal differently after other deals: the set goes back in as it was
-// first added, then the seed decides the shuffle.
-void LibraryShoe::seed(uint64_t seed)
-{
-    PieceLibrary &library = PieceLibrary::instance();
-    library.emptyShoe();
-    library.addChineseDominoesToShoe();
-    library.seedShoe(seed);
-}
+// A seed puts the set back in the order it was built before it decides the
+// shuffle, so one number deals the same tiles whatever rounds came before.
+void LibraryShoe::seed(uint64_t seed) { PieceLibrary::instance().seedShoe(seed); }

@@ -142,6 +142,11 @@ ZANT_API int16_t ZANT_Shuffle(void)
 
 ZANT_API void ZANT_SeedShoe(uint64_t seed)
 {
+    // A shuffle reorders each deck as it stands, so a seed alone would give
+    // other pieces after other deals: the decks start again from their
+    // built order and the seed decides everything after it.
+    if (seed != 0)
+        zant::TheShoe().RestoreBuiltOrder();
     zant::TheShoeRandom().SeedWith(seed);
 }
 

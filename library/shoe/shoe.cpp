@@ -127,6 +127,13 @@ void Deck::Shuffle(Platform &platform, Pcg32 &random)
     nextIndex_ = 0;
 }
 
+void Deck::RestoreBuiltOrder()
+{
+    for (std::size_t i = 0; i < storage_.size(); ++i)
+        order_[i] = &storage_[i];
+    nextIndex_ = 0;
+}
+
 const Piece *Deck::DealNext()
 {
     if (Exhausted())
@@ -251,6 +258,12 @@ std::int16_t Shoe::PiecesRemaining() const
     for (const auto &deck : decks_)
         total = static_cast<std::int16_t>(total + (deck->PieceCount() - deck->NextIndex()));
     return total;
+}
+
+void Shoe::RestoreBuiltOrder()
+{
+    for (const auto &deck : decks_)
+        deck->RestoreBuiltOrder();
 }
 
 std::int16_t Shoe::Shuffle(Platform &platform, Pcg32 &random)

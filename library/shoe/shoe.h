@@ -74,6 +74,9 @@ public:
     // The next piece in dealing order, or null when every piece is dealt.
     const Piece *DealNext();
 
+    // Back to the order the pieces were added in, every piece in play.
+    void RestoreBuiltOrder();
+
 private:
     friend class Shoe;
 
@@ -120,6 +123,10 @@ public:
     // play) decks too small to riffle. ZANT_StatusNoPieces for a shoe
     // without decks.
     std::int16_t Shuffle(Platform &platform, Pcg32 &random);
+
+    // Every deck back in the order it was built, every piece in play: what a
+    // seed gives then depends on nothing that happened before it.
+    void RestoreBuiltOrder();
 
     // Seeds the C library's generator with the calendar time, then deals
     // from the first deck with a piece left, starting at a deck drawn from

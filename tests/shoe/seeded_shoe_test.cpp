@@ -57,6 +57,32 @@ TEST_F(SeededShoe, SameSeedSamePiecesOtherSeedOtherPieces)
     EXPECT_TRUE(script.calls.empty());
 }
 
+// A game that numbers its deals seeds before each round's shuffle, with the
+// shoe in whatever state the rounds before it left: the seed alone must
+// decide the pieces.
+TEST_F(SeededShoe, OneSeedDealsTheSameWhateverCameBefore)
+{
+    UseScript();
+    ZANT_EmptyShoe();
+    ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
+    const auto seedShuffleAndDealEight = [](std::uint64_t seed) {
+        ZANT_SeedShoe(seed);
+        EXPECT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
+        Pairs dealt;
+        for (int i = 0; i < 8; ++i) {
+            std::int16_t first = 0, second = 0;
+            EXPECT_EQ(ZANT_DealADomino(&first, &second), ZANT_StatusOk);
+            dealt.emplace_back(first, second);
+        }
+        return dealt;
+    };
+    const Pairs fresh = seedShuffleAndDealEight(12345);
+    seedShuffleAndDealEight(777);             // another round in between
+    for (int i = 0; i < 5; ++i)               // and a few unseeded deals
+        ZANT_DealADomino(nullptr, nullptr);
+    EXPECT_EQ(seedShuffleAndDealEight(12345), fresh);
+}
+
 TEST_F(SeededShoe, SeedZeroReturnsToTheSystemsRandomness)
 {
     const Pairs seeded = ShuffleAndDealOut(5);

@@ -270,9 +270,9 @@ void tst_NumberedDeals::reviewShowsThePairingsTheDealerAndTheFigures()
 
 void tst_NumberedDeals::statisticsShowTheCoachAndTheDealNumber()
 {
-    StatisticsWindow *statistics = m_window->statisticsWindow();
-    QVERIFY(statistics);
     action("statisticsAction")->trigger();
+    StatisticsWindow *statistics = m_window->statisticsWindow(); // built on first use
+    QVERIFY(statistics);
     QCOMPARE(statistics->figureText(StatisticsWindow::FigureDealNumber), QStringLiteral("none yet"));
     QCOMPARE(statistics->figureText(StatisticsWindow::FigureBestPairing), QStringLiteral("none yet"));
 
