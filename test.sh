@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
 
+# The sources keep the layout of .clang-format (scripts/format.sh lays them out).
+scripts/format.sh --check
+
 jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake -S . -B build -G Ninja

@@ -63,7 +63,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < HAND; ++i) {
         int16_t rank, suit;
         char rankName[ZANT_NAME_BUFFER_SIZE], suitName[ZANT_NAME_BUFFER_SIZE];
-        if (ZANT_DealACardN(&rank, rankName, sizeof rankName, &suit, suitName, sizeof suitName) != ZANT_StatusOk)
+        if (ZANT_DealACardN(&rank, rankName, sizeof rankName, &suit, suitName, sizeof suitName)
+            != ZANT_StatusOk)
             break;
         printf("%s of %s\n", rankName, suitName);
         uint16_t x = (uint16_t)(MARGIN + i * (ZANT_CARD_WIDTH + GAP));

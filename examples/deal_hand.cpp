@@ -17,7 +17,12 @@ namespace {
 struct Table {
     int width, height;
     std::vector<uint32_t> pixels;
-    Table(int w, int h, uint32_t colour) : width(w), height(h), pixels(size_t(w) * h, colour) {}
+    Table(int w, int h, uint32_t colour)
+        : width(w)
+        , height(h)
+        , pixels(size_t(w) * h, colour)
+    {
+    }
     ZANT_Surface surface() { return {pixels.data(), width, height, width * 4}; }
 };
 

@@ -64,23 +64,22 @@ extern "C" {
 #define ZANT_VERSION_MAJOR 2
 #define ZANT_VERSION_MINOR 1
 #define ZANT_VERSION_PATCH 0
-#define ZANT_VERSION_NUMBER \
-    ((ZANT_VERSION_MAJOR << 16) | (ZANT_VERSION_MINOR << 8) | ZANT_VERSION_PATCH)
+#define ZANT_VERSION_NUMBER ((ZANT_VERSION_MAJOR << 16) | (ZANT_VERSION_MINOR << 8) | ZANT_VERSION_PATCH)
 
 /* Returns the loaded library's ZANT_VERSION_NUMBER. Since 2.1. */
 ZANT_API uint32_t ZANT_Version(void);
 
 /* ---- Status codes (signed 16-bit; numbers are fixed and never reused) ---- */
 enum {
-    ZANT_StatusOk          = 0,   /* success */
-    ZANT_StatusNoRoom      = -14, /* out of memory, or the shoe would pass
-                                     32767 pieces (all decks together) or
-                                     32767 decks */
-    ZANT_StatusBadArgument = -20, /* a value out of range, a deck handle that
-                                     names no deck, or a surface that cannot
-                                     be drawn on */
-    ZANT_StatusNullArgument = -21,/* a zero deck handle or a null surface */
-    ZANT_StatusNoPieces    = -33  /* no decks, or nothing left to deal */
+    ZANT_StatusOk = 0,             /* success */
+    ZANT_StatusNoRoom = -14,       /* out of memory, or the shoe would pass
+                                      32767 pieces (all decks together) or
+                                      32767 decks */
+    ZANT_StatusBadArgument = -20,  /* a value out of range, a deck handle that
+                                      names no deck, or a surface that cannot
+                                      be drawn on */
+    ZANT_StatusNullArgument = -21, /* a zero deck handle or a null surface */
+    ZANT_StatusNoPieces = -33      /* no decks, or nothing left to deal */
 };
 
 /* Returns a fixed English text for `status` ("success", "no room: ..."),
@@ -94,15 +93,22 @@ ZANT_API const char *ZANT_StatusText(int16_t status);
  * values are the pip counts of its halves (0-12 for standard sets, 1-6 for
  * the Chinese set). */
 enum {
-    ZANT_RankAce = 1, ZANT_RankTwo, ZANT_RankThree, ZANT_RankFour,
-    ZANT_RankFive, ZANT_RankSix, ZANT_RankSeven, ZANT_RankEight,
-    ZANT_RankNine, ZANT_RankTen, ZANT_RankJack, ZANT_RankQueen,
-    ZANT_RankKing, ZANT_RankJoker /* = 14 */
+    ZANT_RankAce = 1,
+    ZANT_RankTwo,
+    ZANT_RankThree,
+    ZANT_RankFour,
+    ZANT_RankFive,
+    ZANT_RankSix,
+    ZANT_RankSeven,
+    ZANT_RankEight,
+    ZANT_RankNine,
+    ZANT_RankTen,
+    ZANT_RankJack,
+    ZANT_RankQueen,
+    ZANT_RankKing,
+    ZANT_RankJoker /* = 14 */
 };
-enum {
-    ZANT_SuitSpades = 1, ZANT_SuitClubs = 2, ZANT_SuitHearts = 3,
-    ZANT_SuitDiamonds = 4
-};
+enum { ZANT_SuitSpades = 1, ZANT_SuitClubs = 2, ZANT_SuitHearts = 3, ZANT_SuitDiamonds = 4 };
 
 /* Longest name in the library's own tables ("Diamonds") plus its zero. */
 #define ZANT_NAME_BUFFER_SIZE 9
@@ -162,15 +168,13 @@ ZANT_API ZANT_DeckHandle ZANT_GetDeckHandle(int16_t index);
  * ZANT_StatusNoPieces; no such deck -> ZANT_StatusBadArgument; shoe at
  * 32767 pieces or out of memory -> ZANT_StatusNoRoom (nothing added).
  * Returns ZANT_StatusOk on success. */
-ZANT_API int16_t ZANT_AddCard(ZANT_DeckHandle deck, int16_t rank,
-                              const char *rankName, int16_t suit,
+ZANT_API int16_t ZANT_AddCard(ZANT_DeckHandle deck, int16_t rank, const char *rankName, int16_t suit,
                               const char *suitName);
 
 /* Appends one domino (first, second) to the end of deck `deck`. Both halves
  * are named as the library's domino sets name them ("Zero" ... "Twelve",
  * "Unknown" outside 0-12). Checks and results as ZANT_AddCard. */
-ZANT_API int16_t ZANT_AddDomino(ZANT_DeckHandle deck, int16_t first,
-                                int16_t second);
+ZANT_API int16_t ZANT_AddDomino(ZANT_DeckHandle deck, int16_t first, int16_t second);
 
 /* Counts over every deck, pieces of every kind (the names say "cards" for
  * history). Each is 0..32767; all are 0 for a shoe without decks. */
@@ -222,14 +226,12 @@ ZANT_API int16_t ZANT_DealADomino(int16_t *first, int16_t *second);
  * other pointer is written. On ZANT_StatusNoPieces the numbers are not
  * stored and each non-null buffer receives an empty text.
  * Prefer ZANT_DealACardN, which is told the buffers' sizes. */
-ZANT_API int16_t ZANT_DealACard(int16_t *rank, char *rankName,
-                                int16_t *suit, char *suitName);
+ZANT_API int16_t ZANT_DealACard(int16_t *rank, char *rankName, int16_t *suit, char *suitName);
 
 /* As ZANT_DealACard, but writes at most `rankNameSize` / `suitNameSize`
  * bytes into each buffer, always zero-terminated (a name that does not fit
  * is cut short). A null buffer or a size of 0 skips that buffer. */
-ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName,
-                                 size_t rankNameSize, int16_t *suit,
+ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName, size_t rankNameSize, int16_t *suit,
                                  char *suitName, size_t suitNameSize);
 
 /* ---- Drawing ------------------------------------------------------------ */
@@ -253,22 +255,22 @@ ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName,
  * above it; the "...At" functions below take signed positions. */
 typedef struct ZANT_Surface {
     uint32_t *pixels;
-    int32_t   width;
-    int32_t   height;
-    int32_t   stride; /* bytes from the start of one row to the next */
+    int32_t width;
+    int32_t height;
+    int32_t stride; /* bytes from the start of one row to the next */
 } ZANT_Surface;
 
 /* Orientation codes of every drawing function (read as unsigned 16-bit). */
 enum {
-    ZANT_Upright          = 0, /* domino 50 x 100, card and back 71 x 96 */
+    ZANT_Upright = 0,          /* domino 50 x 100, card and back 71 x 96 */
     ZANT_QuarterClockwise = 1, /* domino 100 x 50, card 96 x 71 */
-    ZANT_HalfTurn         = 2,
+    ZANT_HalfTurn = 2,
     ZANT_QuarterCounterClockwise = 3
 };
-#define ZANT_DOMINO_WIDTH  50
+#define ZANT_DOMINO_WIDTH 50
 #define ZANT_DOMINO_HEIGHT 100
-#define ZANT_CARD_WIDTH    71
-#define ZANT_CARD_HEIGHT   96
+#define ZANT_CARD_WIDTH 71
+#define ZANT_CARD_HEIGHT 96
 
 /* Draws a Chinese domino (halves 1-6, red and white pips, no divider) with
  * its top-left corner at (x, y). The first half lies in the upper half
@@ -276,22 +278,18 @@ enum {
  * Returns ZANT_StatusOk, ZANT_StatusNullArgument for a null surface, or
  * ZANT_StatusBadArgument for an orientation above 3 or a half outside 1-6
  * (nothing is drawn then). */
-ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second,
-                                        const ZANT_Surface *surface,
-                                        uint16_t x, uint16_t y,
-                                        int16_t orientation);
+ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                        uint16_t x, uint16_t y, int16_t orientation);
 
 /* Draws a standard domino (halves 0-12, 0 blank, with a divider). Returns as
  * ZANT_DrawChineseDomino, with halves above 12 refused. */
-ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
-                                 const ZANT_Surface *surface,
-                                 uint16_t x, uint16_t y, int16_t orientation);
+ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second, const ZANT_Surface *surface, uint16_t x,
+                                 uint16_t y, int16_t orientation);
 
 /* Draws the back of a domino (a plain black tile, the body of a Chinese
  * domino). Returns ZANT_StatusOk, ZANT_StatusNullArgument or
  * ZANT_StatusBadArgument (orientation). */
-ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
-                                        uint16_t x, uint16_t y,
+ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y,
                                         int16_t orientation);
 
 /* Draws a card face (rank 1-13, suit 1-4) or the joker (rank 14, any suit)
@@ -301,9 +299,8 @@ ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
  * null surface, checked first), or ZANT_StatusBadArgument for an orientation
  * above 3, a rank outside 1-14, a suit outside 1-4 on a rank other than 14,
  * or a card sheet missing from the library; nothing is drawn then. */
-ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit,
-                               const ZANT_Surface *surface,
-                               uint16_t x, uint16_t y, int16_t orientation);
+ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit, const ZANT_Surface *surface, uint16_t x,
+                               uint16_t y, int16_t orientation);
 
 /* Draws card back `back` (0-7; higher values, read as unsigned, draw back 7):
  * 0 the maker's name, 1 and 2 crosses on red and on blue, 3 lightning in a
@@ -311,9 +308,7 @@ ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit,
  * swirl. Returns ZANT_StatusOk (also, with nothing drawn, should the back
  * sheet be missing), ZANT_StatusNullArgument or ZANT_StatusBadArgument
  * (orientation). */
-ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
-                                      const ZANT_Surface *surface,
-                                      uint16_t x, uint16_t y,
+ZANT_API int16_t ZANT_DrawCardBacking(int16_t back, const ZANT_Surface *surface, uint16_t x, uint16_t y,
                                       int16_t orientation);
 
 /* ---- Drawing at a scale (since 2.1) --------------------------------------
@@ -338,28 +333,19 @@ ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
  * several threads at once, each on its own surface. */
 #define ZANT_LARGEST_SCALE 2
 
-ZANT_API int16_t ZANT_DrawChineseDominoAt(int16_t first, int16_t second,
-                                          const ZANT_Surface *surface,
-                                          int32_t x, int32_t y,
+ZANT_API int16_t ZANT_DrawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                          int32_t x, int32_t y, int16_t orientation, int32_t scale);
+
+ZANT_API int16_t ZANT_DrawDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x,
+                                   int32_t y, int16_t orientation, int32_t scale);
+
+ZANT_API int16_t ZANT_DrawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y,
                                           int16_t orientation, int32_t scale);
 
-ZANT_API int16_t ZANT_DrawDominoAt(int16_t first, int16_t second,
-                                   const ZANT_Surface *surface,
-                                   int32_t x, int32_t y,
-                                   int16_t orientation, int32_t scale);
+ZANT_API int16_t ZANT_DrawCardAt(int16_t rank, int16_t suit, const ZANT_Surface *surface, int32_t x,
+                                 int32_t y, int16_t orientation, int32_t scale);
 
-ZANT_API int16_t ZANT_DrawDominoBackingAt(const ZANT_Surface *surface,
-                                          int32_t x, int32_t y,
-                                          int16_t orientation, int32_t scale);
-
-ZANT_API int16_t ZANT_DrawCardAt(int16_t rank, int16_t suit,
-                                 const ZANT_Surface *surface,
-                                 int32_t x, int32_t y,
-                                 int16_t orientation, int32_t scale);
-
-ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back,
-                                        const ZANT_Surface *surface,
-                                        int32_t x, int32_t y,
+ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surface, int32_t x, int32_t y,
                                         int16_t orientation, int32_t scale);
 
 #ifdef __cplusplus

@@ -35,12 +35,30 @@ int16_t DrawKingOfHeartsTwiceSize(const ZANT_Surface *surface, uint16_t x, uint1
 constexpr Piece kCard{ZANT_CARD_WIDTH, ZANT_CARD_HEIGHT, &DrawKingOfHearts};
 constexpr Piece kCardTwiceSize{2 * ZANT_CARD_WIDTH, 2 * ZANT_CARD_HEIGHT, &DrawKingOfHeartsTwiceSize};
 
-void BM_DrawCard(benchmark::State &state) { DrawOnSurface(state, DrawKingOfHearts); }
-void BM_DrawJoker(benchmark::State &state) { DrawOnSurface(state, DrawJoker); }
-void BM_DrawCardBacking(benchmark::State &state) { DrawOnSurface(state, DrawBack6); }
-void BM_PixmanOverPrerenderedCard(benchmark::State &state) { PixmanOverPrerendered(state, kCard); }
-void BM_RowCopyOfCard(benchmark::State &state) { RowCopyOfPrerendered(state, kCard); }
-void BM_DrawCardTwiceSize(benchmark::State &state) { DrawOnSurface(state, DrawKingOfHeartsTwiceSize); }
+void BM_DrawCard(benchmark::State &state)
+{
+    DrawOnSurface(state, DrawKingOfHearts);
+}
+void BM_DrawJoker(benchmark::State &state)
+{
+    DrawOnSurface(state, DrawJoker);
+}
+void BM_DrawCardBacking(benchmark::State &state)
+{
+    DrawOnSurface(state, DrawBack6);
+}
+void BM_PixmanOverPrerenderedCard(benchmark::State &state)
+{
+    PixmanOverPrerendered(state, kCard);
+}
+void BM_RowCopyOfCard(benchmark::State &state)
+{
+    RowCopyOfPrerendered(state, kCard);
+}
+void BM_DrawCardTwiceSize(benchmark::State &state)
+{
+    DrawOnSurface(state, DrawKingOfHeartsTwiceSize);
+}
 void BM_PixmanOverPrerenderedCardTwiceSize(benchmark::State &state)
 {
     PixmanOverPrerendered(state, kCardTwiceSize);

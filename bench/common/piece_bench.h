@@ -62,8 +62,7 @@ inline std::vector<uint32_t> Prerendered(const Piece &piece, int orientation)
 
 // The library drawing a piece with `draw` at (kAtX, kAtY), in orientation
 // state.range(0), again and again on the same surface.
-template <typename Draw>
-void DrawOnSurface(benchmark::State &state, Draw draw)
+template <typename Draw> void DrawOnSurface(benchmark::State &state, Draw draw)
 {
     Surface surface;
     const ZANT_Surface view = surface.View();

@@ -35,13 +35,34 @@ int16_t DrawBackingTwiceSize(const ZANT_Surface *surface, uint16_t x, uint16_t y
 constexpr Piece kTile{ZANT_DOMINO_WIDTH, ZANT_DOMINO_HEIGHT, &DrawChinese66};
 constexpr Piece kTileTwiceSize{2 * ZANT_DOMINO_WIDTH, 2 * ZANT_DOMINO_HEIGHT, &DrawChinese66TwiceSize};
 
-void BM_DrawChineseDomino(benchmark::State &state) { DrawOnSurface(state, DrawChinese66); }
-void BM_DrawDominoBacking(benchmark::State &state) { DrawOnSurface(state, ZANT_DrawDominoBacking); }
-void BM_DrawDomino(benchmark::State &state) { DrawOnSurface(state, DrawDomino1211); }
-void BM_PixmanOverPrerenderedTile(benchmark::State &state) { PixmanOverPrerendered(state, kTile); }
-void BM_RowCopyOfTile(benchmark::State &state) { RowCopyOfPrerendered(state, kTile); }
-void BM_DrawChineseDominoTwiceSize(benchmark::State &state) { DrawOnSurface(state, DrawChinese66TwiceSize); }
-void BM_DrawDominoBackingTwiceSize(benchmark::State &state) { DrawOnSurface(state, DrawBackingTwiceSize); }
+void BM_DrawChineseDomino(benchmark::State &state)
+{
+    DrawOnSurface(state, DrawChinese66);
+}
+void BM_DrawDominoBacking(benchmark::State &state)
+{
+    DrawOnSurface(state, ZANT_DrawDominoBacking);
+}
+void BM_DrawDomino(benchmark::State &state)
+{
+    DrawOnSurface(state, DrawDomino1211);
+}
+void BM_PixmanOverPrerenderedTile(benchmark::State &state)
+{
+    PixmanOverPrerendered(state, kTile);
+}
+void BM_RowCopyOfTile(benchmark::State &state)
+{
+    RowCopyOfPrerendered(state, kTile);
+}
+void BM_DrawChineseDominoTwiceSize(benchmark::State &state)
+{
+    DrawOnSurface(state, DrawChinese66TwiceSize);
+}
+void BM_DrawDominoBackingTwiceSize(benchmark::State &state)
+{
+    DrawOnSurface(state, DrawBackingTwiceSize);
+}
 void BM_PixmanOverPrerenderedTileTwiceSize(benchmark::State &state)
 {
     PixmanOverPrerendered(state, kTileTwiceSize);

@@ -2,8 +2,8 @@
 // 20 ms), what building the dealer's holdings costs the first time, and one
 // holding of the odds over every deal. The whole odds run is timed by hand:
 //   /usr/bin/time build/bin/zantpaigow-odds --quiet
-#include "hint.h"
 #include "every_deal_odds.h"
+#include "hint.h"
 #include "tile_catalogue.h"
 
 #include <benchmark/benchmark.h>
@@ -63,8 +63,7 @@ void BM_OddsForOneHolding(benchmark::State &state)
     const std::vector<int16_t> stakes{5, 25};
     size_t next = 0;
     for (auto _ : state) {
-        const auto results =
-            paigow::odds::OddsForHolding(holdings, holdings.holdings()[next], stakes);
+        const auto results = paigow::odds::OddsForHolding(holdings, holdings.holdings()[next], stakes);
         next = (next + 997) % holdings.holdings().size();
         benchmark::DoNotOptimize(results.dealtOrder.wins);
     }

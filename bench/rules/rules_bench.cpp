@@ -27,7 +27,8 @@ std::vector<paigow::Tile> ChineseSetTiles()
     return set;
 }
 
-class ShuffledShoe : public PieceSource {
+class ShuffledShoe : public PieceSource
+{
 public:
     void addChineseDominoes() override { set_ = ChineseSetTiles(); }
     void shuffle() override
@@ -48,12 +49,13 @@ private:
     size_t next_ = 0;
 };
 
-class QuietDialogue : public Dialogue {
+class QuietDialogue : public Dialogue
+{
 public:
     bool confirmWalletReset() override { return true; }
     bool askGamblingQuestion() override { return true; }
-    void showHelpLine() override {}
-    void announceBrokeEnding() override {}
+    void showHelpLine() override { }
+    void announceBrokeEnding() override { }
 };
 
 // Every ordered pair of two different tiles of the set, in turn.

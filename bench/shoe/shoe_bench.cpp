@@ -61,8 +61,7 @@ void BM_Shuffle(benchmark::State &state)
 
 // Per pass: the pass's share of the draws, then every pointer moved out to
 // the scratch list and back, as the riffle and the cut each move them once.
-template <typename Draw>
-void ShuffleFloor(benchmark::State &state, Draw draw)
+template <typename Draw> void ShuffleFloor(benchmark::State &state, Draw draw)
 {
     const int set = static_cast<int>(state.range(0));
     const std::uint64_t draws = DrawsPerShuffle(set);
@@ -74,7 +73,7 @@ void ShuffleFloor(benchmark::State &state, Draw draw)
         unsigned sink = 0;
         for (int pass = 0; pass < zant::kShufflePasses; ++pass) {
             const std::uint64_t share = draws / zant::kShufflePasses
-                                        + (static_cast<std::uint64_t>(pass) < draws % zant::kShufflePasses ? 1 : 0);
+                + (static_cast<std::uint64_t>(pass) < draws % zant::kShufflePasses ? 1 : 0);
             for (std::uint64_t d = 0; d < share; ++d)
                 sink += static_cast<unsigned>(draw());
             std::copy(order.begin(), order.end(), scratch.begin());
@@ -146,11 +145,23 @@ void BM_DealEightTilesFloor(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_Shuffle)->Arg(Chinese)->Arg(Pack)->Arg(DoubleTwelve)->Arg(DoubleTwoFiftyFour)
+BENCHMARK(BM_Shuffle)
+    ->Arg(Chinese)
+    ->Arg(Pack)
+    ->Arg(DoubleTwelve)
+    ->Arg(DoubleTwoFiftyFour)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShuffleGeneratorFloor)->Arg(Chinese)->Arg(Pack)->Arg(DoubleTwelve)->Arg(DoubleTwoFiftyFour)
+BENCHMARK(BM_ShuffleGeneratorFloor)
+    ->Arg(Chinese)
+    ->Arg(Pack)
+    ->Arg(DoubleTwelve)
+    ->Arg(DoubleTwoFiftyFour)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShuffleRandFloor)->Arg(Chinese)->Arg(Pack)->Arg(DoubleTwelve)->Arg(DoubleTwoFiftyFour)
+BENCHMARK(BM_ShuffleRandFloor)
+    ->Arg(Chinese)
+    ->Arg(Pack)
+    ->Arg(DoubleTwelve)
+    ->Arg(DoubleTwoFiftyFour)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DealEightTiles)->UseManualTime()->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_DealEightTilesFloor)->UseManualTime()->Unit(benchmark::kNanosecond);

@@ -47,7 +47,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override {}
+    void paintEvent(QPaintEvent *) override { }
 };
 
 // The banner's area: a link to the maker's web page.
@@ -141,10 +141,11 @@ void AboutDialog::load()
 {
     setFixedSize(aboutpictures::kWindowSize);
     m_linkHot = m_okPressed = m_okHot = false;
-    m_title = tr(appinfo::kTitle) + QStringLiteral(" v%1.%2.%3")
-                                        .arg(appinfo::kVersionMajor)
-                                        .arg(appinfo::kVersionMinor)
-                                        .arg(appinfo::kVersionRevision);
+    m_title = tr(appinfo::kTitle)
+        + QStringLiteral(" v%1.%2.%3")
+              .arg(appinfo::kVersionMajor)
+              .arg(appinfo::kVersionMinor)
+              .arg(appinfo::kVersionRevision);
     const qreal ratio = devicePixelRatioF();
     m_surface = aboutpictures::background(ratio);
     m_surface.setDevicePixelRatio(ratio);
@@ -194,7 +195,7 @@ void AboutDialog::drawTitle()
 }
 
 void AboutDialog::addText(const QString &s, int l, int t, int w, int h, const QString &fontName,
-                       float fontSize, bool fontBold, bool fontItalic)
+                          float fontSize, bool fontBold, bool fontItalic)
 {
     const QFont textFont = fontName.isEmpty() ? font() : gameFont(fontName, fontSize, fontBold, fontItalic);
     const QRect box(l, t, w, h);
@@ -270,8 +271,8 @@ void AboutDialog::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const QString text = event->text();
-    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter
-        || text == QLatin1String("o") || text == QLatin1String("O")) {
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || text == QLatin1String("o")
+        || text == QLatin1String("O")) {
         accept();
         return;
     }
@@ -308,20 +309,23 @@ void AboutDialog::trackMouse(QPoint pos, Qt::MouseButtons buttons)
 
     if (!inArea(pos, kOkArea)) {
         if (m_okPressed || m_okHot) {
-            drawPicture(aboutpictures::button(aboutpictures::ButtonLook::Up, ratio), aboutpictures::kButtonPos);
+            drawPicture(aboutpictures::button(aboutpictures::ButtonLook::Up, ratio),
+                        aboutpictures::kButtonPos);
             m_okPressed = m_okHot = false;
         }
         setCursor(choice);
     } else if (buttons == Qt::LeftButton) {
         if (!m_okPressed) {
-            drawPicture(aboutpictures::button(aboutpictures::ButtonLook::Down, ratio), aboutpictures::kButtonPos);
+            drawPicture(aboutpictures::button(aboutpictures::ButtonLook::Down, ratio),
+                        aboutpictures::kButtonPos);
             m_okPressed = true;
             m_okHot = false;
         }
         setCursor(m_handCursor);
     } else {
         if (!m_okHot) {
-            drawPicture(aboutpictures::button(aboutpictures::ButtonLook::Over, ratio), aboutpictures::kButtonPos);
+            drawPicture(aboutpictures::button(aboutpictures::ButtonLook::Over, ratio),
+                        aboutpictures::kButtonPos);
             m_okHot = true;
             m_okPressed = false;
         }

@@ -43,8 +43,8 @@ public:
     // empty fontName draws with the window's current font and ignores the
     // three font arguments after it; otherwise the font is used for this
     // text only.
-    void addText(const QString &s, int l, int t, int w, int h, const QString &fontName,
-                 float fontSize, bool fontBold, bool fontItalic);
+    void addText(const QString &s, int l, int t, int w, int h, const QString &fontName, float fontSize,
+                 bool fontBold, bool fontItalic);
 
     // The point size, from 28 down to 8 at the least, at which `title` in
     // `font` is no wider than `available` pixels.

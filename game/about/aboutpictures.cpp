@@ -96,7 +96,8 @@ void paintFrame(QPainter &p)
     // the bottom and right.
     for (int i = 0; i < kFrame; ++i) {
         const double t = static_cast<double>(i) / (kFrame - 1);
-        const QColor light = QColor::fromRgbF(0.10 + 0.30 * (1 - t), 0.38 + 0.40 * (1 - t), 0.16 + 0.22 * (1 - t));
+        const QColor light
+            = QColor::fromRgbF(0.10 + 0.30 * (1 - t), 0.38 + 0.40 * (1 - t), 0.16 + 0.22 * (1 - t));
         const QColor shade = QColor::fromRgbF(0.01 + 0.03 * t, 0.12 + 0.12 * t, 0.04 + 0.05 * t);
         const QRectF r = outer.adjusted(i, i, -i - 1, -i - 1);
         p.setPen(light);
@@ -173,7 +174,8 @@ void paintButton(QPainter &p, ButtonLook look, qreal ratio)
     p.translate(kButtonPos);
     p.setRenderHint(QPainter::Antialiasing);
     const bool down = look == ButtonLook::Down;
-    const QRectF body = QRectF(kPillRect).adjusted(0.5, 0.5, -0.5, -0.5).translated(down ? 1 : 0, down ? 1 : 0);
+    const QRectF body
+        = QRectF(kPillRect).adjusted(0.5, 0.5, -0.5, -0.5).translated(down ? 1 : 0, down ? 1 : 0);
     const QPainterPath shape = pill(body);
 
     // Raised: shadow below right. Pressed: the shadow falls inside, above left.
@@ -254,7 +256,8 @@ QImage banner(bool lit, qreal ratio)
 QImage button(ButtonLook look, qreal ratio)
 {
     const QImage whole = window(true, look, ratio);
-    QImage part = whole.copy(QRect(kButtonPos * ratio, kButtonSize * ratio)).convertToFormat(QImage::Format_RGB32);
+    QImage part
+        = whole.copy(QRect(kButtonPos * ratio, kButtonSize * ratio)).convertToFormat(QImage::Format_RGB32);
     part.setDevicePixelRatio(ratio);
     return part;
 }
@@ -268,11 +271,11 @@ QImage handPicture()
     // The index finger points up with its tip at the hot spot (13, 1); three
     // folded fingers and the thumb make the hand below it.
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(10.5, 1.5, 5.5, 16), 2.75, 2.75);        // index finger
-    hand.addRoundedRect(QRectF(15, 8.5, 5, 10), 2.5, 2.5);              // middle
-    hand.addRoundedRect(QRectF(19.5, 9.5, 5, 9.5), 2.5, 2.5);           // ring
-    hand.addRoundedRect(QRectF(24, 11, 4.5, 8.5), 2.25, 2.25);          // little
-    hand.addRoundedRect(QRectF(10.5, 14, 18, 12), 3, 3);                // palm
+    hand.addRoundedRect(QRectF(10.5, 1.5, 5.5, 16), 2.75, 2.75); // index finger
+    hand.addRoundedRect(QRectF(15, 8.5, 5, 10), 2.5, 2.5);       // middle
+    hand.addRoundedRect(QRectF(19.5, 9.5, 5, 9.5), 2.5, 2.5);    // ring
+    hand.addRoundedRect(QRectF(24, 11, 4.5, 8.5), 2.25, 2.25);   // little
+    hand.addRoundedRect(QRectF(10.5, 14, 18, 12), 3, 3);         // palm
     QPainterPath thumb;
     thumb.moveTo(11, 21);
     thumb.lineTo(5.5, 15.5);

@@ -11,14 +11,17 @@ constexpr double kFeltBoxTwips = 2160.0;
 // 96 dots per inch: the copies stand 144 pixels apart.
 constexpr double kUsualTwipsPerPixel = 15.0;
 
-int nearestPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+int nearestPixel(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
 } // namespace
 
 QImage feltTexture(int scale)
 {
-    static const QImage texture =
-        QImage(QStringLiteral(":/assets/felt.jpg")).convertToFormat(QImage::Format_RGB32);
+    static const QImage texture
+        = QImage(QStringLiteral(":/assets/felt.jpg")).convertToFormat(QImage::Format_RGB32);
     if (scale < 2)
         return texture;
     // Loaded on the first use at scale 2 only, so a 100 % screen never holds it.

@@ -55,7 +55,10 @@ QList<Group> groupsOf(int page)
     return groups.mid(skip);
 }
 
-int slotOf(int page) { return page == 3 ? kSingleSlot : kPairSlot; }
+int slotOf(int page)
+{
+    return page == 3 ? kSingleSlot : kPairSlot;
+}
 
 int groupWidth(const Group &group)
 {
@@ -98,7 +101,8 @@ QImage render(int page, const QImage &felt, int scale)
     scale = scale >= 2 ? 2 : 1;
     const QSize size = pictureSize(page);
     const bool onFelt = felt.size() == size * scale;
-    QImage picture = onFelt ? felt.convertToFormat(QImage::Format_RGB32) : QImage(size * scale, QImage::Format_RGB32);
+    QImage picture
+        = onFelt ? felt.convertToFormat(QImage::Format_RGB32) : QImage(size * scale, QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
     picture.detach();
@@ -113,8 +117,8 @@ QImage render(int page, const QImage &felt, int scale)
     // The tiles first, straight into the picture's pixels; the library
     // blends their rounded corners with the felt already there. Places are
     // in window pixels, the picture's pixels are `scale` times finer.
-    ZANT_Surface surface{reinterpret_cast<uint32_t *>(picture.bits()), picture.width(),
-                         picture.height(), static_cast<int32_t>(picture.bytesPerLine())};
+    ZANT_Surface surface{reinterpret_cast<uint32_t *>(picture.bits()), picture.width(), picture.height(),
+                         static_cast<int32_t>(picture.bytesPerLine())};
     QList<QPair<QRect, QString>> captions;
     for (int r = 0; r < rowCount; ++r) {
         const QList<Group> &row = rows[r];
@@ -126,14 +130,14 @@ QImage render(int page, const QImage &felt, int scale)
             const Group &group = row[g];
             const int x = left + g * slot;
             for (int t = 0; t < group.tiles.size(); ++t) {
-                PieceLibrary::instance().drawChineseDominoAt(group.tiles[t].low, group.tiles[t].high, &surface,
-                                                             (x + t * (ZANT_DOMINO_WIDTH + kTileGap)) * scale,
-                                                             top * scale, ZANT_Upright, scale);
+                PieceLibrary::instance().drawChineseDominoAt(
+                    group.tiles[t].low, group.tiles[t].high, &surface,
+                    (x + t * (ZANT_DOMINO_WIDTH + kTileGap)) * scale, top * scale, ZANT_Upright, scale);
             }
             const int width = groupWidth(group);
             captions.append({QRect(x - (slot - width) / 2, top + ZANT_DOMINO_HEIGHT + kCaptionGap,
                                    width + (slot - width), kCaptionHeight),
-                              group.caption});
+                             group.caption});
         }
     }
 

@@ -31,10 +31,8 @@ constexpr qreal kPageButtonPoints = 7.8;
 constexpr qreal kTextPoints = 9;
 
 const char *const kPageCaptions[HelpWindow::kPages] = {
-    QT_TRANSLATE_NOOP("HelpWindow", "Pairs 1 - 8"),
-    QT_TRANSLATE_NOOP("HelpWindow", "Pairs 9 - 16"),
-    QT_TRANSLATE_NOOP("HelpWindow", "Wongs/Gongs"),
-    QT_TRANSLATE_NOOP("HelpWindow", "Singles"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Pairs 1 - 8"), QT_TRANSLATE_NOOP("HelpWindow", "Pairs 9 - 16"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Wongs/Gongs"), QT_TRANSLATE_NOOP("HelpWindow", "Singles"),
     QT_TRANSLATE_NOOP("HelpWindow", "How To Play"),
 };
 
@@ -50,9 +48,8 @@ QString pictureDescription(int page)
             for (const helppictures::Tile &tile : group.tiles)
                 tiles << QStringLiteral("%1/%2").arg(tile.low).arg(tile.high);
             // A single tile's caption is its bare rank.
-            const QString caption = group.tiles.size() == 1
-                                        ? HelpWindow::tr("Rank %1").arg(group.caption)
-                                        : group.caption;
+            const QString caption
+                = group.tiles.size() == 1 ? HelpWindow::tr("Rank %1").arg(group.caption) : group.caption;
             groups << QStringLiteral("%1: %2").arg(caption, tiles.join(QLatin1Char(' ')));
         }
     }
@@ -62,8 +59,9 @@ QString pictureDescription(int page)
 } // namespace
 
 HelpWindow::HelpWindow(QObject *owner)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("ZANT(tm) Pai Gow Help"));
@@ -280,7 +278,8 @@ QString HelpWindow::howToPlayText()
     QString text;
     text += tr("Object") + pageSeparator;
     text += tr("Pai Gow is an ancient Chinese domino game similar to Baccarat. ");
-    text += tr("The object is to arrange your four dominoes in the best way to beat the banker.") + pageSeparator;
+    text += tr("The object is to arrange your four dominoes in the best way to beat the banker.")
+        + pageSeparator;
     text += tr("Game Play") + pageSeparator;
     text += tr("After a bet has been made, the banker shuffles a standard set of Chinese ");
     text += tr("dominoes and deals four dominoes to each player, including the banker. ");
@@ -306,7 +305,8 @@ QString HelpWindow::howToPlayText()
     text += tr("followed by Wongs, followed by Gongs, then by the sum of all the dots on the pair ");
     text += tr("of dominoes together. The highest ranking sum is 9, and the lowest ranking sum is 0. ");
     text += tr("If the sum is greater than 9, subtract 10 and use this ");
-    text += tr("number as the sum. For example: if the sum is 17, you will use 7 as the sum. ") + pageSeparator;
+    text += tr("number as the sum. For example: if the sum is 17, you will use 7 as the sum. ")
+        + pageSeparator;
     text += tr("Also note the two dominoes used to make Gee Joon (1/2 & 2/4) are wildcards, of ");
     text += tr("sorts. A 1/2 or a 2/4 can be used interchangably. For example: ");
     text += tr("If you have a 2/5 and 1/2, then sum could be 10 OR A 13. Since 10 would be a 0 ");

@@ -14,10 +14,11 @@ constexpr int kDealerHands = 20475; // four of the 28 tiles the player cannot se
 
 } // namespace
 
-HintDialog::HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
-                 QWidget *parent)
-    : QDialog(parent), m_hint(paigow::HintFor(tiles, arrangement)), m_arrangement(arrangement),
-      m_bet(bet)
+HintDialog::HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet, QWidget *parent)
+    : QDialog(parent)
+    , m_hint(paigow::HintFor(tiles, arrangement))
+    , m_arrangement(arrangement)
+    , m_bet(bet)
 {
     setObjectName(QStringLiteral("hintDialog"));
     setWindowTitle(tr("Hint"));
@@ -30,7 +31,7 @@ HintDialog::HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int1
 HintDialog::~HintDialog() = default;
 
 int HintDialog::chooseArrangement(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
-                               QWidget *parent)
+                                  QWidget *parent)
 {
     HintDialog dialog(tiles, arrangement, bet, parent);
     dialog.exec();
@@ -44,18 +45,16 @@ void HintDialog::createControls()
     m_stakeLabel = new QLabel(this);
     m_stakeLabel->setObjectName(QStringLiteral("stakeLabel"));
     m_stakeLabel->setWordWrap(true);
-    m_stakeLabel->setText(
-        tr("Your three pairings against all %L1 hands the dealer could hold, at your stake "
-           "of $%2. The dealer sees your hands before it sets its own.")
-            .arg(kDealerHands)
-            .arg(m_bet));
+    m_stakeLabel->setText(tr("Your three pairings against all %L1 hands the dealer could hold, at your stake "
+                             "of $%2. The dealer sees your hands before it sets its own.")
+                              .arg(kDealerHands)
+                              .arg(m_bet));
     layout->addWidget(m_stakeLabel);
 
     m_pairings = new PairingTable(this);
     m_pairings->setObjectName(QStringLiteral("pairings"));
     m_pairings->setAccessibleDescription(m_stakeLabel->text());
-    connect(m_pairings, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { chooseRow(row); });
+    connect(m_pairings, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseRow(row); });
     layout->addWidget(m_pairings);
 
     m_noteLabel = new QLabel(this);
@@ -82,8 +81,8 @@ void HintDialog::fillRows()
         return;
     }
     m_noteLabel->setText(tr("Expected: what the round nets on average at $%1, the house keeping "
-                        "$1 of every win. Your stronger hand is played as the high hand.")
-                         .arg(m_bet));
+                            "$1 of every win. Your stronger hand is played as the high hand.")
+                             .arg(m_bet));
 
     PairingTable::RowTexts names;
     PairingTable::RowTexts marks;
@@ -111,10 +110,22 @@ void HintDialog::useSelected()
     chooseRow(selected.first()->row());
 }
 
-int HintDialog::rowCount() const { return m_pairings->rowCount(); }
+int HintDialog::rowCount() const
+{
+    return m_pairings->rowCount();
+}
 
-QString HintDialog::cellText(int row, int column) const { return m_pairings->cellText(row, column); }
+QString HintDialog::cellText(int row, int column) const
+{
+    return m_pairings->cellText(row, column);
+}
 
-QString HintDialog::percentText(double chance) { return PairingTable::percentText(chance); }
+QString HintDialog::percentText(double chance)
+{
+    return PairingTable::percentText(chance);
+}
 
-QString HintDialog::dollarText(double dollars) { return PairingTable::dollarText(dollars); }
+QString HintDialog::dollarText(double dollars)
+{
+    return PairingTable::dollarText(dollars);
+}

@@ -29,14 +29,13 @@ public:
 
     // tiles and arrangement: the player's tiles as they stand and their
     // current pairing (0-2); bet: the stake on the table, in dollars.
-    HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
-            QWidget *parent = nullptr);
+    HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet, QWidget *parent = nullptr);
     ~HintDialog() override;
 
     // Shows the dialog modally; returns the arrangement chosen (0-2), or -1
     // when it was closed without choosing.
-    static int chooseArrangement(const paigow::SideTiles &tiles, int16_t arrangement,
-                                 int16_t bet, QWidget *parent = nullptr);
+    static int chooseArrangement(const paigow::SideTiles &tiles, int16_t arrangement, int16_t bet,
+                                 QWidget *parent = nullptr);
 
     // After exec(): the arrangement chosen, or -1.
     int chosenArrangement() const { return m_chosen; }

@@ -57,7 +57,10 @@ void drawBalloon(QPainter &p)
     p.drawPath(shape);
 }
 
-QColor markBlue() { return QColor(28, 84, 196); }
+QColor markBlue()
+{
+    return QColor(28, 84, 196);
+}
 
 } // namespace
 

@@ -36,7 +36,8 @@ void *openLibrary(std::string *reason)
 {
     const auto dir = programDirectory();
     if (!dir.empty()) {
-        for (const auto &candidate : {dir / PieceLibrary::kLibraryName, dir / ".." / "lib" / PieceLibrary::kLibraryName}) {
+        for (const auto &candidate :
+             {dir / PieceLibrary::kLibraryName, dir / ".." / "lib" / PieceLibrary::kLibraryName}) {
             std::error_code error;
             if (std::filesystem::exists(candidate, error))
                 return openFile(candidate.c_str(), reason);
@@ -45,8 +46,7 @@ void *openLibrary(std::string *reason)
     return openFile(PieceLibrary::kLibraryName, reason);
 }
 
-template <typename F>
-bool bind(void *handle, const char *name, F &slot, std::string *reason)
+template <typename F> bool bind(void *handle, const char *name, F &slot, std::string *reason)
 {
     slot = reinterpret_cast<F>(dlsym(handle, name));
     if (!slot)
@@ -54,14 +54,16 @@ bool bind(void *handle, const char *name, F &slot, std::string *reason)
     return slot != nullptr;
 }
 
-template <typename F>
-void bindOptional(void *handle, const char *name, F &slot)
+template <typename F> void bindOptional(void *handle, const char *name, F &slot)
 {
     slot = reinterpret_cast<F>(dlsym(handle, name));
 }
 
 // The 2.0 exports take unsigned 16-bit positions.
-bool fitsUnsigned16(int32_t v) { return v >= 0 && v <= 0xFFFF; }
+bool fitsUnsigned16(int32_t v)
+{
+    return v >= 0 && v <= 0xFFFF;
+}
 
 } // namespace
 
@@ -100,11 +102,11 @@ bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
 {
     Exports e;
     const bool ok = handle
-                    && bind(handle, "ZANT_AddChineseDominoesToShoe", e.addChineseDominoesToShoe, &reason)
-                    && bind(handle, "ZANT_Shuffle", e.shuffle, &reason)
-                    && bind(handle, "ZANT_DealADomino", e.dealADomino, &reason)
-                    && bind(handle, "ZANT_DrawChineseDomino", e.drawChineseDomino, &reason)
-                    && bind(handle, "ZANT_DrawDominoBacking", e.drawDominoBacking, &reason);
+        && bind(handle, "ZANT_AddChineseDominoesToShoe", e.addChineseDominoesToShoe, &reason)
+        && bind(handle, "ZANT_Shuffle", e.shuffle, &reason)
+        && bind(handle, "ZANT_DealADomino", e.dealADomino, &reason)
+        && bind(handle, "ZANT_DrawChineseDomino", e.drawChineseDomino, &reason)
+        && bind(handle, "ZANT_DrawDominoBacking", e.drawDominoBacking, &reason);
     if (ok) {
         // Both or neither: drawing at scale 2 needs the faces and the backs.
         bindOptional(handle, "ZANT_DrawChineseDominoAt", e.drawChineseDominoAt);
@@ -146,17 +148,27 @@ bool PieceLibrary::tryLoadFrom(const std::string &file, std::string *message)
     return adopt(handle, std::move(reason), message);
 }
 
-int16_t PieceLibrary::addChineseDominoesToShoe() { return exports().addChineseDominoesToShoe(); }
-int16_t PieceLibrary::shuffle() { return exports().shuffle(); }
-int16_t PieceLibrary::dealADomino(int16_t *first, int16_t *second) { return exports().dealADomino(first, second); }
+int16_t PieceLibrary::addChineseDominoesToShoe()
+{
+    return exports().addChineseDominoesToShoe();
+}
+int16_t PieceLibrary::shuffle()
+{
+    return exports().shuffle();
+}
+int16_t PieceLibrary::dealADomino(int16_t *first, int16_t *second)
+{
+    return exports().dealADomino(first, second);
+}
 
-int16_t PieceLibrary::drawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface, uint16_t x,
-                                        uint16_t y, int16_t orientation)
+int16_t PieceLibrary::drawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                        uint16_t x, uint16_t y, int16_t orientation)
 {
     return exports().drawChineseDomino(first, second, surface, x, y, orientation);
 }
 
-int16_t PieceLibrary::drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
+int16_t PieceLibrary::drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y,
+                                        int16_t orientation)
 {
     return exports().drawDominoBacking(surface, x, y, orientation);
 }
@@ -166,8 +178,8 @@ int PieceLibrary::largestScale()
     return exports().drawChineseDominoAt ? ZANT_LARGEST_SCALE : 1;
 }
 
-int16_t PieceLibrary::drawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x,
-                                          int32_t y, int16_t orientation, int32_t scale)
+int16_t PieceLibrary::drawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                          int32_t x, int32_t y, int16_t orientation, int32_t scale)
 {
     const Exports &e = exports();
     if (e.drawChineseDominoAt)
@@ -178,8 +190,8 @@ int16_t PieceLibrary::drawChineseDominoAt(int16_t first, int16_t second, const Z
                                orientation);
 }
 
-int16_t PieceLibrary::drawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y, int16_t orientation,
-                                          int32_t scale)
+int16_t PieceLibrary::drawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y,
+                                          int16_t orientation, int32_t scale)
 {
     const Exports &e = exports();
     if (e.drawDominoBackingAt)

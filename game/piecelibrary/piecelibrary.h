@@ -54,8 +54,8 @@ public:
     // above the surface or beyond 65535, draws nothing and returns
     // ZANT_StatusBadArgument), and any other scale returns
     // ZANT_StatusBadArgument.
-    int16_t drawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x, int32_t y,
-                                int16_t orientation, int32_t scale);
+    int16_t drawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x,
+                                int32_t y, int16_t orientation, int32_t scale);
     int16_t drawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y, int16_t orientation,
                                 int32_t scale);
     // Whether the library can seed its shoe (ZANT_SeedShoe, 2.1 and later).
@@ -69,12 +69,13 @@ private:
         int16_t (*addChineseDominoesToShoe)() = nullptr;
         int16_t (*shuffle)() = nullptr;
         int16_t (*dealADomino)(int16_t *, int16_t *) = nullptr;
-        int16_t (*drawChineseDomino)(int16_t, int16_t, const ZANT_Surface *, uint16_t, uint16_t,
-                                     int16_t) = nullptr;
+        int16_t (*drawChineseDomino)(int16_t, int16_t, const ZANT_Surface *, uint16_t, uint16_t, int16_t)
+            = nullptr;
         int16_t (*drawDominoBacking)(const ZANT_Surface *, uint16_t, uint16_t, int16_t) = nullptr;
         // Optional (since 2.1): null when the library lacks them.
         int16_t (*drawChineseDominoAt)(int16_t, int16_t, const ZANT_Surface *, int32_t, int32_t, int16_t,
-                                       int32_t) = nullptr;
+                                       int32_t)
+            = nullptr;
         int16_t (*drawDominoBackingAt)(const ZANT_Surface *, int32_t, int32_t, int16_t, int32_t) = nullptr;
         // Optional: null when the library lacks them.
         void (*seedShoe)(uint64_t) = nullptr;

@@ -80,9 +80,9 @@ void RoundReviewDialog::fillTexts()
     }
     const QString deal = r.dealNumber != 0 ? tr("Deal %1").arg(r.dealNumber) : tr("An unnumbered deal");
     m_summaryLabel->setText(tr("%1 at a stake of $%2: %3. You played %4.")
-                            .arg(deal)
-                            .arg(r.stake)
-                            .arg(outcome, sideText(r.playerFinal)));
+                                .arg(deal)
+                                .arg(r.stake)
+                                .arg(outcome, sideText(r.playerFinal)));
     m_dealerLabel->setText(tr("The dealer held %1.").arg(sideText(r.dealerFinal)));
 
     if (!r.valid) {
@@ -106,15 +106,15 @@ void RoundReviewDialog::fillTexts()
 
     if (r.playedBest()) {
         m_verdictLabel->setText(tr("You played a best pairing: %1 a round on average at $%2.")
-                                .arg(PairingTable::dollarText(r.expectedChosen))
-                                .arg(r.stake));
+                                    .arg(PairingTable::dollarText(r.expectedChosen))
+                                    .arg(r.stake));
     } else {
         m_verdictLabel->setText(tr("Your pairing nets %1 a round on average at $%2; the best, %3. "
-                               "It gave away $%4 a round.")
-                                .arg(PairingTable::dollarText(r.expectedChosen))
-                                .arg(r.stake)
-                                .arg(PairingTable::dollarText(r.expectedBest))
-                                .arg(r.givenAway(), 0, 'f', 2));
+                                   "It gave away $%4 a round.")
+                                    .arg(PairingTable::dollarText(r.expectedChosen))
+                                    .arg(r.stake)
+                                    .arg(PairingTable::dollarText(r.expectedBest))
+                                    .arg(r.givenAway(), 0, 'f', 2));
     }
 }
 

@@ -6,18 +6,19 @@
 namespace paigow {
 
 namespace words {
-inline constexpr const char *kConfirmWalletReset =
-    "Are you sure you wish to reset your wallet back to $500.00?";
+inline constexpr const char *kConfirmWalletReset
+    = "Are you sure you wish to reset your wallet back to $500.00?";
 inline constexpr const char *kGamblingQuestion = "Do you have a gambling problem?";
-inline constexpr const char *kHelpLine =
-    "The first step to recovery is to admit you need help.\r\n\r\n"
-    "If you need help with a gambling problem in the US, call 1-800-GAMBLER";
-inline constexpr const char *kBrokeEnding =
-    "Congratulations! You are flat broke. I hope you learned your lesson. "
-    "Gambling is evil.";
+inline constexpr const char *kHelpLine
+    = "The first step to recovery is to admit you need help.\r\n\r\n"
+      "If you need help with a gambling problem in the US, call 1-800-GAMBLER";
+inline constexpr const char *kBrokeEnding
+    = "Congratulations! You are flat broke. I hope you learned your lesson. "
+      "Gambling is evil.";
 } // namespace words
 
-class Dialogue {
+class Dialogue
+{
 public:
     virtual ~Dialogue() = default;
     // Asks before a wallet above the start is put back to it; true goes on

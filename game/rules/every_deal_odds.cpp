@@ -19,7 +19,8 @@ constexpr int kSecondChoices = kTilesPerSide - 1;
 } // namespace
 
 Results::Results(std::vector<int16_t> stakeList)
-    : stakes(std::move(stakeList)), hint(stakes.size())
+    : stakes(std::move(stakeList))
+    , hint(stakes.size())
 {
 }
 
@@ -44,9 +45,8 @@ Results Results::scaled(int64_t factor) const
 
 int StrongerHighHand(std::span<const FinalHands, kArrangements> hands)
 {
-    const auto key = [](const FinalHands &h) {
-        return std::tie(h.highRank, h.highBest, h.lowRank, h.lowBest);
-    };
+    const auto key
+        = [](const FinalHands &h) { return std::tie(h.highRank, h.highBest, h.lowRank, h.lowBest); };
     int chosen = 0;
     for (int k = 1; k < kArrangements; ++k) {
         if (key(hands[k]) < key(hands[chosen]))
@@ -92,8 +92,8 @@ Results OddsForHolding(const DealerHoldings &dealer, const Holding &player,
         for (int m = 0; m < kArrangements; ++m) {
             const int a = others[(m + 1) % kSecondChoices];
             const int b = others[(m + 2) % kSecondChoices];
-            SideTiles tiles = TilesOf(Holding{player[first], player[others[m]], player[std::min(a, b)],
-                                       player[std::max(a, b)]});
+            SideTiles tiles = TilesOf(
+                Holding{player[first], player[others[m]], player[std::min(a, b)], player[std::max(a, b)]});
             MoveHighHandUp(tiles);
             hands[m] = FinalHandsOf(tiles);
             tallies[m] = tallyOf(hands[m]);

@@ -53,8 +53,7 @@ int BestOf(std::span<const Tally, kArrangements> tallies, int16_t bet)
     return chosen;
 }
 
-Tally TallyAgainst(const DealerHoldings &dealer, const FinalHands &player,
-                   std::span<const int32_t> weights)
+Tally TallyAgainst(const DealerHoldings &dealer, const FinalHands &player, std::span<const int32_t> weights)
 {
     Tally tally;
     const int ph = player.highRank;

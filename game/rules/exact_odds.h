@@ -54,8 +54,7 @@ int BestOf(std::span<const Tally, kArrangements> tallies, int16_t bet);
 // The player's results against every holding of the catalogue, each counted
 // by its weight (see DealerHoldings::weightsFor) and once per tile that
 // could have been dealt first.
-Tally TallyAgainst(const DealerHoldings &dealer, const FinalHands &player,
-                   std::span<const int32_t> weights);
+Tally TallyAgainst(const DealerHoldings &dealer, const FinalHands &player, std::span<const int32_t> weights);
 Tally TallyAgainst(const DealerHoldings &dealer, const FinalHands &player, const KindCounts &pool);
 
 } // namespace paigow

@@ -14,32 +14,35 @@ constexpr int kWildAsSix = 6;
 const NamedHand *FindNamedHand(Hand hand)
 {
     for (const NamedHand &named : NamedHands()) {
-        if ((hand.first == named.first && hand.second == named.second) ||
-            (hand.first == named.second && hand.second == named.first))
+        if ((hand.first == named.first && hand.second == named.second)
+            || (hand.first == named.second && hand.second == named.first))
             return &named;
     }
     return nullptr;
 }
 
-std::string Num(int value) { return std::to_string(value); }
+std::string Num(int value)
+{
+    return std::to_string(value);
+}
 
 std::string Prefix(const NamedHand &named, Hand hand)
 {
     switch (named.family) {
-    case HandFamily::Pair:
-        return "Double " + hand.first.text() + " makes ";
+    case HandFamily::Pair: return "Double " + hand.first.text() + " makes ";
     case HandFamily::Unmatched:
         return "Unmatched " + hand.first.text() + " and " + hand.second.text() + " makes ";
-    case HandFamily::WongGong:
-        return named.first.text() + " and " + named.second.text() + " makes ";
-    case HandFamily::GeeJoon:
-        break;
+    case HandFamily::WongGong: return named.first.text() + " and " + named.second.text() + " makes ";
+    case HandFamily::GeeJoon: break;
     }
     return hand.first.text() + " and " + hand.second.text() + " makes ";
 }
 
 // "->5" when a sum of ten or more wraps to its points.
-std::string WrapSuffix(int sum, int points) { return sum == points ? std::string() : "->" + Num(points); }
+std::string WrapSuffix(int sum, int points)
+{
+    return sum == points ? std::string() : "->" + Num(points);
+}
 
 // A point hand with a wild tile: the wild counts 3 or 6, whichever makes
 // more points (the two never tie, being three apart).
@@ -55,7 +58,10 @@ WildCount CountWild(Tile other)
     return asSix > asThree ? WildCount{kWildAsSix, asSix} : WildCount{kWildAsThree, asThree};
 }
 
-int16_t PointRank(int points) { return static_cast<int16_t>(kPointHandBase - points); }
+int16_t PointRank(int points)
+{
+    return static_cast<int16_t>(kPointHandBase - points);
+}
 
 } // namespace
 
@@ -73,15 +79,15 @@ HandRanking RankHand(Hand hand)
         const WildCount count = CountWild(other);
         const int sum = other.pips() + count.value;
         return {"*" + Num(count.points) + "*", PointRank(count.points),
-                "Wild " + wild.text() + " used as a " + Num(count.value) + " + " + Num(other.low) +
-                    "+" + Num(other.high) + " makes " + Num(sum) + WrapSuffix(sum, count.points)};
+                "Wild " + wild.text() + " used as a " + Num(count.value) + " + " + Num(other.low) + "+"
+                    + Num(other.high) + " makes " + Num(sum) + WrapSuffix(sum, count.points)};
     }
 
     const int sum = hand.first.pips() + hand.second.pips();
     const int points = sum % kPointsModulus;
     return {Num(points), PointRank(points),
-            Num(hand.first.low) + "+" + Num(hand.first.high) + " + " + Num(hand.second.low) + "+" +
-                Num(hand.second.high) + " makes " + Num(sum) + WrapSuffix(sum, points)};
+            Num(hand.first.low) + "+" + Num(hand.first.high) + " + " + Num(hand.second.low) + "+"
+                + Num(hand.second.high) + " makes " + Num(sum) + WrapSuffix(sum, points)};
 }
 
 int16_t HandRank(Hand hand)

@@ -14,9 +14,18 @@ double Share(int64_t part, int64_t total)
 
 } // namespace
 
-double PairingOdds::winChance() const { return Share(tally.wins, tally.total()); }
-double PairingOdds::pushChance() const { return Share(tally.pushes, tally.total()); }
-double PairingOdds::lossChance() const { return Share(tally.losses, tally.total()); }
+double PairingOdds::winChance() const
+{
+    return Share(tally.wins, tally.total());
+}
+double PairingOdds::pushChance() const
+{
+    return Share(tally.pushes, tally.total());
+}
+double PairingOdds::lossChance() const
+{
+    return Share(tally.losses, tally.total());
+}
 
 int Hint::best(int16_t bet) const
 {

@@ -34,7 +34,8 @@ const KindPairTables &PairTables()
 } // namespace
 
 DealerHoldings::DealerHoldings(const KindCounts &universe)
-    : universe_(universe), holdings_(HoldingsOfFour(universe))
+    : universe_(universe)
+    , holdings_(HoldingsOfFour(universe))
 {
     const KindPairTables &tables = PairTables();
     const auto pairingOf = [&tables](int a1, int a2, int b1, int b2) {
@@ -49,8 +50,8 @@ DealerHoldings::DealerHoldings(const KindCounts &universe)
         return Pairing{rankB, bestB, rankA, bestA};
     };
     const auto order = [](const Pairing &x, const Pairing &y) {
-        return std::tie(x.highRank, x.highBest, x.lowRank, x.lowBest) <
-               std::tie(y.highRank, y.highBest, y.lowRank, y.lowBest);
+        return std::tie(x.highRank, x.highBest, x.lowRank, x.lowBest)
+            < std::tie(y.highRank, y.highBest, y.lowRank, y.lowBest);
     };
 
     entries_.reserve(holdings_.size() * 2);
@@ -72,8 +73,7 @@ DealerHoldings::DealerHoldings(const KindCounts &universe)
             std::sort(pairings.begin(), pairings.end(), order);
 
             auto same = std::find_if(entries_.begin() + static_cast<std::ptrdiff_t>(firstEntry),
-                                     entries_.end(),
-                                     [&](const Entry &e) { return e.pairings == pairings; });
+                                     entries_.end(), [&](const Entry &e) { return e.pairings == pairings; });
             if (same != entries_.end())
                 ++same->firsts;
             else

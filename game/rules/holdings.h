@@ -19,7 +19,8 @@
 
 namespace paigow {
 
-class DealerHoldings {
+class DealerHoldings
+{
 public:
     // One pairing of a holding before any tie-break: ranks and best tiles of
     // its high hand and of its low hand.

@@ -7,7 +7,8 @@
 
 namespace paigow {
 
-class PieceSource {
+class PieceSource
+{
 public:
     virtual ~PieceSource() = default;
     virtual void addChineseDominoes() = 0;
@@ -22,7 +23,7 @@ public:
     // whatever was dealt before it and in every run of the program. A shoe
     // that cannot (the default) deals at random and its deals have no number.
     virtual bool canSeed() const { return false; }
-    virtual void seed(uint64_t /*seed*/) {}
+    virtual void seed(uint64_t /*seed*/) { }
 };
 
 } // namespace paigow

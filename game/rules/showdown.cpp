@@ -23,7 +23,10 @@ int16_t BreakTie(int16_t dealerRank, int16_t playerBestTile, int16_t dealerBestT
 
 } // namespace
 
-int16_t HandRankAt(const SideTiles &tiles, int first) { return HandRank(HandAt(tiles, first)); }
+int16_t HandRankAt(const SideTiles &tiles, int first)
+{
+    return HandRank(HandAt(tiles, first));
+}
 
 int16_t BestTileRankAt(const SideTiles &tiles, int first)
 {
@@ -87,8 +90,8 @@ DealerPlay PlayDealer(const SideTiles &player, SideTiles &dealer, int16_t &deale
     DealerRanks high{};
     RankDealerPairings(player, dealer, dealerArrangement, low, high);
 
-    const DealerPlay play = FindDealerPlay(HandRankAt(player, kLowHandFirst),
-                                           HandRankAt(player, kHighHandFirst), low, high);
+    const DealerPlay play
+        = FindDealerPlay(HandRankAt(player, kLowHandFirst), HandRankAt(player, kHighHandFirst), low, high);
     for (int step = 0; step < play.arrangement; ++step)
         NextArrangement(dealerArrangement, dealer);
     MoveHighHandUp(dealer);
@@ -100,12 +103,9 @@ int32_t SettlementFor(DealerResult result, int16_t stake)
     // The house keeps $1 of every win it pays.
     constexpr int32_t kHouseCut = 1;
     switch (result) {
-    case DealerResult::Concedes:
-        return 2 * static_cast<int32_t>(stake) - kHouseCut;
-    case DealerResult::Pushes:
-        return stake;
-    case DealerResult::Wins:
-        break;
+    case DealerResult::Concedes: return 2 * static_cast<int32_t>(stake) - kHouseCut;
+    case DealerResult::Pushes: return stake;
+    case DealerResult::Wins: break;
     }
     return 0;
 }
@@ -113,12 +113,9 @@ int32_t SettlementFor(DealerResult result, int16_t stake)
 const char *DealerOutcomeText(DealerResult result)
 {
     switch (result) {
-    case DealerResult::Concedes:
-        return " - Lose";
-    case DealerResult::Pushes:
-        return " - Push";
-    case DealerResult::Wins:
-        break;
+    case DealerResult::Concedes: return " - Lose";
+    case DealerResult::Pushes: return " - Push";
+    case DealerResult::Wins: break;
     }
     return " - Winner";
 }
@@ -126,12 +123,9 @@ const char *DealerOutcomeText(DealerResult result)
 const char *PlayerOutcomeText(DealerResult result)
 {
     switch (result) {
-    case DealerResult::Concedes:
-        return " - WINNER";
-    case DealerResult::Pushes:
-        return " - PUSH";
-    case DealerResult::Wins:
-        break;
+    case DealerResult::Concedes: return " - WINNER";
+    case DealerResult::Pushes: return " - PUSH";
+    case DealerResult::Wins: break;
     }
     return " - LOSE";
 }

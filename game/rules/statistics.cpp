@@ -31,9 +31,7 @@ void SessionStatistics::record(const SettledRound &round)
         moneyWon_ += net;
         biggestWin_ = std::max(biggestWin_, net);
         break;
-    case DealerResult::Pushes:
-        ++pushes_;
-        break;
+    case DealerResult::Pushes: ++pushes_; break;
     case DealerResult::Wins:
         ++losses_;
         moneyLost_ -= net;

@@ -16,7 +16,8 @@
 
 namespace paigow {
 
-class SessionStatistics {
+class SessionStatistics
+{
 public:
     // Counts every round the table settles from now on. The statistics must
     // outlive the table.

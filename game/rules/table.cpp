@@ -12,9 +12,16 @@ constexpr int32_t kWalletCeiling = std::numeric_limits<int16_t>::max();
 
 } // namespace
 
-Table::Table(PieceSource &shoe, Dialogue &dialogue) : shoe_(shoe), dialogue_(dialogue) {}
+Table::Table(PieceSource &shoe, Dialogue &dialogue)
+    : shoe_(shoe)
+    , dialogue_(dialogue)
+{
+}
 
-void Table::onChanged(std::function<void()> listener) { changed_.push_back(std::move(listener)); }
+void Table::onChanged(std::function<void()> listener)
+{
+    changed_.push_back(std::move(listener));
+}
 
 void Table::onRoundSettled(std::function<void(const SettledRound &)> listener)
 {
@@ -172,8 +179,7 @@ void Table::resetWallet()
         return;
     if (wallet_ > kStartingWallet && !dialogue_.confirmWalletReset())
         return;
-    while (!dialogue_.askGamblingQuestion()) {
-    }
+    while (!dialogue_.askGamblingQuestion()) { }
     dialogue_.showHelpLine();
 
     // A stake on the table is dropped, not paid back.
@@ -189,9 +195,9 @@ void Table::showFaces(SideView &side)
 {
     notify();
     if (!side.line.settled) {
-        side.line.caption = std::string(side.word) + " has " +
-                            RankHand(HandAt(side.tiles, kLowHandFirst)).name + " and " +
-                            RankHand(HandAt(side.tiles, kHighHandFirst)).name;
+        side.line.caption = std::string(side.word) + " has "
+            + RankHand(HandAt(side.tiles, kLowHandFirst)).name + " and "
+            + RankHand(HandAt(side.tiles, kHighHandFirst)).name;
     }
     notify();
 }
@@ -234,24 +240,33 @@ bool Table::isAvailable(Command command) const
         return false;
     switch (command) {
     case Command::Stake:
-    case Command::ResetWallet:
-        return betting_;
-    case Command::Deal:
-        return dealAvailable_;
+    case Command::ResetWallet: return betting_;
+    case Command::Deal: return dealAvailable_;
     case Command::Arrange:
-    case Command::Done:
-        return !betting_;
+    case Command::Done: return !betting_;
     }
     return false;
 }
 
-bool Table::canChooseNextDeal() const { return isAvailable(Command::Stake) && shoe_.canSeed(); }
+bool Table::canChooseNextDeal() const
+{
+    return isAvailable(Command::Stake) && shoe_.canSeed();
+}
 
-bool Table::canReplayLastDeal() const { return canChooseNextDeal() && numbers_.last() != 0; }
+bool Table::canReplayLastDeal() const
+{
+    return canChooseNextDeal() && numbers_.last() != 0;
+}
 
-bool Table::queueDeal(uint32_t number) { return canChooseNextDeal() && numbers_.queue(number); }
+bool Table::queueDeal(uint32_t number)
+{
+    return canChooseNextDeal() && numbers_.queue(number);
+}
 
-bool Table::replayLastDeal() { return canReplayLastDeal() && numbers_.queueLast(); }
+bool Table::replayLastDeal()
+{
+    return canReplayLastDeal() && numbers_.queueLast();
+}
 
 std::string Table::handDescription(Side side, int box) const
 {

@@ -57,7 +57,8 @@ struct SettledRound {
     SideTiles dealerFinal{};
 };
 
-class Table {
+class Table
+{
 public:
     Table(PieceSource &shoe, Dialogue &dialogue);
 

@@ -21,8 +21,8 @@ struct Tile {
     constexpr Tile() = default;
     // Either order of the halves gives the same tile.
     constexpr Tile(int first, int second)
-        : low(static_cast<int16_t>(first < second ? first : second)),
-          high(static_cast<int16_t>(first < second ? second : first))
+        : low(static_cast<int16_t>(first < second ? first : second))
+        , high(static_cast<int16_t>(first < second ? second : first))
     {
     }
 
@@ -53,7 +53,10 @@ using SideTiles = std::array<Tile, kTilesPerSide>;
 constexpr int kLowHandFirst = 0;  // the low hand once play is final
 constexpr int kHighHandFirst = 2; // the high hand once play is final
 
-inline Hand HandAt(const SideTiles &tiles, int first) { return {tiles[first], tiles[first + 1]}; }
+inline Hand HandAt(const SideTiles &tiles, int first)
+{
+    return {tiles[first], tiles[first + 1]};
+}
 
 // Steps a side's tiles to its next pairing and stores the new arrangement:
 // from the dealt order d0 d1 d2 d3 the pairings are d0 d1 | d2 d3,

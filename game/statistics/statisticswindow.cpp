@@ -42,8 +42,9 @@ QString dollars(int64_t amount)
 } // namespace
 
 StatisticsWindow::StatisticsWindow(const paigow::SessionStatistics &statistics, QObject *owner)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint)
     , m_statistics(statistics)
 {
     setObjectName(QStringLiteral("statisticsWindow"));
@@ -90,7 +91,7 @@ void StatisticsWindow::showBeside(const QWidget *neighbour)
         // Wide enough that the window system need not cut the title short:
         // the title's text, the icon before it and the close button after it.
         const int titleBar = fontMetrics().horizontalAdvance(windowTitle())
-                             + 4 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            + 4 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
         resize(qMax(sizeHint().width(), titleBar), sizeHint().height());
         placeBeside(neighbour);
     }
@@ -159,8 +160,8 @@ void StatisticsWindow::showFigures()
     } else {
         const double perDollar = s.returnPerDollar();
         const QString amount = QString::number(std::abs(perDollar), 'f', kReturnDecimals);
-        m_figureLabels[FigureReturn]->setText(
-            perDollar < 0 ? tr("-$%1 per $1").arg(amount) : tr("+$%1 per $1").arg(amount));
+        m_figureLabels[FigureReturn]->setText(perDollar < 0 ? tr("-$%1 per $1").arg(amount)
+                                                            : tr("+$%1 per $1").arg(amount));
     }
     showCoachFigures();
 }
@@ -180,5 +181,5 @@ void StatisticsWindow::showCoachFigures()
     m_figureLabels[FigureGivenAway]->setText(
         QStringLiteral("$%1").arg(s.expectedGivenAway(), 0, 'f', kCentDecimals));
     m_figureLabels[FigureDealNumber]->setText(s.lastDealNumber() != 0 ? QString::number(s.lastDealNumber())
-                                                                       : tr("none yet"));
+                                                                      : tr("none yet"));
 }

@@ -44,8 +44,7 @@ public:
 
     // `owner` (optional) takes the window with it when it is destroyed; the
     // window stays a window of its own, not the owner's child.
-    explicit StatisticsWindow(const paigow::SessionStatistics &statistics,
-                              QObject *owner = nullptr);
+    explicit StatisticsWindow(const paigow::SessionStatistics &statistics, QObject *owner = nullptr);
     ~StatisticsWindow() override;
 
     // Shows the window without blocking and brings it to the front.

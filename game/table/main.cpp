@@ -1,12 +1,12 @@
 // zantpaigow: ZANT Pai Gow, a game of Pai Gow with the 32 Chinese dominoes.
 #include "appinfo.h"
 #include "assets/assets.h"
-#include "tablewindow.h"
 #include "libraryshoe.h"
 #include "messagedialog/messagedialog.h"
-#include "tabledialogue.h"
 #include "piecelibrary/piecelibrary.h"
 #include "rules/deal_numbers.h"
+#include "tabledialogue.h"
+#include "tablewindow.h"
 
 #include <QApplication>
 
@@ -120,8 +120,7 @@ bool readDealOption(int argc, char *argv[], std::optional<uint32_t> *deal, std::
         }
         const paigow::ParsedDealNumber parsed = paigow::ParseDealNumber(value);
         if (parsed.problem != paigow::DealNumberProblem::None) {
-            *problem = std::string("--deal ") + value + ": " +
-                       paigow::DealNumberProblemText(parsed.problem);
+            *problem = std::string("--deal ") + value + ": " + paigow::DealNumberProblemText(parsed.problem);
             return false;
         }
         *deal = parsed.number;
@@ -139,8 +138,7 @@ int main(int argc, char *argv[])
         return kBadArgumentStatus;
     }
     if (const std::string problem = displayProblem(argc, argv); !problem.empty()) {
-        std::fprintf(stderr,
-                     "zantpaigow: %s; run it on a desktop or under a virtual one: xvfb-run -a %s\n",
+        std::fprintf(stderr, "zantpaigow: %s; run it on a desktop or under a virtual one: xvfb-run -a %s\n",
                      problem.c_str(), argv[0]);
         return kNoDisplayStatus;
     }
@@ -162,8 +160,9 @@ int main(int argc, char *argv[])
     TableWindow table(shoe, dialogue);
     dialogue.setOwner(&table);
     if (deal && !table.table().queueDeal(*deal))
-        std::fprintf(stderr, "zantpaigow: this piece library cannot number deals (it needs 2.1 or "
-                             "later): deal %u is not played\n",
+        std::fprintf(stderr,
+                     "zantpaigow: this piece library cannot number deals (it needs 2.1 or "
+                     "later): deal %u is not played\n",
                      static_cast<unsigned>(*deal));
     QObject::connect(&table, &TableWindow::gameEnded, &table, [] { endAtOnce(); });
     table.load();

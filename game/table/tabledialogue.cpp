@@ -6,8 +6,8 @@ namespace {
 
 // Yes and No with the question icon, blinking, No the default.
 constexpr int32_t kYesNo = 4;
-constexpr int32_t kQuestionStyle = kYesNo | MessageDialog::kIconQuestion | MessageDialog::kBlink
-                                   | MessageDialog::kDefaultSecond;
+constexpr int32_t kQuestionStyle
+    = kYesNo | MessageDialog::kIconQuestion | MessageDialog::kBlink | MessageDialog::kDefaultSecond;
 constexpr int32_t kHelpStyle = MessageDialog::kIconInformation;
 constexpr int32_t kBrokeStyle = MessageDialog::kIconInformation | MessageDialog::kBlink;
 
@@ -19,14 +19,12 @@ TableDialogue::Reply TableDialogue::show(const char *words, int32_t style)
         return Reply::Unanswered;
     // An empty title makes the message box show the program's title.
     switch (MessageDialog::ask(QString::fromUtf8(words), style, QString(), m_owner.data())) {
-    case MessageDialog::Answer::No:
-        return Reply::No;
+    case MessageDialog::Answer::No: return Reply::No;
     case MessageDialog::Answer::None:
         // The table window closed under the question: say nothing more.
         m_silenced = true;
         return Reply::Unanswered;
-    default:
-        return Reply::Yes;
+    default: return Reply::Yes;
     }
 }
 
@@ -43,6 +41,12 @@ bool TableDialogue::askGamblingQuestion()
     return show(paigow::words::kGamblingQuestion, kQuestionStyle) != Reply::No;
 }
 
-void TableDialogue::showHelpLine() { show(paigow::words::kHelpLine, kHelpStyle); }
+void TableDialogue::showHelpLine()
+{
+    show(paigow::words::kHelpLine, kHelpStyle);
+}
 
-void TableDialogue::announceBrokeEnding() { show(paigow::words::kBrokeEnding, kBrokeStyle); }
+void TableDialogue::announceBrokeEnding()
+{
+    show(paigow::words::kBrokeEnding, kBrokeStyle);
+}

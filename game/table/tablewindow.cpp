@@ -4,12 +4,12 @@
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "assets/felt.h"
-#include "help/helpwindow.h"
 #include "dealnumber/dealnumberdialog.h"
+#include "help/helpwindow.h"
 #include "hint/hintdialog.h"
-#include "roundreview/roundreviewdialog.h"
 #include "messagedialog/messagedialog.h"
 #include "piecelibrary/piecelibrary.h"
+#include "roundreview/roundreviewdialog.h"
 #include "statistics/statisticswindow.h"
 #include "tablesurface.h"
 #include "tilebox.h"
@@ -64,7 +64,10 @@ constexpr float kAboutTextPoints = 8.0f;
 constexpr qreal kLabelPoints = 9.6;
 
 // A command's key, typed with or without Shift: the menu shows the first.
-QList<QKeySequence> keyOf(Qt::Key key) { return {QKeySequence(key), QKeySequence(Qt::SHIFT | key)}; }
+QList<QKeySequence> keyOf(Qt::Key key)
+{
+    return {QKeySequence(key), QKeySequence(Qt::SHIFT | key)};
+}
 
 // The button runs its command's action and is enabled with it.
 void bindButton(QPushButton *button, QAction *action)
@@ -77,9 +80,9 @@ void bindButton(QPushButton *button, QAction *action)
 } // namespace
 
 TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                              | Qt::MSWindowsFixedSizeDialogHint)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_table(std::make_unique<paigow::Table>(shoe, dialogue))
 {
     setObjectName(QStringLiteral("tableWindow"));
@@ -111,9 +114,15 @@ TableWindow::~TableWindow()
     delete m_statistics;
 }
 
-HelpWindow *TableWindow::helpWindow() const { return m_help; }
+HelpWindow *TableWindow::helpWindow() const
+{
+    return m_help;
+}
 
-StatisticsWindow *TableWindow::statisticsWindow() const { return m_statistics; }
+StatisticsWindow *TableWindow::statisticsWindow() const
+{
+    return m_statistics;
+}
 
 void TableWindow::createActions()
 {
@@ -123,8 +132,7 @@ void TableWindow::createActions()
         return action;
     };
 
-    const std::array<QString, kBetButtons> betItems{tr("$&5"), tr("$1&0"), tr("$&15"), tr("$&20"),
-                                                    tr("$25")};
+    const std::array<QString, kBetButtons> betItems{tr("$&5"), tr("$1&0"), tr("$&15"), tr("$&20"), tr("$25")};
     for (int i = 0; i < kBetButtons; ++i) {
         m_betActions[i] = command(betItems[i], "betAction");
         m_betActions[i]->setObjectName(QStringLiteral("betAction%1").arg(i));
@@ -148,8 +156,7 @@ void TableWindow::createActions()
     connect(m_hintAction, &QAction::triggered, this, &TableWindow::showHint);
 
     m_resetWalletAction = command(tr("Reset &Wallet"), "resetWalletAction");
-    connect(m_resetWalletAction, &QAction::triggered, this,
-            [this] { run(&paigow::Table::resetWallet); });
+    connect(m_resetWalletAction, &QAction::triggered, this, [this] { run(&paigow::Table::resetWallet); });
     m_exitAction = command(tr("E&xit"), "exitAction");
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
@@ -332,8 +339,7 @@ void TableWindow::centreOnScreen()
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->geometry();
         const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     }
 }
 
@@ -377,17 +383,17 @@ void TableWindow::placeLines()
 
 void TableWindow::placeTileBoxes()
 {
-    const auto place = [this](const std::array<TileBox *, paigow::kTilesPerSide> &boxes,
-                              int uprightTop, int lyingTop) {
-        boxes[0]->setGeometry(kFirstUprightLeft, uprightTop, kUprightWidth, kUprightHeight);
-        boxes[1]->setGeometry(kFirstUprightLeft + kUprightSpacing, boxes[0]->y(), kUprightWidth,
-                              kUprightHeight);
-        boxes[2]->setGeometry(kLyingLeft, lyingTop + kFirstLyingTop, kUprightHeight, kUprightWidth);
-        boxes[3]->setGeometry(kLyingLeft, lyingTop + kSecondLyingTop, kUprightHeight, kUprightWidth);
-        // A tile's rounded corners blend into the felt that lies beneath its box.
-        for (TileBox *box : boxes)
-            box->setBackground(m_background.copy(box->geometry()));
-    };
+    const auto place
+        = [this](const std::array<TileBox *, paigow::kTilesPerSide> &boxes, int uprightTop, int lyingTop) {
+              boxes[0]->setGeometry(kFirstUprightLeft, uprightTop, kUprightWidth, kUprightHeight);
+              boxes[1]->setGeometry(kFirstUprightLeft + kUprightSpacing, boxes[0]->y(), kUprightWidth,
+                                    kUprightHeight);
+              boxes[2]->setGeometry(kLyingLeft, lyingTop + kFirstLyingTop, kUprightHeight, kUprightWidth);
+              boxes[3]->setGeometry(kLyingLeft, lyingTop + kSecondLyingTop, kUprightHeight, kUprightWidth);
+              // A tile's rounded corners blend into the felt that lies beneath its box.
+              for (TileBox *box : boxes)
+                  box->setBackground(m_background.copy(box->geometry()));
+          };
     place(m_dealerTiles, kDealerUprightTop, 0);
     // The player's boxes are measured from the bottom of the player's line.
     const int bottom = m_playerLabel->y() + m_playerLabel->height();
@@ -397,9 +403,8 @@ void TableWindow::placeTileBoxes()
 void TableWindow::showAbout()
 {
     AboutDialog about;
-    about.addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft,
-                  kAboutTextTop, kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"),
-                  kAboutTextPoints, true, false);
+    about.addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft, kAboutTextTop,
+                  kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"), kAboutTextPoints, true, false);
     about.exec();
 }
 
@@ -423,15 +428,13 @@ void TableWindow::showHint()
 {
     if (!m_table->isAvailable(Command::Arrange))
         return;
-    const int chosen = HintDialog::chooseArrangement(m_table->tiles(Side::Player),
-                                                     m_table->arrangement(Side::Player),
-                                                     m_table->bet(), this);
+    const int chosen = HintDialog::chooseArrangement(
+        m_table->tiles(Side::Player), m_table->arrangement(Side::Player), m_table->bet(), this);
     // Keys typed next are the table's again, window manager or not.
     activateWindow();
     // Arrange steps through the three pairings in turn; stop at the chosen one.
-    for (int step = 0; chosen >= 0 && step < paigow::kArrangements
-                       && m_table->arrangement(Side::Player) != chosen;
-         ++step)
+    for (int step = 0;
+         chosen >= 0 && step < paigow::kArrangements && m_table->arrangement(Side::Player) != chosen; ++step)
         m_arrangeAction->trigger();
 }
 
@@ -455,9 +458,8 @@ void TableWindow::showTiles(Side side)
             boxes[i]->showFace(tiles[i].low, tiles[i].high);
         else
             boxes[i]->showBack();
-        const QString tip = m_showRankingTips
-                                ? QString::fromStdString(m_table->handDescription(side, i))
-                                : QString();
+        const QString tip
+            = m_showRankingTips ? QString::fromStdString(m_table->handDescription(side, i)) : QString();
         if (boxes[i]->toolTip() != tip)
             boxes[i]->setToolTip(tip);
         boxes[i]->setSpokenText(spokenName(side, i), spokenDescription(side, i));
@@ -466,8 +468,8 @@ void TableWindow::showTiles(Side side)
 
 QString TableWindow::spokenName(Side side, int box) const
 {
-    const QString place = side == Side::Player ? tr("Player tile %1").arg(box + 1)
-                                               : tr("Dealer tile %1").arg(box + 1);
+    const QString place
+        = side == Side::Player ? tr("Player tile %1").arg(box + 1) : tr("Dealer tile %1").arg(box + 1);
     if (!m_table->faceUp(side))
         return tr("%1: face down").arg(place);
     const paigow::SideTiles &tiles = m_table->tiles(side);
@@ -532,8 +534,8 @@ void TableWindow::chooseDealNumber()
 {
     if (!m_table->canChooseNextDeal())
         return;
-    const std::optional<uint32_t> number =
-        DealNumberDialog::askDealNumber(m_table->queuedDeal().value_or(m_table->dealNumber()), this);
+    const std::optional<uint32_t> number
+        = DealNumberDialog::askDealNumber(m_table->queuedDeal().value_or(m_table->dealNumber()), this);
     activateWindow();
     if (number)
         m_table->queueDeal(*number);

@@ -91,8 +91,8 @@ void TileBox::makeSurface(int scale)
         if (table && table->picture().copy(geometry()) == m_beneath)
             m_surface = table->pictureAt(scale).copy(QRect(pos() * scale, m_beneath.size() * scale));
         else
-            m_surface = m_beneath.scaled(m_beneath.size() * scale, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
+            m_surface
+                = m_beneath.scaled(m_beneath.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_surface = m_surface.convertToFormat(QImage::Format_RGB32);
     }
     m_surface.setDevicePixelRatio(scale);

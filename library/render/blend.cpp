@@ -15,10 +15,14 @@ namespace {
 // floor(x / 255) = (x + 1 + (x >> 8)) >> 8 holds for every product x of two
 // levels (0 to 65025), and a level of 255 gives each component back whole,
 // so the mean itself needs no branch.
-class EdgeShade {
+class EdgeShade
+{
 public:
     explicit EdgeShade(uint32_t average)
-        : redBlue_(average & 0x00FF00FFu), green_(GreenOf(average)) {}
+        : redBlue_(average & 0x00FF00FFu)
+        , green_(GreenOf(average))
+    {
+    }
 
     uint32_t operator()(uint32_t sheetPixel) const
     {
@@ -39,13 +43,15 @@ private:
 // handled pixel by pixel, so it is worth doing two or four pixels at a time:
 // each component times the level in a 16-bit lane, truncated by the same
 // exact division as EdgeShade.
-class FrameShade {
+class FrameShade
+{
 public:
-    explicit FrameShade(uint32_t average) : scalar_(average)
+    explicit FrameShade(uint32_t average)
+        : scalar_(average)
     {
 #if defined(__SSE2__)
-        const __m128i mean = _mm_unpacklo_epi8(
-            _mm_cvtsi32_si128(static_cast<int>(average)), _mm_setzero_si128());
+        const __m128i mean
+            = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(average)), _mm_setzero_si128());
         mean_ = _mm_unpacklo_epi64(mean, mean); // two pixels' worth
 #endif
     }
@@ -83,11 +89,17 @@ public:
 #endif
     }
 
-    uint32_t One(uint32_t sheetPixel) const { return scalar_(sheetPixel); }
+    uint32_t One(uint32_t sheetPixel) const
+    {
+        return scalar_(sheetPixel);
+    }
 
 private:
 #if defined(__SSE2__)
-    static __m128i Opaque() { return _mm_set1_epi32(static_cast<int>(kOpaque)); }
+    static __m128i Opaque()
+    {
+        return _mm_set1_epi32(static_cast<int>(kOpaque));
+    }
     // Each pixel's green level spread over that pixel's 16-bit lanes.
     static __m128i Levels(__m128i pixels)
     {
@@ -98,9 +110,8 @@ private:
     __m128i Scale(__m128i levels) const
     {
         const __m128i product = _mm_mullo_epi16(mean_, levels);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)),
-                                            _mm_srli_epi16(product, 8)),
-                              8);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), _mm_srli_epi16(product, 8)), 8);
     }
     __m128i mean_;
 #endif
@@ -110,9 +121,8 @@ private:
 // Shades the border pixel at offset (dx, dy) of the piece, checking both the
 // surface and the sheet; the slow path, for pieces that are partly off the
 // surface.
-void ShadeCheckedPixel(const DrawTarget &target, const PieceRect &piece,
-                       const SheetView &sheet, int32_t cellX, int32_t cellY,
-                       uint32_t average, int32_t dx, int32_t dy)
+void ShadeCheckedPixel(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                       int32_t cellX, int32_t cellY, uint32_t average, int32_t dx, int32_t dy)
 {
     if (dx < 0 || dy < 0 || dx >= piece.width || dy >= piece.height)
         return;
@@ -121,8 +131,7 @@ void ShadeCheckedPixel(const DrawTarget &target, const PieceRect &piece,
     if (!target.Contains(x, y) || !sheet.HasCell(sx, sy, 1, 1))
         return;
     target.SetPixel(x, y,
-                    ShadeEdgePixel(average, sheet.At(static_cast<int32_t>(sx),
-                                                     static_cast<int32_t>(sy))));
+                    ShadeEdgePixel(average, sheet.At(static_cast<int32_t>(sx), static_cast<int32_t>(sy))));
 }
 
 // The twelve corner pixels' offsets in their saving order.
@@ -162,7 +171,10 @@ struct FrameDepth {
     int32_t inner;
 };
 
-FrameDepth FrameOf(const PieceRect &piece) { return {2 * piece.scale, 3 * piece.scale}; }
+FrameDepth FrameOf(const PieceRect &piece)
+{
+    return {2 * piece.scale, 3 * piece.scale};
+}
 
 // How many pixels of row dy are frame at each side of the piece, or the
 // whole width for the frame rows.
@@ -177,8 +189,7 @@ int32_t FrameColumns(const PieceRect &piece, int32_t dy)
 
 } // namespace
 
-void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx,
-                       int32_t *dy)
+void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx, int32_t *dy)
 {
     int32_t xs[kCornerPixelCount], ys[kCornerPixelCount];
     CornerOffsets(width, height, xs, ys);
@@ -221,16 +232,15 @@ uint32_t ShadeEdgePixel(uint32_t average, uint32_t sheetPixel)
     return EdgeShade(average)(sheetPixel);
 }
 
-void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
-                const SheetView &sheet, int32_t cellX, int32_t cellY,
-                uint32_t average)
+void ShadeFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet, int32_t cellX,
+                int32_t cellY, uint32_t average)
 {
     const int32_t w = piece.width, h = piece.height;
     if (w <= 0 || h <= 0 || !target.IsUsable() || sheet.pixels == nullptr)
         return;
     const FrameDepth frame = FrameOf(piece);
-    if (piece.scale == 1 && w >= 6 && h >= 6 && target.ContainsRect(piece.x, piece.y, w, h) &&
-        sheet.HasCell(cellX, cellY, w, h)) {
+    if (piece.scale == 1 && w >= 6 && h >= 6 && target.ContainsRect(piece.x, piece.y, w, h)
+        && sheet.HasCell(cellX, cellY, w, h)) {
         const FrameShade shade(average);
         const size_t sheetWidth = static_cast<size_t>(sheet.width);
         const uint32_t *in = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
@@ -249,8 +259,8 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
         }
         return;
     }
-    if (w >= 2 * frame.inner && h >= 2 * frame.inner && target.ContainsRect(piece.x, piece.y, w, h) &&
-        sheet.HasCell(cellX, cellY, w, h)) {
+    if (w >= 2 * frame.inner && h >= 2 * frame.inner && target.ContainsRect(piece.x, piece.y, w, h)
+        && sheet.HasCell(cellX, cellY, w, h)) {
         const FrameShade shade(average);
         const size_t sheetWidth = static_cast<size_t>(sheet.width);
         const uint32_t *in = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
@@ -282,13 +292,12 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
     }
 }
 
-void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece,
-                          const SheetView &sheet, int32_t cellX, int32_t cellY,
-                          int32_t shapeX, int32_t shapeY, uint32_t average)
+void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                          int32_t cellX, int32_t cellY, int32_t shapeX, int32_t shapeY, uint32_t average)
 {
     const int32_t w = piece.width, h = piece.height;
-    if (w < 6 || h < 6 || !target.ContainsRect(piece.x, piece.y, w, h) ||
-        !sheet.HasCell(cellX, cellY, w, h) || !sheet.HasCell(shapeX, shapeY, w, h)) {
+    if (w < 6 || h < 6 || !target.ContainsRect(piece.x, piece.y, w, h) || !sheet.HasCell(cellX, cellY, w, h)
+        || !sheet.HasCell(shapeX, shapeY, w, h)) {
         target.BlockCopy(piece.x, piece.y, sheet, cellX, cellY, w, h);
         ShadeFrame(target, piece, sheet, shapeX, shapeY, average);
         return;
@@ -339,8 +348,7 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece,
     }
 }
 
-void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece,
-                         const CornerPixels &corners)
+void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece, const CornerPixels &corners)
 {
     int32_t xs[kMaxCornerPixels], ys[kMaxCornerPixels];
     const int count = std::min(ScaledCornerOffsets(piece, xs, ys), corners.count);
@@ -350,35 +358,33 @@ void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece,
 }
 
 CornerBlend::CornerBlend(const DrawTarget &target, const PieceRect &piece)
-    : target_(target), piece_(piece), corners_(SaveCornerPixels(target, piece))
+    : target_(target)
+    , piece_(piece)
+    , corners_(SaveCornerPixels(target, piece))
 {
 }
 
-void CornerBlend::Finish(const SheetView &sheet, int32_t shapeCellX,
-                         int32_t shapeCellY)
+void CornerBlend::Finish(const SheetView &sheet, int32_t shapeCellX, int32_t shapeCellY)
 {
-    ShadeFrame(target_, piece_, sheet, shapeCellX, shapeCellY,
-               AverageCornerColour(corners_));
+    ShadeFrame(target_, piece_, sheet, shapeCellX, shapeCellY, AverageCornerColour(corners_));
     RestoreCornerPixels(target_, piece_, corners_);
 }
 
-void CornerBlend::DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY,
-                           int32_t shapeCellX, int32_t shapeCellY)
+void CornerBlend::DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY, int32_t shapeCellX,
+                           int32_t shapeCellY)
 {
-    CopyCellShadingFrame(target_, piece_, sheet, cellX, cellY, shapeCellX,
-                         shapeCellY, AverageCornerColour(corners_));
+    CopyCellShadingFrame(target_, piece_, sheet, cellX, cellY, shapeCellX, shapeCellY,
+                         AverageCornerColour(corners_));
     RestoreCornerPixels(target_, piece_, corners_);
 }
 
-bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target,
-                   const PieceRect &piece, SheetCell picture, SheetCell shape,
-                   SheetView *sheet)
+bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target, const PieceRect &piece,
+                   SheetCell picture, SheetCell shape, SheetView *sheet)
 {
     SheetView loaded;
-    if (!load(sheetId, &loaded) ||
-        !PrepareSheetArea(loaded, picture.x, picture.y, piece.width, piece.height) ||
-        ((shape.x != picture.x || shape.y != picture.y) &&
-         !PrepareSheetArea(loaded, shape.x, shape.y, piece.width, piece.height)))
+    if (!load(sheetId, &loaded) || !PrepareSheetArea(loaded, picture.x, picture.y, piece.width, piece.height)
+        || ((shape.x != picture.x || shape.y != picture.y)
+            && !PrepareSheetArea(loaded, shape.x, shape.y, piece.width, piece.height)))
         return false;
     CornerBlend blend(target, piece);
     blend.DrawCell(loaded, picture.x, picture.y, shape.x, shape.y);

@@ -65,8 +65,7 @@ inline constexpr int kLargestScale = 2;
 inline constexpr int kMaxCornerPixels = kCornerPixelCount * kLargestScale * kLargestScale;
 
 // Offset from the piece's top-left corner of corner pixel `index` (0-11).
-void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx,
-                       int32_t *dy);
+void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx, int32_t *dy);
 
 // The target's pixels under the corners, as they were before drawing.
 struct CornerPixels {
@@ -94,26 +93,24 @@ uint32_t ShadeEdgePixel(uint32_t average, uint32_t sheetPixel);
 // same offset in the W x H shape cell at (cellX, cellY) of `sheet`. Reads the
 // sheet, never the target. Pixels off the surface, or whose cell pixel lies
 // outside the sheet, are skipped.
-void ShadeFrame(const DrawTarget &target, const PieceRect &piece,
-                const SheetView &sheet, int32_t cellX, int32_t cellY,
-                uint32_t average);
+void ShadeFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet, int32_t cellX,
+                int32_t cellY, uint32_t average);
 
 // Copies the W x H picture cell at (cellX, cellY) to the piece with its frame
 // already shaded from the shape cell at (shapeX, shapeY): the same pixels as
 // BlockCopy followed by ShadeFrame, each target row visited once.
-void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece,
-                          const SheetView &sheet, int32_t cellX, int32_t cellY,
-                          int32_t shapeX, int32_t shapeY, uint32_t average);
+void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                          int32_t cellX, int32_t cellY, int32_t shapeX, int32_t shapeY, uint32_t average);
 
 // Writes the saved corner pixels back, exactly as they were read (alpha
 // included).
-void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece,
-                         const CornerPixels &corners);
+void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece, const CornerPixels &corners);
 
 // The whole corner treatment around one piece drawing: saves the corners on
 // construction; Finish() shades the frame toward their mean and restores
 // them. Nothing is done when Finish() is not called (a drawing that gave up).
-class CornerBlend {
+class CornerBlend
+{
 public:
     CornerBlend(const DrawTarget &target, const PieceRect &piece);
 
@@ -124,8 +121,8 @@ public:
     // Draws the picture cell and blends it in one pass: CopyCellShadingFrame
     // toward the corners' mean, then RestoreCornerPixels. Whatever is drawn
     // afterwards must stay off the frame.
-    void DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY,
-                  int32_t shapeCellX, int32_t shapeCellY);
+    void DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY, int32_t shapeCellX,
+                  int32_t shapeCellY);
 
 private:
     const DrawTarget &target_;
@@ -140,9 +137,8 @@ private:
 // there is no such sheet or it cannot be unpacked; otherwise `*sheet`, when
 // asked for, is the sheet drawn from, for whatever then goes on inside the
 // frame (whose cells are still to be prepared).
-bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target,
-                   const PieceRect &piece, SheetCell picture, SheetCell shape,
-                   SheetView *sheet = nullptr);
+bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target, const PieceRect &piece,
+                   SheetCell picture, SheetCell shape, SheetView *sheet = nullptr);
 
 } // namespace zant
 

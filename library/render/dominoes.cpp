@@ -15,15 +15,18 @@ namespace zant {
 namespace {
 
 constexpr int kDominoSheetBase = 401;
-constexpr int32_t kLong = ZANT_DOMINO_HEIGHT;  // 100
-constexpr int32_t kShort = ZANT_DOMINO_WIDTH;  // 50
+constexpr int32_t kLong = ZANT_DOMINO_HEIGHT; // 100
+constexpr int32_t kShort = ZANT_DOMINO_WIDTH; // 50
 constexpr int32_t kPipCell = 40;
 constexpr int kHighestStandardHalf = 12;
 constexpr int kLowestChineseHalf = 1;
 constexpr int kHighestChineseHalf = 6;
 constexpr int kPipColumns = 6; // standard pip cells per band
 
-bool IsUpright(unsigned orientation) { return orientation % 2 == 0; }
+bool IsUpright(unsigned orientation)
+{
+    return orientation % 2 == 0;
+}
 
 PieceRect DominoRect(int64_t x, int64_t y, unsigned orientation, int32_t scale)
 {
@@ -31,20 +34,19 @@ PieceRect DominoRect(int64_t x, int64_t y, unsigned orientation, int32_t scale)
     return PieceRect{x, y, (upright ? kShort : kLong) * scale, (upright ? kLong : kShort) * scale, scale};
 }
 
-SheetCell Scaled(SheetCell cell, int32_t scale) { return {cell.x * scale, cell.y * scale}; }
+SheetCell Scaled(SheetCell cell, int32_t scale)
+{
+    return {cell.x * scale, cell.y * scale};
+}
 
 // Face cell (with the divider) and back cell (without), by orientation.
-constexpr SheetCell kFaceCell[kOrientationCount] = {
-    {0, 0}, {160, 0}, {190, 160}, {0, 190}};
-constexpr SheetCell kBackCell[kOrientationCount] = {
-    {50, 0}, {160, 50}, {140, 160}, {0, 140}};
+constexpr SheetCell kFaceCell[kOrientationCount] = {{0, 0}, {160, 0}, {190, 160}, {0, 190}};
+constexpr SheetCell kBackCell[kOrientationCount] = {{50, 0}, {160, 50}, {140, 160}, {0, 140}};
 
 // Where each half's 40 x 40 pips go, as offsets from the piece's corner:
 // 4 from the near end along the long side, 55 for the far half, 5 across.
-constexpr SheetCell kFirstHalfPlace[kOrientationCount] = {
-    {5, 4}, {55, 5}, {5, 55}, {4, 5}};
-constexpr SheetCell kSecondHalfPlace[kOrientationCount] = {
-    {5, 55}, {4, 5}, {5, 4}, {55, 5}};
+constexpr SheetCell kFirstHalfPlace[kOrientationCount] = {{5, 4}, {55, 5}, {5, 55}, {4, 5}};
+constexpr SheetCell kSecondHalfPlace[kOrientationCount] = {{5, 55}, {4, 5}, {5, 4}, {55, 5}};
 
 // Standard half v (1-12): six columns c, two bands b in the upright sheet.
 SheetCell StandardPipCell(unsigned orientation, int v)
@@ -81,15 +83,15 @@ SheetCell ChineseSecondHalfCell(unsigned orientation, int v)
     }
 }
 
-void CopyPips(const DrawTarget &target, const PieceRect &piece,
-              const SheetView &sheet, SheetCell from, SheetCell place)
+void CopyPips(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet, SheetCell from,
+              SheetCell place)
 {
     const int32_t s = piece.scale;
     // A cell that cannot be unpacked (no memory) is left out.
     if (!PrepareSheetArea(sheet, from.x * s, from.y * s, kPipCell * s, kPipCell * s))
         return;
-    target.BlockCopy(piece.x + place.x * s, piece.y + place.y * s, sheet, from.x * s,
-                     from.y * s, kPipCell * s, kPipCell * s);
+    target.BlockCopy(piece.x + place.x * s, piece.y + place.y * s, sheet, from.x * s, from.y * s,
+                     kPipCell * s, kPipCell * s);
 }
 
 // Draws a domino: the body cell for the orientation, blended in, then the
@@ -98,11 +100,9 @@ void CopyPips(const DrawTarget &target, const PieceRect &piece,
 // blending after. Without a sheet for the orientation nothing is drawn, and
 // that is no error.
 // Cells and places are given as at 1x; `scale` multiplies them.
-int16_t DrawDominoPiece(const ZANT_Surface &surface, int64_t x, int64_t y,
-                        unsigned orientation, int32_t scale,
-                        const SheetCell (&body)[kOrientationCount],
-                        std::optional<SheetCell> firstHalf,
-                        std::optional<SheetCell> secondHalf)
+int16_t DrawDominoPiece(const ZANT_Surface &surface, int64_t x, int64_t y, unsigned orientation,
+                        int32_t scale, const SheetCell (&body)[kOrientationCount],
+                        std::optional<SheetCell> firstHalf, std::optional<SheetCell> secondHalf)
 {
     const DrawTarget target(surface);
     const PieceRect piece = DominoRect(x, y, orientation, scale);
@@ -120,42 +120,45 @@ int16_t DrawDominoPiece(const ZANT_Surface &surface, int64_t x, int64_t y,
 
 int16_t DrawBacking(const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation, int32_t scale)
 {
-    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) {
-        return DrawDominoPiece(onto, x, y, o, s, kBackCell, std::nullopt, std::nullopt);
-    });
+    return DrawCheckedAtScale(
+        surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) {
+            return DrawDominoPiece(onto, x, y, o, s, kBackCell, std::nullopt, std::nullopt);
+        });
 }
 
 int16_t DrawStandard(int16_t first, int16_t second, const ZANT_Surface *surface, int64_t x, int64_t y,
                      int16_t orientation, int32_t scale)
 {
-    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
-        const int high = static_cast<uint16_t>(first);
-        const int low = static_cast<uint16_t>(second);
-        if (high > kHighestStandardHalf || low > kHighestStandardHalf)
-            return ZANT_StatusBadArgument;
-        // A blank half has no pips: it stays as the face cell shows it.
-        const auto pips = [o](int v) -> std::optional<SheetCell> {
-            if (v == 0)
-                return std::nullopt;
-            return StandardPipCell(o, v);
-        };
-        return DrawDominoPiece(onto, x, y, o, s, kFaceCell, pips(high), pips(low));
-    });
+    return DrawCheckedAtScale(surface, orientation, scale,
+                              [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+                                  const int high = static_cast<uint16_t>(first);
+                                  const int low = static_cast<uint16_t>(second);
+                                  if (high > kHighestStandardHalf || low > kHighestStandardHalf)
+                                      return ZANT_StatusBadArgument;
+                                  // A blank half has no pips: it stays as the face cell shows it.
+                                  const auto pips = [o](int v) -> std::optional<SheetCell> {
+                                      if (v == 0)
+                                          return std::nullopt;
+                                      return StandardPipCell(o, v);
+                                  };
+                                  return DrawDominoPiece(onto, x, y, o, s, kFaceCell, pips(high), pips(low));
+                              });
 }
 
 int16_t DrawChinese(int16_t first, int16_t second, const ZANT_Surface *surface, int64_t x, int64_t y,
                     int16_t orientation, int32_t scale)
 {
-    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
-        const int a = static_cast<uint16_t>(first);
-        const int b = static_cast<uint16_t>(second);
-        if (a < kLowestChineseHalf || b < kLowestChineseHalf ||
-            a > kHighestChineseHalf || b > kHighestChineseHalf)
-            return ZANT_StatusBadArgument;
-        // The body is a domino back, the pips then go over it.
-        return DrawDominoPiece(onto, x, y, o, s, kBackCell, ChineseFirstHalfCell(o, a),
-                               ChineseSecondHalfCell(o, b));
-    });
+    return DrawCheckedAtScale(
+        surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+            const int a = static_cast<uint16_t>(first);
+            const int b = static_cast<uint16_t>(second);
+            if (a < kLowestChineseHalf || b < kLowestChineseHalf || a > kHighestChineseHalf
+                || b > kHighestChineseHalf)
+                return ZANT_StatusBadArgument;
+            // The body is a domino back, the pips then go over it.
+            return DrawDominoPiece(onto, x, y, o, s, kBackCell, ChineseFirstHalfCell(o, a),
+                                   ChineseSecondHalfCell(o, b));
+        });
 }
 
 } // namespace
@@ -163,25 +166,20 @@ int16_t DrawChinese(int16_t first, int16_t second, const ZANT_Surface *surface, 
 
 using namespace zant;
 
-extern "C" ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface,
-                                                   uint16_t x, uint16_t y,
+extern "C" ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y,
                                                    int16_t orientation)
 {
     return DrawBacking(surface, x, y, orientation, 1);
 }
 
-extern "C" ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second,
-                                            const ZANT_Surface *surface,
-                                            uint16_t x, uint16_t y,
-                                            int16_t orientation)
+extern "C" ZANT_API int16_t ZANT_DrawDomino(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                            uint16_t x, uint16_t y, int16_t orientation)
 {
     return DrawStandard(first, second, surface, x, y, orientation, 1);
 }
 
-extern "C" ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second,
-                                                   const ZANT_Surface *surface,
-                                                   uint16_t x, uint16_t y,
-                                                   int16_t orientation)
+extern "C" ZANT_API int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                                   uint16_t x, uint16_t y, int16_t orientation)
 {
     return DrawChinese(first, second, surface, x, y, orientation, 1);
 }

@@ -15,7 +15,8 @@ namespace {
 PackedSheet *Sheets()
 {
     static PackedSheet *sheets = [] {
-        auto *made = static_cast<PackedSheet *>(::operator new(sizeof(PackedSheet) * (kEmbeddedSheetCount + 1)));
+        auto *made
+            = static_cast<PackedSheet *>(::operator new(sizeof(PackedSheet) * (kEmbeddedSheetCount + 1)));
         for (size_t i = 0; i < kEmbeddedSheetCount; ++i)
             new (&made[i]) PackedSheet(kEmbeddedSheets[i].blob);
         return made;
@@ -57,8 +58,8 @@ DrawTarget::DrawTarget(const ZANT_Surface &surface)
     // misaligned for 32-bit access; such a surface is treated as unusable
     // rather than read or written unaligned.
     const int64_t rowBytes = static_cast<int64_t>(surface.width) * 4;
-    if (surface.pixels == nullptr || surface.width < 1 || surface.height < 1 ||
-        surface.stride < rowBytes || surface.stride % 4 != 0)
+    if (surface.pixels == nullptr || surface.width < 1 || surface.height < 1 || surface.stride < rowBytes
+        || surface.stride % 4 != 0)
         return;
     bytes_ = reinterpret_cast<unsigned char *>(surface.pixels);
     width_ = surface.width;
@@ -71,8 +72,8 @@ bool IsDrawable(const ZANT_Surface &surface)
     return DrawTarget(surface).IsUsable();
 }
 
-void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet,
-                           int32_t sx, int32_t sy, int32_t w, int32_t h) const
+void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t sx, int32_t sy, int32_t w,
+                           int32_t h) const
 {
     if (!IsUsable() || sheet.pixels == nullptr || w <= 0 || h <= 0)
         return;
@@ -91,8 +92,7 @@ void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet,
         return;
     const size_t count = static_cast<size_t>(right - left);
     for (int64_t row = top; row < bottom; ++row) {
-        const uint32_t *from = sheet.pixels +
-                               (sy + row) * int64_t{sheet.width} + sx + left;
+        const uint32_t *from = sheet.pixels + (sy + row) * int64_t{sheet.width} + sx + left;
         CopyPixels(Row(y + row) + x + left, from, count);
     }
 }

@@ -24,9 +24,18 @@ namespace zant {
 // Pixels written by the library are opaque.
 inline constexpr uint32_t kOpaque = 0xFF000000u;
 
-inline constexpr uint32_t RedOf(uint32_t argb) { return (argb >> 16) & 0xFFu; }
-inline constexpr uint32_t GreenOf(uint32_t argb) { return (argb >> 8) & 0xFFu; }
-inline constexpr uint32_t BlueOf(uint32_t argb) { return argb & 0xFFu; }
+inline constexpr uint32_t RedOf(uint32_t argb)
+{
+    return (argb >> 16) & 0xFFu;
+}
+inline constexpr uint32_t GreenOf(uint32_t argb)
+{
+    return (argb >> 8) & 0xFFu;
+}
+inline constexpr uint32_t BlueOf(uint32_t argb)
+{
+    return argb & 0xFFu;
+}
 inline constexpr uint32_t OpaqueRgb(uint32_t r, uint32_t g, uint32_t b)
 {
     return kOpaque | (r << 16) | (g << 8) | b;
@@ -66,14 +75,12 @@ struct SheetView {
 
     uint32_t At(int32_t x, int32_t y) const
     {
-        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                      static_cast<size_t>(x)];
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
     }
     // True when the w x h cell at (x, y) lies wholly inside the sheet.
     bool HasCell(int64_t x, int64_t y, int64_t w, int64_t h) const
     {
-        return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= width &&
-               y + h <= height;
+        return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= width && y + h <= height;
     }
 };
 
@@ -122,8 +129,7 @@ bool IsDrawable(const ZANT_Surface &surface);
 // bits, so a negative one is out of range too), then a surface that cannot
 // be drawn on ZANT_StatusBadArgument. `draw(surface, orientation)`
 // then checks the drawing's own arguments, draws and gives the status.
-template <typename Draw>
-int16_t DrawChecked(const ZANT_Surface *surface, int16_t orientation, Draw draw)
+template <typename Draw> int16_t DrawChecked(const ZANT_Surface *surface, int16_t orientation, Draw draw)
 {
     if (surface == nullptr)
         return ZANT_StatusNullArgument;
@@ -159,7 +165,8 @@ inline int SheetAtScale(int id, int32_t scale)
 // height below 1, or a stride that is shorter than a row or not a whole
 // number of pixels is unusable: it clips everything, so every read fails and
 // every write is dropped.
-class DrawTarget {
+class DrawTarget
+{
 public:
     explicit DrawTarget(const ZANT_Surface &surface);
 
@@ -167,16 +174,12 @@ public:
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
 
-    bool Contains(int64_t x, int64_t y) const
-    {
-        return x >= 0 && y >= 0 && x < width_ && y < height_;
-    }
+    bool Contains(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // True when the whole w x h rectangle at (x, y) is on the surface, so
     // that Row() may be used for it without further checks.
     bool ContainsRect(int64_t x, int64_t y, int64_t w, int64_t h) const
     {
-        return IsUsable() && x >= 0 && y >= 0 && w >= 0 && h >= 0 &&
-               x + w <= width_ && y + h <= height_;
+        return IsUsable() && x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= width_ && y + h <= height_;
     }
 
     // Reads the pixel at (x, y); false, with *value untouched, when the
@@ -199,15 +202,14 @@ public:
     // Copies the w x h cell at (sx, sy) of `sheet` so that its top-left
     // corner lands at (x, y), a plain source copy. The part of the cell that
     // falls off the surface, or that lies outside the sheet, is skipped.
-    void BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t sx,
-                   int32_t sy, int32_t w, int32_t h) const;
+    void BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t sx, int32_t sy, int32_t w,
+                   int32_t h) const;
 
     // First pixel of row y; only for rows and columns already checked with
     // ContainsRect.
     uint32_t *Row(int64_t y) const
     {
-        return reinterpret_cast<uint32_t *>(
-            bytes_ + static_cast<ptrdiff_t>(y) * stride_);
+        return reinterpret_cast<uint32_t *>(bytes_ + static_cast<ptrdiff_t>(y) * stride_);
     }
 
 private:

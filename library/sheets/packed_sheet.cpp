@@ -26,8 +26,8 @@ PackedSheet::PackedSheet(const unsigned char *blob)
     if (blob == nullptr || WordAt(blob, 0) != kSheetMagic)
         return;
     const uint32_t w = WordAt(blob, 1), h = WordAt(blob, 2), side = WordAt(blob, 3);
-    if (w == 0 || h == 0 || side == 0 || w > kLargestSheetSide || h > kLargestSheetSide ||
-        side > kLargestSheetSide)
+    if (w == 0 || h == 0 || side == 0 || w > kLargestSheetSide || h > kLargestSheetSide
+        || side > kLargestSheetSide)
         return;
     width_ = static_cast<int32_t>(w);
     height_ = static_cast<int32_t>(h);
@@ -47,7 +47,8 @@ bool PackedSheet::Allocate(int turn)
         const size_t tiles = static_cast<size_t>(tilesAcross_) * tilesDown_;
         // Left unfilled: a tile's pixels are written before they are read,
         // and pages no tile has reached cost no memory.
-        std::unique_ptr<uint32_t[]> pixels(new (std::nothrow) uint32_t[static_cast<size_t>(width_) * height_]);
+        std::unique_ptr<uint32_t[]> pixels(new (std::nothrow)
+                                               uint32_t[static_cast<size_t>(width_) * height_]);
         std::unique_ptr<std::once_flag[]> made(new (std::nothrow) std::once_flag[tiles]);
         std::unique_ptr<bool[]> good(new (std::nothrow) bool[tiles]());
         std::unique_ptr<std::atomic<bool>[]> ready(new (std::nothrow) std::atomic<bool>[tiles]);
@@ -83,15 +84,36 @@ bool PackedSheet::Prepare(int turn, int64_t x, int64_t y, int64_t w, int64_t h)
     // The area on the turned sheet, then the same pixels on the upright one.
     const int64_t tw = TurnedWidth(turn), th = TurnedHeight(turn);
     const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
-    const int64_t x1 = std::min(x + std::max<int64_t>(w, 0), tw), y1 = std::min(y + std::max<int64_t>(h, 0), th);
+    const int64_t x1 = std::min(x + std::max<int64_t>(w, 0), tw),
+                  y1 = std::min(y + std::max<int64_t>(h, 0), th);
     if (x0 >= x1 || y0 >= y1)
         return true;
     int64_t left, top, right, bottom;
     switch (turn) {
-    case 0: left = x0; right = x1; top = y0; bottom = y1; break;
-    case 1: left = y0; right = y1; top = height_ - x1; bottom = height_ - x0; break;
-    case 2: left = width_ - x1; right = width_ - x0; top = height_ - y1; bottom = height_ - y0; break;
-    default: left = width_ - y1; right = width_ - y0; top = x0; bottom = x1; break;
+    case 0:
+        left = x0;
+        right = x1;
+        top = y0;
+        bottom = y1;
+        break;
+    case 1:
+        left = y0;
+        right = y1;
+        top = height_ - x1;
+        bottom = height_ - x0;
+        break;
+    case 2:
+        left = width_ - x1;
+        right = width_ - x0;
+        top = height_ - y1;
+        bottom = height_ - y0;
+        break;
+    default:
+        left = width_ - y1;
+        right = width_ - y0;
+        top = x0;
+        bottom = x1;
+        break;
     }
     bool ok = true;
     for (int64_t row = top / tileSide_; row <= (bottom - 1) / tileSide_; ++row)
@@ -151,9 +173,18 @@ bool PackedSheet::TurnTile(int turn, int32_t tile)
         for (int32_t ux = left; ux < right; ++ux) {
             int32_t x, y; // where the upright pixel (ux, uy) lands
             switch (turn) {
-            case 1: x = height_ - 1 - uy; y = ux; break;
-            case 2: x = width_ - 1 - ux; y = height_ - 1 - uy; break;
-            default: x = uy; y = width_ - 1 - ux; break;
+            case 1:
+                x = height_ - 1 - uy;
+                y = ux;
+                break;
+            case 2:
+                x = width_ - 1 - ux;
+                y = height_ - 1 - uy;
+                break;
+            default:
+                x = uy;
+                y = width_ - 1 - ux;
+                break;
             }
             turned[static_cast<size_t>(y) * turnedWidth + static_cast<size_t>(x)] = in[ux];
         }

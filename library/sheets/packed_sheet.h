@@ -25,7 +25,8 @@
 
 namespace zant {
 
-class PackedSheet {
+class PackedSheet
+{
 public:
     // Reads the header of `blob`, which must stay for the object's life and
     // is not copied. A blob that is not of this form gives a sheet that

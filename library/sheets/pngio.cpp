@@ -76,9 +76,9 @@ bool EncodePng(FILE *file, const Picture &picture, std::vector<png_byte> *row)
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
-                 static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
+                 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 9);
     png_write_info(png, info);
     row->resize(static_cast<size_t>(picture.width) * 3);
@@ -115,8 +115,8 @@ bool ReadPng(const std::string &path, Picture *picture, std::string *error)
 
 bool WritePng(const std::string &path, const Picture &picture, std::string *error)
 {
-    if (picture.width < 1 || picture.height < 1 ||
-        picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
+    if (picture.width < 1 || picture.height < 1
+        || picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
         *error = "picture has no pixels or the wrong number of them";
         return false;
     }

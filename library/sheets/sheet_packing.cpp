@@ -44,23 +44,24 @@ std::vector<unsigned char> TileRows(const Picture &upright, int32_t left, int32_
 
 std::vector<unsigned char> PackSheet(const Picture &upright, int32_t tileSide)
 {
-    if (upright.width < 1 || upright.height < 1 || tileSide < 1 ||
-        static_cast<uint32_t>(upright.width) > kLargestSheetSide ||
-        static_cast<uint32_t>(upright.height) > kLargestSheetSide ||
-        upright.pixels.size() != static_cast<size_t>(upright.width) * upright.height)
+    if (upright.width < 1 || upright.height < 1 || tileSide < 1
+        || static_cast<uint32_t>(upright.width) > kLargestSheetSide
+        || static_cast<uint32_t>(upright.height) > kLargestSheetSide
+        || upright.pixels.size() != static_cast<size_t>(upright.width) * upright.height)
         return {};
     std::vector<unsigned char> streams;
     std::vector<uint32_t> offsets{0};
     for (int32_t top = 0; top < upright.height; top += tileSide) {
         for (int32_t left = 0; left < upright.width; left += tileSide) {
-            const std::vector<unsigned char> rows =
-                TileRows(upright, left, top, std::min(tileSide, upright.width - left),
-                         std::min(tileSide, upright.height - top));
+            const std::vector<unsigned char> rows
+                = TileRows(upright, left, top, std::min(tileSide, upright.width - left),
+                           std::min(tileSide, upright.height - top));
             uLongf packedSize = compressBound(rows.size());
             std::vector<unsigned char> packed(packedSize);
             if (compress2(packed.data(), &packedSize, rows.data(), rows.size(), Z_BEST_COMPRESSION) != Z_OK)
                 return {};
-            streams.insert(streams.end(), packed.begin(), packed.begin() + static_cast<ptrdiff_t>(packedSize));
+            streams.insert(streams.end(), packed.begin(),
+                           packed.begin() + static_cast<ptrdiff_t>(packedSize));
             offsets.push_back(static_cast<uint32_t>(streams.size()));
         }
     }

@@ -12,8 +12,7 @@
 
 namespace {
 
-template <typename Action>
-std::int16_t Guarded(Action action) noexcept
+template <typename Action> std::int16_t Guarded(Action action) noexcept
 {
     try {
         return action();
@@ -63,7 +62,8 @@ ZANT_API const char *ZANT_StatusText(int16_t status)
     switch (status) {
     case ZANT_StatusOk: return "success";
     case ZANT_StatusNoRoom: return "no room: out of memory, or the shoe would pass 32767 pieces or decks";
-    case ZANT_StatusBadArgument: return "bad argument: a value out of range, an unknown deck or a surface that cannot be drawn on";
+    case ZANT_StatusBadArgument:
+        return "bad argument: a value out of range, an unknown deck or a surface that cannot be drawn on";
     case ZANT_StatusNullArgument: return "null argument: a zero deck handle or a null surface";
     case ZANT_StatusNoPieces: return "no pieces: the shoe has no decks or nothing left to deal";
     }
@@ -99,8 +99,7 @@ ZANT_API ZANT_DeckHandle ZANT_GetDeckHandle(int16_t index)
 ZANT_API int16_t ZANT_AddCard(ZANT_DeckHandle deck, int16_t rank, const char *rankName, int16_t suit,
                               const char *suitName)
 {
-    return Guarded(
-        [&] { return zant::TheShoe().AddCard(deck, rank, Text(rankName), suit, Text(suitName)); });
+    return Guarded([&] { return zant::TheShoe().AddCard(deck, rank, Text(rankName), suit, Text(suitName)); });
 }
 
 ZANT_API int16_t ZANT_AddDomino(ZANT_DeckHandle deck, int16_t first, int16_t second)
@@ -135,9 +134,8 @@ ZANT_API void ZANT_EmptyShoe(void)
 
 ZANT_API int16_t ZANT_Shuffle(void)
 {
-    return Guarded([] {
-        return zant::TheShoe().Shuffle(zant::CurrentPlatform(), zant::TheShoeRandom().Generator());
-    });
+    return Guarded(
+        [] { return zant::TheShoe().Shuffle(zant::CurrentPlatform(), zant::TheShoeRandom().Generator()); });
 }
 
 ZANT_API void ZANT_SeedShoe(uint64_t seed)

@@ -6,14 +6,15 @@
 namespace zant {
 namespace {
 
-class SystemPlatform final : public Platform {
+class SystemPlatform final : public Platform
+{
 public:
     std::uint32_t TickCount() override
     {
         timespec now{};
         clock_gettime(CLOCK_BOOTTIME, &now);
         const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u
-                        + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+            + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
         return static_cast<std::uint32_t>(ms);
     }
     void SeedGenerator(unsigned seed) override { std::srand(seed); }

@@ -13,7 +13,8 @@
 
 namespace zant {
 
-class Platform {
+class Platform
+{
 public:
     virtual ~Platform() = default;
 

@@ -56,7 +56,8 @@ void ShoeRandom::SeedFromSystem()
         // and an address are the best left, and still differ per process.
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        words[0] = Mix(static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 32u));
+        words[0]
+            = Mix(static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 32u));
         words[1] = Mix(static_cast<std::uint64_t>(getpid()) ^ reinterpret_cast<std::uintptr_t>(&now));
     }
     generator_.Seed(words[0], words[1]);

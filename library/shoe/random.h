@@ -12,7 +12,8 @@
 
 namespace zant {
 
-class Pcg32 {
+class Pcg32
+{
 public:
     // The stream a seeded shoe uses: the generator's customary default.
     static constexpr std::uint64_t kShoeStream = 0xda3e39cb94b95bdbULL;
@@ -33,7 +34,8 @@ public:
 #if defined(__clang__) && __clang_major__ >= 13
     __attribute__((no_sanitize("coverage")))
 #endif
-    std::uint32_t Next()
+    std::uint32_t
+    Next()
     {
         const std::uint64_t old = state_;
         state_ = old * 6364136223846793005ULL + increment_;
@@ -42,7 +44,10 @@ public:
         return (xorShifted >> rotation) | (xorShifted << ((0u - rotation) & 31u));
     }
 
-    std::uint32_t operator()() { return Next(); }
+    std::uint32_t operator()()
+    {
+        return Next();
+    }
 
 private:
     std::uint64_t state_ = 0;
@@ -51,7 +56,8 @@ private:
 
 // The process's generator for shuffles and deals. Until a seed is given it is
 // seeded once from the operating system (getrandom) on first use.
-class ShoeRandom {
+class ShoeRandom
+{
 public:
     // A seed of 0 returns to the operating system's randomness: the
     // generator is seeded from it again before its next draw.

@@ -12,16 +12,14 @@ namespace zant {
 namespace {
 
 constexpr std::array<std::string_view, 15> kRankNames = {
-    "",     "Ace",   "Two",  "Three", "Four",  "Five", "Six",   "Seven",
-    "Eight", "Nine", "Ten",  "Jack",  "Queen", "King", "Joker",
+    "",      "Ace",  "Two", "Three", "Four",  "Five", "Six",   "Seven",
+    "Eight", "Nine", "Ten", "Jack",  "Queen", "King", "Joker",
 };
 
-constexpr std::array<std::string_view, 5> kSuitNames = {"", "Spades", "Clubs", "Hearts",
-                                                        "Diamonds"};
+constexpr std::array<std::string_view, 5> kSuitNames = {"", "Spades", "Clubs", "Hearts", "Diamonds"};
 
 constexpr std::array<std::string_view, 13> kNumberNames = {
-    "Zero", "One", "Two", "Three", "Four", "Five", "Six",
-    "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve",
+    "Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve",
 };
 constexpr std::string_view kUnknownNumber = "Unknown";
 
@@ -37,7 +35,17 @@ constexpr int kChineseSetSize = 32;
 // The eleven tiles the Chinese set holds twice: their second copies, lower
 // half first, after the 21 tiles of a blank-less double-six set.
 constexpr std::array<std::pair<std::int16_t, std::int16_t>, 11> kChineseDoubles = {{
-    {1, 1}, {2, 2}, {1, 3}, {3, 3}, {4, 4}, {1, 5}, {5, 5}, {1, 6}, {4, 6}, {5, 6}, {6, 6},
+    {1, 1},
+    {2, 2},
+    {1, 3},
+    {3, 3},
+    {4, 4},
+    {1, 5},
+    {5, 5},
+    {1, 6},
+    {4, 6},
+    {5, 6},
+    {6, 6},
 }};
 
 // Handles are never reused within a process, across every shoe.
@@ -59,7 +67,7 @@ template <std::size_t N>
 std::string_view Lookup(const std::array<std::string_view, N> &table, std::int16_t value)
 {
     return value >= 0 && static_cast<std::size_t>(value) < N ? table[static_cast<std::size_t>(value)]
-                                                              : std::string_view();
+                                                             : std::string_view();
 }
 
 } // namespace
@@ -80,8 +88,7 @@ std::string_view NumberName(std::int16_t value)
     return bits < kNumberNames.size() ? kNumberNames[bits] : kUnknownNumber;
 }
 
-Piece MakeCard(std::int16_t rank, std::string_view rankName, std::int16_t suit,
-               std::string_view suitName)
+Piece MakeCard(std::int16_t rank, std::string_view rankName, std::int16_t suit, std::string_view suitName)
 {
     Piece piece;
     piece.first = rank;

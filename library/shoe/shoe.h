@@ -42,12 +42,12 @@ struct Piece {
 };
 
 // A card: an empty name takes the rank's or suit's default name.
-Piece MakeCard(std::int16_t rank, std::string_view rankName, std::int16_t suit,
-               std::string_view suitName);
+Piece MakeCard(std::int16_t rank, std::string_view rankName, std::int16_t suit, std::string_view suitName);
 // A domino: both halves named by NumberName.
 Piece MakeDomino(std::int16_t first, std::int16_t second);
 
-class Deck {
+class Deck
+{
 public:
     Deck() = default;
     Deck(const Deck &) = delete;
@@ -86,7 +86,8 @@ private:
     std::vector<const Piece *> order_; // dealing order
 };
 
-class Shoe {
+class Shoe
+{
 public:
     Shoe() = default;
     Shoe(const Shoe &) = delete;

@@ -29,7 +29,10 @@ inline constexpr int kShufflePasses = 1000;
 // A packet of the riffle holds 1 to 3 pieces.
 inline constexpr int kLargestPacket = 3;
 
-inline int PacketSize(std::uint32_t draw) { return static_cast<int>(draw % kLargestPacket) + 1; }
+inline int PacketSize(std::uint32_t draw)
+{
+    return static_cast<int>(draw % kLargestPacket) + 1;
+}
 
 // Extra room the riffle needs at the end of its scratch list: a packet is
 // written whole, kLargestPacket pieces at a time, and only as many as it
@@ -39,9 +42,14 @@ inline constexpr std::size_t kScratchSpare = kLargestPacket - 1;
 // `a % d` for 32-bit `a` without a division (Lemire, Kaser and Kurz, "Faster
 // remainder by direct computation", 2019): the cut takes one remainder per
 // pass, and a division would cost the shuffle more than its draws.
-class Remainder {
+class Remainder
+{
 public:
-    explicit Remainder(std::uint32_t d) : divisor_(d), magic_(~std::uint64_t{0} / d + 1) {}
+    explicit Remainder(std::uint32_t d)
+        : divisor_(d)
+        , magic_(~std::uint64_t{0} / d + 1)
+    {
+    }
     ZANT_UNTRACED std::uint32_t Of(std::uint32_t a) const
     {
         const std::uint64_t low = magic_ * a;
@@ -58,8 +66,7 @@ private:
 // the size (a copy past the part's end repeats its first piece), so the
 // packet costs no branch: packet sizes are random, and a mispredicted branch
 // per packet cost more than the draws themselves.
-template <typename T>
-ZANT_UNTRACED inline void MovePacket(const T *&from, const T *end, T *&out, int size)
+template <typename T> ZANT_UNTRACED inline void MovePacket(const T *&from, const T *end, T *&out, int size)
 {
     const std::size_t room = static_cast<std::size_t>(end - from); // at least 1
     const std::size_t taken = std::min(static_cast<std::size_t>(size), room);
@@ -108,8 +115,7 @@ ZANT_UNTRACED void RiffleAndCut(std::span<T> order, std::span<T> scratch, Draw &
     std::copy(riffled, riffled + cut, rest);
 }
 
-template <typename T, typename Draw>
-void RiffleAndCut(std::span<T> order, std::span<T> scratch, Draw &&draw)
+template <typename T, typename Draw> void RiffleAndCut(std::span<T> order, std::span<T> scratch, Draw &&draw)
 {
     RiffleAndCut(order, scratch, draw, Remainder(static_cast<std::uint32_t>(order.size())));
 }

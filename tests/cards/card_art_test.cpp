@@ -14,7 +14,10 @@ namespace {
 
 // A pixel carries ink when it is well away from the white card: both red
 // and black ink pull the green level down.
-bool IsInk(uint32_t c) { return Green(c) < 128; }
+bool IsInk(uint32_t c)
+{
+    return Green(c) < 128;
+}
 
 struct Box {
     int32_t left, top, right, bottom; // inclusive, within the upright cell
@@ -36,7 +39,8 @@ std::vector<Blob> InkBlobs(const SheetView &sheet, Point cell, Box box)
     const int32_t w = box.right - box.left + 1, h = box.bottom - box.top + 1;
     std::vector<int> seen(static_cast<size_t>(w * h), 0);
     std::vector<Blob> blobs;
-    auto ink = [&](int32_t x, int32_t y) { return IsInk(sheet.At(cell.x + box.left + x, cell.y + box.top + y)); };
+    auto ink
+        = [&](int32_t x, int32_t y) { return IsInk(sheet.At(cell.x + box.left + x, cell.y + box.top + y)); };
     for (int32_t y0 = 0; y0 < h; ++y0)
         for (int32_t x0 = 0; x0 < w; ++x0) {
             if (seen[static_cast<size_t>(y0 * w + x0)] || !ink(x0, y0))
@@ -54,7 +58,8 @@ std::vector<Blob> InkBlobs(const SheetView &sheet, Point cell, Box box)
                 blob.bottom = std::max(blob.bottom, p.y);
                 for (const Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
                     const int32_t nx = p.x + d.x, ny = p.y + d.y;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[static_cast<size_t>(ny * w + nx)] || !ink(nx, ny))
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[static_cast<size_t>(ny * w + nx)]
+                        || !ink(nx, ny))
                         continue;
                     seen[static_cast<size_t>(ny * w + nx)] = 1;
                     stack.push_back({nx, ny});
@@ -73,8 +78,10 @@ TEST(CardArt, NumberCardsShowAsManyPipsAsTheirRank)
             const std::vector<Blob> pips = InkBlobs(faces, UprightCell(Face(rank, suit)), kPipField);
             EXPECT_EQ(static_cast<int>(pips.size()), rank) << Describe(Face(rank, suit), 0);
             for (const Blob &pip : pips) {
-                EXPECT_GE(pip.right - pip.left + 1, 9) << Describe(Face(rank, suit), 0) << ": a pip too small";
-                EXPECT_GE(pip.bottom - pip.top + 1, 10) << Describe(Face(rank, suit), 0) << ": a pip too small";
+                EXPECT_GE(pip.right - pip.left + 1, 9)
+                    << Describe(Face(rank, suit), 0) << ": a pip too small";
+                EXPECT_GE(pip.bottom - pip.top + 1, 10)
+                    << Describe(Face(rank, suit), 0) << ": a pip too small";
             }
         }
 }

@@ -17,14 +17,17 @@ namespace zant::cardtest {
 
 inline constexpr uint32_t kSentinel = 0x3CA5C35Au;
 
-class Canvas {
+class Canvas
+{
 public:
-    static constexpr int32_t kGuard = 4;        // rows above and below, columns each side
+    static constexpr int32_t kGuard = 4;         // rows above and below, columns each side
     static constexpr int32_t kStridePadding = 9; // pixels past the right guard
 
     Canvas(int32_t width, int32_t height, uint32_t fill = 0xFF0E4E26u)
-        : width_(width), height_(height), pitch_(width + 2 * kGuard + kStridePadding),
-          buffer_(static_cast<size_t>(pitch_) * static_cast<size_t>(height + 2 * kGuard), kSentinel)
+        : width_(width)
+        , height_(height)
+        , pitch_(width + 2 * kGuard + kStridePadding)
+        , buffer_(static_cast<size_t>(pitch_) * static_cast<size_t>(height + 2 * kGuard), kSentinel)
     {
         Fill([fill](int32_t, int32_t) { return fill; });
     }
@@ -50,8 +53,8 @@ public:
     {
         for (int64_t row = 0; row < height_ + 2 * kGuard; ++row)
             for (int64_t column = 0; column < pitch_; ++column) {
-                const bool inside = row >= kGuard && row < kGuard + height_ && column >= kGuard &&
-                                    column < kGuard + width_;
+                const bool inside
+                    = row >= kGuard && row < kGuard + height_ && column >= kGuard && column < kGuard + width_;
                 if (!inside && buffer_[static_cast<size_t>(row * pitch_ + column)] != kSentinel)
                     return false;
             }
@@ -70,7 +73,10 @@ private:
 
 // Backgrounds: one colour, or colours that differ at every pixel so that the
 // twelve corner pixels of a card never agree.
-inline uint32_t Felt(int32_t, int32_t) { return 0xFF0E4E26u; }
+inline uint32_t Felt(int32_t, int32_t)
+{
+    return 0xFF0E4E26u;
+}
 inline uint32_t Gradient(int32_t x, int32_t y)
 {
     const uint32_t r = static_cast<uint32_t>(x * 7 + y * 3) & 0xFF;

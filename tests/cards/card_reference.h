@@ -39,9 +39,18 @@ struct Picture {
     int index = 0;
 };
 
-inline Picture Face(int rank, int suit) { return {Kind::Face, rank, suit, 0}; }
-inline Picture Joker() { return {Kind::Joker, 14, 0, 0}; }
-inline Picture Back(int index) { return {Kind::Back, 0, 0, index}; }
+inline Picture Face(int rank, int suit)
+{
+    return {Kind::Face, rank, suit, 0};
+}
+inline Picture Joker()
+{
+    return {Kind::Joker, 14, 0, 0};
+}
+inline Picture Back(int index)
+{
+    return {Kind::Back, 0, 0, index};
+}
 
 // Every picture: the 52 faces, the joker and the eight backs.
 inline std::vector<Picture> AllPictures()
@@ -92,8 +101,14 @@ inline int16_t Draw(const Picture &p, const ZANT_Surface *surface, uint16_t x, u
     return ZANT_DrawCard(static_cast<int16_t>(p.rank), static_cast<int16_t>(p.suit), surface, x, y, o);
 }
 
-inline int32_t CardWidth(int orientation) { return orientation % 2 == 0 ? kCardW : kCardH; }
-inline int32_t CardHeight(int orientation) { return orientation % 2 == 0 ? kCardH : kCardW; }
+inline int32_t CardWidth(int orientation)
+{
+    return orientation % 2 == 0 ? kCardW : kCardH;
+}
+inline int32_t CardHeight(int orientation)
+{
+    return orientation % 2 == 0 ? kCardH : kCardW;
+}
 
 inline SheetView Sheet(int id)
 {
@@ -103,8 +118,10 @@ inline SheetView Sheet(int id)
     return sheet;
 }
 
-inline bool IsGrey(uint32_t c) { return Red(c) == Green(c) && Green(c) == Blue(c); }
-
+inline bool IsGrey(uint32_t c)
+{
+    return Red(c) == Green(c) && Green(c) == Blue(c);
+}
 
 // Checks the canvas after drawing `p` at (x, y) in `orientation` against the
 // canvas before: inside the card, the corners as they were, the outline

@@ -46,7 +46,8 @@ TEST(CardSheets, TurnedSheetsAreTheUprightSheetTurnedPixelForPixel)
             long differing = 0;
             for (int32_t y = 0; y < turned.height; ++y)
                 for (int32_t x = 0; x < turned.width; ++x)
-                    if (turned.At(x, y) != TurnedCellPixel(upright, {0, 0}, upright.width, upright.height, o, x, y))
+                    if (turned.At(x, y)
+                        != TurnedCellPixel(upright, {0, 0}, upright.width, upright.height, o, x, y))
                         ++differing;
             EXPECT_EQ(differing, 0) << "sheet " << size.base + o;
         }

@@ -26,9 +26,13 @@ bool CountingLoader(int id, SheetView *sheet)
 }
 
 // Puts the library's own loader back however a test ends.
-class LoaderScope {
+class LoaderScope
+{
 public:
-    explicit LoaderScope(CardSheetLoader loader) : previous_(SetCardSheetLoader(loader)) {}
+    explicit LoaderScope(CardSheetLoader loader)
+        : previous_(SetCardSheetLoader(loader))
+    {
+    }
     ~LoaderScope() { SetCardSheetLoader(previous_); }
     LoaderScope(const LoaderScope &) = delete;
     LoaderScope &operator=(const LoaderScope &) = delete;
@@ -78,8 +82,8 @@ TEST(DrawCard, ChecksItsArgumentsInOrderAndRefusedCallsLeaveTheSurfaceAlone)
         const Canvas before = canvas;
         const ZANT_Surface surface = canvas.Surface();
         g_loads = 0;
-        const int16_t status = ZANT_DrawCard(call.rank, call.suit, call.nullSurface ? nullptr : &surface, kAtX,
-                                             kAtY, call.orientation);
+        const int16_t status = ZANT_DrawCard(call.rank, call.suit, call.nullSurface ? nullptr : &surface,
+                                             kAtX, kAtY, call.orientation);
         SCOPED_TRACE(testing::Message() << "rank " << call.rank << " suit " << call.suit << " orientation "
                                         << call.orientation << (call.nullSurface ? " null surface" : ""));
         EXPECT_EQ(status, call.status);
@@ -101,14 +105,10 @@ struct BackCall {
 };
 
 const BackCall kBackCalls[] = {
-    {0, 0, true, ZANT_StatusNullArgument},
-    {-1, 7, true, ZANT_StatusNullArgument},
-    {0, 4, false, ZANT_StatusBadArgument},
-    {7, -1, false, ZANT_StatusBadArgument},
-    {0, 0, false, ZANT_StatusOk},
-    {7, 3, false, ZANT_StatusOk},
-    {8, 1, false, ZANT_StatusOk},
-    {-1, 2, false, ZANT_StatusOk},
+    {0, 0, true, ZANT_StatusNullArgument}, {-1, 7, true, ZANT_StatusNullArgument},
+    {0, 4, false, ZANT_StatusBadArgument}, {7, -1, false, ZANT_StatusBadArgument},
+    {0, 0, false, ZANT_StatusOk},          {7, 3, false, ZANT_StatusOk},
+    {8, 1, false, ZANT_StatusOk},          {-1, 2, false, ZANT_StatusOk},
 };
 
 TEST(DrawCardBacking, ChecksItsArgumentsInOrderAndRefusedCallsLeaveTheSurfaceAlone)
@@ -119,8 +119,8 @@ TEST(DrawCardBacking, ChecksItsArgumentsInOrderAndRefusedCallsLeaveTheSurfaceAlo
         const Canvas before = canvas;
         const ZANT_Surface surface = canvas.Surface();
         g_loads = 0;
-        const int16_t status =
-            ZANT_DrawCardBacking(call.back, call.nullSurface ? nullptr : &surface, kAtX, kAtY, call.orientation);
+        const int16_t status = ZANT_DrawCardBacking(call.back, call.nullSurface ? nullptr : &surface, kAtX,
+                                                    kAtY, call.orientation);
         SCOPED_TRACE(testing::Message() << "back " << call.back << " orientation " << call.orientation
                                         << (call.nullSurface ? " null surface" : ""));
         EXPECT_EQ(status, call.status);
@@ -189,8 +189,8 @@ TEST(DrawCards, TheTurnedSheetsAreReadAtTheirOwnCells)
         int differing = 0;
         for (int32_t dy = 0; dy < h; ++dy)
             for (int32_t dx = 0; dx < w; ++dx)
-                if (!IsFrame(w, h, dx, dy) &&
-                    canvas.At(kAtX + dx, kAtY + dy) != sheet.At(read.cell.x + dx, read.cell.y + dy))
+                if (!IsFrame(w, h, dx, dy)
+                    && canvas.At(kAtX + dx, kAtY + dy) != sheet.At(read.cell.x + dx, read.cell.y + dy))
                     ++differing;
         EXPECT_EQ(differing, 0) << read.name;
     }
@@ -220,7 +220,8 @@ TEST(DrawCardBacking, IndicesAboveSevenDrawBackSeven)
             Canvas canvas(kCanvasW, kCanvasH);
             canvas.Fill(Gradient);
             surface = canvas.Surface();
-            EXPECT_EQ(ZANT_DrawCardBacking(back, &surface, kAtX, kAtY, static_cast<int16_t>(o)), ZANT_StatusOk);
+            EXPECT_EQ(ZANT_DrawCardBacking(back, &surface, kAtX, kAtY, static_cast<int16_t>(o)),
+                      ZANT_StatusOk);
             EXPECT_TRUE(canvas.SamePixels(seven)) << "back " << back << " orientation " << o;
         }
     }
@@ -241,7 +242,8 @@ TEST(DrawCards, ACardOnItsSideCovers96By71WithItsCornersKept)
             const std::string what = Describe(p, o);
             // The rectangle: 96 across, 71 down.
             for (int32_t d = 0; d < 96; ++d) {
-                EXPECT_NE(canvas.At(kAtX + d, kAtY + 35), before.At(kAtX + d, kAtY + 35)) << what << " column " << d;
+                EXPECT_NE(canvas.At(kAtX + d, kAtY + 35), before.At(kAtX + d, kAtY + 35))
+                    << what << " column " << d;
                 EXPECT_EQ(canvas.At(kAtX + d, kAtY - 1), before.At(kAtX + d, kAtY - 1)) << what;
                 EXPECT_EQ(canvas.At(kAtX + d, kAtY + 71), before.At(kAtX + d, kAtY + 71)) << what;
             }
@@ -295,9 +297,8 @@ struct Placement {
 };
 
 const Placement kPlacements[] = {
-    {0, 0, 0},       {100, 50, 0},   {130, 0, 1},     {0, 100, 2},   {120, 110, 3},
-    {139, 129, 0},   {140, 10, 0},   {10, 130, 1},    {65535, 0, 0}, {0, 65535, 3},
-    {65535, 65535, 2}, {60, 125, 1}, {135, 40, 2},
+    {0, 0, 0},    {100, 50, 0},  {130, 0, 1},   {0, 100, 2},       {120, 110, 3}, {139, 129, 0}, {140, 10, 0},
+    {10, 130, 1}, {65535, 0, 0}, {0, 65535, 3}, {65535, 65535, 2}, {60, 125, 1},  {135, 40, 2},
 };
 
 TEST(DrawCards, NothingIsReadOrWrittenOffTheSurfaceAndWhatIsOnItIsRight)
@@ -309,7 +310,8 @@ TEST(DrawCards, NothingIsReadOrWrittenOffTheSurfaceAndWhatIsOnItIsRight)
             const Canvas before = canvas;
             const ZANT_Surface surface = canvas.Surface();
             ASSERT_EQ(Draw(p, &surface, at.x, at.y, at.orientation), ZANT_StatusOk);
-            EXPECT_TRUE(canvas.GuardsIntact()) << Describe(p, at.orientation) << " at " << at.x << "," << at.y;
+            EXPECT_TRUE(canvas.GuardsIntact())
+                << Describe(p, at.orientation) << " at " << at.x << "," << at.y;
             EXPECT_EQ(CardMismatch(p, at.orientation, before, canvas, at.x, at.y), "");
         }
     }
@@ -320,7 +322,7 @@ TEST(DrawCards, ASurfaceThatCannotBeDrawnOnIsLeftAloneAndRefused)
     std::vector<uint32_t> pixels(64, 0xFF123456u);
     const std::vector<uint32_t> untouched = pixels;
     const ZANT_Surface unusable[] = {
-        {nullptr, 8, 8, 32}, {pixels.data(), 0, 8, 32}, {pixels.data(), 8, -1, 32},
+        {nullptr, 8, 8, 32},       {pixels.data(), 0, 8, 32}, {pixels.data(), 8, -1, 32},
         {pixels.data(), 8, 8, 16}, {pixels.data(), 8, 8, 30},
     };
     for (const ZANT_Surface &surface : unusable) {

@@ -23,8 +23,8 @@ struct Point {
 
 // Pixel (dx, dy) of the upright w x h cell at `cell`, once the cell is turned
 // `orientation` quarter turns clockwise.
-inline uint32_t TurnedCellPixel(const SheetView &upright, Point cell, int32_t w, int32_t h,
-                                int orientation, int32_t dx, int32_t dy)
+inline uint32_t TurnedCellPixel(const SheetView &upright, Point cell, int32_t w, int32_t h, int orientation,
+                                int32_t dx, int32_t dy)
 {
     switch (orientation) {
     case 0: return upright.At(cell.x + dx, cell.y + dy);
@@ -37,8 +37,18 @@ inline uint32_t TurnedCellPixel(const SheetView &upright, Point cell, int32_t w,
 // The twelve corner pixels of a w x h piece, in the order they are saved.
 inline std::array<Point, 12> CornerOffsets(int32_t w, int32_t h)
 {
-    return {{{0, 1}, {0, 0}, {1, 0}, {w - 2, 0}, {w - 1, 0}, {w - 1, 1},
-             {w - 1, h - 2}, {w - 1, h - 1}, {w - 2, h - 1}, {1, h - 1}, {0, h - 1}, {0, h - 2}}};
+    return {{{0, 1},
+             {0, 0},
+             {1, 0},
+             {w - 2, 0},
+             {w - 1, 0},
+             {w - 1, 1},
+             {w - 1, h - 2},
+             {w - 1, h - 1},
+             {w - 2, h - 1},
+             {1, h - 1},
+             {0, h - 1},
+             {0, h - 2}}};
 }
 
 inline bool IsCorner(int32_t w, int32_t h, int32_t dx, int32_t dy)
@@ -58,10 +68,22 @@ inline bool IsFrame(int32_t w, int32_t h, int32_t dx, int32_t dy)
     return (dx == 2 || dx == w - 3) && (dy == 2 || dy == h - 3);
 }
 
-inline uint32_t Red(uint32_t c) { return (c >> 16) & 0xFF; }
-inline uint32_t Green(uint32_t c) { return (c >> 8) & 0xFF; }
-inline uint32_t Blue(uint32_t c) { return c & 0xFF; }
-inline uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
+inline uint32_t Red(uint32_t c)
+{
+    return (c >> 16) & 0xFF;
+}
+inline uint32_t Green(uint32_t c)
+{
+    return (c >> 8) & 0xFF;
+}
+inline uint32_t Blue(uint32_t c)
+{
+    return c & 0xFF;
+}
+inline uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
+{
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
 
 // `colour` scaled by level/255, each component truncated.
 inline uint32_t Scaled(uint32_t colour, uint32_t level)

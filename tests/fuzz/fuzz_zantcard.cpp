@@ -15,9 +15,14 @@
 
 namespace {
 
-class Input {
+class Input
+{
 public:
-    Input(const uint8_t *data, size_t size) : data_(data), size_(size) {}
+    Input(const uint8_t *data, size_t size)
+        : data_(data)
+        , size_(size)
+    {
+    }
     bool empty() const { return pos_ >= size_; }
     uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
     uint16_t u16() { return uint16_t(byte() | (byte() << 8)); }
@@ -86,8 +91,8 @@ void deal(Input &in)
         if (in.byte() & 1)
             status = ZANT_DealACard(&rank, rankName.data(), &suit, suitName.data());
         else
-            status = ZANT_DealACardN(&rank, n ? rankName.data() : nullptr, n, &suit,
-                                     suitName.data(), suitName.size());
+            status = ZANT_DealACardN(&rank, n ? rankName.data() : nullptr, n, &suit, suitName.data(),
+                                     suitName.size());
         check(std::memchr(suitName.data(), 0, suitName.size()) != nullptr, "name not terminated");
     }
     if (exhausted)
@@ -116,9 +121,7 @@ void addPieces(Input &in)
         if (ZANT_AddChineseDominoesToShoe() == ZANT_StatusOk)
             g_pieces += 32;
         break;
-    case 3:
-        ZANT_AddDeck(int32_t(in.u16()));
-        break;
+    case 3: ZANT_AddDeck(int32_t(in.u16())); break;
     case 4: {
         ZANT_DeckHandle deck = (in.byte() & 1) ? ZANT_GetDeckHandle(in.value()) : in.u16();
         char rankName[33] = {}, suitName[33] = {};
@@ -214,9 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             ZANT_EmptyShoe();
             g_pieces = 0;
             break;
-        default:
-            deal(in);
-            break;
+        default: deal(in); break;
         }
         if (g_pieces > kPieceBudget) {
             ZANT_EmptyShoe();

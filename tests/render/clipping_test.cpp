@@ -36,12 +36,23 @@ TEST(Clipping, PartOnTheSurfaceMatchesTheWholePieceAndNothingElseIsTouched)
     // Surfaces larger and smaller than a piece, one narrower than a piece is
     // wide, one a single pixel.
     const Size sizes[] = {{130, 140}, {37, 61}, {120, 30}, {1, 1}, {3, 200}};
-    const PieceCase pieces[] = {{Kind::Chinese, 6, 6, 0}, {Kind::Chinese, 4, 2, 1}, {Kind::Standard, 12, 7, 2},
+    const PieceCase pieces[] = {{Kind::Chinese, 6, 6, 0},
+                                {Kind::Chinese, 4, 2, 1},
+                                {Kind::Standard, 12, 7, 2},
                                 {Kind::Back, 0, 0, 3}};
     for (const Size &size : sizes) {
-        std::vector<int64_t> xs = {0, 1, size.width - 60, size.width - 50, size.width - 30, size.width - 2,
-                                   size.width - 1, size.width, size.width + 40, 65535};
-        std::vector<int64_t> ys = {0, size.height - 100, size.height - 51, size.height - 1, size.height, 65535};
+        std::vector<int64_t> xs = {0,
+                                   1,
+                                   size.width - 60,
+                                   size.width - 50,
+                                   size.width - 30,
+                                   size.width - 2,
+                                   size.width - 1,
+                                   size.width,
+                                   size.width + 40,
+                                   65535};
+        std::vector<int64_t> ys
+            = {0, size.height - 100, size.height - 51, size.height - 1, size.height, 65535};
         for (const PieceCase &piece : pieces) {
             const GuardedCanvas whole = Whole(piece);
             const int32_t w = PieceWidth(piece.orientation), h = PieceHeight(piece.orientation);
@@ -51,7 +62,8 @@ TEST(Clipping, PartOnTheSurfaceMatchesTheWholePieceAndNothingElseIsTouched)
                         continue;
                     GuardedCanvas canvas(size.width, size.height, kFelt);
                     const ZANT_Surface surface = canvas.Surface();
-                    ASSERT_EQ(DrawPiece(piece, &surface, static_cast<uint16_t>(x), static_cast<uint16_t>(y)), ZANT_StatusOk);
+                    ASSERT_EQ(DrawPiece(piece, &surface, static_cast<uint16_t>(x), static_cast<uint16_t>(y)),
+                              ZANT_StatusOk);
                     ASSERT_TRUE(canvas.GuardsIntact()) << Describe(piece) << " at " << x << "," << y << " on "
                                                        << size.width << "x" << size.height;
                     for (int32_t py = 0; py < size.height; ++py) {
@@ -77,8 +89,8 @@ TEST(Clipping, CornersOffTheSurfaceAreLeftOutOfTheMean)
     // corner pixels make the mean.
     const int32_t width = 40, height = 120;
     auto background = [](int32_t x, int32_t y) {
-        return 0xFF000000u | (static_cast<uint32_t>(x * 6) << 16) | (static_cast<uint32_t>(y * 2) << 8) |
-               static_cast<uint32_t>(255 - x * 5);
+        return 0xFF000000u | (static_cast<uint32_t>(x * 6) << 16) | (static_cast<uint32_t>(y * 2) << 8)
+            | static_cast<uint32_t>(255 - x * 5);
     };
     GuardedCanvas canvas(width, height);
     canvas.Fill(background);

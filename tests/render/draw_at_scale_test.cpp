@@ -69,14 +69,21 @@ Recipe RecipeOf(const Case &c)
     case Piece::Domino: {
         Recipe r{401, 50, 100, kUprightFaceCell, kUprightFaceCell, {}};
         if (c.first != 0)
-            r.halves.push_back({UprightStandardCell(c.first), {kFirstPlace[0], kFirstPlace[1], kFirstPlace[2], kFirstPlace[3]}});
+            r.halves.push_back({UprightStandardCell(c.first),
+                                {kFirstPlace[0], kFirstPlace[1], kFirstPlace[2], kFirstPlace[3]}});
         if (c.second != 0)
-            r.halves.push_back({UprightStandardCell(c.second), {kSecondPlace[0], kSecondPlace[1], kSecondPlace[2], kSecondPlace[3]}});
+            r.halves.push_back({UprightStandardCell(c.second),
+                                {kSecondPlace[0], kSecondPlace[1], kSecondPlace[2], kSecondPlace[3]}});
         return r;
     }
     case Piece::Chinese:
-        return {401, 50, 100, kUprightBackCell, kUprightBackCell,
-                {{UprightChineseCell(c.first, true), {kFirstPlace[0], kFirstPlace[1], kFirstPlace[2], kFirstPlace[3]}},
+        return {401,
+                50,
+                100,
+                kUprightBackCell,
+                kUprightBackCell,
+                {{UprightChineseCell(c.first, true),
+                  {kFirstPlace[0], kFirstPlace[1], kFirstPlace[2], kFirstPlace[3]}},
                  {UprightChineseCell(c.second, false),
                   {kSecondPlace[0], kSecondPlace[1], kSecondPlace[2], kSecondPlace[3]}}}};
     case Piece::Card: return {201, 71, 96, {0, 0}, {71 * (c.first - 1), 96 * (c.second - 1)}, {}};
@@ -85,7 +92,10 @@ Recipe RecipeOf(const Case &c)
     }
 }
 
-Point Times(Point p, int32_t s) { return {p.x * s, p.y * s}; }
+Point Times(Point p, int32_t s)
+{
+    return {p.x * s, p.y * s};
+}
 
 // The corner pixels of a W x H piece at `scale`: each 1x corner a block.
 std::vector<Point> CornerPixels(int32_t w, int32_t h, int32_t scale)
@@ -138,7 +148,8 @@ std::string Mismatch(const Case &c, int o, int32_t scale, const GuardedCanvas &b
                 if (IsCorner(w / scale, h / scale, ux, uy)) {
                     // stays as it was
                 } else if (IsFrame(w / scale, h / scale, ux, uy)) {
-                    const uint32_t level = Green(TurnedCellPixel(upright, Times(r.shape, scale), uw, uh, o, pdx, pdy));
+                    const uint32_t level
+                        = Green(TurnedCellPixel(upright, Times(r.shape, scale), uw, uh, o, pdx, pdy));
                     want = level == 255 ? mean : Scaled(mean, level);
                 } else {
                     want = TurnedCellPixel(upright, Times(r.picture, scale), uw, uh, o, pdx, pdy);
@@ -146,8 +157,8 @@ std::string Mismatch(const Case &c, int o, int32_t scale, const GuardedCanvas &b
                         const Point place = Times(half.place[o], scale);
                         const int32_t size = kPipCell * scale;
                         if (pdx >= place.x && pdy >= place.y && pdx < place.x + size && pdy < place.y + size)
-                            want = TurnedCellPixel(upright, Times(half.cell, scale), size, size, o, pdx - place.x,
-                                                   pdy - place.y);
+                            want = TurnedCellPixel(upright, Times(half.cell, scale), size, size, o,
+                                                   pdx - place.x, pdy - place.y);
                     }
                 }
             }
@@ -162,18 +173,19 @@ std::string Mismatch(const Case &c, int o, int32_t scale, const GuardedCanvas &b
     return {};
 }
 
-const Case kCases[] = {{Piece::DominoBack, 0, 0}, {Piece::Domino, 12, 0}, {Piece::Domino, 7, 3},
-                       {Piece::Chinese, 1, 1},    {Piece::Chinese, 6, 4}, {Piece::Chinese, 3, 6},
-                       {Piece::Card, 1, 1},       {Piece::Card, 13, 4},   {Piece::Card, 10, 3},
-                       {Piece::Joker, 0, 0},      {Piece::CardBack, 0, 0}, {Piece::CardBack, 9, 0}};
+const Case kCases[]
+    = {{Piece::DominoBack, 0, 0}, {Piece::Domino, 12, 0}, {Piece::Domino, 7, 3},   {Piece::Chinese, 1, 1},
+       {Piece::Chinese, 6, 4},    {Piece::Chinese, 3, 6}, {Piece::Card, 1, 1},     {Piece::Card, 13, 4},
+       {Piece::Card, 10, 3},      {Piece::Joker, 0, 0},   {Piece::CardBack, 0, 0}, {Piece::CardBack, 9, 0}};
 
 TEST(DrawingAtScale, EveryPieceOnOneColourAndOnCornersThatDiffer)
 {
     GuardedCanvas felt(320, 320, 0xFF0B6623u);
     GuardedCanvas patterned(320, 320);
     patterned.Fill([](int32_t x, int32_t y) {
-        return static_cast<uint32_t>((x * 7 + y * 3) & 0xFF) << 24 | static_cast<uint32_t>(x * 13 & 0xFF) << 16 |
-               static_cast<uint32_t>(y * 5 & 0xFF) << 8 | static_cast<uint32_t>((x ^ y) & 0xFF);
+        return static_cast<uint32_t>((x * 7 + y * 3) & 0xFF) << 24
+            | static_cast<uint32_t>(x * 13 & 0xFF) << 16 | static_cast<uint32_t>(y * 5 & 0xFF) << 8
+            | static_cast<uint32_t>((x ^ y) & 0xFF);
     });
     for (const GuardedCanvas *canvas : {&felt, &patterned})
         for (int32_t scale : {1, 2})

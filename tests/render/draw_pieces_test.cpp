@@ -51,15 +51,17 @@ void ExpectDrawnAsReference(const SheetView &upright, const PieceCase &piece,
     after.Fill(background);
     const ZANT_Surface surface = after.Surface();
     ASSERT_EQ(DrawPiece(piece, &surface, kAtX, kAtY), ZANT_StatusOk) << Describe(piece);
-    const uint32_t mean = CornerMean(before, kAtX, kAtY, PieceWidth(piece.orientation), PieceHeight(piece.orientation));
+    const uint32_t mean
+        = CornerMean(before, kAtX, kAtY, PieceWidth(piece.orientation), PieceHeight(piece.orientation));
     EXPECT_EQ(PieceMismatch(upright, piece, before, after, kAtX, kAtY, mean), "");
     // Nothing outside the piece's rectangle changes.
     for (int32_t y = 0; y < kCanvasSize; ++y) {
         for (int32_t x = 0; x < kCanvasSize; ++x) {
-            const bool inPiece = x >= kAtX && y >= kAtY && x < kAtX + PieceWidth(piece.orientation) &&
-                                 y < kAtY + PieceHeight(piece.orientation);
+            const bool inPiece = x >= kAtX && y >= kAtY && x < kAtX + PieceWidth(piece.orientation)
+                && y < kAtY + PieceHeight(piece.orientation);
             if (!inPiece) {
-                ASSERT_EQ(after.At(x, y), before.At(x, y)) << Describe(piece) << " outside at " << x << "," << y;
+                ASSERT_EQ(after.At(x, y), before.At(x, y))
+                    << Describe(piece) << " outside at " << x << "," << y;
             }
         }
     }
@@ -151,8 +153,14 @@ Box Find(const GuardedCanvas &canvas, Point from, Point to, const std::function<
     return box;
 }
 
-bool IsRedPip(uint32_t c) { return Red(c) > 120 && Red(c) > 2 * Green(c); }
-bool IsWhitePip(uint32_t c) { return Green(c) > 120 && Red(c) == Green(c) && Green(c) == Blue(c); }
+bool IsRedPip(uint32_t c)
+{
+    return Red(c) > 120 && Red(c) > 2 * Green(c);
+}
+bool IsWhitePip(uint32_t c)
+{
+    return Green(c) > 120 && Red(c) == Green(c) && Green(c) == Blue(c);
+}
 
 TEST(DrawnPieces, ChineseOneOneShowsRedPipsAtBothOuterEnds)
 {
@@ -169,7 +177,8 @@ TEST(DrawnPieces, ChineseOneOneShowsRedPipsAtBothOuterEnds)
     for (const Ends &ends : cases) {
         GuardedCanvas canvas(kCanvasSize, kCanvasSize, 0xFF0B6623u);
         const ZANT_Surface surface = canvas.Surface();
-        ASSERT_EQ(ZANT_DrawChineseDomino(1, 1, &surface, kAtX, kAtY, static_cast<int16_t>(ends.orientation)), ZANT_StatusOk);
+        ASSERT_EQ(ZANT_DrawChineseDomino(1, 1, &surface, kAtX, kAtY, static_cast<int16_t>(ends.orientation)),
+                  ZANT_StatusOk);
         const int32_t w = PieceWidth(ends.orientation), h = PieceHeight(ends.orientation);
         const Box all = Find(canvas, {0, 0}, {w, h}, IsRedPip);
         const Box near = Find(canvas, ends.nearStart, ends.nearEnd, IsRedPip);
@@ -202,11 +211,14 @@ TEST(DrawnPieces, BlankDominoShowsTheDividerRidgeAndNoPips)
             // The ridge runs across the short side; its levels are
             // symmetric, so turning does not reorder them.
             for (int32_t across = 3; across < kShortSide - 3; ++across) {
-                const uint32_t c = w < h ? canvas.At(kAtX + across, kAtY + 46 + i) : canvas.At(kAtX + 46 + i, kAtY + across);
+                const uint32_t c = w < h ? canvas.At(kAtX + across, kAtY + 46 + i)
+                                         : canvas.At(kAtX + 46 + i, kAtY + across);
                 EXPECT_EQ(c, Rgb(ridge[i], ridge[i], ridge[i])) << "orientation " << o << " ridge row " << i;
             }
         }
-        EXPECT_TRUE(Find(canvas, {3, 3}, {w - 3, h - 3}, [](uint32_t c) { return IsRedPip(c) || (Green(c) > 200); }).Empty())
+        EXPECT_TRUE(
+            Find(canvas, {3, 3}, {w - 3, h - 3}, [](uint32_t c) { return IsRedPip(c) || (Green(c) > 200); })
+                .Empty())
             << "orientation " << o;
     }
 }
@@ -226,12 +238,13 @@ TEST(DrawnPieces, HalvesGoToTheirPlacesInEachOrientation)
                 for (int half = 0; half < 2; ++half) {
                     const Point place = half == 0 ? kFirstPlace[o] : kSecondPlace[o];
                     const int v = half == 0 ? a : b;
-                    const Point cell = kind == Kind::Standard ? UprightStandardCell(v) : UprightChineseCell(v, half == 0);
+                    const Point cell
+                        = kind == Kind::Standard ? UprightStandardCell(v) : UprightChineseCell(v, half == 0);
                     int differing = 0;
                     for (int32_t dy = 0; dy < kPipCell; ++dy)
                         for (int32_t dx = 0; dx < kPipCell; ++dx)
-                            if (canvas.At(kAtX + place.x + dx, kAtY + place.y + dy) !=
-                                TurnedCellPixel(upright, cell, kPipCell, kPipCell, o, dx, dy))
+                            if (canvas.At(kAtX + place.x + dx, kAtY + place.y + dy)
+                                != TurnedCellPixel(upright, cell, kPipCell, kPipCell, o, dx, dy))
                                 ++differing;
                     EXPECT_EQ(differing, 0) << Describe({kind, a, b, o}) << " half " << half + 1;
                 }

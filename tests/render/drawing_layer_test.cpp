@@ -20,7 +20,8 @@ TEST(ShadeEdgePixel, TruncatesEveryProductExactly)
         for (uint32_t k = 0; k < 255; ++k) {
             const uint32_t got = ShadeEdgePixel(average, Rgb(k, k, k));
             ASSERT_EQ(got >> 24, 0xFFu);
-            for (auto [have, component] : {std::pair{Red(got), c}, std::pair{Green(got), 255 - c}, std::pair{Blue(got), c / 2}}) {
+            for (auto [have, component] :
+                 {std::pair{Red(got), c}, std::pair{Green(got), 255 - c}, std::pair{Blue(got), c / 2}}) {
                 // have = floor(component * k / 255) exactly.
                 ASSERT_LE(have * 255, component * k) << c << " " << k;
                 ASSERT_GT((have + 1) * 255, component * k) << c << " " << k;
@@ -66,7 +67,8 @@ TEST(ShadeFrame, TruncatesEveryLevelExactlyWhetherCopiedAlongOrNot)
                     const uint32_t k = Green(sheet.At(dx, dy));
                     const uint32_t want = Rgb(c * k / 255, (255 - c) * k / 255, ((c * 7) & 0xFF) * k / 255);
                     ASSERT_EQ(canvas.At(1 + dx, 1 + dy), want)
-                        << (fused ? "copied" : "shaded") << " mean " << std::hex << average << " level " << std::dec << k;
+                        << (fused ? "copied" : "shaded") << " mean " << std::hex << average << " level "
+                        << std::dec << k;
                 }
             }
             ASSERT_TRUE(canvas.GuardsIntact());
@@ -139,7 +141,9 @@ TEST(CornerBlend, WithoutFinishLeavesTheTargetAlone)
     GuardedCanvas canvas(60, 110);
     const std::vector<uint32_t> before = canvas.Buffer();
     const DrawTarget target(canvas.Surface());
-    { CornerBlend blend(target, PieceRect{3, 3, 50, 100}); }
+    {
+        CornerBlend blend(target, PieceRect{3, 3, 50, 100});
+    }
     EXPECT_TRUE(canvas.Buffer() == before);
 }
 
@@ -169,8 +173,8 @@ TEST(DrawTarget, BlockCopyClipsToTheSheetAsWellAsTheSurface)
         int32_t sx, sy, w, h;
     };
     // Cells hanging off each side of the sheet, and off the surface.
-    const Copy copies[] = {{2, 2, 230, 250, 20, 20}, {2, 2, -5, -7, 20, 20}, {-3, -4, 0, 0, 20, 20},
-                           {25, 25, 100, 100, 40, 40}, {0, 0, 240, 0, 5, 5}, {0, 0, 0, 0, 0, 9}};
+    const Copy copies[] = {{2, 2, 230, 250, 20, 20},   {2, 2, -5, -7, 20, 20}, {-3, -4, 0, 0, 20, 20},
+                           {25, 25, 100, 100, 40, 40}, {0, 0, 240, 0, 5, 5},   {0, 0, 0, 0, 0, 9}};
     for (const Copy &copy : copies) {
         GuardedCanvas canvas(40, 30, 0xFF010101u);
         const GuardedCanvas before = canvas;
@@ -180,9 +184,11 @@ TEST(DrawTarget, BlockCopyClipsToTheSheetAsWellAsTheSurface)
             for (int32_t px = 0; px < 40; ++px) {
                 const int64_t dx = px - copy.x, dy = py - copy.y;
                 const int64_t sx = copy.sx + dx, sy = copy.sy + dy;
-                const bool copied = dx >= 0 && dy >= 0 && dx < copy.w && dy < copy.h && sx >= 0 && sy >= 0 &&
-                                    sx < sheet.width && sy < sheet.height;
-                EXPECT_EQ(canvas.At(px, py), copied ? sheet.At(static_cast<int32_t>(sx), static_cast<int32_t>(sy)) : before.At(px, py))
+                const bool copied = dx >= 0 && dy >= 0 && dx < copy.w && dy < copy.h && sx >= 0 && sy >= 0
+                    && sx < sheet.width && sy < sheet.height;
+                EXPECT_EQ(canvas.At(px, py),
+                          copied ? sheet.At(static_cast<int32_t>(sx), static_cast<int32_t>(sy))
+                                 : before.At(px, py))
                     << "copy from " << copy.sx << "," << copy.sy << " pixel " << px << "," << py;
             }
         }

@@ -59,8 +59,8 @@ uint64_t Fingerprint(const std::vector<Draw> &draws, Place place)
 }
 
 enum class Kind { Chinese, Standard, DominoBack, Card, CardBack };
-constexpr const char *kKindNames[] = {"Chinese dominoes", "standard dominoes", "domino back", "cards and joker",
-                                      "card backs"};
+constexpr const char *kKindNames[]
+    = {"Chinese dominoes", "standard dominoes", "domino back", "cards and joker", "card backs"};
 
 std::vector<Draw> DrawsOf(Kind kind, int16_t o)
 {
@@ -107,35 +107,40 @@ std::vector<Draw> DrawsOf(Kind kind, int16_t o)
 
 // Recorded from the 2.0 library: [kind][orientation][whole, cut off].
 constexpr uint64_t kRecorded[5][4][2] = {
-    {// Chinese dominoes
-     {0xea16d5384f7660f5ull, 0x28a8784d87de88f5ull},
-     {0x39b43fa1fe8c8e75ull, 0xeaa4d92de3766aedull},
-     {0x260faba15a94aab5ull, 0x257d49011c1fab85ull},
-     {0xac130d0c922ff4c5ull, 0x7b7094575eaac71dull},
+    {
+        // Chinese dominoes
+        {0xea16d5384f7660f5ull, 0x28a8784d87de88f5ull},
+        {0x39b43fa1fe8c8e75ull, 0xeaa4d92de3766aedull},
+        {0x260faba15a94aab5ull, 0x257d49011c1fab85ull},
+        {0xac130d0c922ff4c5ull, 0x7b7094575eaac71dull},
     },
-    {// standard dominoes
-     {0xf801a07c16f913b8ull, 0xfc245da7ae3cfa4dull},
-     {0x09f3bc27a3724f20ull, 0xedcfecbe2e3edb65ull},
-     {0xc5c507d7c83bce08ull, 0x46cebfb6e8dfc54dull},
-     {0x8d70426e1541c1e0ull, 0xefc6369d778c2da5ull},
+    {
+        // standard dominoes
+        {0xf801a07c16f913b8ull, 0xfc245da7ae3cfa4dull},
+        {0x09f3bc27a3724f20ull, 0xedcfecbe2e3edb65ull},
+        {0xc5c507d7c83bce08ull, 0x46cebfb6e8dfc54dull},
+        {0x8d70426e1541c1e0ull, 0xefc6369d778c2da5ull},
     },
-    {// domino back
-     {0xe7697ad10fa5dbb0ull, 0xf0d4f68d7cbc5b45ull},
-     {0xcdef95f6894c10a0ull, 0xf0d4f68d7cbc5b45ull},
-     {0xe7697ad10fa5dbb0ull, 0xf0d4f68d7cbc5b45ull},
-     {0xcdef95f6894c10a0ull, 0xf0d4f68d7cbc5b45ull},
+    {
+        // domino back
+        {0xe7697ad10fa5dbb0ull, 0xf0d4f68d7cbc5b45ull},
+        {0xcdef95f6894c10a0ull, 0xf0d4f68d7cbc5b45ull},
+        {0xe7697ad10fa5dbb0ull, 0xf0d4f68d7cbc5b45ull},
+        {0xcdef95f6894c10a0ull, 0xf0d4f68d7cbc5b45ull},
     },
-    {// cards and joker
-     {0x8ea745ecf2ab4f21ull, 0x345ff6672f7da071ull},
-     {0x2308599a3ebcc689ull, 0x82a554c17cd6400aull},
-     {0xa4142211d7570b49ull, 0xd18c8678540454cdull},
-     {0xe972d2fb57e926b5ull, 0x3f22f2098c1e7744ull},
+    {
+        // cards and joker
+        {0x8ea745ecf2ab4f21ull, 0x345ff6672f7da071ull},
+        {0x2308599a3ebcc689ull, 0x82a554c17cd6400aull},
+        {0xa4142211d7570b49ull, 0xd18c8678540454cdull},
+        {0xe972d2fb57e926b5ull, 0x3f22f2098c1e7744ull},
     },
-    {// card backs
-     {0x706e1fb933649edcull, 0xe82a94699ec85fc2ull},
-     {0x62ac32c7cc0e3e34ull, 0xe6fc7c01e05c03abull},
-     {0x901099bebb2fa19cull, 0x7a2a60dbd9bd9305ull},
-     {0x4966b4cf33748640ull, 0x97d097cd46743119ull},
+    {
+        // card backs
+        {0x706e1fb933649edcull, 0xe82a94699ec85fc2ull},
+        {0x62ac32c7cc0e3e34ull, 0xe6fc7c01e05c03abull},
+        {0x901099bebb2fa19cull, 0x7a2a60dbd9bd9305ull},
+        {0x4966b4cf33748640ull, 0x97d097cd46743119ull},
     },
 };
 

@@ -18,25 +18,24 @@ namespace zant::test {
 
 inline constexpr uint32_t kGuardValue = 0x5AC3A55Cu;
 
-class GuardedCanvas {
+class GuardedCanvas
+{
 public:
     static constexpr int32_t kGuardRows = 3;
     static constexpr int32_t kGuardColumns = 5;
     static constexpr int32_t kExtraStride = 7; // pixels past the right guard
 
     GuardedCanvas(int32_t width, int32_t height, uint32_t fill = 0xFF204030u)
-        : width_(width), height_(height),
-          stridePixels_(width + 2 * kGuardColumns + kExtraStride),
-          buffer_(static_cast<size_t>(stridePixels_) * (height + 2 * kGuardRows), kGuardValue)
+        : width_(width)
+        , height_(height)
+        , stridePixels_(width + 2 * kGuardColumns + kExtraStride)
+        , buffer_(static_cast<size_t>(stridePixels_) * (height + 2 * kGuardRows), kGuardValue)
     {
         Fill([fill](int32_t, int32_t) { return fill; });
     }
 
     // A fresh surface description each time, so a test can spoil it.
-    ZANT_Surface Surface()
-    {
-        return ZANT_Surface{&buffer_[Index(0, 0)], width_, height_, stridePixels_ * 4};
-    }
+    ZANT_Surface Surface() { return ZANT_Surface{&buffer_[Index(0, 0)], width_, height_, stridePixels_ * 4}; }
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
 
@@ -58,8 +57,8 @@ public:
     {
         for (int64_t row = 0; row < height_ + 2 * kGuardRows; ++row) {
             for (int64_t column = 0; column < stridePixels_; ++column) {
-                const bool inside = row >= kGuardRows && row < kGuardRows + height_ &&
-                                    column >= kGuardColumns && column < kGuardColumns + width_;
+                const bool inside = row >= kGuardRows && row < kGuardRows + height_ && column >= kGuardColumns
+                    && column < kGuardColumns + width_;
                 if (!inside && buffer_[static_cast<size_t>(row * stridePixels_ + column)] != kGuardValue)
                     return false;
             }

@@ -47,10 +47,11 @@ long Differences(const SheetView &view, const Picture &picture, int turn, Area a
     const SheetView upright{picture.width, picture.height, picture.pixels.data()};
     long differing = 0;
     for (int64_t y = std::max<int64_t>(area.y, 0); y < std::min<int64_t>(area.y + area.h, view.height); ++y)
-        for (int64_t x = std::max<int64_t>(area.x, 0); x < std::min<int64_t>(area.x + area.w, view.width); ++x)
-            differing += view.At(static_cast<int32_t>(x), static_cast<int32_t>(y)) !=
-                         TurnedCellPixel(upright, {0, 0}, picture.width, picture.height, turn,
-                                         static_cast<int32_t>(x), static_cast<int32_t>(y));
+        for (int64_t x = std::max<int64_t>(area.x, 0); x < std::min<int64_t>(area.x + area.w, view.width);
+             ++x)
+            differing += view.At(static_cast<int32_t>(x), static_cast<int32_t>(y))
+                != TurnedCellPixel(upright, {0, 0}, picture.width, picture.height, turn,
+                                   static_cast<int32_t>(x), static_cast<int32_t>(y));
     return differing;
 }
 
@@ -62,8 +63,8 @@ TEST(PackedSheet, TheFirstAreaAskedForReadsAsThePictureTurned)
     // Areas in the coordinates of the turned sheet: across tile borders, in
     // the cut tiles of the last row and column, one pixel, partly off the
     // sheet, the whole sheet.
-    const Area areas[] = {{10, 9, 30, 25}, {40, 40, 15, 15}, {0, 0, 1, 1}, {-5, -7, 20, 20},
-                          {70, 30, 100, 100}, {0, 0, 83, 83}};
+    const Area areas[] = {{10, 9, 30, 25},  {40, 40, 15, 15},   {0, 0, 1, 1},
+                          {-5, -7, 20, 20}, {70, 30, 100, 100}, {0, 0, 83, 83}};
     for (int turn = 0; turn < 4; ++turn) {
         for (const Area &area : areas) {
             PackedSheet sheet(blob.data());

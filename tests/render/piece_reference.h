@@ -30,15 +30,27 @@ inline constexpr int32_t kPipCell = 40;
 // Cells of the upright sheet.
 inline constexpr Point kUprightFaceCell{0, 0};
 inline constexpr Point kUprightBackCell{50, 0};
-inline Point UprightStandardCell(int v) { return {40 * ((v - 1) % 6), v <= 6 ? 100 : 140}; }
-inline Point UprightChineseCell(int v, bool firstHalf) { return {40 * (v - 1), firstHalf ? 180 : 220}; }
+inline Point UprightStandardCell(int v)
+{
+    return {40 * ((v - 1) % 6), v <= 6 ? 100 : 140};
+}
+inline Point UprightChineseCell(int v, bool firstHalf)
+{
+    return {40 * (v - 1), firstHalf ? 180 : 220};
+}
 
 // Where each half goes, from the piece's top-left corner, by orientation.
 inline constexpr Point kFirstPlace[4] = {{5, 4}, {55, 5}, {5, 55}, {4, 5}};
 inline constexpr Point kSecondPlace[4] = {{5, 55}, {4, 5}, {5, 4}, {55, 5}};
 
-inline int32_t PieceWidth(int orientation) { return orientation % 2 == 0 ? kShortSide : kLongSide; }
-inline int32_t PieceHeight(int orientation) { return orientation % 2 == 0 ? kLongSide : kShortSide; }
+inline int32_t PieceWidth(int orientation)
+{
+    return orientation % 2 == 0 ? kShortSide : kLongSide;
+}
+inline int32_t PieceHeight(int orientation)
+{
+    return orientation % 2 == 0 ? kLongSide : kShortSide;
+}
 
 enum class Kind { Back, Standard, Chinese };
 
@@ -65,9 +77,11 @@ inline int16_t DrawPiece(const PieceCase &piece, const ZANT_Surface *surface, ui
     switch (piece.kind) {
     case Kind::Back: return ZANT_DrawDominoBacking(surface, x, y, o);
     case Kind::Standard:
-        return ZANT_DrawDomino(static_cast<int16_t>(piece.first), static_cast<int16_t>(piece.second), surface, x, y, o);
+        return ZANT_DrawDomino(static_cast<int16_t>(piece.first), static_cast<int16_t>(piece.second), surface,
+                               x, y, o);
     default:
-        return ZANT_DrawChineseDomino(static_cast<int16_t>(piece.first), static_cast<int16_t>(piece.second), surface, x, y, o);
+        return ZANT_DrawChineseDomino(static_cast<int16_t>(piece.first), static_cast<int16_t>(piece.second),
+                                      surface, x, y, o);
     }
 }
 
@@ -89,9 +103,11 @@ inline uint32_t ExpectedPixel(const SheetView &upright, const PieceCase &piece, 
         for (int half = 0; half < 2; ++half) {
             const int v = half == 0 ? piece.first : piece.second;
             const Point place = half == 0 ? kFirstPlace[o] : kSecondPlace[o];
-            if (v == 0 || dx < place.x || dy < place.y || dx >= place.x + kPipCell || dy >= place.y + kPipCell)
+            if (v == 0 || dx < place.x || dy < place.y || dx >= place.x + kPipCell
+                || dy >= place.y + kPipCell)
                 continue;
-            const Point cell = piece.kind == Kind::Standard ? UprightStandardCell(v) : UprightChineseCell(v, half == 0);
+            const Point cell
+                = piece.kind == Kind::Standard ? UprightStandardCell(v) : UprightChineseCell(v, half == 0);
             return TurnedCellPixel(upright, cell, kPipCell, kPipCell, o, dx - place.x, dy - place.y);
         }
     }
@@ -102,8 +118,8 @@ inline uint32_t ExpectedPixel(const SheetView &upright, const PieceCase &piece, 
 // canvas as it was before drawing (`before`, same size). Returns an empty
 // text when every pixel on the surface matches, else the first mismatch.
 inline std::string PieceMismatch(const SheetView &upright, const PieceCase &piece,
-                                 const GuardedCanvas &before, const GuardedCanvas &after,
-                                 int64_t x, int64_t y, uint32_t average)
+                                 const GuardedCanvas &before, const GuardedCanvas &after, int64_t x,
+                                 int64_t y, uint32_t average)
 {
     const int32_t w = PieceWidth(piece.orientation), h = PieceHeight(piece.orientation);
     for (int32_t dy = 0; dy < h; ++dy) {

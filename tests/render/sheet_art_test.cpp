@@ -18,7 +18,10 @@ SheetView Sheet(int id)
     return sheet;
 }
 
-bool IsGrey(uint32_t c) { return Red(c) == Green(c) && Green(c) == Blue(c); }
+bool IsGrey(uint32_t c)
+{
+    return Red(c) == Green(c) && Green(c) == Blue(c);
+}
 
 constexpr uint32_t kPureGreen = 0xFF00FF00u;
 
@@ -29,7 +32,8 @@ TEST(DominoSheets, HaveTheirSizesAndAnUnknownIdIsNotFound)
         int32_t width;
         int32_t height;
     };
-    for (const Size &size : {Size{401, 240, 260}, Size{402, 260, 240}, Size{403, 240, 260}, Size{404, 260, 240}}) {
+    for (const Size &size :
+         {Size{401, 240, 260}, Size{402, 260, 240}, Size{403, 240, 260}, Size{404, 260, 240}}) {
         const SheetView sheet = Sheet(size.id);
         EXPECT_EQ(sheet.width, size.width) << size.id;
         EXPECT_EQ(sheet.height, size.height) << size.id;
@@ -48,7 +52,8 @@ TEST(DominoSheets, TurnedSheetsAreTheUprightSheetTurnedPixelForPixel)
         long differing = 0;
         for (int32_t y = 0; y < turned.height; ++y)
             for (int32_t x = 0; x < turned.width; ++x)
-                if (turned.At(x, y) != TurnedCellPixel(upright, {0, 0}, upright.width, upright.height, orientation, x, y))
+                if (turned.At(x, y)
+                    != TurnedCellPixel(upright, {0, 0}, upright.width, upright.height, orientation, x, y))
                     ++differing;
         EXPECT_EQ(differing, 0) << "sheet " << 401 + orientation;
     }
@@ -115,8 +120,10 @@ TEST(DominoSheets, TileEdgesFadeFromTheOutsideInOverThreePixels)
             for (int depth = 0; depth < 4; ++depth) {
                 const uint32_t level = Green(sheet.At(cell.at.x + walk.start.x + depth * walk.step.x,
                                                       cell.at.y + walk.start.y + depth * walk.step.y));
-                EXPECT_GE(level, bands[depth].low) << cell.name << " from " << walk.start.x << "," << walk.start.y << " depth " << depth;
-                EXPECT_LE(level, bands[depth].high) << cell.name << " from " << walk.start.x << "," << walk.start.y << " depth " << depth;
+                EXPECT_GE(level, bands[depth].low)
+                    << cell.name << " from " << walk.start.x << "," << walk.start.y << " depth " << depth;
+                EXPECT_LE(level, bands[depth].high)
+                    << cell.name << " from " << walk.start.x << "," << walk.start.y << " depth " << depth;
             }
         }
     }
@@ -132,9 +139,11 @@ TEST(DominoSheets, FaceCellHasTheDividerRidgeAndTheBackCellIsPlainBlack)
             if (nearCorner)
                 continue;
             const bool onRidge = dy >= 46 && dy <= 53;
-            EXPECT_EQ(sheet.At(kUprightFaceCell.x + dx, kUprightFaceCell.y + dy), Rgb(0, 0, 0) | (onRidge ? ridge[dy - 46] * 0x010101u : 0))
+            EXPECT_EQ(sheet.At(kUprightFaceCell.x + dx, kUprightFaceCell.y + dy),
+                      Rgb(0, 0, 0) | (onRidge ? ridge[dy - 46] * 0x010101u : 0))
                 << "face at " << dx << "," << dy;
-            EXPECT_EQ(sheet.At(kUprightBackCell.x + dx, kUprightBackCell.y + dy), Rgb(0, 0, 0)) << "back at " << dx << "," << dy;
+            EXPECT_EQ(sheet.At(kUprightBackCell.x + dx, kUprightBackCell.y + dy), Rgb(0, 0, 0))
+                << "back at " << dx << "," << dy;
         }
     }
 }
@@ -167,25 +176,85 @@ std::vector<PipCell> PipCells()
         {"standard 3", UprightStandardCell(3), {{30, 0, W}, {15, 15, W}, {0, 30, W}}},
         {"standard 4", UprightStandardCell(4), {{0, 0, W}, {30, 0, W}, {0, 30, W}, {30, 30, W}}},
         {"standard 5", UprightStandardCell(5), {{0, 0, W}, {30, 0, W}, {0, 30, W}, {30, 30, W}, {15, 15, W}}},
-        {"standard 6", UprightStandardCell(6), {{0, 0, W}, {30, 0, W}, {0, 15, W}, {30, 15, W}, {0, 30, W}, {30, 30, W}}},
-        {"standard 7", UprightStandardCell(7), {{0, 0, W}, {30, 0, W}, {0, 15, W}, {30, 15, W}, {0, 30, W}, {30, 30, W}, {15, 15, W}}},
-        {"standard 8", UprightStandardCell(8), {{0, 0, W}, {30, 0, W}, {0, 15, W}, {30, 15, W}, {0, 30, W}, {30, 30, W}, {15, 8, W}, {15, 23, W}}},
-        {"standard 9", UprightStandardCell(9), {{0, 0, W}, {15, 0, W}, {30, 0, W}, {0, 15, W}, {15, 15, W}, {30, 15, W}, {0, 30, W}, {15, 30, W}, {30, 30, W}}},
-        {"standard 10", UprightStandardCell(10), {{0, 0, W}, {0, 10, W}, {0, 20, W}, {0, 30, W}, {30, 0, W}, {30, 10, W}, {30, 20, W}, {30, 30, W}, {15, 10, W}, {15, 20, W}}},
-        {"standard 11", UprightStandardCell(11), {{0, 0, W}, {0, 10, W}, {0, 20, W}, {0, 30, W}, {30, 0, W}, {30, 10, W}, {30, 20, W}, {30, 30, W}, {15, 5, W}, {15, 15, W}, {15, 25, W}}},
-        {"standard 12", UprightStandardCell(12), {{0, 0, W}, {15, 0, W}, {30, 0, W}, {0, 10, W}, {15, 10, W}, {30, 10, W}, {0, 20, W}, {15, 20, W}, {30, 20, W}, {0, 30, W}, {15, 30, W}, {30, 30, W}}},
+        {"standard 6",
+         UprightStandardCell(6),
+         {{0, 0, W}, {30, 0, W}, {0, 15, W}, {30, 15, W}, {0, 30, W}, {30, 30, W}}},
+        {"standard 7",
+         UprightStandardCell(7),
+         {{0, 0, W}, {30, 0, W}, {0, 15, W}, {30, 15, W}, {0, 30, W}, {30, 30, W}, {15, 15, W}}},
+        {"standard 8",
+         UprightStandardCell(8),
+         {{0, 0, W}, {30, 0, W}, {0, 15, W}, {30, 15, W}, {0, 30, W}, {30, 30, W}, {15, 8, W}, {15, 23, W}}},
+        {"standard 9",
+         UprightStandardCell(9),
+         {{0, 0, W},
+          {15, 0, W},
+          {30, 0, W},
+          {0, 15, W},
+          {15, 15, W},
+          {30, 15, W},
+          {0, 30, W},
+          {15, 30, W},
+          {30, 30, W}}},
+        {"standard 10",
+         UprightStandardCell(10),
+         {{0, 0, W},
+          {0, 10, W},
+          {0, 20, W},
+          {0, 30, W},
+          {30, 0, W},
+          {30, 10, W},
+          {30, 20, W},
+          {30, 30, W},
+          {15, 10, W},
+          {15, 20, W}}},
+        {"standard 11",
+         UprightStandardCell(11),
+         {{0, 0, W},
+          {0, 10, W},
+          {0, 20, W},
+          {0, 30, W},
+          {30, 0, W},
+          {30, 10, W},
+          {30, 20, W},
+          {30, 30, W},
+          {15, 5, W},
+          {15, 15, W},
+          {15, 25, W}}},
+        {"standard 12",
+         UprightStandardCell(12),
+         {{0, 0, W},
+          {15, 0, W},
+          {30, 0, W},
+          {0, 10, W},
+          {15, 10, W},
+          {30, 10, W},
+          {0, 20, W},
+          {15, 20, W},
+          {30, 20, W},
+          {0, 30, W},
+          {15, 30, W},
+          {30, 30, W}}},
         {"chinese first 1", UprightChineseCell(1, true), {{15, 0, R}}},
         {"chinese first 2", UprightChineseCell(2, true), {{0, 0, W}, {30, 0, W}}},
         {"chinese first 3", UprightChineseCell(3, true), {{30, 0, W}, {15, 15, W}, {0, 30, W}}},
         {"chinese first 4", UprightChineseCell(4, true), {{0, 0, R}, {30, 0, R}, {0, 30, R}, {30, 30, R}}},
-        {"chinese first 5", UprightChineseCell(5, true), {{0, 0, W}, {30, 0, W}, {15, 15, W}, {0, 30, W}, {30, 30, W}}},
-        {"chinese first 6", UprightChineseCell(6, true), {{0, 0, W}, {0, 15, W}, {0, 30, W}, {30, 0, R}, {30, 15, R}, {30, 30, R}}},
+        {"chinese first 5",
+         UprightChineseCell(5, true),
+         {{0, 0, W}, {30, 0, W}, {15, 15, W}, {0, 30, W}, {30, 30, W}}},
+        {"chinese first 6",
+         UprightChineseCell(6, true),
+         {{0, 0, W}, {0, 15, W}, {0, 30, W}, {30, 0, R}, {30, 15, R}, {30, 30, R}}},
         {"chinese second 1", UprightChineseCell(1, false), {{15, 30, R}}},
         {"chinese second 2", UprightChineseCell(2, false), {{0, 30, W}, {30, 30, W}}},
         {"chinese second 3", UprightChineseCell(3, false), {{30, 0, W}, {15, 15, W}, {0, 30, W}}},
         {"chinese second 4", UprightChineseCell(4, false), {{0, 0, R}, {30, 0, R}, {0, 30, R}, {30, 30, R}}},
-        {"chinese second 5", UprightChineseCell(5, false), {{0, 0, W}, {30, 0, W}, {15, 15, W}, {0, 30, W}, {30, 30, W}}},
-        {"chinese second 6", UprightChineseCell(6, false), {{0, 0, R}, {0, 15, R}, {0, 30, R}, {30, 0, W}, {30, 15, W}, {30, 30, W}}},
+        {"chinese second 5",
+         UprightChineseCell(5, false),
+         {{0, 0, W}, {30, 0, W}, {15, 15, W}, {0, 30, W}, {30, 30, W}}},
+        {"chinese second 6",
+         UprightChineseCell(6, false),
+         {{0, 0, R}, {0, 15, R}, {0, 30, R}, {30, 0, W}, {30, 15, W}, {30, 30, W}}},
     };
     return cells;
 }
@@ -208,7 +277,8 @@ TEST(DominoSheets, PipsSitInTheirBoxesInTheirColoursOnBlack)
                     EXPECT_TRUE(Red(c) >= Green(c) && Green(c) == Blue(c) && Red(c) <= 233 && Green(c) <= 65)
                         << cell.name << " red pip at " << dx << "," << dy << ": " << std::hex << c;
                 } else {
-                    EXPECT_TRUE(IsGrey(c) && Red(c) <= 246) << cell.name << " white pip at " << dx << "," << dy << ": " << std::hex << c;
+                    EXPECT_TRUE(IsGrey(c) && Red(c) <= 246)
+                        << cell.name << " white pip at " << dx << "," << dy << ": " << std::hex << c;
                 }
             }
         }
@@ -216,7 +286,8 @@ TEST(DominoSheets, PipsSitInTheirBoxesInTheirColoursOnBlack)
         for (const Pip &pip : cell.pips)
             for (int32_t dy : {4, 5})
                 for (int32_t dx : {4, 5})
-                    EXPECT_EQ(sheet.At(cell.at.x + pip.column + dx, cell.at.y + pip.row + dy), pip.red ? red : white)
+                    EXPECT_EQ(sheet.At(cell.at.x + pip.column + dx, cell.at.y + pip.row + dy),
+                              pip.red ? red : white)
                         << cell.name << " pip at " << pip.column << "," << pip.row;
     }
 }

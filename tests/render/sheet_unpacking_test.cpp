@@ -24,9 +24,10 @@ TEST(SheetUnpacking, EverySheetIsItsGeneratedPictureTurned)
         int id;
         const char *picture;
     };
-    const Source sources[] = {{401, "dominoes.png"},       {1401, "dominoes-2x.png"},   {101, "cards/backs.png"},
-                              {1101, "cards/backs-2x.png"}, {201, "cards/faces.png"},   {1201, "cards/faces-2x.png"},
-                              {301, "cards/joker.png"},     {1301, "cards/joker-2x.png"}};
+    const Source sources[]
+        = {{401, "dominoes.png"},        {1401, "dominoes-2x.png"},   {101, "cards/backs.png"},
+           {1101, "cards/backs-2x.png"}, {201, "cards/faces.png"},    {1201, "cards/faces-2x.png"},
+           {301, "cards/joker.png"},     {1301, "cards/joker-2x.png"}};
     for (const Source &source : sources) {
         Picture made;
         std::string error;
@@ -40,8 +41,8 @@ TEST(SheetUnpacking, EverySheetIsItsGeneratedPictureTurned)
             long differing = 0;
             for (int32_t y = 0; y < sheet.height; ++y)
                 for (int32_t x = 0; x < sheet.width; ++x)
-                    differing += sheet.At(x, y) !=
-                                 (0xFF000000u | TurnedCellPixel(upright, {0, 0}, made.width, made.height, o, x, y));
+                    differing += sheet.At(x, y)
+                        != (0xFF000000u | TurnedCellPixel(upright, {0, 0}, made.width, made.height, o, x, y));
             EXPECT_EQ(differing, 0) << source.picture << " turned " << o;
             SheetView again;
             ASSERT_TRUE(LoadSheet(source.id + o, &again));
@@ -69,8 +70,7 @@ TEST(SheetUnpacking, TwoThreadsDrawingAtOnceFromFreshSheetsSeeTheSamePixels)
     std::atomic<int> ready{0};
     const auto work = [&](GuardedCanvas *canvas) {
         ++ready;
-        while (ready.load() < 2) {
-        }
+        while (ready.load() < 2) { }
         DrawSome(*canvas);
     };
     std::thread first(work, &canvases[0]);

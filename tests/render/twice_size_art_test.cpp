@@ -20,11 +20,17 @@ SheetView Sheet(int id)
     return sheet;
 }
 
-bool IsGrey(uint32_t c) { return Red(c) == Green(c) && Green(c) == Blue(c); }
+bool IsGrey(uint32_t c)
+{
+    return Red(c) == Green(c) && Green(c) == Blue(c);
+}
 constexpr uint32_t kPureGreen = 0xFF00FF00u;
 
 // A 1x piece of w x h: corner and frame pixels as the blending reads them.
-bool IsCorner1x(int32_t w, int32_t h, int32_t x, int32_t y) { return IsCorner(w, h, x, y); }
+bool IsCorner1x(int32_t w, int32_t h, int32_t x, int32_t y)
+{
+    return IsCorner(w, h, x, y);
+}
 
 TEST(TwiceSizeSheets, AreTwiceTheSizeOfTheirOneTimesSheetsInEveryOrientation)
 {
@@ -101,18 +107,19 @@ TEST(TwiceSizeSheets, StraightEdgePixelPairsAverageTheOneTimesRings)
         const Ring *rings;
         int ringCount;
     };
-    const Edge edges[] = {{"domino back", 1401, 100, 200, tileRings, 3}, {"ace of spades", 1201, 142, 192, cardRings, 2},
+    const Edge edges[] = {{"domino back", 1401, 100, 200, tileRings, 3},
+                          {"ace of spades", 1201, 142, 192, cardRings, 2},
                           {"back 0", 1101, 142, 192, cardRings, 2}};
     for (const Edge &e : edges) {
         const SheetView sheet = Sheet(e.sheet);
         const int32_t x0 = e.sheet == 1401 ? 100 : 0; // the back cell
         for (int k = 0; k < e.ringCount; ++k) {
             // Left, right, top and bottom edges, at their middles.
-            const uint32_t pairs[4][2] = {
-                {sheet.At(x0 + 2 * k, e.h / 2), sheet.At(x0 + 2 * k + 1, e.h / 2)},
-                {sheet.At(x0 + e.w - 1 - 2 * k, e.h / 2), sheet.At(x0 + e.w - 2 - 2 * k, e.h / 2)},
-                {sheet.At(x0 + e.w / 2, 2 * k), sheet.At(x0 + e.w / 2, 2 * k + 1)},
-                {sheet.At(x0 + e.w / 2, e.h - 1 - 2 * k), sheet.At(x0 + e.w / 2, e.h - 2 - 2 * k)}};
+            const uint32_t pairs[4][2]
+                = {{sheet.At(x0 + 2 * k, e.h / 2), sheet.At(x0 + 2 * k + 1, e.h / 2)},
+                   {sheet.At(x0 + e.w - 1 - 2 * k, e.h / 2), sheet.At(x0 + e.w - 2 - 2 * k, e.h / 2)},
+                   {sheet.At(x0 + e.w / 2, 2 * k), sheet.At(x0 + e.w / 2, 2 * k + 1)},
+                   {sheet.At(x0 + e.w / 2, e.h - 1 - 2 * k), sheet.At(x0 + e.w / 2, e.h - 2 - 2 * k)}};
             for (const auto &pair : pairs) {
                 const int mean = static_cast<int>(Green(pair[0]) + Green(pair[1])) / 2;
                 EXPECT_GE(mean, e.rings[k].low) << e.name << " ring " << k;
@@ -153,14 +160,23 @@ TEST(TwiceSizeSheets, PipsSitInTheirDoubledBoxesInTheirColoursOnBlack)
     };
     const std::vector<Cell> cells = {
         {"standard 1", UprightStandardCell(1), {{15, 15, false}}},
-        {"standard 8", UprightStandardCell(8),
-         {{0, 0, false}, {30, 0, false}, {0, 15, false}, {30, 15, false}, {0, 30, false}, {30, 30, false},
-          {15, 8, false}, {15, 23, false}}},
+        {"standard 8",
+         UprightStandardCell(8),
+         {{0, 0, false},
+          {30, 0, false},
+          {0, 15, false},
+          {30, 15, false},
+          {0, 30, false},
+          {30, 30, false},
+          {15, 8, false},
+          {15, 23, false}}},
         {"chinese first 1", UprightChineseCell(1, true), {{15, 0, true}}},
         {"chinese second 1", UprightChineseCell(1, false), {{15, 30, true}}},
-        {"chinese first 6", UprightChineseCell(6, true),
+        {"chinese first 6",
+         UprightChineseCell(6, true),
          {{0, 0, false}, {0, 15, false}, {0, 30, false}, {30, 0, true}, {30, 15, true}, {30, 30, true}}},
-        {"chinese second 6", UprightChineseCell(6, false),
+        {"chinese second 6",
+         UprightChineseCell(6, false),
          {{0, 0, true}, {0, 15, true}, {0, 30, true}, {30, 0, false}, {30, 15, false}, {30, 30, false}}},
     };
     const SheetView sheet = Sheet(1401);
@@ -170,7 +186,8 @@ TEST(TwiceSizeSheets, PipsSitInTheirDoubledBoxesInTheirColoursOnBlack)
             const uint32_t peak = box.red ? 0xFFE94141u : 0xFFF6F6F6u;
             const int32_t cx = 2 * cell.at.x + 2 * box.column, cy = 2 * cell.at.y + 2 * box.row;
             EXPECT_EQ(sheet.At(cx + 9, cy + 9), peak) << cell.name << " box " << box.column << "," << box.row;
-            EXPECT_EQ(sheet.At(cx + 10, cy + 10), peak) << cell.name << " box " << box.column << "," << box.row;
+            EXPECT_EQ(sheet.At(cx + 10, cy + 10), peak)
+                << cell.name << " box " << box.column << "," << box.row;
             for (int32_t y = 0; y < 20; ++y)
                 for (int32_t x = 0; x < 20; ++x)
                     inBox[static_cast<size_t>(2 * box.row + y) * 80 + 2 * box.column + x] = true;

@@ -27,7 +27,10 @@ SideTiles FinalTiles(SideTiles dealt, int arrangement)
     return dealt;
 }
 
-std::string DealText(const SideTiles &d) { return SideText(d); }
+std::string DealText(const SideTiles &d)
+{
+    return SideText(d);
+}
 
 constexpr int64_t kCasesPerDeal = 4 * 20475; // each dealer hand once per first tile
 
@@ -53,9 +56,14 @@ struct PoolCase {
     std::vector<const char *> removed; // tiles taken out of the full set
 };
 
-void PrintTo(const PoolCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const PoolCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class HoldingsTest : public ::testing::TestWithParam<PoolCase> {};
+class HoldingsTest : public ::testing::TestWithParam<PoolCase>
+{
+};
 
 // Compared with the sets of four physical tiles: each distinct holding once,
 // and its ways add up to every set.
@@ -97,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PoolCase{"the whole set", {}},
                       PoolCase{"less a player's four", {"6/6", "4/5", "1/2", "2/2"}},
                       PoolCase{"less both 6/6 and a single", {"6/6", "6/6", "3/4", "1/1"}},
-                      PoolCase{"less eight", {"1/1", "1/1", "5/5", "2/4", "1/2", "3/6", "4/6",
-                                              "1/3"}}));
+                      PoolCase{"less eight", {"1/1", "1/1", "5/5", "2/4", "1/2", "3/6", "4/6", "1/3"}}));
 
 // ---- the dealer's first tile -------------------------------------------------
 
@@ -127,21 +134,25 @@ struct DealCase {
     const char *player; // as dealt
 };
 
-void PrintTo(const DealCase &c, std::ostream *os) { *os << c.what << " (" << c.player << ")"; }
+void PrintTo(const DealCase &c, std::ostream *os)
+{
+    *os << c.what << " (" << c.player << ")";
+}
 
 // Deals chosen for Gee Joon, wild tiles, named pairs, Wongs, ties of rank
 // and best tile, repeated tiles and two hands of equal rank.
-const auto kDeals = ::testing::Values(
-    DealCase{"wild 1/2 with 1/4", "5/5 2/5 1/2 1/4"},
-    DealCase{"Gee Joon or two wild hands", "1/2 2/4 6/6 5/5"},
-    DealCase{"Wong 17 that the dealer can tie", "6/6 4/5 2/2 1/5"},
-    DealCase{"two hands of 4 points", "6/6 1/1 5/5 2/2"},
-    DealCase{"a pair of 6/6 and Chit 15", "6/6 3/4 6/6 2/5"},
-    DealCase{"weak tiles and a wild 1/2", "1/2 3/4 2/3 1/6"},
-    DealCase{"equal-hand dealer ties", "3/6 1/3 4/4 1/5"},
-    DealCase{"wild 2/4 and Day", "2/4 1/1 1/1 3/5"});
+const auto kDeals = ::testing::Values(DealCase{"wild 1/2 with 1/4", "5/5 2/5 1/2 1/4"},
+                                      DealCase{"Gee Joon or two wild hands", "1/2 2/4 6/6 5/5"},
+                                      DealCase{"Wong 17 that the dealer can tie", "6/6 4/5 2/2 1/5"},
+                                      DealCase{"two hands of 4 points", "6/6 1/1 5/5 2/2"},
+                                      DealCase{"a pair of 6/6 and Chit 15", "6/6 3/4 6/6 2/5"},
+                                      DealCase{"weak tiles and a wild 1/2", "1/2 3/4 2/3 1/6"},
+                                      DealCase{"equal-hand dealer ties", "3/6 1/3 4/4 1/5"},
+                                      DealCase{"wild 2/4 and Day", "2/4 1/1 1/1 3/5"});
 
-class DealerOrderSampleTest : public ::testing::TestWithParam<DealCase> {};
+class DealerOrderSampleTest : public ::testing::TestWithParam<DealCase>
+{
+};
 
 // Only which tile the dealer was dealt first can change the outcome, never
 // the order of the other three: checked on a sample of dealer hands, all 24
@@ -181,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Deals, DealerOrderSampleTest, kDeals);
 
 // ---- the hint against brute force -----------------------------------------
 
-class HintTest : public ::testing::TestWithParam<DealCase> {};
+class HintTest : public ::testing::TestWithParam<DealCase>
+{
+};
 
 Holding HoldingOf(const SideTiles &hand)
 {
@@ -222,33 +235,33 @@ TEST_P(HintTest, CountsEachPairingAsTheRulesPlayEveryDealerHand)
     // Each hand comes four times running, each of its tiles first once.
     ForEachDealerDeal(Without(ChineseSetTiles(), dealt), DealerOrders::EachFirstTile,
                       [&](const SideTiles &order) {
-        const bool check = index % kCheckEvery == 0;
-        const bool lastOrder = ++orders % kTilesPerSide == 0;
-        if (kSanitizedBuild && !check) {
-            index += lastOrder;
-            return;
-        }
-        for (int k = 0; k < kArrangements; ++k)
-            Count(ofHand[k], PlayOf(player[k], order).result);
-        if (!lastOrder)
-            return;
-        ++index;
-        const SideTiles &hand = order;
-        for (int k = 0; k < kArrangements; ++k)
-            brute[k] += ofHand[k];
-        const std::array<Tally, kArrangements> counted = ofHand;
-        ofHand = {};
-        if (!check)
-            return;
-        const auto at = std::lower_bound(all.begin(), all.end(), HoldingOf(hand));
-        ASSERT_NE(at, all.end());
-        const size_t h = static_cast<size_t>(at - all.begin());
-        oneHand[h] = 1;
-        for (int k = 0; k < kArrangements; ++k)
-            EXPECT_EQ(TallyAgainst(holdings, hint.pairings[k].hands, oneHand), counted[k])
-                << "dealer " << DealText(hand) << ", pairing " << k;
-        oneHand[h] = 0;
-    });
+                          const bool check = index % kCheckEvery == 0;
+                          const bool lastOrder = ++orders % kTilesPerSide == 0;
+                          if (kSanitizedBuild && !check) {
+                              index += lastOrder;
+                              return;
+                          }
+                          for (int k = 0; k < kArrangements; ++k)
+                              Count(ofHand[k], PlayOf(player[k], order).result);
+                          if (!lastOrder)
+                              return;
+                          ++index;
+                          const SideTiles &hand = order;
+                          for (int k = 0; k < kArrangements; ++k)
+                              brute[k] += ofHand[k];
+                          const std::array<Tally, kArrangements> counted = ofHand;
+                          ofHand = {};
+                          if (!check)
+                              return;
+                          const auto at = std::lower_bound(all.begin(), all.end(), HoldingOf(hand));
+                          ASSERT_NE(at, all.end());
+                          const size_t h = static_cast<size_t>(at - all.begin());
+                          oneHand[h] = 1;
+                          for (int k = 0; k < kArrangements; ++k)
+                              EXPECT_EQ(TallyAgainst(holdings, hint.pairings[k].hands, oneHand), counted[k])
+                                  << "dealer " << DealText(hand) << ", pairing " << k;
+                          oneHand[h] = 0;
+                      });
     if (kSanitizedBuild)
         return; // only a sample was played
 
@@ -268,8 +281,7 @@ TEST_P(HintTest, CountsEachPairingAsTheRulesPlayEveryDealerHand)
         int64_t bestNet = 0;
         for (int k = 0; k < kArrangements; ++k) {
             const int64_t net = brute[k].wins * (bet - 1) - brute[k].losses * bet;
-            if (k == 0 || net > bestNet ||
-                (net == bestNet && brute[k].losses < brute[expected].losses)) {
+            if (k == 0 || net > bestNet || (net == bestNet && brute[k].losses < brute[expected].losses)) {
                 expected = k;
                 bestNet = net;
             }
@@ -312,11 +324,10 @@ TEST(HintTest, CountsEveryTileTheDealerCouldHaveBeenDealtFirst)
 
     // Each dealer hand dealt once only, in the order the set lists it.
     Tally oneOrderEach;
-    ForEachDealerDeal(pool, DealerOrders::EachFirstTile,
-                      [&, n = 0](const SideTiles &d) mutable {
-                          if (n++ % kTilesPerSide == 0)
-                              Count(oneOrderEach, PlayOf(final0, d).result);
-                      });
+    ForEachDealerDeal(pool, DealerOrders::EachFirstTile, [&, n = 0](const SideTiles &d) mutable {
+        if (n++ % kTilesPerSide == 0)
+            Count(oneOrderEach, PlayOf(final0, d).result);
+    });
     EXPECT_FALSE(SameOdds(oneOrderEach, hint.pairings[0].tally))
         << "this deal should show that one order per dealer hand is not enough";
 }
@@ -335,8 +346,8 @@ TEST(HintTest, ReadsTilesGivenHighHalfFirstAsTheSameTiles)
 
 TEST(HintTest, RefusesTilesThatNoOneSetHolds)
 {
-    for (const char *tiles : {"6/6 6/6 6/6 1/1", "4/5 4/5 1/1 2/2", "0/0 1/1 2/2 3/3",
-                              "1/7 1/1 2/2 3/3", "0/0 0/0 0/0 0/0"}) {
+    for (const char *tiles :
+         {"6/6 6/6 6/6 1/1", "4/5 4/5 1/1 2/2", "0/0 1/1 2/2 3/3", "1/7 1/1 2/2 3/3", "0/0 0/0 0/0 0/0"}) {
         const Hint hint = HintFor(MakeSide(tiles), 0);
         EXPECT_FALSE(hint.valid) << tiles;
         EXPECT_EQ(hint.best(5), -1) << tiles;
@@ -353,31 +364,32 @@ struct NetCase {
 
 void PrintTo(const NetCase &c, std::ostream *os)
 {
-    *os << c.tally.wins << " wins, " << c.tally.pushes << " pushes, " << c.tally.losses
-        << " losses at $" << c.bet;
+    *os << c.tally.wins << " wins, " << c.tally.pushes << " pushes, " << c.tally.losses << " losses at $"
+        << c.bet;
 }
 
-class NetTest : public ::testing::TestWithParam<NetCase> {};
+class NetTest : public ::testing::TestWithParam<NetCase>
+{
+};
 
 TEST_P(NetTest, KeepsTheHousesDollarOfEveryWin)
 {
     const NetCase &c = GetParam();
     EXPECT_EQ(NetDollars(c.tally, c.bet), c.net);
     EXPECT_DOUBLE_EQ(ExpectedNet(c.tally, c.bet),
-                     c.tally.total() == 0 ? 0.0
-                                          : static_cast<double>(c.net) / c.tally.total());
+                     c.tally.total() == 0 ? 0.0 : static_cast<double>(c.net) / c.tally.total());
     // The same as settling every case through the showdown's settlement.
-    int64_t settled = c.tally.wins * (SettlementFor(DealerResult::Concedes, c.bet) - c.bet) +
-                      c.tally.pushes * (SettlementFor(DealerResult::Pushes, c.bet) - c.bet) +
-                      c.tally.losses * (SettlementFor(DealerResult::Wins, c.bet) - c.bet);
+    int64_t settled = c.tally.wins * (SettlementFor(DealerResult::Concedes, c.bet) - c.bet)
+        + c.tally.pushes * (SettlementFor(DealerResult::Pushes, c.bet) - c.bet)
+        + c.tally.losses * (SettlementFor(DealerResult::Wins, c.bet) - c.bet);
     EXPECT_EQ(NetDollars(c.tally, c.bet), settled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stakes, NetTest,
                          ::testing::Values(NetCase{{1, 0, 0}, 5, 4}, NetCase{{1, 0, 0}, 25, 24},
                                            NetCase{{0, 1, 0}, 25, 0}, NetCase{{0, 0, 1}, 5, -5},
-                                           NetCase{{3, 2, 1}, 10, 17},
-                                           NetCase{{2, 7, 2}, 5, -2}, NetCase{{}, 5, 0}));
+                                           NetCase{{3, 2, 1}, 10, 17}, NetCase{{2, 7, 2}, 5, -2},
+                                           NetCase{{}, 5, 0}));
 
 } // namespace
 } // namespace paigow::testing

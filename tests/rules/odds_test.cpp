@@ -52,8 +52,7 @@ odds::Results BruteForceOdds(const std::vector<Tile> &set)
                     for (size_t i = 0; i < n; ++i)
                         if (i != a && i != b && i != c && i != d)
                             pool.push_back(set[i]);
-                    const auto tallies =
-                        BruteForcePairings(dealt, pool, DealerOrders::EachFirstTile);
+                    const auto tallies = BruteForcePairings(dealt, pool, DealerOrders::EachFirstTile);
 
                     results.dealtOrder += tallies[0];
                     for (size_t s = 0; s < kStakes.size(); ++s) {
@@ -61,10 +60,9 @@ odds::Results BruteForceOdds(const std::vector<Tile> &set)
                         int best = 0;
                         for (int k = 1; k < kArrangements; ++k) {
                             const int64_t net = tallies[k].wins * (bet - 1) - tallies[k].losses * bet;
-                            const int64_t bestNet =
-                                tallies[best].wins * (bet - 1) - tallies[best].losses * bet;
-                            if (net > bestNet ||
-                                (net == bestNet && tallies[k].losses < tallies[best].losses))
+                            const int64_t bestNet
+                                = tallies[best].wins * (bet - 1) - tallies[best].losses * bet;
+                            if (net > bestNet || (net == bestNet && tallies[k].losses < tallies[best].losses))
                                 best = k;
                         }
                         results.hint[s] += tallies[best];
@@ -73,8 +71,7 @@ odds::Results BruteForceOdds(const std::vector<Tile> &set)
                     std::array<std::tuple<int, int, int, int>, kArrangements> keys;
                     for (int k = 0; k < kArrangements; ++k) {
                         const Split final = Pairing(dealt, k);
-                        keys[k] = {final.high.rank(), final.high.best(), final.low.rank(),
-                                   final.low.best()};
+                        keys[k] = {final.high.rank(), final.high.best(), final.low.rank(), final.low.best()};
                         if (keys[k] < keys[high])
                             high = k;
                     }
@@ -96,9 +93,14 @@ struct SetCase {
     const char *tiles;
 };
 
-void PrintTo(const SetCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const SetCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class ReducedSetTest : public ::testing::TestWithParam<SetCase> {};
+class ReducedSetTest : public ::testing::TestWithParam<SetCase>
+{
+};
 
 TEST_P(ReducedSetTest, MatchesDealingEveryDealForReal)
 {
@@ -169,8 +171,8 @@ TEST(FullSetOddsTest, EachHoldingAgreesWithTheHintInEveryDealOrder)
             brute.dealtOrder += hint.pairings[0].tally;
             for (size_t s = 0; s < kStakes.size(); ++s)
                 brute.hint[s] += hint.pairings[hint.best(kStakes[s])].tally;
-            const std::array<FinalHands, kArrangements> hands{
-                hint.pairings[0].hands, hint.pairings[1].hands, hint.pairings[2].hands};
+            const std::array<FinalHands, kArrangements> hands{hint.pairings[0].hands, hint.pairings[1].hands,
+                                                              hint.pairings[2].hands};
             brute.strongerHigh += hint.pairings[odds::StrongerHighHand(hands)].tally;
         } while (std::next_permutation(order.begin(), order.end()));
 
@@ -188,9 +190,14 @@ struct HighHandCase {
     int chosen;
 };
 
-void PrintTo(const HighHandCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const HighHandCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class StrongerHighHandTest : public ::testing::TestWithParam<HighHandCase> {};
+class StrongerHighHandTest : public ::testing::TestWithParam<HighHandCase>
+{
+};
 
 TEST_P(StrongerHighHandTest, PrefersTheHighHandThenTheLowHand)
 {
@@ -201,17 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StrongerHighHandTest,
     ::testing::Values(
         HighHandCase{"lowest high rank", {{{29, 5, 22, 3}, {30, 4, 21, 9}, {24, 1, 23, 1}}}, 1},
-        HighHandCase{"equal high ranks: better best tile",
-                     {{{25, 5, 21, 8}, {29, 4, 21, 3}, {22, 1, 21, 5}}},
-                     1},
-        HighHandCase{"equal high hands: stronger low hand",
-                     {{{28, 5, 21, 3}, {26, 4, 21, 3}, {27, 1, 21, 3}}},
-                     1},
-        HighHandCase{"equal low ranks: better low best tile",
-                     {{{26, 9, 21, 3}, {26, 4, 21, 3}, {26, 2, 21, 3}}},
-                     2},
-        HighHandCase{"all alike: the first", {{{26, 4, 21, 3}, {26, 4, 21, 3}, {26, 4, 21, 3}}},
-                     0}));
+        HighHandCase{
+            "equal high ranks: better best tile", {{{25, 5, 21, 8}, {29, 4, 21, 3}, {22, 1, 21, 5}}}, 1},
+        HighHandCase{
+            "equal high hands: stronger low hand", {{{28, 5, 21, 3}, {26, 4, 21, 3}, {27, 1, 21, 3}}}, 1},
+        HighHandCase{
+            "equal low ranks: better low best tile", {{{26, 9, 21, 3}, {26, 4, 21, 3}, {26, 2, 21, 3}}}, 2},
+        HighHandCase{"all alike: the first", {{{26, 4, 21, 3}, {26, 4, 21, 3}, {26, 4, 21, 3}}}, 0}));
 
 TEST(ComputeOddsTest, GivesTheSameCountsOnAnyNumberOfThreadsAndReportsProgress)
 {

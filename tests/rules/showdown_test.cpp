@@ -30,9 +30,14 @@ struct FindPlayCase {
     int16_t play;
 };
 
-void PrintTo(const FindPlayCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const FindPlayCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class FindDealerPlayTest : public ::testing::TestWithParam<FindPlayCase> {};
+class FindDealerPlayTest : public ::testing::TestWithParam<FindPlayCase>
+{
+};
 
 TEST_P(FindDealerPlayTest, PrefersAWinOverAPushOverConceding)
 {
@@ -42,18 +47,17 @@ TEST_P(FindDealerPlayTest, PrefersAWinOverAPushOverConceding)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindDealerPlayTest,
-    ::testing::Values(
-        FindPlayCase{"pairing 0 wins both", 25, 20, {24, 26, 26}, {19, 21, 21}, 4},
-        FindPlayCase{"pairing 1 wins both", 25, 20, {26, 24, 24}, {21, 19, 19}, 5},
-        FindPlayCase{"a later win beats an earlier split", 25, 20, {24, 26, 24},
-                     {21, 21, 19}, 6},
-        FindPlayCase{"first split: low hand only", 25, 20, {24, 26, 26}, {21, 21, 21}, 1},
-        FindPlayCase{"first split: high hand only", 25, 20, {26, 26, 26}, {21, 19, 21}, 2},
-        FindPlayCase{"first of two splits", 25, 20, {26, 26, 24}, {21, 19, 21}, 2},
-        FindPlayCase{"split only under pairing 2", 25, 20, {26, 26, 24}, {21, 21, 21}, 3},
-        FindPlayCase{"loses everything", 25, 20, {26, 26, 26}, {21, 21, 21}, 0},
-        FindPlayCase{"equal ranks win nothing", 25, 20, {25, 25, 25}, {20, 20, 20}, 0},
-        FindPlayCase{"an equal rank is no split", 25, 20, {25, 24, 26}, {19, 21, 21}, 2}));
+    ::testing::Values(FindPlayCase{"pairing 0 wins both", 25, 20, {24, 26, 26}, {19, 21, 21}, 4},
+                      FindPlayCase{"pairing 1 wins both", 25, 20, {26, 24, 24}, {21, 19, 19}, 5},
+                      FindPlayCase{
+                          "a later win beats an earlier split", 25, 20, {24, 26, 24}, {21, 21, 19}, 6},
+                      FindPlayCase{"first split: low hand only", 25, 20, {24, 26, 26}, {21, 21, 21}, 1},
+                      FindPlayCase{"first split: high hand only", 25, 20, {26, 26, 26}, {21, 19, 21}, 2},
+                      FindPlayCase{"first of two splits", 25, 20, {26, 26, 24}, {21, 19, 21}, 2},
+                      FindPlayCase{"split only under pairing 2", 25, 20, {26, 26, 24}, {21, 21, 21}, 3},
+                      FindPlayCase{"loses everything", 25, 20, {26, 26, 26}, {21, 21, 21}, 0},
+                      FindPlayCase{"equal ranks win nothing", 25, 20, {25, 25, 25}, {20, 20, 20}, 0},
+                      FindPlayCase{"an equal rank is no split", 25, 20, {25, 24, 26}, {19, 21, 21}, 2}));
 
 struct TieCase {
     const char *what;
@@ -63,9 +67,14 @@ struct TieCase {
     int16_t low, high; // the dealer's entries for that pairing
 };
 
-void PrintTo(const TieCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const TieCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class DealerPairingRanksTest : public ::testing::TestWithParam<TieCase> {};
+class DealerPairingRanksTest : public ::testing::TestWithParam<TieCase>
+{
+};
 
 TEST_P(DealerPairingRanksTest, BreaksTiesByTheBestTileAndLeavesTheDealtOrder)
 {
@@ -87,22 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Wong 17 against Wong 17: both best tiles are 6/6, the dealer wins.
         TieCase{"Wong 17 against Wong 17", "2/2 1/5 6/6 4/5", "6/6 3/6 1/4 1/6", 0, 28, 16},
-        TieCase{"Wong 17 met under pairing 1", "2/2 1/5 6/6 4/5", "6/6 1/4 3/6 1/6", 1, 28,
-                16},
+        TieCase{"Wong 17 met under pairing 1", "2/2 1/5 6/6 4/5", "6/6 1/4 3/6 1/6", 1, 28, 16},
         // Wong 18 against Wong 18: both best tiles are 1/1.
         TieCase{"Wong 18, dealer's at 0-1", "2/2 1/5 1/1 4/5", "3/6 1/1 1/4 1/6", 0, 28, 17},
         TieCase{"Wong 18, dealer's at 2-3", "2/2 1/5 1/1 4/5", "1/4 1/6 3/6 1/1", 0, 28, 17},
         // Seven points each; the player's 6/6 beats the dealer's 3/3.
-        TieCase{"points, player's best tile better", "6/6 2/3 1/1 1/1", "5/6 3/3 4/4 4/4", 0,
-                24, 4},
-        TieCase{"points, dealer's low hand at 2-3", "6/6 2/3 1/1 1/1", "4/4 4/4 5/6 3/3", 0,
-                24, 4},
+        TieCase{"points, player's best tile better", "6/6 2/3 1/1 1/1", "5/6 3/3 4/4 4/4", 0, 24, 4},
+        TieCase{"points, dealer's low hand at 2-3", "6/6 2/3 1/1 1/1", "4/4 4/4 5/6 3/3", 0, 24, 4},
         // Two points each with 1/1 as both best tiles: the dealer's.
         TieCase{"points, equal best tiles", "4/6 1/1 6/6 6/6", "1/1 5/5 4/4 4/4", 0, 27, 4},
         // The dealer's stronger hand stands at 0-1 (4/6 + 3/4, 7 points, best
         // tile 4/6); the weaker 6/6 + 1/3 at 2-3 must not decide the tie.
-        TieCase{"dealer's stronger hand at 0-1", "1/4 1/5 5/6 1/5", "4/6 3/4 6/6 1/3", 0, 24,
-                24},
+        TieCase{"dealer's stronger hand at 0-1", "1/4 1/5 5/6 1/5", "4/6 3/4 6/6 1/3", 0, 24, 24},
         // Both dealer hands score 7: the one at 2-3 counts as the high hand.
         TieCase{"dealer's hands equal", "1/4 1/5 4/4 4/5", "6/6 2/3 5/6 3/3", 0, 23, 24}));
 
@@ -115,9 +120,14 @@ struct PlayCase {
     const char *dealerAfter;
 };
 
-void PrintTo(const PlayCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const PlayCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class PlayDealerTest : public ::testing::TestWithParam<PlayCase> {};
+class PlayDealerTest : public ::testing::TestWithParam<PlayCase>
+{
+};
 
 TEST_P(PlayDealerTest, ChoosesAPairingAndPutsItsHighHandAtTwoAndThree)
 {
@@ -134,18 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlayCase{"Gong 19 and Gow 13 beat 7 and *8*", "5/5 2/5 1/2 1/4", "6/6 4/4 4/5 3/6", 4, 0,
                  "6/6 4/4 4/5 3/6"},
-        PlayCase{"nothing beats Day 3: push", "2/3 5/6 1/1 1/1", "6/6 4/4 4/5 3/6", 1, 0,
-                 "6/6 4/4 4/5 3/6"},
-        PlayCase{"win found under pairing 2", "1/4 1/5 5/6 1/5", "4/6 3/4 6/6 1/3", 6, 2,
-                 "4/6 1/3 3/4 6/6"},
-        PlayCase{"push under pairing 1, high hand moved", "1/3 4/5 1/5 1/5", "1/2 4/4 2/2 3/4",
-                 2, 1, "4/4 3/4 1/2 2/2"},
-        PlayCase{"push under pairing 2 after two ties", "6/6 1/1 1/3 2/3", "3/6 5/5 1/4 4/4", 3,
-                 2, "5/5 1/4 3/6 4/4"},
-        PlayCase{"win under pairing 1, high hand moved", "3/5 2/3 1/3 5/6", "3/4 2/2 4/6 5/5", 5,
-                 1, "2/2 5/5 3/4 4/6"},
-        PlayCase{"concedes in pairing 0, high hand moved", "6/6 6/6 1/2 2/4",
-                 "1/1 4/4 1/4 1/6", 0, 0, "1/4 1/6 1/1 4/4"}));
+        PlayCase{"nothing beats Day 3: push", "2/3 5/6 1/1 1/1", "6/6 4/4 4/5 3/6", 1, 0, "6/6 4/4 4/5 3/6"},
+        PlayCase{"win found under pairing 2", "1/4 1/5 5/6 1/5", "4/6 3/4 6/6 1/3", 6, 2, "4/6 1/3 3/4 6/6"},
+        PlayCase{"push under pairing 1, high hand moved", "1/3 4/5 1/5 1/5", "1/2 4/4 2/2 3/4", 2, 1,
+                 "4/4 3/4 1/2 2/2"},
+        PlayCase{"push under pairing 2 after two ties", "6/6 1/1 1/3 2/3", "3/6 5/5 1/4 4/4", 3, 2,
+                 "5/5 1/4 3/6 4/4"},
+        PlayCase{"win under pairing 1, high hand moved", "3/5 2/3 1/3 5/6", "3/4 2/2 4/6 5/5", 5, 1,
+                 "2/2 5/5 3/4 4/6"},
+        PlayCase{"concedes in pairing 0, high hand moved", "6/6 6/6 1/2 2/4", "1/1 4/4 1/4 1/6", 0, 0,
+                 "1/4 1/6 1/1 4/4"}));
 
 struct MoveCase {
     const char *before;
@@ -153,7 +161,9 @@ struct MoveCase {
     const char *after;
 };
 
-class MoveHighHandUpTest : public ::testing::TestWithParam<MoveCase> {};
+class MoveHighHandUpTest : public ::testing::TestWithParam<MoveCase>
+{
+};
 
 TEST_P(MoveHighHandUpTest, MovesOnlyAStrictlyStrongerFirstHand)
 {
@@ -177,7 +187,9 @@ struct SettlementCase {
     const char *playerText;
 };
 
-class SettlementTest : public ::testing::TestWithParam<SettlementCase> {};
+class SettlementTest : public ::testing::TestWithParam<SettlementCase>
+{
+};
 
 TEST_P(SettlementTest, PaysAndNamesTheOutcome)
 {
@@ -219,8 +231,8 @@ TEST(PlayDealerTest, AgreesWithTheRulesOnRandomDeals)
             int16_t arrangement = 0;
             const DealerPlay play = PlayDealer(player, dealer, arrangement);
             const DealerPlay expected = reference::PlayOf(reference::Pairing(playerDealt, k), dealerDealt);
-            ASSERT_EQ(play, expected) << SideText(playerDealt) << " pairing " << k << " against "
-                                      << SideText(dealerDealt);
+            ASSERT_EQ(play, expected)
+                << SideText(playerDealt) << " pairing " << k << " against " << SideText(dealerDealt);
             ASSERT_EQ(arrangement, expected.arrangement);
             ASSERT_GE(HandRankAt(dealer, kLowHandFirst), HandRankAt(dealer, kHighHandFirst));
         }

@@ -55,9 +55,14 @@ struct SessionCase {
     Expected expected;
 };
 
-void PrintTo(const SessionCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const SessionCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class SessionTest : public ::testing::TestWithParam<SessionCase> {};
+class SessionTest : public ::testing::TestWithParam<SessionCase>
+{
+};
 
 TEST_P(SessionTest, AddsUpTheRoundsTheTableSettles)
 {
@@ -106,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {Staked(kPlayerWins, 1), Staked(kPlayerWins, 3), kPlayerWins},
                     {3, 3, 0, 0, 9 + 19 + 4, 0, 10 + 20 + 5, 19}},
         SessionCase{"a mixed session",
-                    {Staked(kDealerWins, 4), kPlayerWins, Staked(kPush, 2),
-                     Staked(kPlayerWins, 2), Staked(kDealerWins, 1)},
+                    {Staked(kDealerWins, 4), kPlayerWins, Staked(kPush, 2), Staked(kPlayerWins, 2),
+                     Staked(kDealerWins, 1)},
                     {5, 2, 1, 2, 4 + 14, 25 + 10, 25 + 5 + 15 + 15 + 10, 14}}));
 
 TEST(SessionStatisticsTest, HearsOfARoundOnlyWhenItIsSettled)
@@ -168,7 +173,9 @@ void PrintTo(const RecordCase &c, std::ostream *os)
     *os << "$" << c.bet << ", dealer's result " << static_cast<int>(c.result);
 }
 
-class RecordTest : public ::testing::TestWithParam<RecordCase> {};
+class RecordTest : public ::testing::TestWithParam<RecordCase>
+{
+};
 
 TEST_P(RecordTest, CountsOnlyRealRounds)
 {

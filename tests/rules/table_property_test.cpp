@@ -24,9 +24,13 @@ constexpr int16_t kWalletCeiling = 32767;
 
 // The real set, shuffled by a seeded generator; each tile comes out with its
 // halves in either order, as the library may hand them over.
-class ShuffledShoe : public PieceSource {
+class ShuffledShoe : public PieceSource
+{
 public:
-    explicit ShuffledShoe(std::mt19937 &rng) : rng_(rng) {}
+    explicit ShuffledShoe(std::mt19937 &rng)
+        : rng_(rng)
+    {
+    }
 
     void addChineseDominoes() override
     {
@@ -67,8 +71,14 @@ private:
 using reference::RefHand;
 using reference::Split;
 
-std::string NameOf(const RefHand &hand) { return RankHand({hand.a, hand.b}).name; }
-std::string DescriptionOf(const RefHand &hand) { return RankHand({hand.a, hand.b}).description; }
+std::string NameOf(const RefHand &hand)
+{
+    return RankHand({hand.a, hand.b}).name;
+}
+std::string DescriptionOf(const RefHand &hand)
+{
+    return RankHand({hand.a, hand.b}).description;
+}
 
 // A side's hands as they stand: low hand at 0-1, high hand at 2-3.
 std::string Text(const Split &s)
@@ -99,9 +109,7 @@ TEST(TablePropertyTest, RandomRoundsMoveMoneyAndTilesAsTheRulesSay)
     table.startPlay();
 
     auto chance = [&rng](int inN) { return std::uniform_int_distribution<int>(1, inN)(rng) == 1; };
-    auto pick = [&rng](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(rng);
-    };
+    auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     // After every command the window's last refresh showed the final state.
     auto checkShown = [&] { ASSERT_EQ(lastShown, Snapshot(table)); };
 
@@ -197,12 +205,12 @@ TEST(TablePropertyTest, RandomRoundsMoveMoneyAndTilesAsTheRulesSay)
         ASSERT_EQ(table.bet(), 0);
         ASSERT_EQ(table.walletLine(), "Wallet: $" + std::to_string(table.wallet()) + "   Bet: $0");
 
-        ASSERT_EQ(table.rankLine(Side::Dealer).caption, "Dealer has " + NameOf(dealerFinal.low) +
-                                                            " and " + NameOf(dealerFinal.high) +
-                                                            dealerResult);
-        ASSERT_EQ(table.rankLine(Side::Player).caption, "Player has " + NameOf(playerFinal.low) +
-                                                            " and " + NameOf(playerFinal.high) +
-                                                            playerResult);
+        ASSERT_EQ(table.rankLine(Side::Dealer).caption,
+                  "Dealer has " + NameOf(dealerFinal.low) + " and " + NameOf(dealerFinal.high)
+                      + dealerResult);
+        ASSERT_EQ(table.rankLine(Side::Player).caption,
+                  "Player has " + NameOf(playerFinal.low) + " and " + NameOf(playerFinal.high)
+                      + playerResult);
         ASSERT_TRUE(table.rankLine(Side::Dealer).settled);
         ASSERT_TRUE(table.rankLine(Side::Player).settled);
 

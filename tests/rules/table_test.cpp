@@ -33,7 +33,8 @@ constexpr const char *kConfirmReset = words::kConfirmWalletReset;
 constexpr const char *kProblem = words::kGamblingQuestion;
 constexpr const char *kHelpLine = words::kHelpLine;
 
-class TableTest : public ::testing::Test {
+class TableTest : public ::testing::Test
+{
 protected:
     TableTest()
     {
@@ -46,9 +47,8 @@ protected:
     void queue(const Deal &deal) { shoe.queueDeal(deal.player, deal.dealer); }
     int BrokeEndings() const
     {
-        return static_cast<int>(std::count_if(dialogue.said.begin(), dialogue.said.end(), [](const Said &s) {
-            return s.intent == Intent::BrokeEnding;
-        }));
+        return static_cast<int>(std::count_if(dialogue.said.begin(), dialogue.said.end(),
+                                              [](const Said &s) { return s.intent == Intent::BrokeEnding; }));
     }
 
     EventLog log;
@@ -79,9 +79,14 @@ struct EnabledCase {
     bool bets, deal, arrange, done, reset;
 };
 
-void PrintTo(const EnabledCase &c, std::ostream *os) { *os << c.state; }
+void PrintTo(const EnabledCase &c, std::ostream *os)
+{
+    *os << c.state;
+}
 
-class EnabledStateTest : public TableTest, public ::testing::WithParamInterface<EnabledCase> {};
+class EnabledStateTest : public TableTest, public ::testing::WithParamInterface<EnabledCase>
+{
+};
 
 TEST_P(EnabledStateTest, EnablesTheCommandsOfTheStateAndIgnoresTheOthers)
 {
@@ -107,64 +112,66 @@ TEST_P(EnabledStateTest, EnablesTheCommandsOfTheStateAndIgnoresTheOthers)
     }
 }
 
-void QueueLoss(ScriptedShoe &shoe) { shoe.queueDeal(kDealerWins.player, kDealerWins.dealer); }
+void QueueLoss(ScriptedShoe &shoe)
+{
+    shoe.queueDeal(kDealerWins.player, kDealerWins.dealer);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    States, EnabledStateTest,
-    ::testing::Values(
-        EnabledCase{"nothing staked", [](Table &, ScriptedShoe &) {}, true, false, false, false,
-                    true},
-        EnabledCase{"a stake on the table", [](Table &t, ScriptedShoe &) { t.stake(5); }, true,
-                    true, false, false, true},
-        EnabledCase{"two stakes on the table",
-                    [](Table &t, ScriptedShoe &) {
-                        t.stake(10);
-                        t.stake(5);
-                    },
-                    true, true, false, false, true},
-        EnabledCase{"arranging after Deal",
-                    [](Table &t, ScriptedShoe &s) {
-                        QueueLoss(s);
-                        t.stake(5);
-                        t.deal();
-                    },
-                    false, false, true, true, false},
-        EnabledCase{"arranging after the deal a $25 stake starts",
-                    [](Table &t, ScriptedShoe &s) {
-                        QueueLoss(s);
-                        t.stake(25);
-                    },
-                    false, false, true, true, false},
-        EnabledCase{"arranging after Arrange",
-                    [](Table &t, ScriptedShoe &s) {
-                        QueueLoss(s);
-                        t.stake(15);
-                        t.deal();
-                        t.arrange();
-                    },
-                    false, false, true, true, false},
-        EnabledCase{"after the showdown",
-                    [](Table &t, ScriptedShoe &s) {
-                        QueueLoss(s);
-                        t.stake(5);
-                        t.deal();
-                        t.done();
-                    },
-                    true, false, false, false, true},
-        EnabledCase{"a stake after a showdown",
-                    [](Table &t, ScriptedShoe &s) {
-                        QueueLoss(s);
-                        t.stake(25);
-                        t.done();
-                        t.stake(5);
-                    },
-                    true, true, false, false, true},
-        EnabledCase{"after Reset Wallet dropped a stake",
-                    [](Table &t, ScriptedShoe &) {
-                        t.stake(10);
-                        t.resetWallet();
-                    },
-                    true, false, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(States, EnabledStateTest,
+                         ::testing::Values(EnabledCase{"nothing staked", [](Table &, ScriptedShoe &) {}, true,
+                                                       false, false, false, true},
+                                           EnabledCase{"a stake on the table",
+                                                       [](Table &t, ScriptedShoe &) { t.stake(5); }, true,
+                                                       true, false, false, true},
+                                           EnabledCase{"two stakes on the table",
+                                                       [](Table &t, ScriptedShoe &) {
+                                                           t.stake(10);
+                                                           t.stake(5);
+                                                       },
+                                                       true, true, false, false, true},
+                                           EnabledCase{"arranging after Deal",
+                                                       [](Table &t, ScriptedShoe &s) {
+                                                           QueueLoss(s);
+                                                           t.stake(5);
+                                                           t.deal();
+                                                       },
+                                                       false, false, true, true, false},
+                                           EnabledCase{"arranging after the deal a $25 stake starts",
+                                                       [](Table &t, ScriptedShoe &s) {
+                                                           QueueLoss(s);
+                                                           t.stake(25);
+                                                       },
+                                                       false, false, true, true, false},
+                                           EnabledCase{"arranging after Arrange",
+                                                       [](Table &t, ScriptedShoe &s) {
+                                                           QueueLoss(s);
+                                                           t.stake(15);
+                                                           t.deal();
+                                                           t.arrange();
+                                                       },
+                                                       false, false, true, true, false},
+                                           EnabledCase{"after the showdown",
+                                                       [](Table &t, ScriptedShoe &s) {
+                                                           QueueLoss(s);
+                                                           t.stake(5);
+                                                           t.deal();
+                                                           t.done();
+                                                       },
+                                                       true, false, false, false, true},
+                                           EnabledCase{"a stake after a showdown",
+                                                       [](Table &t, ScriptedShoe &s) {
+                                                           QueueLoss(s);
+                                                           t.stake(25);
+                                                           t.done();
+                                                           t.stake(5);
+                                                       },
+                                                       true, true, false, false, true},
+                                           EnabledCase{"after Reset Wallet dropped a stake",
+                                                       [](Table &t, ScriptedShoe &) {
+                                                           t.stake(10);
+                                                           t.resetWallet();
+                                                       },
+                                                       true, false, false, false, true}));
 
 // ---- stakes ------------------------------------------------------------------
 
@@ -177,9 +184,14 @@ struct StakeCase {
     bool dealt;
 };
 
-void PrintTo(const StakeCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const StakeCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class StakeTest : public TableTest, public ::testing::WithParamInterface<StakeCase> {};
+class StakeTest : public TableTest, public ::testing::WithParamInterface<StakeCase>
+{
+};
 
 TEST_P(StakeTest, MovesTheStakeFromTheWalletAndDealsAtTwentyFive)
 {
@@ -190,8 +202,8 @@ TEST_P(StakeTest, MovesTheStakeFromTheWalletAndDealsAtTwentyFive)
         table.stake(kStakes[index]);
     EXPECT_EQ(table.wallet(), c.walletAfter);
     EXPECT_EQ(table.bet(), c.betAfter);
-    EXPECT_EQ(table.walletLine(), "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $" +
-                                      std::to_string(c.betAfter));
+    EXPECT_EQ(table.walletLine(),
+              "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $" + std::to_string(c.betAfter));
     EXPECT_EQ(shoe.shuffles, c.dealt ? 1 : 0);
     EXPECT_EQ(table.isAvailable(Command::Done), c.dealt);
     EXPECT_EQ(table.faceUp(Side::Player), c.dealt);
@@ -201,18 +213,17 @@ TEST_P(StakeTest, MovesTheStakeFromTheWalletAndDealsAtTwentyFive)
 
 INSTANTIATE_TEST_SUITE_P(
     Stakes, StakeTest,
-    ::testing::Values(
-        StakeCase{"$5 then $20 deals", 500, {0, 3}, 475, 25, true},
-        StakeCase{"$25 at once deals", 500, {4}, 475, 25, true},
-        StakeCase{"five $5 stakes deal", 500, {0, 0, 0, 0, 0}, 475, 25, true},
-        StakeCase{"$20 then $10 is ignored", 500, {3, 1}, 480, 20, false},
-        StakeCase{"$20, ignored $10, then $5 deals", 500, {3, 1, 0}, 475, 25, true},
-        StakeCase{"$15 and $10", 500, {2, 1}, 475, 25, true},
-        StakeCase{"$10 and $10 wait for Deal", 500, {1, 1}, 480, 20, false},
-        StakeCase{"a stake the wallet cannot cover", 12, {2}, 12, 0, false},
-        StakeCase{"$25 from a wallet of 20 is ignored", 20, {4}, 20, 0, false},
-        StakeCase{"a stake that leaves exactly $5", 30, {4}, 5, 25, true},
-        StakeCase{"an index that is no button", 500, {5, -1}, 500, 0, false}));
+    ::testing::Values(StakeCase{"$5 then $20 deals", 500, {0, 3}, 475, 25, true},
+                      StakeCase{"$25 at once deals", 500, {4}, 475, 25, true},
+                      StakeCase{"five $5 stakes deal", 500, {0, 0, 0, 0, 0}, 475, 25, true},
+                      StakeCase{"$20 then $10 is ignored", 500, {3, 1}, 480, 20, false},
+                      StakeCase{"$20, ignored $10, then $5 deals", 500, {3, 1, 0}, 475, 25, true},
+                      StakeCase{"$15 and $10", 500, {2, 1}, 475, 25, true},
+                      StakeCase{"$10 and $10 wait for Deal", 500, {1, 1}, 480, 20, false},
+                      StakeCase{"a stake the wallet cannot cover", 12, {2}, 12, 0, false},
+                      StakeCase{"$25 from a wallet of 20 is ignored", 20, {4}, 20, 0, false},
+                      StakeCase{"a stake that leaves exactly $5", 30, {4}, 5, 25, true},
+                      StakeCase{"an index that is no button", 500, {5, -1}, 500, 0, false}));
 
 TEST_F(TableTest, AcceptedStakeTurnsAllTilesFaceDownAndKeepsTheLines)
 {
@@ -295,9 +306,14 @@ struct DoneCase {
     const char *finalTiles;
 };
 
-void PrintTo(const DoneCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const DoneCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class DoneTest : public TableTest, public ::testing::WithParamInterface<DoneCase> {};
+class DoneTest : public TableTest, public ::testing::WithParamInterface<DoneCase>
+{
+};
 
 TEST_P(DoneTest, PutsThePlayersStrongerHandAtTwoAndThree)
 {
@@ -312,15 +328,11 @@ TEST_P(DoneTest, PutsThePlayersStrongerHandAtTwoAndThree)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoneTest,
-    ::testing::Values(DoneCase{"stronger hand first is moved", "1/1 1/1 2/3 5/6", 0,
-                               "2/3 5/6 1/1 1/1"},
-                      DoneCase{"stronger hand already second", "2/3 5/6 1/1 1/1", 0,
-                               "2/3 5/6 1/1 1/1"},
+    ::testing::Values(DoneCase{"stronger hand first is moved", "1/1 1/1 2/3 5/6", 0, "2/3 5/6 1/1 1/1"},
+                      DoneCase{"stronger hand already second", "2/3 5/6 1/1 1/1", 0, "2/3 5/6 1/1 1/1"},
                       DoneCase{"equal hands stay", "6/6 2/3 5/6 3/3", 0, "6/6 2/3 5/6 3/3"},
-                      DoneCase{"moved after arranging", "1/1 2/3 1/1 5/6", 1,
-                               "2/3 5/6 1/1 1/1"},
-                      DoneCase{"kept after two arranges", "1/1 2/3 5/6 1/1", 2,
-                               "2/3 5/6 1/1 1/1"}));
+                      DoneCase{"moved after arranging", "1/1 2/3 1/1 5/6", 1, "2/3 5/6 1/1 1/1"},
+                      DoneCase{"kept after two arranges", "1/1 2/3 5/6 1/1", 2, "2/3 5/6 1/1 1/1"}));
 
 struct ShowdownCase {
     const char *what;
@@ -332,9 +344,14 @@ struct ShowdownCase {
     const char *playerLine;
 };
 
-void PrintTo(const ShowdownCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const ShowdownCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class ShowdownTest : public TableTest, public ::testing::WithParamInterface<ShowdownCase> {};
+class ShowdownTest : public TableTest, public ::testing::WithParamInterface<ShowdownCase>
+{
+};
 
 TEST_P(ShowdownTest, SettlesTheWalletAndMarksBothLines)
 {
@@ -360,26 +377,70 @@ TEST_P(ShowdownTest, SettlesTheWalletAndMarksBothLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ShowdownTest,
-    ::testing::Values(
-        ShowdownCase{"dealer wins", 500, {4}, kDealerWins, 475,
-                     "Dealer has Gong 19 and Gow 13 - Winner", "Player has 7 and *8* - LOSE"},
-        ShowdownCase{"push returns the stake", 500, {4}, kPush, 500,
-                     "Dealer has Gong 19 and Gow 13 - Push", "Player has 6 and Day 3 - PUSH"},
-        ShowdownCase{"player wins $25 less $1", 500, {4}, kPlayerWins, 524,
-                     "Dealer has 4 and 4 - Lose", "Player has Teen 2 and Gee Joon 1 - WINNER"},
-        ShowdownCase{"player wins $5 less $1", 500, {0}, kPlayerWins, 504,
-                     "Dealer has 4 and 4 - Lose", "Player has Teen 2 and Gee Joon 1 - WINNER"},
-        // The wallet stops at the most it can hold rather than wrapping round.
-        ShowdownCase{"a win that would pass the ceiling", 32767, {4}, kPlayerWins, 32767,
-                     "Dealer has 4 and 4 - Lose", "Player has Teen 2 and Gee Joon 1 - WINNER"},
-        ShowdownCase{"a win one past the ceiling", 32744, {4}, kPlayerWins, 32767,
-                     "Dealer has 4 and 4 - Lose", "Player has Teen 2 and Gee Joon 1 - WINNER"},
-        ShowdownCase{"a win that reaches the ceiling", 32743, {4}, kPlayerWins, 32767,
-                     "Dealer has 4 and 4 - Lose", "Player has Teen 2 and Gee Joon 1 - WINNER"},
-        ShowdownCase{"a win just short of the ceiling", 32742, {4}, kPlayerWins, 32766,
-                     "Dealer has 4 and 4 - Lose", "Player has Teen 2 and Gee Joon 1 - WINNER"},
-        ShowdownCase{"a push at the ceiling", 32767, {4}, kPush, 32767,
-                     "Dealer has Gong 19 and Gow 13 - Push", "Player has 6 and Day 3 - PUSH"}));
+    ::testing::Values(ShowdownCase{"dealer wins",
+                                   500,
+                                   {4},
+                                   kDealerWins,
+                                   475,
+                                   "Dealer has Gong 19 and Gow 13 - Winner",
+                                   "Player has 7 and *8* - LOSE"},
+                      ShowdownCase{"push returns the stake",
+                                   500,
+                                   {4},
+                                   kPush,
+                                   500,
+                                   "Dealer has Gong 19 and Gow 13 - Push",
+                                   "Player has 6 and Day 3 - PUSH"},
+                      ShowdownCase{"player wins $25 less $1",
+                                   500,
+                                   {4},
+                                   kPlayerWins,
+                                   524,
+                                   "Dealer has 4 and 4 - Lose",
+                                   "Player has Teen 2 and Gee Joon 1 - WINNER"},
+                      ShowdownCase{"player wins $5 less $1",
+                                   500,
+                                   {0},
+                                   kPlayerWins,
+                                   504,
+                                   "Dealer has 4 and 4 - Lose",
+                                   "Player has Teen 2 and Gee Joon 1 - WINNER"},
+                      // The wallet stops at the most it can hold rather than wrapping round.
+                      ShowdownCase{"a win that would pass the ceiling",
+                                   32767,
+                                   {4},
+                                   kPlayerWins,
+                                   32767,
+                                   "Dealer has 4 and 4 - Lose",
+                                   "Player has Teen 2 and Gee Joon 1 - WINNER"},
+                      ShowdownCase{"a win one past the ceiling",
+                                   32744,
+                                   {4},
+                                   kPlayerWins,
+                                   32767,
+                                   "Dealer has 4 and 4 - Lose",
+                                   "Player has Teen 2 and Gee Joon 1 - WINNER"},
+                      ShowdownCase{"a win that reaches the ceiling",
+                                   32743,
+                                   {4},
+                                   kPlayerWins,
+                                   32767,
+                                   "Dealer has 4 and 4 - Lose",
+                                   "Player has Teen 2 and Gee Joon 1 - WINNER"},
+                      ShowdownCase{"a win just short of the ceiling",
+                                   32742,
+                                   {4},
+                                   kPlayerWins,
+                                   32766,
+                                   "Dealer has 4 and 4 - Lose",
+                                   "Player has Teen 2 and Gee Joon 1 - WINNER"},
+                      ShowdownCase{"a push at the ceiling",
+                                   32767,
+                                   {4},
+                                   kPush,
+                                   32767,
+                                   "Dealer has Gong 19 and Gow 13 - Push",
+                                   "Player has 6 and Day 3 - PUSH"}));
 
 // ---- the broke ending ------------------------------------------------------------
 
@@ -467,9 +528,14 @@ struct ResetCase {
     bool dealAfter;
 };
 
-void PrintTo(const ResetCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const ResetCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
-class ResetWalletTest : public TableTest, public ::testing::WithParamInterface<ResetCase> {};
+class ResetWalletTest : public TableTest, public ::testing::WithParamInterface<ResetCase>
+{
+};
 
 TEST_P(ResetWalletTest, AsksAsLongAsItMustThenStartsAfresh)
 {
@@ -488,8 +554,8 @@ TEST_P(ResetWalletTest, AsksAsLongAsItMustThenStartsAfresh)
     EXPECT_TRUE(dialogue.answers.empty()) << "every scripted answer is used";
     EXPECT_EQ(table.wallet(), c.walletAfter);
     EXPECT_EQ(table.bet(), c.betAfter);
-    EXPECT_EQ(table.walletLine(), "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $" +
-                                      std::to_string(c.betAfter));
+    EXPECT_EQ(table.walletLine(),
+              "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $" + std::to_string(c.betAfter));
     EXPECT_EQ(table.isAvailable(Command::Deal), c.dealAfter);
     EXPECT_FALSE(table.hasEnded());
 }
@@ -499,33 +565,38 @@ constexpr bool kNo = false;
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ResetWalletTest,
-    ::testing::Values(
-        ResetCase{"600, not confirmed", 600, -1, {kNo}, {kConfirmReset}, 600, 0, false},
-        ResetCase{"600, confirmed after denials",
-                  600,
-                  -1,
-                  {kYes, kNo, kNo, kYes},
-                  {kConfirmReset, kProblem, kProblem, kProblem, kHelpLine},
-                  500,
-                  0,
-                  false},
-        ResetCase{"300 with $10 staked: no confirmation, stake dropped",
-                  300,
-                  1,
-                  {kYes},
-                  {kProblem, kHelpLine},
-                  500,
-                  0,
-                  false},
-        ResetCase{"exactly 500 asks no confirmation", 500, -1, {kNo, kYes},
-                  {kProblem, kProblem, kHelpLine}, 500, 0, false},
-        ResetCase{"501 asks for confirmation", 501, -1, {kNo}, {kConfirmReset}, 501, 0, false},
-        ResetCase{"declined with a stake keeps it", 600, 0, {kNo}, {kConfirmReset}, 595, 5,
-                  true}));
+    ::testing::Values(ResetCase{"600, not confirmed", 600, -1, {kNo}, {kConfirmReset}, 600, 0, false},
+                      ResetCase{"600, confirmed after denials",
+                                600,
+                                -1,
+                                {kYes, kNo, kNo, kYes},
+                                {kConfirmReset, kProblem, kProblem, kProblem, kHelpLine},
+                                500,
+                                0,
+                                false},
+                      ResetCase{"300 with $10 staked: no confirmation, stake dropped",
+                                300,
+                                1,
+                                {kYes},
+                                {kProblem, kHelpLine},
+                                500,
+                                0,
+                                false},
+                      ResetCase{"exactly 500 asks no confirmation",
+                                500,
+                                -1,
+                                {kNo, kYes},
+                                {kProblem, kProblem, kHelpLine},
+                                500,
+                                0,
+                                false},
+                      ResetCase{"501 asks for confirmation", 501, -1, {kNo}, {kConfirmReset}, 501, 0, false},
+                      ResetCase{
+                          "declined with a stake keeps it", 600, 0, {kNo}, {kConfirmReset}, 595, 5, true}));
 
 // ---- rank lines and hand descriptions -----------------------------------
 
-constexpr const char *kLow = "5+5 + 2+5 makes 17->7";             // 5/5 + 2/5
+constexpr const char *kLow = "5+5 + 2+5 makes 17->7";               // 5/5 + 2/5
 constexpr const char *kHigh = "Wild 1/2 used as a 3 + 1+4 makes 8"; // 1/2 + 1/4
 constexpr const char *kArrangedLow = "Wild 1/2 used as a 6 + 5+5 makes 16->6";
 constexpr const char *kArrangedHigh = "2+5 + 1+4 makes 12->2";
@@ -546,9 +617,14 @@ struct ViewCase {
     std::array<const char *, 4> dealerTips;
 };
 
-void PrintTo(const ViewCase &c, std::ostream *os) { *os << c.moment; }
+void PrintTo(const ViewCase &c, std::ostream *os)
+{
+    *os << c.moment;
+}
 
-class ViewTest : public TableTest, public ::testing::WithParamInterface<ViewCase> {};
+class ViewTest : public TableTest, public ::testing::WithParamInterface<ViewCase>
+{
+};
 
 TEST_P(ViewTest, NamesTheHandsOfEachSideThatIsUp)
 {
@@ -571,45 +647,46 @@ TEST_P(ViewTest, NamesTheHandsOfEachSideThatIsUp)
 
 constexpr std::array<const char *, 4> kNoTips{"", "", "", ""};
 constexpr std::array<const char *, 4> kPlayerTips{kLow, kLow, kHigh, kHigh};
-constexpr std::array<const char *, 4> kDealerTips{kDealerLow, kDealerLow, kDealerHigh,
-                                                  kDealerHigh};
+constexpr std::array<const char *, 4> kDealerTips{kDealerLow, kDealerLow, kDealerHigh, kDealerHigh};
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, ViewTest,
-    ::testing::Values(
-        ViewCase{"start-up", [](Table &) {}, "", false, "", false, kNoTips, kNoTips},
-        ViewCase{"a stake before any deal", [](Table &t) { t.stake(5); }, "", false, "", false, kNoTips,
-                 kNoTips},
-        ViewCase{"dealt", [](Table &t) { t.stake(25); }, kPlayerLine, false, "", false, kPlayerTips,
-                 kNoTips},
-        ViewCase{"arranged once",
-                 [](Table &t) {
-                     t.stake(25);
-                     t.arrange();
-                 },
-                 "Player has *6* and 2", false, "", false, {kArrangedLow, kArrangedLow, kArrangedHigh,
-                                                      kArrangedHigh},
-                 kNoTips},
-        ViewCase{"after the showdown",
-                 [](Table &t) {
-                     t.stake(25);
-                     t.done();
-                 },
-                 kPlayerFinal, true, kDealerFinal, true, kPlayerTips, kDealerTips},
-        ViewCase{"a new stake after the showdown",
-                 [](Table &t) {
-                     t.stake(25);
-                     t.done();
-                     t.stake(5);
-                 },
-                 kPlayerFinal, true, kDealerFinal, true, kNoTips, kNoTips},
-        ViewCase{"the next deal",
-                 [](Table &t) {
-                     t.stake(25);
-                     t.done();
-                     t.stake(25);
-                 },
-                 kPlayerLine, false, "", false, kPlayerTips, kNoTips}));
+    ::testing::Values(ViewCase{"start-up", [](Table &) {}, "", false, "", false, kNoTips, kNoTips},
+                      ViewCase{"a stake before any deal", [](Table &t) { t.stake(5); }, "", false, "", false,
+                               kNoTips, kNoTips},
+                      ViewCase{"dealt", [](Table &t) { t.stake(25); }, kPlayerLine, false, "", false,
+                               kPlayerTips, kNoTips},
+                      ViewCase{"arranged once",
+                               [](Table &t) {
+                                   t.stake(25);
+                                   t.arrange();
+                               },
+                               "Player has *6* and 2",
+                               false,
+                               "",
+                               false,
+                               {kArrangedLow, kArrangedLow, kArrangedHigh, kArrangedHigh},
+                               kNoTips},
+                      ViewCase{"after the showdown",
+                               [](Table &t) {
+                                   t.stake(25);
+                                   t.done();
+                               },
+                               kPlayerFinal, true, kDealerFinal, true, kPlayerTips, kDealerTips},
+                      ViewCase{"a new stake after the showdown",
+                               [](Table &t) {
+                                   t.stake(25);
+                                   t.done();
+                                   t.stake(5);
+                               },
+                               kPlayerFinal, true, kDealerFinal, true, kNoTips, kNoTips},
+                      ViewCase{"the next deal",
+                               [](Table &t) {
+                                   t.stake(25);
+                                   t.done();
+                                   t.stake(25);
+                               },
+                               kPlayerLine, false, "", false, kPlayerTips, kNoTips}));
 
 } // namespace
 } // namespace paigow::testing

@@ -32,9 +32,9 @@ inline void RecordSayings(ScriptedDialogue &dialogue, EventLog &log)
 // The player's moves: the five stakes and the other commands.
 enum class Move { Bet5, Bet10, Bet15, Bet20, Bet25, Deal, Arrange, Done, ResetWallet };
 
-inline constexpr std::array<Move, 9> kAllMoves{Move::Bet5, Move::Bet10,   Move::Bet15,
-                                              Move::Bet20, Move::Bet25,   Move::Deal,
-                                              Move::Arrange, Move::Done, Move::ResetWallet};
+inline constexpr std::array<Move, 9> kAllMoves{Move::Bet5,    Move::Bet10, Move::Bet15,
+                                               Move::Bet20,   Move::Bet25, Move::Deal,
+                                               Move::Arrange, Move::Done,  Move::ResetWallet};
 
 inline void RunMove(Table &table, Move move)
 {
@@ -96,11 +96,10 @@ struct TableSnapshot {
 inline void PrintTo(const TableSnapshot &s, std::ostream *os)
 {
     *os << "{wallet " << s.wallet << ", bet " << s.bet << ", player " << s.playerTiles << " ("
-        << s.playerArrangement << (s.playerFaceUp ? ", up" : ", down") << "), dealer "
-        << s.dealerTiles << " (" << s.dealerArrangement << (s.dealerFaceUp ? ", up" : ", down")
-        << "), '" << s.walletLine << "', '" << s.playerCaption << "'"
-        << (s.playerSettled ? " settled" : "") << ", '" << s.dealerCaption << "'"
-        << (s.dealerSettled ? " settled" : "") << ", available";
+        << s.playerArrangement << (s.playerFaceUp ? ", up" : ", down") << "), dealer " << s.dealerTiles
+        << " (" << s.dealerArrangement << (s.dealerFaceUp ? ", up" : ", down") << "), '" << s.walletLine
+        << "', '" << s.playerCaption << "'" << (s.playerSettled ? " settled" : "") << ", '" << s.dealerCaption
+        << "'" << (s.dealerSettled ? " settled" : "") << ", available";
     for (bool e : s.available)
         *os << (e ? " 1" : " 0");
     *os << (s.ended ? ", ended}" : "}");
@@ -128,8 +127,8 @@ inline TableSnapshot Snapshot(const Table &table)
         s.descriptions[box] = table.handDescription(Side::Player, box);
         s.descriptions[kTilesPerSide + box] = table.handDescription(Side::Dealer, box);
     }
-    const std::array<Command, 5> commands{Command::Stake, Command::Deal, Command::Arrange,
-                                          Command::Done, Command::ResetWallet};
+    const std::array<Command, 5> commands{Command::Stake, Command::Deal, Command::Arrange, Command::Done,
+                                          Command::ResetWallet};
     for (size_t i = 0; i < commands.size(); ++i)
         s.available[i] = table.isAvailable(commands[i]);
     return s;
@@ -139,14 +138,13 @@ inline TableSnapshot Snapshot(const Table &table)
 // ratio: a / a.total() == b / b.total() for each of the three outcomes.
 inline ::testing::AssertionResult SameOdds(const Tally &a, const Tally &b)
 {
-    const bool same = a.wins * b.total() == b.wins * a.total() &&
-                      a.pushes * b.total() == b.pushes * a.total() &&
-                      a.losses * b.total() == b.losses * a.total();
+    const bool same = a.wins * b.total() == b.wins * a.total() && a.pushes * b.total() == b.pushes * a.total()
+        && a.losses * b.total() == b.losses * a.total();
     if (same && a.total() != 0 && b.total() != 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "{" << a.wins << ", " << a.pushes << ", " << a.losses << "} of " << a.total()
-           << " vs {" << b.wins << ", " << b.pushes << ", " << b.losses << "} of " << b.total();
+        << "{" << a.wins << ", " << a.pushes << ", " << a.losses << "} of " << a.total() << " vs {" << b.wins
+        << ", " << b.pushes << ", " << b.losses << "} of " << b.total();
 }
 
 } // namespace paigow::testing

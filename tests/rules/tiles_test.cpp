@@ -19,7 +19,9 @@ struct TileRankCase {
     int16_t rank;
 };
 
-class TileRankTest : public ::testing::TestWithParam<TileRankCase> {};
+class TileRankTest : public ::testing::TestWithParam<TileRankCase>
+{
+};
 
 TEST_P(TileRankTest, RanksTheTile)
 {
@@ -28,11 +30,11 @@ TEST_P(TileRankTest, RanksTheTile)
 
 // The worked cases of the rules: the 2/4 ranks above the fives and the 1/2
 // below them; values that are no tile of the set rank 18.
-INSTANTIATE_TEST_SUITE_P(
-    WorkedCases, TileRankTest,
-    ::testing::Values(TileRankCase{"6/6", 1}, TileRankCase{"1/2", 17}, TileRankCase{"2/4", 15},
-                      TileRankCase{"1/4", 16}, TileRankCase{"2/3", 16}, TileRankCase{"0/0", 18},
-                      TileRankCase{"6/7", 18}));
+INSTANTIATE_TEST_SUITE_P(WorkedCases, TileRankTest,
+                         ::testing::Values(TileRankCase{"6/6", 1}, TileRankCase{"1/2", 17},
+                                           TileRankCase{"2/4", 15}, TileRankCase{"1/4", 16},
+                                           TileRankCase{"2/3", 16}, TileRankCase{"0/0", 18},
+                                           TileRankCase{"6/7", 18}));
 
 TEST(TileTest, HoldsTheLowHalfFirstWhateverOrderItIsGiven)
 {
@@ -81,21 +83,19 @@ struct BestTileCase {
     int16_t best;
 };
 
-class BestTileRankTest : public ::testing::TestWithParam<BestTileCase> {};
+class BestTileRankTest : public ::testing::TestWithParam<BestTileCase>
+{
+};
 
 TEST_P(BestTileRankTest, TakesTheBetterTileInEitherPlace)
 {
-    EXPECT_EQ(BestTileRank({ParseTile(GetParam().first), ParseTile(GetParam().second)}),
-              GetParam().best);
+    EXPECT_EQ(BestTileRank({ParseTile(GetParam().first), ParseTile(GetParam().second)}), GetParam().best);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, BestTileRankTest,
-                         ::testing::Values(BestTileCase{"6/6", "1/2", 1},
-                                           BestTileCase{"1/2", "6/6", 1},
-                                           BestTileCase{"2/4", "1/4", 15},
-                                           BestTileCase{"1/4", "2/4", 15},
-                                           BestTileCase{"4/5", "3/6", 12},
-                                           BestTileCase{"1/2", "2/3", 16}));
+                         ::testing::Values(BestTileCase{"6/6", "1/2", 1}, BestTileCase{"1/2", "6/6", 1},
+                                           BestTileCase{"2/4", "1/4", 15}, BestTileCase{"1/4", "2/4", 15},
+                                           BestTileCase{"4/5", "3/6", 12}, BestTileCase{"1/2", "2/3", 16}));
 
 struct HandCase {
     const char *first;
@@ -105,9 +105,14 @@ struct HandCase {
     const char *description;
 };
 
-void PrintTo(const HandCase &c, std::ostream *os) { *os << c.first << " + " << c.second; }
+void PrintTo(const HandCase &c, std::ostream *os)
+{
+    *os << c.first << " + " << c.second;
+}
 
-class RankHandTest : public ::testing::TestWithParam<HandCase> {};
+class RankHandTest : public ::testing::TestWithParam<HandCase>
+{
+};
 
 TEST_P(RankHandTest, NamesRanksAndDescribesTheHand)
 {
@@ -124,50 +129,47 @@ TEST_P(RankHandTest, NamesRanksAndDescribesTheHand)
 // or 6 in first or second place.
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, RankHandTest,
-    ::testing::Values(
-        HandCase{"1/2", "2/4", "Gee Joon 1", 1, "1/2 and 2/4 makes Gee Joon 1"},
-        HandCase{"2/4", "1/2", "Gee Joon 1", 1, "2/4 and 1/2 makes Gee Joon 1"},
-        HandCase{"4/5", "6/6", "Wong 17", 17, "6/6 and 4/5 makes Wong 17"},
-        HandCase{"3/5", "1/1", "Gong 20", 20, "1/1 and 3/5 makes Gong 20"},
-        HandCase{"6/6", "1/1", "4", 26, "6+6 + 1+1 makes 14->4"},
-        HandCase{"1/1", "2/3", "7", 23, "1+1 + 2+3 makes 7"},
-        HandCase{"1/2", "4/5", "*5*", 25, "Wild 1/2 used as a 6 + 4+5 makes 15->5"},
-        HandCase{"1/2", "1/1", "*8*", 22, "Wild 1/2 used as a 6 + 1+1 makes 8"},
-        HandCase{"1/1", "2/4", "*8*", 22, "Wild 2/4 used as a 6 + 1+1 makes 8"},
-        HandCase{"2/5", "1/2", "*3*", 27, "Wild 1/2 used as a 6 + 2+5 makes 13->3"},
-        HandCase{"2/4", "5/6", "*7*", 23, "Wild 2/4 used as a 6 + 5+6 makes 17->7"},
-        HandCase{"2/4", "3/3", "*9*", 21, "Wild 2/4 used as a 3 + 3+3 makes 9"},
-        HandCase{"4/6", "1/2", "*6*", 24, "Wild 1/2 used as a 6 + 4+6 makes 16->6"},
-        HandCase{"5/5", "2/4", "*6*", 24, "Wild 2/4 used as a 6 + 5+5 makes 16->6"},
-        HandCase{"1/3", "2/4", "*7*", 23, "Wild 2/4 used as a 3 + 1+3 makes 7"}));
+    ::testing::Values(HandCase{"1/2", "2/4", "Gee Joon 1", 1, "1/2 and 2/4 makes Gee Joon 1"},
+                      HandCase{"2/4", "1/2", "Gee Joon 1", 1, "2/4 and 1/2 makes Gee Joon 1"},
+                      HandCase{"4/5", "6/6", "Wong 17", 17, "6/6 and 4/5 makes Wong 17"},
+                      HandCase{"3/5", "1/1", "Gong 20", 20, "1/1 and 3/5 makes Gong 20"},
+                      HandCase{"6/6", "1/1", "4", 26, "6+6 + 1+1 makes 14->4"},
+                      HandCase{"1/1", "2/3", "7", 23, "1+1 + 2+3 makes 7"},
+                      HandCase{"1/2", "4/5", "*5*", 25, "Wild 1/2 used as a 6 + 4+5 makes 15->5"},
+                      HandCase{"1/2", "1/1", "*8*", 22, "Wild 1/2 used as a 6 + 1+1 makes 8"},
+                      HandCase{"1/1", "2/4", "*8*", 22, "Wild 2/4 used as a 6 + 1+1 makes 8"},
+                      HandCase{"2/5", "1/2", "*3*", 27, "Wild 1/2 used as a 6 + 2+5 makes 13->3"},
+                      HandCase{"2/4", "5/6", "*7*", 23, "Wild 2/4 used as a 6 + 5+6 makes 17->7"},
+                      HandCase{"2/4", "3/3", "*9*", 21, "Wild 2/4 used as a 3 + 3+3 makes 9"},
+                      HandCase{"4/6", "1/2", "*6*", 24, "Wild 1/2 used as a 6 + 4+6 makes 16->6"},
+                      HandCase{"5/5", "2/4", "*6*", 24, "Wild 2/4 used as a 6 + 5+5 makes 16->6"},
+                      HandCase{"1/3", "2/4", "*7*", 23, "Wild 2/4 used as a 3 + 1+3 makes 7"}));
 
 // One hand of each way a named hand is written, in both orders.
 INSTANTIATE_TEST_SUITE_P(
     NamedHands, RankHandTest,
-    ::testing::Values(
-        HandCase{"6/6", "6/6", "Teen 2", 2, "Double 6/6 makes Teen 2"},
-        HandCase{"1/5", "1/5", "Look 12", 12, "Double 1/5 makes Look 12"},
-        HandCase{"4/5", "3/6", "Gow 13", 13, "Unmatched 4/5 and 3/6 makes Gow 13"},
-        HandCase{"3/6", "4/5", "Gow 13", 13, "Unmatched 3/6 and 4/5 makes Gow 13"},
-        HandCase{"2/3", "1/4", "NG 16", 16, "Unmatched 2/3 and 1/4 makes NG 16"},
-        HandCase{"3/6", "6/6", "Wong 17", 17, "6/6 and 3/6 makes Wong 17"},
-        HandCase{"1/1", "4/5", "Wong 18", 18, "1/1 and 4/5 makes Wong 18"},
-        HandCase{"2/6", "6/6", "Gong 19", 19, "6/6 and 2/6 makes Gong 19"},
-        HandCase{"1/1", "3/5", "Gong 20", 20, "1/1 and 3/5 makes Gong 20"}));
+    ::testing::Values(HandCase{"6/6", "6/6", "Teen 2", 2, "Double 6/6 makes Teen 2"},
+                      HandCase{"1/5", "1/5", "Look 12", 12, "Double 1/5 makes Look 12"},
+                      HandCase{"4/5", "3/6", "Gow 13", 13, "Unmatched 4/5 and 3/6 makes Gow 13"},
+                      HandCase{"3/6", "4/5", "Gow 13", 13, "Unmatched 3/6 and 4/5 makes Gow 13"},
+                      HandCase{"2/3", "1/4", "NG 16", 16, "Unmatched 2/3 and 1/4 makes NG 16"},
+                      HandCase{"3/6", "6/6", "Wong 17", 17, "6/6 and 3/6 makes Wong 17"},
+                      HandCase{"1/1", "4/5", "Wong 18", 18, "1/1 and 4/5 makes Wong 18"},
+                      HandCase{"2/6", "6/6", "Gong 19", 19, "6/6 and 2/6 makes Gong 19"},
+                      HandCase{"1/1", "3/5", "Gong 20", 20, "1/1 and 3/5 makes Gong 20"}));
 
 // Hands that look close to a named one but are plain points.
 INSTANTIATE_TEST_SUITE_P(
     PointHands, RankHandTest,
-    ::testing::Values(
-        HandCase{"4/5", "4/5", "8", 22, "4+5 + 4+5 makes 18->8"},
-        HandCase{"6/6", "5/6", "3", 27, "6+6 + 5+6 makes 23->3"},
-        HandCase{"4/4", "4/5", "7", 23, "4+4 + 4+5 makes 17->7"},
-        HandCase{"1/4", "1/5", "1", 29, "1+4 + 1+5 makes 11->1"},
-        HandCase{"2/2", "1/5", "0", 30, "2+2 + 1+5 makes 10->0"},
-        HandCase{"3/4", "1/1", "9", 21, "3+4 + 1+1 makes 9"},
-        HandCase{"2/4", "1/4", "*8*", 22, "Wild 2/4 used as a 3 + 1+4 makes 8"},
-        HandCase{"2/3", "1/2", "*8*", 22, "Wild 1/2 used as a 3 + 2+3 makes 8"},
-        HandCase{"1/2", "1/5", "*9*", 21, "Wild 1/2 used as a 3 + 1+5 makes 9"}));
+    ::testing::Values(HandCase{"4/5", "4/5", "8", 22, "4+5 + 4+5 makes 18->8"},
+                      HandCase{"6/6", "5/6", "3", 27, "6+6 + 5+6 makes 23->3"},
+                      HandCase{"4/4", "4/5", "7", 23, "4+4 + 4+5 makes 17->7"},
+                      HandCase{"1/4", "1/5", "1", 29, "1+4 + 1+5 makes 11->1"},
+                      HandCase{"2/2", "1/5", "0", 30, "2+2 + 1+5 makes 10->0"},
+                      HandCase{"3/4", "1/1", "9", 21, "3+4 + 1+1 makes 9"},
+                      HandCase{"2/4", "1/4", "*8*", 22, "Wild 2/4 used as a 3 + 1+4 makes 8"},
+                      HandCase{"2/3", "1/2", "*8*", 22, "Wild 1/2 used as a 3 + 2+3 makes 8"},
+                      HandCase{"1/2", "1/5", "*9*", 21, "Wild 1/2 used as a 3 + 1+5 makes 9"}));
 
 TEST(RankHandTest, EveryHandOfTwoTilesRanksBetweenOneAndThirty)
 {
@@ -218,7 +220,9 @@ void PrintTo(const ArrangementStep &s, std::ostream *os)
     *os << "arrangement " << s.before << ": " << s.tiles;
 }
 
-class NextArrangementTest : public ::testing::TestWithParam<ArrangementStep> {};
+class NextArrangementTest : public ::testing::TestWithParam<ArrangementStep>
+{
+};
 
 TEST_P(NextArrangementTest, MovesTheTilesToTheNextPairing)
 {
@@ -231,14 +235,13 @@ TEST_P(NextArrangementTest, MovesTheTilesToTheNextPairing)
 
 // Tiles with different low and high halves, so that exchanging one half
 // array without the other would show.
-INSTANTIATE_TEST_SUITE_P(
-    Steps, NextArrangementTest,
-    ::testing::Values(ArrangementStep{0, "1/1 2/3 3/4 4/6", 1, "1/1 3/4 2/3 4/6"},
-                      ArrangementStep{1, "1/1 3/4 2/3 4/6", 2, "1/1 4/6 2/3 3/4"},
-                      ArrangementStep{2, "1/1 4/6 2/3 3/4", 0, "1/1 2/3 3/4 4/6"},
-                      // a value that is no pairing starts the cycle over
-                      ArrangementStep{7, "1/1 2/3 3/4 4/6", 1, "1/1 3/4 2/3 4/6"},
-                      ArrangementStep{-1, "1/1 2/3 3/4 4/6", 1, "1/1 3/4 2/3 4/6"}));
+INSTANTIATE_TEST_SUITE_P(Steps, NextArrangementTest,
+                         ::testing::Values(ArrangementStep{0, "1/1 2/3 3/4 4/6", 1, "1/1 3/4 2/3 4/6"},
+                                           ArrangementStep{1, "1/1 3/4 2/3 4/6", 2, "1/1 4/6 2/3 3/4"},
+                                           ArrangementStep{2, "1/1 4/6 2/3 3/4", 0, "1/1 2/3 3/4 4/6"},
+                                           // a value that is no pairing starts the cycle over
+                                           ArrangementStep{7, "1/1 2/3 3/4 4/6", 1, "1/1 3/4 2/3 4/6"},
+                                           ArrangementStep{-1, "1/1 2/3 3/4 4/6", 1, "1/1 3/4 2/3 4/6"}));
 
 TEST(NextArrangementTest, VisitsTheThreePairingsAndReturnsToTheDealtOrder)
 {

@@ -18,12 +18,10 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-const std::array<std::string, 13> kNumberNames = {"Zero", "One",   "Two",  "Three", "Four",
-                                                  "Five", "Six",   "Seven", "Eight", "Nine",
-                                                  "Ten",  "Eleven", "Twelve"};
-const std::array<std::string, 14> kRankNames = {"Ace",   "Two",  "Three", "Four", "Five",
-                                                "Six",   "Seven", "Eight", "Nine", "Ten",
-                                                "Jack",  "Queen", "King",  "Joker"};
+const std::array<std::string, 13> kNumberNames = {"Zero",  "One",   "Two",  "Three", "Four",   "Five",  "Six",
+                                                  "Seven", "Eight", "Nine", "Ten",   "Eleven", "Twelve"};
+const std::array<std::string, 14> kRankNames = {"Ace",   "Two",  "Three", "Four", "Five",  "Six",  "Seven",
+                                                "Eight", "Nine", "Ten",   "Jack", "Queen", "King", "Joker"};
 const std::array<std::string, 4> kSuitNames = {"Spades", "Clubs", "Hearts", "Diamonds"};
 
 struct Counts {
@@ -38,8 +36,8 @@ Counts CountsNow()
 
 void PrintTo(const Counts &c, std::ostream *os)
 {
-    *os << "{decks " << c.decks << ", pieces " << c.pieces << ", dealt " << c.dealt
-        << ", remaining " << c.remaining << "}";
+    *os << "{decks " << c.decks << ", pieces " << c.pieces << ", dealt " << c.dealt << ", remaining "
+        << c.remaining << "}";
 }
 
 using ShoeBuilding = ShoeTest;
@@ -57,11 +55,10 @@ TEST_F(ShoeBuilding, ChineseSetHoldsTheThirtyTwoTilesInBuildingOrder)
 
     // Blank-less double-six, higher half first, then the second copies of
     // the eleven doubled tiles, lower half first.
-    const Pairs expected = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {3, 2},
-                            {4, 2}, {5, 2}, {6, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4},
-                            {5, 4}, {6, 4}, {5, 5}, {6, 5}, {6, 6},
-                            {1, 1}, {2, 2}, {1, 3}, {3, 3}, {4, 4}, {1, 5}, {5, 5}, {1, 6},
-                            {4, 6}, {5, 6}, {6, 6}};
+    const Pairs expected
+        = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2},
+           {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 4}, {6, 4}, {5, 5}, {6, 5}, {6, 6}, {1, 1},
+           {2, 2}, {1, 3}, {3, 3}, {4, 4}, {1, 5}, {5, 5}, {1, 6}, {4, 6}, {5, 6}, {6, 6}};
     const auto dealt = DealAll();
     Pairs values;
     for (const auto &d : dealt) {
@@ -75,9 +72,8 @@ TEST_F(ShoeBuilding, ChineseSetHoldsTheThirtyTwoTilesInBuildingOrder)
     std::map<std::pair<int, int>, int> tiles;
     for (auto [a, b] : values)
         ++tiles[{std::min(a, b), std::max(a, b)}];
-    const std::set<std::pair<int, int>> doubled = {{1, 1}, {2, 2}, {1, 3}, {3, 3},
-                                                   {4, 4}, {1, 5}, {5, 5}, {1, 6},
-                                                   {4, 6}, {5, 6}, {6, 6}};
+    const std::set<std::pair<int, int>> doubled
+        = {{1, 1}, {2, 2}, {1, 3}, {3, 3}, {4, 4}, {1, 5}, {5, 5}, {1, 6}, {4, 6}, {5, 6}, {6, 6}};
     EXPECT_EQ(tiles.size(), 21u);
     for (const auto &[tile, copies] : tiles)
         EXPECT_EQ(copies, doubled.count(tile) ? 2 : 1) << tile.first << "-" << tile.second;
@@ -112,13 +108,9 @@ TEST_F(ShoeBuilding, StandardPackRunsFromTheAceOfSpadesToTheJokers)
 TEST_F(ShoeBuilding, StandardDominoesRunFromDoubleBlankUpByLowHalf)
 {
     ASSERT_EQ(ZANT_AddStandardDominoesToShoe(6), ZANT_StatusOk);
-    const Pairs doubleSix = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0},
-                             {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1},
-                             {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2},
-                             {3, 3}, {4, 3}, {5, 3}, {6, 3},
-                             {4, 4}, {5, 4}, {6, 4},
-                             {5, 5}, {6, 5},
-                             {6, 6}};
+    const Pairs doubleSix = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}, {2, 1}, {3, 1},
+                             {4, 1}, {5, 1}, {6, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {3, 3}, {4, 3},
+                             {5, 3}, {6, 3}, {4, 4}, {5, 4}, {6, 4}, {5, 5}, {6, 5}, {6, 6}};
     const auto dealt = DealAll();
     Pairs values;
     for (const auto &d : dealt) {
@@ -135,12 +127,10 @@ TEST_F(ShoeBuilding, StandardDominoSetsHoldEveryPairOnceHigherHalfFirst)
         int highest;
         int pieces;
     };
-    for (const Case c : {Case{0, 1}, Case{1, 3}, Case{6, 28}, Case{9, 55}, Case{12, 91},
-                         Case{254, 32640}}) {
+    for (const Case c : {Case{0, 1}, Case{1, 3}, Case{6, 28}, Case{9, 55}, Case{12, 91}, Case{254, 32640}}) {
         SCOPED_TRACE(c.highest);
         ZANT_EmptyShoe();
-        ASSERT_EQ(ZANT_AddStandardDominoesToShoe(static_cast<std::int16_t>(c.highest)),
-                  ZANT_StatusOk);
+        ASSERT_EQ(ZANT_AddStandardDominoesToShoe(static_cast<std::int16_t>(c.highest)), ZANT_StatusOk);
         EXPECT_EQ(CountsNow(), (Counts{1, c.pieces, 0, c.pieces}));
         const auto values = DealAllValues();
         ASSERT_EQ(values.size(), static_cast<std::size_t>(c.pieces));
@@ -256,11 +246,9 @@ TEST_F(ShoeBuilding, SinglePieceChecksRunInOrder)
         {"stale handle on an empty shoe", Setup::EmptyShoe, Handle::Stale, ZANT_StatusNoPieces},
         {"zero handle", Setup::OneDeck, Handle::Zero, ZANT_StatusNullArgument},
         {"unknown handle", Setup::OneDeck, Handle::Unknown, ZANT_StatusBadArgument},
-        {"handle from before the shoe was emptied", Setup::OneDeck, Handle::Stale,
-         ZANT_StatusBadArgument},
+        {"handle from before the shoe was emptied", Setup::OneDeck, Handle::Stale, ZANT_StatusBadArgument},
         {"zero handle beside a full deck", Setup::FullDeck, Handle::Zero, ZANT_StatusNullArgument},
-        {"unknown handle beside a full deck", Setup::FullDeck, Handle::Unknown,
-         ZANT_StatusBadArgument},
+        {"unknown handle beside a full deck", Setup::FullDeck, Handle::Unknown, ZANT_StatusBadArgument},
         {"full deck", Setup::FullDeck, Handle::First, ZANT_StatusNoRoom},
         {"deck with room", Setup::OneDeck, Handle::First, ZANT_StatusOk},
     };
@@ -293,8 +281,8 @@ TEST_F(ShoeBuilding, SinglePieceChecksRunInOrder)
             const Counts before = CountsNow();
             EXPECT_EQ(offer(handle), c.status);
             const int added = c.status == ZANT_StatusOk ? 1 : 0;
-            EXPECT_EQ(CountsNow(), (Counts{before.decks, before.pieces + added, 0,
-                                           before.remaining + added}));
+            EXPECT_EQ(CountsNow(),
+                      (Counts{before.decks, before.pieces + added, 0, before.remaining + added}));
         }
     }
 }
@@ -323,22 +311,19 @@ TEST_F(ShoeBuilding, CardsTakeGivenNamesOrTheTablesDefaults)
         {"ace of spades", 1, nullptr, 1, nullptr, "Ace", "Spades"},
         {"king of diamonds", 13, nullptr, 4, nullptr, "King", "Diamonds"},
         {"ten of clubs", 10, nullptr, 2, nullptr, "Ten", "Clubs"},
-        {"given name, default suit", 7, "Seven of a kind", 4, nullptr, "Seven of a kind",
-         "Diamonds"},
+        {"given name, default suit", 7, "Seven of a kind", 4, nullptr, "Seven of a kind", "Diamonds"},
         {"long names copied whole", 2, longName.c_str(), 1, longName.c_str(), longName.c_str(),
          longName.c_str()},
     };
     ASSERT_EQ(ZANT_AddDeck(0), ZANT_StatusOk);
     const ZANT_DeckHandle deck = ZANT_GetDeckHandle(0);
     for (const auto &c : cases)
-        ASSERT_EQ(ZANT_AddCard(deck, c.rank, c.rankName, c.suit, c.suitName), ZANT_StatusOk)
-            << c.what;
+        ASSERT_EQ(ZANT_AddCard(deck, c.rank, c.rankName, c.suit, c.suitName), ZANT_StatusOk) << c.what;
     const auto dealt = DealAll();
     ASSERT_EQ(dealt.size(), std::size(cases));
     for (std::size_t i = 0; i < dealt.size(); ++i) {
         const auto &c = cases[i];
-        EXPECT_EQ(dealt[i], (Dealt{c.rank, c.expectedRankName, c.suit, c.expectedSuitName}))
-            << c.what;
+        EXPECT_EQ(dealt[i], (Dealt{c.rank, c.expectedRankName, c.suit, c.expectedSuitName})) << c.what;
     }
 }
 
@@ -449,9 +434,9 @@ TEST_F(ShoeBuilding, NothingTakesTheShoePastItsCountLimit)
 {
     struct Case {
         const char *what;
-        std::function<void()> fill;           // leaves the shoe with `filled` pieces
+        std::function<void()> fill; // leaves the shoe with `filled` pieces
         int filled;
-        std::function<std::int16_t()> more;   // then refused
+        std::function<std::int16_t()> more; // then refused
     };
     const auto packs = [](int n) {
         return [n] {
@@ -470,11 +455,10 @@ TEST_F(ShoeBuilding, NothingTakesTheShoePastItsCountLimit)
         {"630 packs, then a Chinese set", packs(630), 32760, [] { return ZANT_AddChineseDominoesToShoe(); }},
         {"630 packs (7 places left), then the 10 double-three dominoes", packs(630), 32760,
          [] { return ZANT_AddStandardDominoesToShoe(3); }},
-        {"two full domino sets", [] { ASSERT_EQ(ZANT_AddStandardDominoesToShoe(254), ZANT_StatusOk); },
-         32640, [] { return ZANT_AddStandardDominoesToShoe(254); }},
-        {"a full shoe, then a card",
-         [] { ASSERT_EQ(ZANT_AddStandardDeckToShoe(32715), ZANT_StatusOk); }, 32767,
-         addToLast([](ZANT_DeckHandle d) { return ZANT_AddCard(d, 1, "A", 1, "S"); })},
+        {"two full domino sets", [] { ASSERT_EQ(ZANT_AddStandardDominoesToShoe(254), ZANT_StatusOk); }, 32640,
+         [] { return ZANT_AddStandardDominoesToShoe(254); }},
+        {"a full shoe, then a card", [] { ASSERT_EQ(ZANT_AddStandardDeckToShoe(32715), ZANT_StatusOk); },
+         32767, addToLast([](ZANT_DeckHandle d) { return ZANT_AddCard(d, 1, "A", 1, "S"); })},
         {"a full shoe and an empty deck, then a domino",
          [] {
              ASSERT_EQ(ZANT_AddStandardDeckToShoe(32715), ZANT_StatusOk);

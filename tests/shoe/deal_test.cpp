@@ -21,7 +21,8 @@ constexpr char kGuard = 0x5A;
 constexpr std::int16_t kUntouched = 777;
 
 // A buffer with guard bytes on both sides of the part handed to the library.
-class GuardedBuffer {
+class GuardedBuffer
+{
 public:
     static constexpr std::size_t kMargin = 16;
     static constexpr std::size_t kRoom = 64;
@@ -101,8 +102,7 @@ TEST_F(Dealing, CardDealSkipsEachNullOutput)
 
     for (int mask = 0; mask < 16; ++mask) {
         SCOPED_TRACE(mask);
-        const bool giveRank = mask & 1, giveRankName = mask & 2, giveSuit = mask & 4,
-                   giveSuitName = mask & 8;
+        const bool giveRank = mask & 1, giveRankName = mask & 2, giveSuit = mask & 4, giveSuitName = mask & 8;
         std::int16_t rank = kUntouched, suit = kUntouched;
         GuardedBuffer rankName, suitName;
         ASSERT_EQ(ZANT_DealACard(giveRank ? &rank : nullptr, giveRankName ? rankName.data() : nullptr,
@@ -144,8 +144,8 @@ TEST_F(Dealing, BoundedCardDealNeverWritesPastTheGivenSize)
         std::size_t written;
     };
     const Case cases[] = {
-        {0, "", 0}, {1, "", 1}, {2, "D", 2}, {4, "Dia", 4}, {8, "Diamond", 8},
-        {9, "Diamonds", 9}, {10, "Diamonds", 9}, {GuardedBuffer::kRoom, "Diamonds", 9},
+        {0, "", 0},        {1, "", 1},         {2, "D", 2},         {4, "Dia", 4},
+        {8, "Diamond", 8}, {9, "Diamonds", 9}, {10, "Diamonds", 9}, {GuardedBuffer::kRoom, "Diamonds", 9},
     };
     ASSERT_EQ(ZANT_AddDeck(0), ZANT_StatusOk);
     const ZANT_DeckHandle deck = ZANT_GetDeckHandle(0);
@@ -211,8 +211,7 @@ TEST_F(Dealing, FailedDealsStoreNothingButEmptyNames)
         EXPECT_EQ(second, kUntouched);
 
         GuardedBuffer rankName, suitName;
-        EXPECT_EQ(ZANT_DealACard(&first, rankName.data(), &second, suitName.data()),
-                  ZANT_StatusNoPieces);
+        EXPECT_EQ(ZANT_DealACard(&first, rankName.data(), &second, suitName.data()), ZANT_StatusNoPieces);
         EXPECT_EQ(first, kUntouched);
         EXPECT_EQ(second, kUntouched);
         EXPECT_EQ(rankName.WrittenLength(), 1u);
@@ -387,8 +386,8 @@ TEST_F(Dealing, OneDeckDealsWithoutReadingTheClockOrDrawing)
     GuardedBuffer name;
     ASSERT_EQ(ZANT_DealACard(nullptr, name.data(), nullptr, nullptr), ZANT_StatusOk);
     ASSERT_EQ(ZANT_DealACardN(nullptr, name.data(), 9, nullptr, nullptr, 0), ZANT_StatusOk);
-    EXPECT_EQ(script.calls, (std::vector<Call>{Call::Time, Call::Seed, Call::Time, Call::Seed,
-                                               Call::Time, Call::Seed}));
+    EXPECT_EQ(script.calls,
+              (std::vector<Call>{Call::Time, Call::Seed, Call::Time, Call::Seed, Call::Time, Call::Seed}));
     EXPECT_EQ(script.seeds, (std::vector<unsigned>{1700000000u, 1700000000u, 1700000000u}));
     ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
     EXPECT_EQ(DealAllValues(), undealt);

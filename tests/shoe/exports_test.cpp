@@ -57,8 +57,7 @@ struct Symbol {
 
 std::vector<Symbol> DefinedDynamicSymbols()
 {
-    std::istringstream listing(
-        RunCommand(std::string("nm -D --defined-only ") + ZANT_LIBRARY_FILE));
+    std::istringstream listing(RunCommand(std::string("nm -D --defined-only ") + ZANT_LIBRARY_FILE));
     std::vector<Symbol> symbols;
     std::string line;
     while (std::getline(listing, line)) {
@@ -74,9 +73,9 @@ std::vector<Symbol> DefinedDynamicSymbols()
 TEST(LibraryExports, HeaderDeclaresEveryShoeFunction)
 {
     const auto declared = DeclaredFunctions();
-    for (const char *name : {"ZANT_AddStandardDeckToShoe", "ZANT_GetDeckHandle", "ZANT_EmptyShoe",
-                             "ZANT_DealACardN", "ZANT_DrawCardBacking",
-                             "ZANT_DrawChineseDominoAt", "ZANT_DrawCardBackingAt"})
+    for (const char *name :
+         {"ZANT_AddStandardDeckToShoe", "ZANT_GetDeckHandle", "ZANT_EmptyShoe", "ZANT_DealACardN",
+          "ZANT_DrawCardBacking", "ZANT_DrawChineseDominoAt", "ZANT_DrawCardBackingAt"})
         EXPECT_TRUE(declared.count(name)) << name << " not found: the header reader is off";
 }
 
@@ -107,13 +106,14 @@ TEST(LibraryExports, SonameIsMajorVersionTwo)
     EXPECT_NE(dynamic.find("Library soname: [libzantcard.so.2]"), std::string::npos) << dynamic;
     const std::string file = ZANT_LIBRARY_FILE;
     const std::string version = std::to_string(ZANT_VERSION_MAJOR) + "." + std::to_string(ZANT_VERSION_MINOR)
-                                + "." + std::to_string(ZANT_VERSION_PATCH);
+        + "." + std::to_string(ZANT_VERSION_PATCH);
     EXPECT_EQ(version, "2.1.0");
     EXPECT_TRUE(file.ends_with("/libzantcard.so." + version)) << file;
 }
 
 // Loaded by name from the library path, as a game does.
-class LoadedByName : public ::testing::Test {
+class LoadedByName : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -129,8 +129,7 @@ protected:
             dlclose(handle_);
         }
     }
-    template <typename F>
-    void Bind(F &slot, const char *name)
+    template <typename F> void Bind(F &slot, const char *name)
     {
         slot = reinterpret_cast<F>(dlsym(handle_, name));
         ASSERT_NE(slot, nullptr) << name;

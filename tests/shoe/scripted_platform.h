@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-class ScriptedPlatform final : public zant::Platform {
+class ScriptedPlatform final : public zant::Platform
+{
 public:
     enum class Call { Tick, Seed, Time };
 
@@ -46,7 +47,8 @@ private:
 
 // Every test starts and ends with an empty shoe, the system's clock and the
 // operating system's randomness.
-class ShoeTest : public ::testing::Test {
+class ShoeTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -76,8 +78,7 @@ struct Dealt {
 
 inline void PrintTo(const Dealt &d, std::ostream *os)
 {
-    *os << "(" << d.first << " \"" << d.firstName << "\", " << d.second << " \"" << d.secondName
-        << "\")";
+    *os << "(" << d.first << " \"" << d.firstName << "\", " << d.second << " \"" << d.secondName << "\")";
 }
 
 // Deals everything left in the shoe through the bounded export.
@@ -87,8 +88,7 @@ inline std::vector<Dealt> DealAll()
     char firstName[64];
     char secondName[64];
     Dealt d;
-    while (ZANT_DealACardN(&d.first, firstName, sizeof firstName, &d.second, secondName,
-                           sizeof secondName)
+    while (ZANT_DealACardN(&d.first, firstName, sizeof firstName, &d.second, secondName, sizeof secondName)
            == ZANT_StatusOk) {
         d.firstName = firstName;
         d.secondName = secondName;

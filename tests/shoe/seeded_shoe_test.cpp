@@ -21,8 +21,8 @@ TEST(ShoeGenerator, MatchesThePublishedPcg32Sequence)
 {
     zant::Pcg32 generator;
     generator.Seed(42u, 54u);
-    const std::array<std::uint32_t, 6> published = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u,
-                                                    0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
+    const std::array<std::uint32_t, 6> published
+        = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
     for (std::uint32_t expected : published)
         EXPECT_EQ(generator(), expected);
 }
@@ -77,8 +77,8 @@ TEST_F(SeededShoe, OneSeedDealsTheSameWhateverCameBefore)
         return dealt;
     };
     const Pairs fresh = seedShuffleAndDealEight(12345);
-    seedShuffleAndDealEight(777);             // another round in between
-    for (int i = 0; i < 5; ++i)               // and a few unseeded deals
+    seedShuffleAndDealEight(777); // another round in between
+    for (int i = 0; i < 5; ++i)   // and a few unseeded deals
         ZANT_DealADomino(nullptr, nullptr);
     EXPECT_EQ(seedShuffleAndDealEight(12345), fresh);
 }
@@ -133,9 +133,8 @@ std::vector<int> ReferenceShuffle(std::vector<int> deck, zant::Pcg32 &draw)
 TEST_F(SeededShoe, OneSeedsShuffleAndDealsArePinned)
 {
     constexpr std::uint64_t kSeed = 2024;
-    const std::vector<int> pinnedChinese = {28, 10, 7,  22, 14, 18, 0,  24, 19, 29, 5,
-                                            13, 20, 23, 16, 11, 17, 27, 9,  15, 8,  3,
-                                            21, 4,  26, 30, 6,  25, 31, 12, 1,  2};
+    const std::vector<int> pinnedChinese = {28, 10, 7, 22, 14, 18, 0,  24, 19, 29, 5, 13, 20, 23, 16, 11,
+                                            17, 27, 9, 15, 8,  3,  21, 4,  26, 30, 6, 25, 31, 12, 1,  2};
     const std::vector<int> pinnedFive = {3, 0, 1, 2, 4};
     const std::vector<int> pinnedDecks = {0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0,
                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};

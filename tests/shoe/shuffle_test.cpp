@@ -69,8 +69,8 @@ TEST(RiffleAndCutPass, FollowsTheDrawsPacketByPacket)
 // The cut's remainder without a division must equal the remainder.
 TEST(RiffleAndCutPass, CutRemainderEqualsTheRemainder)
 {
-    std::vector<std::uint32_t> values = {0, 1, 2, 3, 31, 32, 33, 65535, 0x7fffffffu, 0x80000000u,
-                                         0xfffffffeu, 0xffffffffu};
+    std::vector<std::uint32_t> values
+        = {0, 1, 2, 3, 31, 32, 33, 65535, 0x7fffffffu, 0x80000000u, 0xfffffffeu, 0xffffffffu};
     std::uint32_t x = 12345;
     for (int i = 0; i < 2000; ++i) {
         x = x * 1664525u + 1013904223u; // any spread of values will do
@@ -112,8 +112,7 @@ std::vector<int> Firsts(const Pairs &pairs)
 }
 
 // Runs a whole shuffle over `deck` with `draws` repeated from their start.
-template <typename T>
-T WholeShuffle(T deck, const std::vector<int> &draws, std::size_t *used)
+template <typename T> T WholeShuffle(T deck, const std::vector<int> &draws, std::size_t *used)
 {
     T scratch(deck.size() + zant::kScratchSpare, {});
     std::size_t next = 0;
@@ -193,8 +192,8 @@ TEST_F(DeckShuffle, EveryPieceComesBackInANewOrder)
         SCOPED_TRACE(highest);
         ZANT_EmptyShoe();
         const std::int16_t added = highest < 0
-                                       ? ZANT_AddChineseDominoesToShoe()
-                                       : ZANT_AddStandardDominoesToShoe(static_cast<std::int16_t>(highest));
+            ? ZANT_AddChineseDominoesToShoe()
+            : ZANT_AddStandardDominoesToShoe(static_cast<std::int16_t>(highest));
         ASSERT_EQ(added, ZANT_StatusOk);
         const int pieces = ZANT_TotalCards();
         for (int i = 0; i < 8; ++i)

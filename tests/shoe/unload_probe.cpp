@@ -27,8 +27,7 @@ struct Library {
     void (*emptyShoe)() = nullptr;
 };
 
-template <typename F>
-bool Bind(void *handle, const char *name, F &slot)
+template <typename F> bool Bind(void *handle, const char *name, F &slot)
 {
     slot = reinterpret_cast<F>(dlsym(handle, name));
     if (!slot)
@@ -44,17 +43,15 @@ bool Open(const char *path, Library &lib)
         return false;
     }
     return Bind(lib.handle, "ZANT_AddChineseDominoesToShoe", lib.addChinese)
-           && Bind(lib.handle, "ZANT_AddStandardDeckToShoe", lib.addPack)
-           && Bind(lib.handle, "ZANT_AddStandardDominoesToShoe", lib.addDominoes)
-           && Bind(lib.handle, "ZANT_AddDeck", lib.addDeck)
-           && Bind(lib.handle, "ZANT_GetDeckHandle", lib.deckHandle)
-           && Bind(lib.handle, "ZANT_AddCard", lib.addCard)
-           && Bind(lib.handle, "ZANT_AddDomino", lib.addDomino)
-           && Bind(lib.handle, "ZANT_TotalDecks", lib.totalDecks)
-           && Bind(lib.handle, "ZANT_TotalCards", lib.totalCards)
-           && Bind(lib.handle, "ZANT_Shuffle", lib.shuffle)
-           && Bind(lib.handle, "ZANT_DealACard", lib.dealACard)
-           && Bind(lib.handle, "ZANT_EmptyShoe", lib.emptyShoe);
+        && Bind(lib.handle, "ZANT_AddStandardDeckToShoe", lib.addPack)
+        && Bind(lib.handle, "ZANT_AddStandardDominoesToShoe", lib.addDominoes)
+        && Bind(lib.handle, "ZANT_AddDeck", lib.addDeck)
+        && Bind(lib.handle, "ZANT_GetDeckHandle", lib.deckHandle)
+        && Bind(lib.handle, "ZANT_AddCard", lib.addCard) && Bind(lib.handle, "ZANT_AddDomino", lib.addDomino)
+        && Bind(lib.handle, "ZANT_TotalDecks", lib.totalDecks)
+        && Bind(lib.handle, "ZANT_TotalCards", lib.totalCards)
+        && Bind(lib.handle, "ZANT_Shuffle", lib.shuffle) && Bind(lib.handle, "ZANT_DealACard", lib.dealACard)
+        && Bind(lib.handle, "ZANT_EmptyShoe", lib.emptyShoe);
 }
 
 bool Check(bool ok, const char *what)
@@ -72,19 +69,19 @@ const std::string kLongSuit(64, 'S');
 bool FillAndDeal(Library &lib)
 {
     bool ok = Check(lib.addChinese() == ZANT_StatusOk, "Chinese set")
-              && Check(lib.addPack(2) == ZANT_StatusOk, "pack with jokers")
-              && Check(lib.addDominoes(12) == ZANT_StatusOk, "double-twelve set")
-              && Check(lib.addDeck(0) == ZANT_StatusOk, "empty deck");
+        && Check(lib.addPack(2) == ZANT_StatusOk, "pack with jokers")
+        && Check(lib.addDominoes(12) == ZANT_StatusOk, "double-twelve set")
+        && Check(lib.addDeck(0) == ZANT_StatusOk, "empty deck");
     if (!ok)
         return false;
     const ZANT_DeckHandle custom = lib.deckHandle(3);
     for (int i = 0; i < 20 && ok; ++i)
         ok = Check(lib.addCard(custom, 20, kLongRank.c_str(), 9, kLongSuit.c_str()) == ZANT_StatusOk,
                    "long-named card")
-             && Check(lib.addDomino(custom, 3, 4) == ZANT_StatusOk, "domino");
+            && Check(lib.addDomino(custom, 3, 4) == ZANT_StatusOk, "domino");
     ok = ok && Check(lib.totalDecks() == 4, "four decks")
-         && Check(lib.totalCards() == 32 + 54 + 91 + 40, "every piece counted")
-         && Check(lib.shuffle() == ZANT_StatusOk, "shuffle");
+        && Check(lib.totalCards() == 32 + 54 + 91 + 40, "every piece counted")
+        && Check(lib.shuffle() == ZANT_StatusOk, "shuffle");
     char rankName[80], suitName[80];
     for (int i = 0; i < 40 && ok; ++i)
         ok = Check(lib.dealACard(nullptr, rankName, nullptr, suitName) == ZANT_StatusOk, "deal");

@@ -81,7 +81,8 @@ inline std::vector<Tile> ChineseSetTiles()
 
 // A shoe that deals exactly what the test queued, in order, after any number
 // of shuffles. Dealing past the queue leaves the places alone and counts it.
-class ScriptedShoe : public PieceSource {
+class ScriptedShoe : public PieceSource
+{
 public:
     // Queues one deal: the shoe hands them out player, dealer, player, ...
     void queueDeal(const std::string &player, const std::string &dealer)
@@ -125,7 +126,7 @@ public:
     int setsAdded = 0;
     int shuffles = 0;
     int dealt = 0;
-    int overdealt = 0;  // deals asked for with nothing queued
+    int overdealt = 0; // deals asked for with nothing queued
     std::string calls; // A add a set, S shuffle, D deal one tile
 };
 
@@ -133,7 +134,8 @@ public:
 // seed() puts the set back in the order it was added and reseeds, and each
 // shuffle reorders the shoe as it stands, so that a shuffle without a seed
 // before it depends on everything shuffled before.
-class SeededShoe : public PieceSource {
+class SeededShoe : public PieceSource
+{
 public:
     void addChineseDominoes() override
     {
@@ -191,16 +193,11 @@ struct Said {
 
 // A player who answers the table's questions from a script; with the script
 // used up every answer is yes, which ends every loop of questions.
-class ScriptedDialogue : public Dialogue {
+class ScriptedDialogue : public Dialogue
+{
 public:
-    bool confirmWalletReset() override
-    {
-        return say(Intent::ConfirmWalletReset, words::kConfirmWalletReset);
-    }
-    bool askGamblingQuestion() override
-    {
-        return say(Intent::GamblingQuestion, words::kGamblingQuestion);
-    }
+    bool confirmWalletReset() override { return say(Intent::ConfirmWalletReset, words::kConfirmWalletReset); }
+    bool askGamblingQuestion() override { return say(Intent::GamblingQuestion, words::kGamblingQuestion); }
     void showHelpLine() override { say(Intent::HelpLine, words::kHelpLine); }
     void announceBrokeEnding() override { say(Intent::BrokeEnding, words::kBrokeEnding); }
 

@@ -20,15 +20,13 @@ namespace paigow {
 
 inline void PrintTo(const Tally &tally, std::ostream *os)
 {
-    *os << "{" << tally.wins << " wins, " << tally.pushes << " pushes, " << tally.losses
-        << " losses}";
+    *os << "{" << tally.wins << " wins, " << tally.pushes << " pushes, " << tally.losses << " losses}";
 }
 
 inline void PrintTo(const DealerPlay &play, std::ostream *os)
 {
     const char *words[] = {"concedes", "pushes", "wins"};
-    *os << "dealer " << words[static_cast<int>(play.result)] << " with pairing "
-        << play.arrangement;
+    *os << "dealer " << words[static_cast<int>(play.result)] << " with pairing " << play.arrangement;
 }
 
 } // namespace paigow
@@ -43,7 +41,10 @@ inline int TileRankOf(Tile t)
     return 18;
 }
 
-inline bool IsWild(Tile t) { return t == Tile(1, 2) || t == Tile(2, 4); }
+inline bool IsWild(Tile t)
+{
+    return t == Tile(1, 2) || t == Tile(2, 4);
+}
 
 // Hand rank: a named hand's number, else 30 minus the points, where a Gee
 // Joon tile beside another tile counts 3 or 6, whichever scores more.
@@ -60,7 +61,10 @@ inline int RankOf(Tile a, Tile b)
     return 30 - points;
 }
 
-inline int BestTileOf(Tile a, Tile b) { return std::min(TileRankOf(a), TileRankOf(b)); }
+inline int BestTileOf(Tile a, Tile b)
+{
+    return std::min(TileRankOf(a), TileRankOf(b));
+}
 
 struct RefHand {
     Tile a, b;
@@ -171,16 +175,15 @@ void ForEachDealerDeal(const std::vector<Tile> &pool, DealerOrders orders, Visit
                     }
                     std::array<int, kTilesPerSide> index{0, 1, 2, 3};
                     do {
-                        visit(SideTiles{hand[index[0]], hand[index[1]], hand[index[2]],
-                                        hand[index[3]]});
+                        visit(SideTiles{hand[index[0]], hand[index[1]], hand[index[2]], hand[index[3]]});
                     } while (std::next_permutation(index.begin(), index.end()));
                 }
 }
 
 // The results of each of the player's three pairings against every dealer
 // hand of the pool.
-inline std::array<Tally, kArrangements>
-BruteForcePairings(const SideTiles &dealt, const std::vector<Tile> &pool, DealerOrders orders)
+inline std::array<Tally, kArrangements> BruteForcePairings(const SideTiles &dealt,
+                                                           const std::vector<Tile> &pool, DealerOrders orders)
 {
     std::array<Split, kArrangements> player{};
     for (int k = 0; k < kArrangements; ++k)

@@ -20,8 +20,8 @@ namespace {
 
 // The design fills a rounded panel inside a white margin.
 constexpr int kPanelLeft = 5, kPanelTop = 5;
-constexpr int kPanelWidth = kCardWidth - 2 * kPanelLeft;   // 61
-constexpr int kPanelHeight = kCardHeight - 2 * kPanelTop;  // 86
+constexpr int kPanelWidth = kCardWidth - 2 * kPanelLeft;  // 61
+constexpr int kPanelHeight = kCardHeight - 2 * kPanelTop; // 86
 constexpr double kPanelRadius = 3.0;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -61,7 +61,10 @@ Rgb ramp(const std::vector<std::pair<double, Rgb>> &stops, double t)
     return stops.back().second;
 }
 
-QColor qc(Rgb c) { return QColor(int(std::lround(c.r)), int(std::lround(c.g)), int(std::lround(c.b))); }
+QColor qc(Rgb c)
+{
+    return QColor(int(std::lround(c.r)), int(std::lround(c.g)), int(std::lround(c.b)));
+}
 
 // Puts the panel onto a white card, rounding its corners.
 Image cardWithPanel(const Image &panel)
@@ -174,33 +177,37 @@ Image logoBack()
     const double advance = textAdvance(font, name);
     const QPainterPath letters = textPath(font, name, QPointF((kPanelWidth - advance) / 2.0, 50.0));
     const QColor deep(0, 84, 36);
-    lay(panel, paintLayer(kPanelWidth, kPanelHeight, [&](QPainter &p) {
-        // A drop shadow, then white letters outlined in deep green.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 60, 20, 90));
-        p.drawPath(letters.translated(0.9, 0.9));
-        p.setBrush(QColor(255, 255, 255));
-        p.setPen(QPen(deep, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(letters);
-        // A rule above and below the name, each carrying the four suits.
-        const double cx = kPanelWidth / 2.0;
-        for (const auto &[y, colour] : {std::pair{27.0, QColor(255, 255, 255)}, std::pair{61.0, deep}}) {
-            p.setPen(QPen(colour, 0.8));
-            p.drawLine(QPointF(8, y), QPointF(cx - 15, y));
-            p.drawLine(QPointF(cx + 15, y), QPointF(kPanelWidth - 8, y));
-            p.setPen(Qt::NoPen);
-            p.setBrush(colour);
-            int i = 0;
-            for (Suit s : {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds})
-                p.drawPath(suitPath(s, QRectF(cx - 12.5 + 7.0 * i++, y - 3, 5, 6)));
-        }
-        // Inner frame lines.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
-        p.drawRoundedRect(QRectF(3.5, 3.5, kPanelWidth - 7, kPanelHeight - 7), 2, 2);
-        p.setPen(QPen(QColor(0, 84, 36, 150), 0.8));
-        p.drawRoundedRect(QRectF(5.5, 5.5, kPanelWidth - 11, kPanelHeight - 11), 1.5, 1.5);
-    }), 0, 0);
+    lay(panel,
+        paintLayer(kPanelWidth, kPanelHeight,
+                   [&](QPainter &p) {
+                       // A drop shadow, then white letters outlined in deep green.
+                       p.setPen(Qt::NoPen);
+                       p.setBrush(QColor(0, 60, 20, 90));
+                       p.drawPath(letters.translated(0.9, 0.9));
+                       p.setBrush(QColor(255, 255, 255));
+                       p.setPen(QPen(deep, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                       p.drawPath(letters);
+                       // A rule above and below the name, each carrying the four suits.
+                       const double cx = kPanelWidth / 2.0;
+                       for (const auto &[y, colour] :
+                            {std::pair{27.0, QColor(255, 255, 255)}, std::pair{61.0, deep}}) {
+                           p.setPen(QPen(colour, 0.8));
+                           p.drawLine(QPointF(8, y), QPointF(cx - 15, y));
+                           p.drawLine(QPointF(cx + 15, y), QPointF(kPanelWidth - 8, y));
+                           p.setPen(Qt::NoPen);
+                           p.setBrush(colour);
+                           int i = 0;
+                           for (Suit s : {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds})
+                               p.drawPath(suitPath(s, QRectF(cx - 12.5 + 7.0 * i++, y - 3, 5, 6)));
+                       }
+                       // Inner frame lines.
+                       p.setBrush(Qt::NoBrush);
+                       p.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
+                       p.drawRoundedRect(QRectF(3.5, 3.5, kPanelWidth - 7, kPanelHeight - 7), 2, 2);
+                       p.setPen(QPen(QColor(0, 84, 36, 150), 0.8));
+                       p.drawRoundedRect(QRectF(5.5, 5.5, kPanelWidth - 11, kPanelHeight - 11), 1.5, 1.5);
+                   }),
+        0, 0);
     return panel;
 }
 
@@ -249,9 +256,11 @@ Image duskLightningBack()
     std::vector<Bolt> bolts;
     growBolt(bolts, QPointF(20, -2), QPointF(40, 70), 0.9, 4, rng);
     growBolt(bolts, QPointF(52, 10), QPointF(58, 48), 0.6, 2, rng);
-    const std::vector<std::pair<double, Rgb>> sky = {
-        {0.0, rgb(34, 6, 22)}, {0.35, rgb(92, 18, 40)}, {0.65, rgb(168, 46, 56)},
-        {0.85, rgb(224, 104, 76)}, {1.0, rgb(246, 168, 110)}};
+    const std::vector<std::pair<double, Rgb>> sky = {{0.0, rgb(34, 6, 22)},
+                                                     {0.35, rgb(92, 18, 40)},
+                                                     {0.65, rgb(168, 46, 56)},
+                                                     {0.85, rgb(224, 104, 76)},
+                                                     {1.0, rgb(246, 168, 110)}};
     Image panel = shadePanel([&](double x, double y) {
         const double clouds = fractalNoise(x / 14.0, y / 9.0, 303, 5);
         const double horizon = y / kPanelHeight;
@@ -266,9 +275,10 @@ Image duskLightningBack()
             c = mix(rgb(26, 6, 14), c, float(std::clamp((ridge + 1 - y), 0.0, 1.0) * 0.3));
         return c;
     });
-    lay(panel, paintLayer(kPanelWidth, kPanelHeight, [&](QPainter &p) {
-        paintBolts(p, bolts, QColor(255, 196, 210), QColor(255, 250, 250));
-    }), 0, 0);
+    lay(panel,
+        paintLayer(kPanelWidth, kPanelHeight,
+                   [&](QPainter &p) { paintBolts(p, bolts, QColor(255, 196, 210), QColor(255, 250, 250)); }),
+        0, 0);
     return panel;
 }
 
@@ -281,31 +291,38 @@ Image strawBack()
         const double n = fractalNoise(x / 8.0, y / 8.0, 404, 3);
         return mix(rgb(96, 66, 24), rgb(150, 112, 46), float(n));
     });
-    lay(panel, paintLayer(kPanelWidth, kPanelHeight, [&](QPainter &p) {
-        const Rgb light = rgb(250, 226, 150), mid = rgb(224, 184, 92), dark = rgb(170, 124, 50);
-        for (int i = 0; i < 420; ++i) {
-            const QPointF start(rng.uniform(-10, kPanelWidth + 10), rng.uniform(-10, kPanelHeight + 10));
-            const double heading = rng.uniform(0, 2 * kPi);
-            const double length = rng.uniform(14, 46);
-            const double bend = rng.uniform(-1.4, 1.4);
-            QPainterPath fibre;
-            fibre.moveTo(start);
-            const QPointF c1 = start + QPointF(std::cos(heading), std::sin(heading)) * length * 0.4;
-            const double h2 = heading + bend;
-            const QPointF c2 = c1 + QPointF(std::cos(h2), std::sin(h2)) * length * 0.35;
-            const double h3 = h2 + bend * rng.uniform(0.3, 1.0);
-            const QPointF end = c2 + QPointF(std::cos(h3), std::sin(h3)) * length * 0.3;
-            fibre.cubicTo(c1, c2, end);
-            const double tone = rng.uniform();
-            const Rgb c = tone < 0.5 ? mix(dark, mid, float(tone * 2)) : mix(mid, light, float(tone * 2 - 1));
-            const double width = rng.uniform(0.45, 0.95);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(70, 46, 14, 120), width + 0.5, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(fibre.translated(0.35, 0.45));
-            p.setPen(QPen(qc(c), width, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(fibre);
-        }
-    }), 0, 0);
+    lay(panel,
+        paintLayer(kPanelWidth, kPanelHeight,
+                   [&](QPainter &p) {
+                       const Rgb light = rgb(250, 226, 150), mid = rgb(224, 184, 92),
+                                 dark = rgb(170, 124, 50);
+                       for (int i = 0; i < 420; ++i) {
+                           const QPointF start(rng.uniform(-10, kPanelWidth + 10),
+                                               rng.uniform(-10, kPanelHeight + 10));
+                           const double heading = rng.uniform(0, 2 * kPi);
+                           const double length = rng.uniform(14, 46);
+                           const double bend = rng.uniform(-1.4, 1.4);
+                           QPainterPath fibre;
+                           fibre.moveTo(start);
+                           const QPointF c1
+                               = start + QPointF(std::cos(heading), std::sin(heading)) * length * 0.4;
+                           const double h2 = heading + bend;
+                           const QPointF c2 = c1 + QPointF(std::cos(h2), std::sin(h2)) * length * 0.35;
+                           const double h3 = h2 + bend * rng.uniform(0.3, 1.0);
+                           const QPointF end = c2 + QPointF(std::cos(h3), std::sin(h3)) * length * 0.3;
+                           fibre.cubicTo(c1, c2, end);
+                           const double tone = rng.uniform();
+                           const Rgb c = tone < 0.5 ? mix(dark, mid, float(tone * 2))
+                                                    : mix(mid, light, float(tone * 2 - 1));
+                           const double width = rng.uniform(0.45, 0.95);
+                           p.setBrush(Qt::NoBrush);
+                           p.setPen(QPen(QColor(70, 46, 14, 120), width + 0.5, Qt::SolidLine, Qt::RoundCap));
+                           p.drawPath(fibre.translated(0.35, 0.45));
+                           p.setPen(QPen(qc(c), width, Qt::SolidLine, Qt::RoundCap));
+                           p.drawPath(fibre);
+                       }
+                   }),
+        0, 0);
     return panel;
 }
 
@@ -324,9 +341,10 @@ Image nightBoltBack()
         t += 0.75 * std::exp(-boltDistance(bolts, QPointF(x, y)) / 7.0) * (0.6 + clouds * 0.6);
         return ramp(sky, std::clamp(t, 0.0, 1.0));
     });
-    lay(panel, paintLayer(kPanelWidth, kPanelHeight, [&](QPainter &p) {
-        paintBolts(p, bolts, QColor(170, 196, 255), QColor(255, 255, 255));
-    }), 0, 0);
+    lay(panel,
+        paintLayer(kPanelWidth, kPanelHeight,
+                   [&](QPainter &p) { paintBolts(p, bolts, QColor(170, 196, 255), QColor(255, 255, 255)); }),
+        0, 0);
     return panel;
 }
 
@@ -337,8 +355,10 @@ Image forestBack()
     Random rng(0x5EED0006);
     constexpr double horizon = 40.0;
     // The river's centre line and half width, narrowing toward the horizon.
-    auto riverCentre = [](double y) { return 30.5 + 7.0 * std::sin((y - horizon) / 11.0) * (y - horizon) / 46.0; };
-    auto riverHalf = [](double y) { return 1.0 + 16.0 * std::pow((y - horizon) / (kPanelHeight - horizon), 1.6); };
+    auto riverCentre
+        = [](double y) { return 30.5 + 7.0 * std::sin((y - horizon) / 11.0) * (y - horizon) / 46.0; };
+    auto riverHalf
+        = [](double y) { return 1.0 + 16.0 * std::pow((y - horizon) / (kPanelHeight - horizon), 1.6); };
     Image panel = shadePanel([&](double x, double y) {
         if (y < horizon) {
             const double t = y / horizon;
@@ -355,7 +375,8 @@ Image forestBack()
         const double half = riverHalf(y);
         if (offset < half) {
             const double ripple = valueNoise(x / 5.0, y * 1.3, 626);
-            Rgb water = mix(rgb(70, 110, 150), rgb(170, 205, 228), float((y - horizon) / (kPanelHeight - horizon)));
+            Rgb water
+                = mix(rgb(70, 110, 150), rgb(170, 205, 228), float((y - horizon) / (kPanelHeight - horizon)));
             return mix(water, rgb(230, 240, 248), float(std::clamp((ripple - 0.62) * 2.5, 0.0, 0.7)));
         }
         const double grass = fractalNoise(x / 6.0, y / 3.0, 636, 3);
@@ -398,37 +419,41 @@ Image forestBack()
                             t.height * 0.06, t.height * 0.2));
         return path;
     };
-    lay(panel, paintLayer(kPanelWidth, kPanelHeight, [&](QPainter &p) {
-        p.setPen(Qt::NoPen);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        // Reflections in the river only.
-        QPainterPath water;
-        water.moveTo(riverCentre(horizon) - riverHalf(horizon), horizon);
-        for (double y = horizon; y <= kPanelHeight + 1; y += 1)
-            water.lineTo(riverCentre(y) - riverHalf(y), y);
-        for (double y = kPanelHeight + 1; y >= horizon; y -= 1)
-            water.lineTo(riverCentre(y) + riverHalf(y), y);
-        water.closeSubpath();
-        p.save();
-        p.setClipPath(water);
-        for (const Tree &t : trees) {
-            QColor c = qc(t.colour);
-            c.setAlpha(90);
-            p.setBrush(c);
-            p.drawPath(firPath(t, -1));
-        }
-        p.restore();
-        for (const Tree &t : trees) {
-            p.setBrush(qc(t.colour));
-            p.drawPath(firPath(t, 1));
-            // A lit edge on the left side.
-            p.setBrush(QColor(120, 170, 90, 70));
-            QPainterPath lit = firPath(t, 1);
-            QPainterPath leftHalf;
-            leftHalf.addRect(QRectF(t.x - t.height, t.base - t.height, t.height * 0.96, t.height));
-            p.drawPath(lit.intersected(leftHalf));
-        }
-    }), 0, 0);
+    lay(panel,
+        paintLayer(kPanelWidth, kPanelHeight,
+                   [&](QPainter &p) {
+                       p.setPen(Qt::NoPen);
+                       p.setRenderHint(QPainter::Antialiasing, true);
+                       // Reflections in the river only.
+                       QPainterPath water;
+                       water.moveTo(riverCentre(horizon) - riverHalf(horizon), horizon);
+                       for (double y = horizon; y <= kPanelHeight + 1; y += 1)
+                           water.lineTo(riverCentre(y) - riverHalf(y), y);
+                       for (double y = kPanelHeight + 1; y >= horizon; y -= 1)
+                           water.lineTo(riverCentre(y) + riverHalf(y), y);
+                       water.closeSubpath();
+                       p.save();
+                       p.setClipPath(water);
+                       for (const Tree &t : trees) {
+                           QColor c = qc(t.colour);
+                           c.setAlpha(90);
+                           p.setBrush(c);
+                           p.drawPath(firPath(t, -1));
+                       }
+                       p.restore();
+                       for (const Tree &t : trees) {
+                           p.setBrush(qc(t.colour));
+                           p.drawPath(firPath(t, 1));
+                           // A lit edge on the left side.
+                           p.setBrush(QColor(120, 170, 90, 70));
+                           QPainterPath lit = firPath(t, 1);
+                           QPainterPath leftHalf;
+                           leftHalf.addRect(
+                               QRectF(t.x - t.height, t.base - t.height, t.height * 0.96, t.height));
+                           p.drawPath(lit.intersected(leftHalf));
+                       }
+                   }),
+        0, 0);
     return panel;
 }
 
@@ -436,9 +461,11 @@ Image forestBack()
 
 Image swirlBack()
 {
-    const std::vector<std::pair<double, Rgb>> palette = {
-        {0.0, rgb(18, 20, 92)}, {0.3, rgb(40, 76, 196)}, {0.55, rgb(122, 64, 196)},
-        {0.8, rgb(196, 150, 240)}, {1.0, rgb(240, 232, 255)}};
+    const std::vector<std::pair<double, Rgb>> palette = {{0.0, rgb(18, 20, 92)},
+                                                         {0.3, rgb(40, 76, 196)},
+                                                         {0.55, rgb(122, 64, 196)},
+                                                         {0.8, rgb(196, 150, 240)},
+                                                         {1.0, rgb(240, 232, 255)}};
     const double cx = kPanelWidth / 2.0, cy = kPanelHeight / 2.0;
     return shadePanel([&](double x, double y) {
         const double dx = x - cx, dy = y - cy;

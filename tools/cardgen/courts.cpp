@@ -52,7 +52,10 @@ Palette paletteFor(Suit s)
     return {kRed, kBlue};
 }
 
-QPen line(double width = 0.55) { return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen line(double width = 0.55)
+{
+    return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void fillShape(QPainter &p, const QPainterPath &path, const QColor &fill, double outline = 0.55)
 {
@@ -98,8 +101,10 @@ void paintRobe(QPainter &p, const Palette &c)
     fillShape(p, robe, c.main);
 
     // Front panel: bands of the second colour and gold, edged in black.
-    QPainterPath panel = polygon({{kHeadX - 5.0, kShoulderY + 1.0}, {kHeadX + 5.0, kShoulderY + 1.0},
-                                  {kHeadX + 7.5, 60}, {kHeadX - 7.5, 60}});
+    QPainterPath panel = polygon({{kHeadX - 5.0, kShoulderY + 1.0},
+                                  {kHeadX + 5.0, kShoulderY + 1.0},
+                                  {kHeadX + 7.5, 60},
+                                  {kHeadX - 7.5, 60}});
     fillShape(p, panel, c.second);
     p.save();
     p.setClipPath(panel);
@@ -108,7 +113,8 @@ void paintRobe(QPainter &p, const Palette &c)
     p.drawRect(QRectF(kHeadX - 0.9, kShoulderY, 1.8, 30));
     for (int i = 0; i < 4; ++i) {
         const double y = kShoulderY + 3.5 + i * 4.0;
-        QPainterPath gem = polygon({{kHeadX, y - 1.6}, {kHeadX + 1.8, y}, {kHeadX, y + 1.6}, {kHeadX - 1.8, y}});
+        QPainterPath gem
+            = polygon({{kHeadX, y - 1.6}, {kHeadX + 1.8, y}, {kHeadX, y + 1.6}, {kHeadX - 1.8, y}});
         fillShape(p, gem, i % 2 ? kWhite : kRed, 0.35);
     }
     p.restore();
@@ -171,7 +177,8 @@ void paintArm(QPainter &p, const QColor &sleeve)
     arm.cubicTo(kHandX - 0.5, 39.0, kHandX - 1.0, 36.5, kHeadX + 5.5, 35.0);
     arm.closeSubpath();
     fillShape(p, arm, sleeve, 0.5);
-    QPainterPath cuff = polygon({{kHandX - 1.7, 41.3}, {kHandX + 2.3, 43.5}, {kHandX + 3.0, 42.2}, {kHandX - 0.9, 40.0}});
+    QPainterPath cuff
+        = polygon({{kHandX - 1.7, 41.3}, {kHandX + 2.3, 43.5}, {kHandX + 3.0, 42.2}, {kHandX - 0.9, 40.0}});
     fillShape(p, cuff, kGold, 0.4);
 }
 
@@ -221,22 +228,36 @@ void paintKing(QPainter &p, const Palette &c)
     tache.cubicTo(kHeadX + 3.4, kHeadY + 3.0, kHeadX + 1.8, kHeadY + 2.0, kHeadX, kHeadY + 2.5);
     fillShape(p, tache, hair.darker(120), 0.35);
     // Crown: five points with balls, over a jewelled band.
-    QPainterPath crown = polygon({{28.8, 18.4}, {28.6, 12.0}, {31.6, 15.2}, {33.0, 10.6}, {35.5, 14.2},
-                                  {38.0, 10.6}, {39.4, 15.2}, {42.4, 12.0}, {42.2, 18.4}});
+    QPainterPath crown = polygon({{28.8, 18.4},
+                                  {28.6, 12.0},
+                                  {31.6, 15.2},
+                                  {33.0, 10.6},
+                                  {35.5, 14.2},
+                                  {38.0, 10.6},
+                                  {39.4, 15.2},
+                                  {42.4, 12.0},
+                                  {42.2, 18.4}});
     fillShape(p, crown, kGold);
-    for (const QPointF &tip : {QPointF(28.6, 11.4), QPointF(33.0, 10.0), QPointF(38.0, 10.0), QPointF(42.4, 11.4)})
+    for (const QPointF &tip :
+         {QPointF(28.6, 11.4), QPointF(33.0, 10.0), QPointF(38.0, 10.0), QPointF(42.4, 11.4)})
         fillShape(p, ellipse(tip.x(), tip.y(), 0.85, 0.85), kGold, 0.35);
     fillShape(p, polygon({{28.6, 16.0}, {42.4, 16.0}, {42.2, 18.6}, {28.8, 18.6}}), kGoldDark, 0.45);
     fillShape(p, ellipse(kHeadX, 17.3, 1.1, 0.85), kRed, 0.3);
     fillShape(p, ellipse(31.6, 17.3, 0.75, 0.65), kBlue, 0.3);
     fillShape(p, ellipse(39.4, 17.3, 0.75, 0.65), kBlue, 0.3);
     // Sword raised in his hand.
-    fillShape(p, polygon({{kHandX + 0.9, 39.5}, {kHandX + 3.6, 15.0}, {kHandX + 4.6, 11.6},
-                          {kHandX + 5.1, 15.3}, {kHandX + 2.9, 39.7}}), kSteel, 0.45);
+    fillShape(p,
+              polygon({{kHandX + 0.9, 39.5},
+                       {kHandX + 3.6, 15.0},
+                       {kHandX + 4.6, 11.6},
+                       {kHandX + 5.1, 15.3},
+                       {kHandX + 2.9, 39.7}}),
+              kSteel, 0.45);
     p.setPen(QPen(kSteel.darker(130), 0.35));
     p.drawLine(QPointF(kHandX + 2.0, 38.5), QPointF(kHandX + 4.3, 16.0));
-    fillShape(p, polygon({{kHandX - 2.0, 38.6}, {kHandX + 5.8, 39.6}, {kHandX + 5.7, 40.9}, {kHandX - 2.1, 39.9}}),
-              kGold, 0.4);
+    fillShape(
+        p, polygon({{kHandX - 2.0, 38.6}, {kHandX + 5.8, 39.6}, {kHandX + 5.7, 40.9}, {kHandX - 2.1, 39.9}}),
+        kGold, 0.4);
     paintArm(p, c.main.darker(115));
     paintHand(p, kHandX + 1.2, 42.2);
 }
@@ -260,13 +281,15 @@ void paintQueen(QPainter &p, const Palette &c)
     for (int side : {-1, 1}) {
         QPainterPath strand;
         strand.moveTo(kHeadX + side * 6.2, kHeadY - 1.0);
-        strand.cubicTo(kHeadX + side * 7.6, kHeadY + 3.0, kHeadX + side * 6.0, kHeadY + 6.0, kHeadX + side * 7.8, kHeadY + 10.0);
+        strand.cubicTo(kHeadX + side * 7.6, kHeadY + 3.0, kHeadX + side * 6.0, kHeadY + 6.0,
+                       kHeadX + side * 7.8, kHeadY + 10.0);
         p.drawPath(strand);
     }
     // Neckline with a necklace.
     QPainterPath bodice;
     bodice.moveTo(kHeadX - 4.6, kShoulderY - 0.5);
-    bodice.cubicTo(kHeadX - 3.0, kShoulderY + 4.5, kHeadX + 3.0, kShoulderY + 4.5, kHeadX + 4.6, kShoulderY - 0.5);
+    bodice.cubicTo(kHeadX - 3.0, kShoulderY + 4.5, kHeadX + 3.0, kShoulderY + 4.5, kHeadX + 4.6,
+                   kShoulderY - 0.5);
     bodice.closeSubpath();
     fillShape(p, bodice, kSkin, 0.45);
     p.setPen(Qt::NoPen);
@@ -325,7 +348,8 @@ void paintJack(QPainter &p, const Palette &c)
 {
     const QColor hair(156, 96, 44);
     // Halberd held upright.
-    fillShape(p, polygon({{kHandX + 1.2, 44}, {kHandX + 3.8, 15.5}, {kHandX + 5.0, 15.6}, {kHandX + 2.5, 44}}),
+    fillShape(p,
+              polygon({{kHandX + 1.2, 44}, {kHandX + 3.8, 15.5}, {kHandX + 5.0, 15.6}, {kHandX + 2.5, 44}}),
               kWood, 0.4);
     QPainterPath blade;
     blade.moveTo(kHandX + 4.9, 15.0);
@@ -360,8 +384,10 @@ void paintJack(QPainter &p, const Palette &c)
     paintFace(p, false);
     QPainterPath fringe;
     fringe.moveTo(kHeadX - kFaceRx - 0.2, kHeadY - 0.6);
-    fringe.cubicTo(kHeadX - 5.0, kHeadY - 6.8, kHeadX + 5.0, kHeadY - 6.8, kHeadX + kFaceRx + 0.2, kHeadY - 0.6);
-    fringe.cubicTo(kHeadX + 2.5, kHeadY - 3.0, kHeadX - 2.5, kHeadY - 3.0, kHeadX - kFaceRx - 0.2, kHeadY - 0.6);
+    fringe.cubicTo(kHeadX - 5.0, kHeadY - 6.8, kHeadX + 5.0, kHeadY - 6.8, kHeadX + kFaceRx + 0.2,
+                   kHeadY - 0.6);
+    fringe.cubicTo(kHeadX + 2.5, kHeadY - 3.0, kHeadX - 2.5, kHeadY - 3.0, kHeadX - kFaceRx - 0.2,
+                   kHeadY - 0.6);
     fillShape(p, fringe, hair, 0.4);
     // Feather, then a beret with a gold band.
     QPainterPath feather;
@@ -389,8 +415,8 @@ void drawCourt(Image &card, int rank, Suit suit)
     const Palette palette = paletteFor(suit);
     const QPainterPath upper = [] {
         QPainterPath path;
-        path.addPolygon(QPolygonF({QPointF(kFrameLeft + 1, kFrameTop + 1), QPointF(kFrameRight, kFrameTop + 1),
-                                   kDiagonalRight, kDiagonalLeft}));
+        path.addPolygon(QPolygonF({QPointF(kFrameLeft + 1, kFrameTop + 1),
+                                   QPointF(kFrameRight, kFrameTop + 1), kDiagonalRight, kDiagonalLeft}));
         path.closeSubpath();
         return path;
     }();
@@ -411,7 +437,8 @@ void drawCourt(Image &card, int rank, Suit suit)
         p.drawLine(kDiagonalLeft, kDiagonalRight);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kOutline, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawRect(QRectF(kFrameLeft + 0.5, kFrameTop + 0.5, kFrameRight - kFrameLeft, kFrameBottom - kFrameTop));
+        p.drawRect(
+            QRectF(kFrameLeft + 0.5, kFrameTop + 0.5, kFrameRight - kFrameLeft, kFrameBottom - kFrameTop));
     });
     lay(card, lines, 0, 0);
 

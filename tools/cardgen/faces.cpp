@@ -33,8 +33,8 @@ constexpr int kColRight = kCardWidth - 1 - (kColLeft + kPipWidth - 1);
 constexpr int kRowTop = 8;
 constexpr int kRowUpper = 31;
 constexpr int kRowCentre = (kCardHeight - kPipHeight) / 2; // 42: centred
-constexpr int kRowSeven = 25;  // the seven's and eight's extra pip
-constexpr int kRowTen = 19;    // the ten's two middle pips
+constexpr int kRowSeven = 25;                              // the seven's and eight's extra pip
+constexpr int kRowTen = 19;                                // the ten's two middle pips
 
 struct Pip {
     int x, y;
@@ -50,14 +50,30 @@ std::vector<Pip> pipLayout(int rank)
     case 4: return {{L, kRowTop, true}, {R, kRowTop, true}};
     case 5: return {{L, kRowTop, true}, {R, kRowTop, true}, {M, kRowCentre, false}};
     case 6: return {{L, kRowTop, true}, {R, kRowTop, true}, {L, kRowCentre, false}, {R, kRowCentre, false}};
-    case 7: return {{L, kRowTop, true}, {R, kRowTop, true}, {L, kRowCentre, false}, {R, kRowCentre, false},
-                    {M, kRowSeven, false}};
-    case 8: return {{L, kRowTop, true}, {R, kRowTop, true}, {L, kRowCentre, false}, {R, kRowCentre, false},
-                    {M, kRowSeven, true}};
-    case 9: return {{L, kRowTop, true}, {R, kRowTop, true}, {L, kRowUpper, true}, {R, kRowUpper, true},
-                    {M, kRowCentre, false}};
-    case 10: return {{L, kRowTop, true}, {R, kRowTop, true}, {L, kRowUpper, true}, {R, kRowUpper, true},
-                     {M, kRowTen, true}};
+    case 7:
+        return {{L, kRowTop, true},
+                {R, kRowTop, true},
+                {L, kRowCentre, false},
+                {R, kRowCentre, false},
+                {M, kRowSeven, false}};
+    case 8:
+        return {{L, kRowTop, true},
+                {R, kRowTop, true},
+                {L, kRowCentre, false},
+                {R, kRowCentre, false},
+                {M, kRowSeven, true}};
+    case 9:
+        return {{L, kRowTop, true},
+                {R, kRowTop, true},
+                {L, kRowUpper, true},
+                {R, kRowUpper, true},
+                {M, kRowCentre, false}};
+    case 10:
+        return {{L, kRowTop, true},
+                {R, kRowTop, true},
+                {L, kRowUpper, true},
+                {R, kRowUpper, true},
+                {M, kRowTen, true}};
     default: return {};
     }
 }
@@ -114,13 +130,19 @@ void drawAce(Image &card, Suit suit)
 } // namespace
 
 FaceFonts::FaceFonts()
-    : rank(loadFont(QStringLiteral("liberation/LiberationSans-Bold.ttf"), 13)),
-      narrow(loadFont(QStringLiteral("liberation/LiberationSansNarrow-Bold.ttf"), 12))
+    : rank(loadFont(QStringLiteral("liberation/LiberationSans-Bold.ttf"), 13))
+    , narrow(loadFont(QStringLiteral("liberation/LiberationSansNarrow-Bold.ttf"), 12))
 {
 }
 
-int turnedX(int x, int w) { return px(kCardWidth) - x - w; }
-int turnedY(int y, int h) { return px(kCardHeight) - y - h; }
+int turnedX(int x, int w)
+{
+    return px(kCardWidth) - x - w;
+}
+int turnedY(int y, int h)
+{
+    return px(kCardHeight) - y - h;
+}
 
 void stampBothEnds(Image &card, const Mask &mask, int x, int y, Rgb colour)
 {

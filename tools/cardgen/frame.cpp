@@ -54,8 +54,8 @@ Image framedCard(const Image &art)
     const int n = kSubsamples / s; // per pixel side, the same density at any scale
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            float grey = 0;      // summed grey of background and rings
-            int inside = 0;      // subsamples that show the art
+            float grey = 0; // summed grey of background and rings
+            int inside = 0; // subsamples that show the art
             for (int j = 0; j < n; ++j) {
                 for (int i = 0; i < n; ++i) {
                     const double d = insideDistance((x + (i + 0.5) / n) / s, (y + (j + 0.5) / n) / s);

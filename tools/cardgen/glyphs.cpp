@@ -25,12 +25,9 @@ static int alphaAt(const QImage &img, int x, int y)
     const uchar *line = img.constScanLine(y);
     switch (img.format()) {
     case QImage::Format_Alpha8:
-    case QImage::Format_Grayscale8:
-        return line[x];
-    case QImage::Format_Indexed8:
-        return qGray(img.color(line[x]));
-    default:
-        return qAlpha(img.pixel(x, y)) == 255 ? qGray(img.pixel(x, y)) : qAlpha(img.pixel(x, y));
+    case QImage::Format_Grayscale8: return line[x];
+    case QImage::Format_Indexed8: return qGray(img.color(line[x]));
+    default: return qAlpha(img.pixel(x, y)) == 255 ? qGray(img.pixel(x, y)) : qAlpha(img.pixel(x, y));
     }
 }
 

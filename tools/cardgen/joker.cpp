@@ -24,7 +24,10 @@ const QColor kFace(252, 236, 220);
 
 constexpr double kCx = 35.5;
 
-QPen outline(double w = 0.6) { return QPen(kOutline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen outline(double w = 0.6)
+{
+    return QPen(kOutline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void fill(QPainter &p, const QPainterPath &path, const QColor &c, double w = 0.6)
 {

@@ -21,8 +21,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace {

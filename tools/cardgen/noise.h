@@ -9,13 +9,17 @@
 
 namespace cardgen {
 
-class Random {
+class Random
+{
 public:
-    explicit Random(uint64_t seed) : state_(seed) {}
+    explicit Random(uint64_t seed)
+        : state_(seed)
+    {
+    }
     uint64_t next();
-    double uniform();                       // [0, 1)
-    double uniform(double lo, double hi);   // [lo, hi)
-    double gaussian();                      // mean 0, deviation 1
+    double uniform();                     // [0, 1)
+    double uniform(double lo, double hi); // [lo, hi)
+    double gaussian();                    // mean 0, deviation 1
 
 private:
     uint64_t state_;

@@ -11,8 +11,14 @@ namespace {
 int g_artScale = 1;
 }
 
-int artScale() { return g_artScale; }
-void setArtScale(int scale) { g_artScale = scale; }
+int artScale()
+{
+    return g_artScale;
+}
+void setArtScale(int scale)
+{
+    g_artScale = scale;
+}
 
 Rgb mix(Rgb a, Rgb b, float t)
 {
@@ -20,7 +26,9 @@ Rgb mix(Rgb a, Rgb b, float t)
 }
 
 Image::Image(int width, int height, Rgb fill)
-    : w_(width), h_(height), px_(size_t(width) * size_t(height), fill)
+    : w_(width)
+    , h_(height)
+    , px_(size_t(width) * size_t(height), fill)
 {
 }
 
@@ -111,11 +119,14 @@ Layer paintLayer(int w, int h, const PaintFn &paint, int scale)
 
 Mask pathMask(const QPainterPath &path, int w, int h, int scale)
 {
-    const Layer l = paintLayer(w, h, [&](QPainter &p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawPath(path);
-    }, scale);
+    const Layer l = paintLayer(
+        w, h,
+        [&](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawPath(path);
+        },
+        scale);
     Mask m(l.width(), l.height());
     for (int y = 0; y < l.height(); ++y)
         for (int x = 0; x < l.width(); ++x)

@@ -19,16 +19,23 @@ namespace cardgen {
 // scale drawn at, and px() turns a 1x length or place into those.
 int artScale();
 void setArtScale(int scale);
-inline int px(int v) { return v * artScale(); }
+inline int px(int v)
+{
+    return v * artScale();
+}
 
 struct Rgb {
     float r = 0, g = 0, b = 0; // 0-255
 };
 
-constexpr Rgb rgb(int r, int g, int b) { return Rgb{float(r), float(g), float(b)}; }
+constexpr Rgb rgb(int r, int g, int b)
+{
+    return Rgb{float(r), float(g), float(b)};
+}
 Rgb mix(Rgb a, Rgb b, float t); // a at t = 0, b at t = 1
 
-class Image {
+class Image
+{
 public:
     Image() = default;
     Image(int width, int height, Rgb fill = rgb(255, 255, 255));
@@ -49,10 +56,16 @@ private:
 };
 
 // Coverage 0-1 per pixel.
-class Mask {
+class Mask
+{
 public:
     Mask() = default;
-    Mask(int width, int height) : w_(width), h_(height), a_(size_t(width) * size_t(height), 0.f) {}
+    Mask(int width, int height)
+        : w_(width)
+        , h_(height)
+        , a_(size_t(width) * size_t(height), 0.f)
+    {
+    }
     int width() const { return w_; }
     int height() const { return h_; }
     float &at(int x, int y) { return a_[size_t(y) * size_t(w_) + size_t(x)]; }
@@ -69,10 +82,16 @@ struct Rgba {
     float r = 0, g = 0, b = 0, a = 0; // r, g, b premultiplied (0-255), a 0-1
 };
 
-class Layer {
+class Layer
+{
 public:
     Layer() = default;
-    Layer(int width, int height) : w_(width), h_(height), px_(size_t(width) * size_t(height)) {}
+    Layer(int width, int height)
+        : w_(width)
+        , h_(height)
+        , px_(size_t(width) * size_t(height))
+    {
+    }
     int width() const { return w_; }
     int height() const { return h_; }
     Rgba &at(int x, int y) { return px_[size_t(y) * size_t(w_) + size_t(x)]; }

@@ -14,7 +14,10 @@ constexpr Suit kSuits[] = {Suit::Spades, Suit::Clubs, Suit::Hearts, Suit::Diamon
 
 constexpr Rgb kInkBlack = rgb(0, 0, 0);
 constexpr Rgb kInkRed = rgb(206, 14, 36);
-inline Rgb suitInk(Suit s) { return (s == Suit::Hearts || s == Suit::Diamonds) ? kInkRed : kInkBlack; }
+inline Rgb suitInk(Suit s)
+{
+    return (s == Suit::Hearts || s == Suit::Diamonds) ? kInkRed : kInkBlack;
+}
 
 // The sign filling `box` (upright: spade and heart lobes as usual).
 QPainterPath suitPath(Suit s, const QRectF &box);

@@ -70,8 +70,13 @@ static int bind_all(void *handle, struct Library *lib)
      * function pointers, so they are copied across bit for bit. */
     void *slots[7];
     static const char *const names[7] = {
-        "ZANT_AddChineseDominoesToShoe", "ZANT_Shuffle", "ZANT_DealADomino",
-        "ZANT_TotalDecks", "ZANT_TotalCards", "ZANT_CardsDealt", "ZANT_CardsRemaining",
+        "ZANT_AddChineseDominoesToShoe",
+        "ZANT_Shuffle",
+        "ZANT_DealADomino",
+        "ZANT_TotalDecks",
+        "ZANT_TotalCards",
+        "ZANT_CardsDealt",
+        "ZANT_CardsRemaining",
     };
     for (int i = 0; i < 7; ++i)
         if (!bind_export(handle, names[i], &slots[i]))
@@ -144,8 +149,8 @@ int main(void)
     }
     print_hand("player", player);
     print_hand("dealer", dealer);
-    printf("shoe: decks %d, tiles %d, dealt %d, remaining %d\n", lib.totalDecks(),
-           lib.totalCards(), lib.cardsDealt(), lib.cardsRemaining());
+    printf("shoe: decks %d, tiles %d, dealt %d, remaining %d\n", lib.totalDecks(), lib.totalCards(),
+           lib.cardsDealt(), lib.cardsRemaining());
 
     dlclose(handle);
     return 0;

@@ -35,9 +35,13 @@ constexpr int kJpegQuality = 92;
 constexpr std::array kIconSizes = {16, 24, 32, 48, 64, 128, 256};
 
 // A small fixed generator so that the output never depends on the C library.
-class SplitMix {
+class SplitMix
+{
 public:
-    explicit SplitMix(uint64_t seed) : state_(seed) {}
+    explicit SplitMix(uint64_t seed)
+        : state_(seed)
+    {
+    }
     double next()
     {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -51,13 +55,19 @@ private:
     uint64_t state_;
 };
 
-int wrap(int v, int period) { return ((v % period) + period) % period; }
+int wrap(int v, int period)
+{
+    return ((v % period) + period) % period;
+}
 
 // Value noise on a lattice of `cells` cells across one period, smoothly
 // interpolated and wrapping at the period's edges.
-class PeriodicNoise {
+class PeriodicNoise
+{
 public:
-    PeriodicNoise(int cells, uint64_t seed) : cells_(cells), values_(cells * cells)
+    PeriodicNoise(int cells, uint64_t seed)
+        : cells_(cells)
+        , values_(cells * cells)
     {
         SplitMix random(seed);
         for (double &v : values_)
@@ -119,13 +129,12 @@ QImage makeFelt(int scale)
         for (int px = 0; px < size; ++px) {
             const double x = (px + 0.5) / scale - 0.5;
             const double slope = patternHeight(x - 0.35, y - 1.0) - patternHeight(x + 0.35, y + 1.0);
-            const double fibres = 0.45 * coarse.at(x, y) + 0.3 * middle.at(x, y)
-                                  + 0.2 * fine.at(x, y) + 0.15 * finest.at(x, y);
+            const double fibres = 0.45 * coarse.at(x, y) + 0.3 * middle.at(x, y) + 0.2 * fine.at(x, y)
+                + 0.15 * finest.at(x, y);
             const double speck = grain[wrap(py, grainPeriod) * grainPeriod + wrap(px, grainPeriod)];
             const double light = 1.0 + kEmboss * slope + 0.09 * fibres + 0.04 * speck;
-            auto channel = [light](int c) {
-                return std::clamp(static_cast<int>(std::lround(c * light)), 0, 255);
-            };
+            auto channel
+                = [light](int c) { return std::clamp(static_cast<int>(std::lround(c * light)), 0, 255); };
             row[px] = qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
         }
     }
@@ -221,7 +230,7 @@ int main(int argc, char **argv)
     ok = save(makeFelt(2), out.filePath("felt@2x.jpg"), "JPG", kJpegQuality) && ok;
     for (int size : kIconSizes) {
         const QString name = size == kIconSizes.back() ? QStringLiteral("zantpaigow.png")
-                                                        : QStringLiteral("zantpaigow-%1.png").arg(size);
+                                                       : QStringLiteral("zantpaigow-%1.png").arg(size);
         ok = save(makeIcon(size), out.filePath(name), "PNG") && ok;
     }
     return ok ? 0 : 1;

@@ -51,8 +51,8 @@ void FillSquare(const ZANT_Surface &surface, int32_t x, int32_t y, int32_t side,
     for (int32_t row = y; row < y + side; ++row) {
         if (row < 0 || row >= surface.height)
             continue;
-        uint32_t *line = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(surface.pixels) +
-                                                      static_cast<ptrdiff_t>(row) * surface.stride);
+        uint32_t *line = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(surface.pixels)
+                                                      + static_cast<ptrdiff_t>(row) * surface.stride);
         for (int32_t column = x; column < x + side; ++column)
             if (column >= 0 && column < surface.width)
                 line[column] = colour;
@@ -61,7 +61,10 @@ void FillSquare(const ZANT_Surface &surface, int32_t x, int32_t y, int32_t side,
 
 } // namespace
 
-int32_t CaptionHeight(int32_t dot) { return kDotsDown * dot; }
+int32_t CaptionHeight(int32_t dot)
+{
+    return kDotsDown * dot;
+}
 
 int32_t CaptionWidth(const char *text, int32_t dot)
 {

@@ -12,12 +12,16 @@ std::vector<Page> &Registry()
 }
 } // namespace
 
-PageRegistration::PageRegistration(const Page &page) { Registry().push_back(page); }
+PageRegistration::PageRegistration(const Page &page)
+{
+    Registry().push_back(page);
+}
 
 std::vector<Page> Pages()
 {
     std::vector<Page> pages = Registry();
-    std::stable_sort(pages.begin(), pages.end(), [](const Page &a, const Page &b) { return a.order < b.order; });
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const Page &a, const Page &b) { return a.order < b.order; });
     return pages;
 }
 

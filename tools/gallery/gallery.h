@@ -28,8 +28,8 @@ namespace zant::gallery {
 
 struct Page {
     const char *name;
-    int order;      // lower first
-    int32_t width;  // of one panel, in pixels at scale 1
+    int order;     // lower first
+    int32_t width; // of one panel, in pixels at scale 1
     int32_t height;
     void (*draw)(const ZANT_Surface &panel, int32_t scale);
 };
@@ -44,10 +44,17 @@ std::vector<Page> Pages();
 
 // Places a run of pieces in rows: the next top-left corner for a piece of
 // w x h, wrapping at the right-hand margin; all at scale 1.
-class Flow {
+class Flow
+{
 public:
     Flow(int32_t left, int32_t top, int32_t right, int32_t gap)
-        : left_(left), right_(right), gap_(gap), x_(left), y_(top) {}
+        : left_(left)
+        , right_(right)
+        , gap_(gap)
+        , x_(left)
+        , y_(top)
+    {
+    }
 
     void Next(int32_t w, int32_t h, int32_t *x, int32_t *y);
     // Starts a new block below everything placed so far.

@@ -39,19 +39,23 @@ uint32_t Hash(uint32_t x, uint32_t y)
     return h;
 }
 
-uint32_t Clamp8(double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0)); }
+uint32_t Clamp8(double v)
+{
+    return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0));
+}
 
 // The game's kind of table: dark green baize with a fine grain and a faint
 // cloudiness.
 void PaintFelt(const ZANT_Surface &panel)
 {
     for (int32_t y = 0; y < panel.height; ++y) {
-        uint32_t *row = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(panel.pixels) + y * panel.stride);
+        uint32_t *row = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(panel.pixels)
+                                                     + y * panel.stride);
         for (int32_t x = 0; x < panel.width; ++x) {
             const double grain = static_cast<int>(Hash(x, y) % 17) - 8;
             const double cloud = 6.0 * std::sin(x * 0.031 + y * 0.017) * std::cos(y * 0.023 - x * 0.011);
-            row[x] = 0xFF000000u | Clamp8(14 + grain * 0.4 + cloud * 0.4) << 16 |
-                     Clamp8(78 + grain + cloud) << 8 | Clamp8(38 + grain * 0.6 + cloud * 0.5);
+            row[x] = 0xFF000000u | Clamp8(14 + grain * 0.4 + cloud * 0.4) << 16
+                | Clamp8(78 + grain + cloud) << 8 | Clamp8(38 + grain * 0.6 + cloud * 0.5);
         }
     }
 }
@@ -60,7 +64,8 @@ void PaintFelt(const ZANT_Surface &panel)
 void PaintGradient(const ZANT_Surface &panel)
 {
     for (int32_t y = 0; y < panel.height; ++y) {
-        uint32_t *row = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(panel.pixels) + y * panel.stride);
+        uint32_t *row = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(panel.pixels)
+                                                     + y * panel.stride);
         const double value = 1.0 - 0.75 * y / std::max(1, panel.height - 1);
         for (int32_t x = 0; x < panel.width; ++x) {
             const double hue = 6.0 * x / panel.width + 2.0 * y / panel.height;
@@ -69,11 +74,31 @@ void PaintGradient(const ZANT_Surface &panel)
             const double s = 0.8, p = value * (1 - s), q = value * (1 - s * f), t = value * (1 - s * (1 - f));
             double r = value, g = t, b = p;
             switch (static_cast<int>(h)) {
-            case 1: r = q; g = value; b = p; break;
-            case 2: r = p; g = value; b = t; break;
-            case 3: r = p; g = q; b = value; break;
-            case 4: r = t; g = p; b = value; break;
-            case 5: r = value; g = p; b = q; break;
+            case 1:
+                r = q;
+                g = value;
+                b = p;
+                break;
+            case 2:
+                r = p;
+                g = value;
+                b = t;
+                break;
+            case 3:
+                r = p;
+                g = q;
+                b = value;
+                break;
+            case 4:
+                r = t;
+                g = p;
+                b = value;
+                break;
+            case 5:
+                r = value;
+                g = p;
+                b = q;
+                break;
             default: break;
             }
             row[x] = 0xFF000000u | Clamp8(r * 255) << 16 | Clamp8(g * 255) << 8 | Clamp8(b * 255);
@@ -124,8 +149,8 @@ bool WriteGallery(const std::vector<zant::gallery::Page> &pages, int32_t scale, 
     for (const auto &page : pages) {
         const int32_t depth = DrawnDepth(page, scale);
         if (depth > page.height * scale) {
-            *error = "page \"" + std::string(page.name) + "\" at " + std::to_string(scale) + "x draws " +
-                     std::to_string(depth) + " rows deep on a panel of " + std::to_string(page.height * scale);
+            *error = "page \"" + std::string(page.name) + "\" at " + std::to_string(scale) + "x draws "
+                + std::to_string(depth) + " rows deep on a panel of " + std::to_string(page.height * scale);
             return false;
         }
         width = std::max(width, 2 * page.width * scale + 3 * kMargin);
@@ -168,7 +193,8 @@ int main(int argc, char **argv)
     }
     if (argc != 2 || argv[1][0] == '-') {
         if (argc == 2)
-            std::fprintf(stderr, "zantcard-gallery: unknown option '%s' (an output name may not start with '-')\n",
+            std::fprintf(stderr,
+                         "zantcard-gallery: unknown option '%s' (an output name may not start with '-')\n",
                          argv[1]);
         std::fprintf(stderr, "usage: zantcard-gallery OUT.png (--help for more)\n");
         return 2;

@@ -53,8 +53,7 @@ bool ParseStakes(std::string_view text, std::vector<int16_t> &stakes)
     while (!text.empty()) {
         const size_t comma = text.find(',');
         int stake = 0;
-        if (!ParseInt(text.substr(0, comma), stake) || stake < kSmallestStake ||
-            stake > kLargestStake)
+        if (!ParseInt(text.substr(0, comma), stake) || stake < kSmallestStake || stake > kLargestStake)
             return false;
         stakes.push_back(static_cast<int16_t>(stake));
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
@@ -77,16 +76,15 @@ void ShowProgress(size_t done, size_t total)
 std::string Percent(int64_t part, int64_t total)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4f%%", 100.0 * static_cast<double>(part) /
-                                                   static_cast<double>(total));
+    std::snprintf(text, sizeof text, "%.4f%%",
+                  100.0 * static_cast<double>(part) / static_cast<double>(total));
     return text;
 }
 
 std::string Dollars(double amount)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%s$%.4f", amount < 0 ? "-" : "+",
-                  amount < 0 ? -amount : amount);
+    std::snprintf(text, sizeof text, "%s$%.4f", amount < 0 ? "-" : "+", amount < 0 ? -amount : amount);
     return text;
 }
 
@@ -94,10 +92,8 @@ void PrintRow(const char *player, int16_t stake, const Tally &tally)
 {
     const double net = paigow::ExpectedNet(tally, stake);
     std::printf("| %s | $%d | %s | %s | %s | %s | %+.5f |\n", player, stake,
-                Percent(tally.wins, tally.total()).c_str(),
-                Percent(tally.pushes, tally.total()).c_str(),
-                Percent(tally.losses, tally.total()).c_str(), Dollars(net).c_str(),
-                net / stake);
+                Percent(tally.wins, tally.total()).c_str(), Percent(tally.pushes, tally.total()).c_str(),
+                Percent(tally.losses, tally.total()).c_str(), Dollars(net).c_str(), net / stake);
 }
 
 void PrintTable(const Results &results)

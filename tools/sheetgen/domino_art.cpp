@@ -1,8 +1,8 @@
 #include "domino_art.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 
 namespace zant::art {
 
@@ -60,15 +60,28 @@ double TileCoverage(int32_t px, int32_t py, int32_t w, int32_t h, int scale)
     for (int j = 0; j < kSubsamples; ++j)
         for (int i = 0; i < kSubsamples; ++i)
             sum += EdgeShare(DepthInTile(px + (i + 0.5) / kSubsamples, py + (j + 0.5) / kSubsamples, w, h,
-                                         kCornerRadius * scale) / scale,
+                                         kCornerRadius * scale)
+                                 / scale,
                              scale);
     return sum / (kSubsamples * kSubsamples);
 }
 
-uint32_t Grey(int level) { return 0xFF000000u | static_cast<uint32_t>(level) * 0x010101u; }
-uint32_t RedLevel(uint32_t argb) { return (argb >> 16) & 0xFFu; }
-uint32_t GreenLevel(uint32_t argb) { return (argb >> 8) & 0xFFu; }
-uint32_t BlueLevel(uint32_t argb) { return argb & 0xFFu; }
+uint32_t Grey(int level)
+{
+    return 0xFF000000u | static_cast<uint32_t>(level) * 0x010101u;
+}
+uint32_t RedLevel(uint32_t argb)
+{
+    return (argb >> 16) & 0xFFu;
+}
+uint32_t GreenLevel(uint32_t argb)
+{
+    return (argb >> 8) & 0xFFu;
+}
+uint32_t BlueLevel(uint32_t argb)
+{
+    return argb & 0xFFu;
+}
 
 bool IsCornerGreen(int32_t px, int32_t py, int32_t w, int32_t h)
 {

@@ -2,11 +2,10 @@
  * domino_art.h - the art of the upright domino sheet (id 401), drawn from
  * geometry alone so that the sheet can be made again and reviewed.
  *
- * Layout at 1x, 240 x 260 (at 2x every number doubles): the face cell (with divider) at (0, 0) and the back cell
- * at (50, 0), 50 x 100 each; white at (100, 0), 140 x 100; then four bands of
- * six 40 x 40 pip cells: standard halves 1-6 at row 100, 7-12 at row 140,
- * Chinese halves as seen near the top end at row 180 and near the bottom end
- * at row 220.
+ * Layout at 1x, 240 x 260 (at 2x every number doubles): the face cell (with divider) at (0, 0) and the back
+ * cell at (50, 0), 50 x 100 each; white at (100, 0), 140 x 100; then four bands of six 40 x 40 pip cells:
+ * standard halves 1-6 at row 100, 7-12 at row 140, Chinese halves as seen near the top end at row 180 and
+ * near the bottom end at row 220.
  */
 #ifndef ZANT_SHEETGEN_DOMINO_ART_H
 #define ZANT_SHEETGEN_DOMINO_ART_H
@@ -41,8 +40,8 @@ inline constexpr int32_t kDividerTop = 46;
 inline constexpr uint8_t kDividerLevels[8] = {40, 83, 152, 192, 192, 152, 83, 40};
 // The same ridge drawn at twice the size, rows 92 to 107: each pair of rows
 // averages the level of the 1x row it stands for.
-inline constexpr uint8_t kDividerLevels2x[16] = {30, 50, 70, 96, 140, 164, 186, 198,
-                                                 198, 186, 164, 140, 96, 70, 50, 30};
+inline constexpr uint8_t kDividerLevels2x[16]
+    = {30, 50, 70, 96, 140, 164, 186, 198, 198, 186, 164, 140, 96, 70, 50, 30};
 
 struct Pip {
     int32_t column; // top-left corner of the pip's 10 x 10 box in its cell

@@ -27,8 +27,8 @@ int Compare(const std::string &madePath, const std::string &expectedPath)
         return 1;
     }
     if (made.width != expected.width || made.height != expected.height) {
-        std::fprintf(stderr, "zantcard-sheetgen: made %dx%d, expected %dx%d\n", made.width,
-                     made.height, expected.width, expected.height);
+        std::fprintf(stderr, "zantcard-sheetgen: made %dx%d, expected %dx%d\n", made.width, made.height,
+                     expected.width, expected.height);
         return 1;
     }
     long differing = 0;
@@ -37,8 +37,9 @@ int Compare(const std::string &madePath, const std::string &expectedPath)
             if (made.At(x, y) == expected.At(x, y))
                 continue;
             if (differing++ == 0)
-                std::fprintf(stderr, "zantcard-sheetgen: first difference at (%d, %d): made %06X, expected %06X\n",
-                             x, y, made.At(x, y) & 0xFFFFFFu, expected.At(x, y) & 0xFFFFFFu);
+                std::fprintf(stderr,
+                             "zantcard-sheetgen: first difference at (%d, %d): made %06X, expected %06X\n", x,
+                             y, made.At(x, y) & 0xFFFFFFu, expected.At(x, y) & 0xFFFFFFu);
         }
     }
     if (differing != 0) {

@@ -90,8 +90,8 @@ int main(int argc, char **argv)
     }
     qsort(times, (size_t)runs, sizeof *times, by_value);
     const double median = runs % 2 ? times[runs / 2] : (times[runs / 2 - 1] + times[runs / 2]) / 2;
-    printf("%s: median %.1f ms over %d runs (fastest %.1f, slowest %.1f)\n", argv[2], median, runs,
-           times[0], times[runs - 1]);
+    printf("%s: median %.1f ms over %d runs (fastest %.1f, slowest %.1f)\n", argv[2], median, runs, times[0],
+           times[runs - 1]);
     free(times);
     xcb_disconnect(connection);
     return 0;

@@ -27,8 +27,8 @@ constexpr int kLowestSuit = ZANT_SuitSpades;
 constexpr int kHighestSuit = ZANT_SuitDiamonds;
 constexpr int kHighestBack = 7;
 
-constexpr int32_t kWide = ZANT_CARD_WIDTH;   // 71
-constexpr int32_t kTall = ZANT_CARD_HEIGHT;  // 96
+constexpr int32_t kWide = ZANT_CARD_WIDTH;  // 71
+constexpr int32_t kTall = ZANT_CARD_HEIGHT; // 96
 // The upright face sheet is 13 cards across and 4 down; the upright back
 // sheet 8 across.
 constexpr int32_t kFaceSheetWidth = (kHighestRank - kLowestRank + 1) * kWide;  // 923
@@ -70,8 +70,8 @@ constexpr SheetCell kOutlineCell{0, 0};
 // nothing is drawn over a card's frame afterwards, so copy and shading go in
 // one pass. `cell` is where it lies at 1x; `scale` multiplies it. False,
 // with nothing drawn, when the sheet cannot be had.
-bool DrawCardCell(const ZANT_Surface &surface, int sheetBase, SheetCell cell,
-                  int64_t x, int64_t y, unsigned orientation, int32_t scale)
+bool DrawCardCell(const ZANT_Surface &surface, int sheetBase, SheetCell cell, int64_t x, int64_t y,
+                  unsigned orientation, int32_t scale)
 {
     return DrawSheetCell(g_loader, SheetAtScale(sheetBase + static_cast<int>(orientation), scale),
                          DrawTarget(surface), CardRect(x, y, orientation, scale),
@@ -81,33 +81,35 @@ bool DrawCardCell(const ZANT_Surface &surface, int sheetBase, SheetCell cell,
 int16_t DrawFace(int16_t rank, int16_t suit, const ZANT_Surface *surface, int64_t x, int64_t y,
                  int16_t orientation, int32_t scale)
 {
-    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t sc) -> int16_t {
-        const int32_t r = static_cast<uint16_t>(rank);
-        const int32_t s = static_cast<uint16_t>(suit);
-        if (r < kLowestRank || r > kJoker)
-            return ZANT_StatusBadArgument;
-        // The joker is drawn whatever its suit; any other card needs a real one.
-        const bool joker = r == kJoker;
-        if (!joker && (s < kLowestSuit || s > kHighestSuit))
-            return ZANT_StatusBadArgument;
-        const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
-        if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), x, y, o, sc))
-            return ZANT_StatusBadArgument;
-        return ZANT_StatusOk;
-    });
+    return DrawCheckedAtScale(
+        surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t sc) -> int16_t {
+            const int32_t r = static_cast<uint16_t>(rank);
+            const int32_t s = static_cast<uint16_t>(suit);
+            if (r < kLowestRank || r > kJoker)
+                return ZANT_StatusBadArgument;
+            // The joker is drawn whatever its suit; any other card needs a real one.
+            const bool joker = r == kJoker;
+            if (!joker && (s < kLowestSuit || s > kHighestSuit))
+                return ZANT_StatusBadArgument;
+            const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
+            if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), x, y, o, sc))
+                return ZANT_StatusBadArgument;
+            return ZANT_StatusOk;
+        });
 }
 
 int16_t DrawBack(int16_t back, const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation,
                  int32_t scale)
 {
-    return DrawCheckedAtScale(surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t sc) -> int16_t {
-        int32_t index = static_cast<uint16_t>(back);
-        if (index > kHighestBack)
-            index = kHighestBack;
-        // A missing back sheet is passed over.
-        DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index), x, y, o, sc);
-        return ZANT_StatusOk;
-    });
+    return DrawCheckedAtScale(surface, orientation, scale,
+                              [&](const ZANT_Surface &onto, unsigned o, int32_t sc) -> int16_t {
+                                  int32_t index = static_cast<uint16_t>(back);
+                                  if (index > kHighestBack)
+                                      index = kHighestBack;
+                                  // A missing back sheet is passed over.
+                                  DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index), x, y, o, sc);
+                                  return ZANT_StatusOk;
+                              });
 }
 
 } // namespace
@@ -123,18 +125,14 @@ CardSheetLoader SetCardSheetLoader(CardSheetLoader loader)
 
 using namespace zant;
 
-extern "C" ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit,
-                                          const ZANT_Surface *surface,
-                                          uint16_t x, uint16_t y,
-                                          int16_t orientation)
+extern "C" ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit, const ZANT_Surface *surface, uint16_t x,
+                                          uint16_t y, int16_t orientation)
 {
     return DrawFace(rank, suit, surface, x, y, orientation, 1);
 }
 
-extern "C" ZANT_API int16_t ZANT_DrawCardBacking(int16_t back,
-                                                 const ZANT_Surface *surface,
-                                                 uint16_t x, uint16_t y,
-                                                 int16_t orientation)
+extern "C" ZANT_API int16_t ZANT_DrawCardBacking(int16_t back, const ZANT_Surface *surface, uint16_t x,
+                                                 uint16_t y, int16_t orientation)
 {
     return DrawBack(back, surface, x, y, orientation, 1);
 }

@@ -1,20 +1,20 @@
 // The About window: the fitted title, AddText, the banner link and the OK
 // picture button driven with synthetic mouse events, and the closing keys.
-#include "about/aboutpictures.h"
 #include "about/aboutdialog.h"
+#include "about/aboutpictures.h"
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "messagedialog/messagedialog.h"
 #include "modalwatch.h"
 
 #include <QAccessible>
-#include <QLabel>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
@@ -34,7 +34,10 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 170 && qBlue(c) < 110; }
+bool isYellow(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 170 && qBlue(c) < 110;
+}
 
 int countPixels(const QImage &image, const QRect &area, bool (*test)(QRgb))
 {
@@ -80,10 +83,13 @@ void release(AboutDialog &about, QPoint at, Qt::MouseButton button = Qt::LeftBut
 bool showsHand(const AboutDialog &about)
 {
     return about.cursor().shape() == Qt::BitmapCursor
-           && about.cursor().hotSpot() == aboutpictures::kCursorHotSpot;
+        && about.cursor().hotSpot() == aboutpictures::kCursorHotSpot;
 }
 
-bool showsArrow(const AboutDialog &about) { return about.cursor().shape() == Qt::ArrowCursor; }
+bool showsArrow(const AboutDialog &about)
+{
+    return about.cursor().shape() == Qt::ArrowCursor;
+}
 
 QImage buttonPart(const QImage &surface)
 {
@@ -130,7 +136,8 @@ void TestAbout::loadsAsATitleLessPanelCentredOnTheScreen()
     QVERIFY(!about.linkHot() && !about.okPressed() && !about.okHot());
     QCOMPARE(about.titleText(), QStringLiteral("ZANT(tm) Pai Gow v" ZANT_PROJECT_VERSION));
     const QRect screen = about.screen()->geometry();
-    QCOMPARE(about.pos(), QPoint(screen.x() + (screen.width() - 600) / 2, screen.y() + (screen.height() - 320) / 2));
+    QCOMPARE(about.pos(),
+             QPoint(screen.x() + (screen.width() - 600) / 2, screen.y() + (screen.height() - 320) / 2));
     // The pictures' parts are where the window expects them.
     QCOMPARE(about.surface().copy(0, 0, 600, 66), aboutpictures::banner(false));
     QCOMPARE(buttonPart(aboutpictures::background()), aboutpictures::button(aboutpictures::ButtonLook::Up));
@@ -142,8 +149,9 @@ void TestAbout::titleFitsFrom28PointsDownToNoLessThan8_data()
     QTest::newRow("the program's") << QStringLiteral("ZANT(tm) Pai Gow v2.0.0");
     QTest::newRow("short") << QStringLiteral("ZANT");
     QTest::newRow("a little too long") << QStringLiteral("ZANT(tm) Pai Gow Tournament Edition v2.0.0");
-    QTest::newRow("much too long") << QStringLiteral("ZANT(tm) Pai Gow, the Grand Deluxe Tournament and Casino "
-                                                     "Training Edition for the Whole Family v2.0.0");
+    QTest::newRow("much too long") << QStringLiteral(
+        "ZANT(tm) Pai Gow, the Grand Deluxe Tournament and Casino "
+        "Training Edition for the Whole Family v2.0.0");
     QTest::newRow("never fits") << QString(400, QLatin1Char('W'));
 }
 
@@ -171,7 +179,8 @@ void TestAbout::titleIsDrawnInTheMiddle()
     AboutDialog about;
     QCOMPARE(about.font().family(), gameFontFamily(QStringLiteral("Arial")));
     QVERIFY(about.font().bold());
-    QCOMPARE(about.font().pointSize(), AboutDialog::fitTitlePointSize(about.titleText(), about.font(), kAvailable));
+    QCOMPARE(about.font().pointSize(),
+             AboutDialog::fitTitlePointSize(about.titleText(), about.font(), kAvailable));
     const QRect drawn = changedArea(aboutpictures::background(), about.surface());
     QVERIFY(!drawn.isEmpty());
     QVERIFY(qAbs(drawn.center().x() - 300) <= 3);
@@ -184,11 +193,14 @@ void TestAbout::addTextWrapsInsideItsRectangleOnly()
     AboutDialog about;
     const QFont before = about.font();
     const QImage plain = about.surface();
-    const QString text = QStringLiteral("All of us at Velmora hope you enjoy this game as much as we had making "
-                                        "it. If you wish to create card and domino games quickly and easily, "
-                                        "download our programming pack. ").repeated(3);
+    const QString text
+        = QStringLiteral("All of us at Velmora hope you enjoy this game as much as we had making "
+                         "it. If you wish to create card and domino games quickly and easily, "
+                         "download our programming pack. ")
+              .repeated(3);
     const QRect box(20, 200, 380, 100);
-    about.addText(text, box.left(), box.top(), box.width(), box.height(), QStringLiteral("Arial"), 8, true, false);
+    about.addText(text, box.left(), box.top(), box.width(), box.height(), QStringLiteral("Arial"), 8, true,
+                  false);
     const QRect drawn = changedArea(plain, about.surface());
     QVERIFY(!drawn.isEmpty());
     QVERIFY2(box.contains(drawn), "text outside its rectangle");
@@ -289,8 +301,10 @@ void TestAbout::okButtonShowsOverAndDown()
     QVERIFY(other.okHot() && !other.okPressed());
 
     // The three looks differ from each other.
-    QVERIFY(aboutpictures::button(aboutpictures::ButtonLook::Up) != aboutpictures::button(aboutpictures::ButtonLook::Over));
-    QVERIFY(aboutpictures::button(aboutpictures::ButtonLook::Over) != aboutpictures::button(aboutpictures::ButtonLook::Down));
+    QVERIFY(aboutpictures::button(aboutpictures::ButtonLook::Up)
+            != aboutpictures::button(aboutpictures::ButtonLook::Over));
+    QVERIFY(aboutpictures::button(aboutpictures::ButtonLook::Over)
+            != aboutpictures::button(aboutpictures::ButtonLook::Down));
 }
 
 void TestAbout::releasingOnThePressedButtonCloses()
@@ -362,7 +376,8 @@ void TestAbout::closingKeys()
     QFETCH(bool, closes);
     AboutDialog about;
     about.show();
-    QKeyEvent event(QEvent::KeyPress, key, text == QLatin1String("O") ? Qt::ShiftModifier : Qt::NoModifier, text);
+    QKeyEvent event(QEvent::KeyPress, key, text == QLatin1String("O") ? Qt::ShiftModifier : Qt::NoModifier,
+                    text);
     QApplication::sendEvent(&about, &event);
     QCOMPARE(!about.isVisible(), closes);
 }
@@ -403,7 +418,8 @@ void TestAbout::drawnAreasArePressableChildren_data()
     QTest::addColumn<QRect>("area");
     QTest::newRow("banner link") << 0 << int(QAccessible::Link) << QStringLiteral("Velmora, L.L.C.")
                                  << AboutDialog::kLinkArea;
-    QTest::newRow("OK button") << 1 << int(QAccessible::Button) << QStringLiteral("OK") << AboutDialog::kOkArea;
+    QTest::newRow("OK button") << 1 << int(QAccessible::Button) << QStringLiteral("OK")
+                               << AboutDialog::kOkArea;
 }
 
 void TestAbout::drawnAreasArePressableChildren()
@@ -443,8 +459,8 @@ void TestAbout::drawnAreasArePressableChildren()
     if (!link) // a button's press action clicks it the way a user's click shows
         QTRY_VERIFY(!about.isVisible());
     // The link opens the maker's page and leaves the window open; OK closes it.
-    QCOMPARE(recorder.opened, link ? QList<QUrl>{QUrl(QString::fromLatin1(appinfo::kMakerWebPage))}
-                                   : QList<QUrl>{});
+    QCOMPARE(recorder.opened,
+             link ? QList<QUrl>{QUrl(QString::fromLatin1(appinfo::kMakerWebPage))} : QList<QUrl>{});
     QCOMPARE(about.isVisible(), link);
     QCOMPARE(about.result(), link ? int(QDialog::Rejected) : int(QDialog::Accepted));
 }

@@ -4,17 +4,17 @@
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "assets/felt.h"
-#include "help/helpwindow.h"
 #include "help/helppictures.h"
+#include "help/helpwindow.h"
 #include "rules/hand_ranking.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -49,9 +49,18 @@ QList<int> visiblePictures(HelpWindow &help)
     return shown;
 }
 
-bool isTileBlack(QRgb c) { return qRed(c) < 24 && qGreen(c) < 24 && qBlue(c) < 24; }
-bool isRedPip(QRgb c) { return qRed(c) > 170 && qGreen(c) < 110 && qBlue(c) < 110; }
-bool isWhite(QRgb c) { return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225; }
+bool isTileBlack(QRgb c)
+{
+    return qRed(c) < 24 && qGreen(c) < 24 && qBlue(c) < 24;
+}
+bool isRedPip(QRgb c)
+{
+    return qRed(c) > 170 && qGreen(c) < 110 && qBlue(c) < 110;
+}
+bool isWhite(QRgb c)
+{
+    return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225;
+}
 
 // Regions of tile black as large as most of a tile's body (pips and the
 // rounded border leave the rest): one per tile drawn.
@@ -105,47 +114,48 @@ QString expectedHowToPlay()
     const QString gap = QStringLiteral("\n\n");
     const QString address = QString::fromLatin1(appinfo::kMakerWebPage);
     return QStringLiteral("Object") + gap
-           + "Pai Gow is an ancient Chinese domino game similar to Baccarat. The object is to arrange your four "
-             "dominoes in the best way to beat the banker."
-           + gap + "Game Play" + gap
-           + "After a bet has been made, the banker shuffles a standard set of Chinese dominoes and deals four "
-             "dominoes to each player, including the banker. A pair of dominoes signifies a \"hand\", therefore "
-             "you have two \"hands\". The player arranges the four dominoes to make the two highest hands "
-             "possible. The hand with the highest ranking is called the \"high hand\" and the other hand is "
-             "called the \"low hand\". In order to win, the player's high hand must outrank the banker's high "
-             "hand and the player's low hand must outrank the banker's low hand. If only the player's high hand "
-             "OR the low hand outranks the banker's high hand OR low hand, then the hand is a push. If both the "
-             "banker's hands outrank the player's hands, then banker wins. In the case of identical ranking "
-             "hands, each domino also has a ranking. The hand with the highest ranking domino is the winner. If "
-             "both hands are identical in rank and the highest ranking domino in both hands are identical, the "
-             "banker wins. This is the only advantage to being the banker. Since the game is one of the most "
-             "fair gambling games (odds-wise), the banker retains $1 of all wins, similar to Las Vegas rules."
-           + gap + "Ranking" + gap
-           + "Hands are ranked by ancient symbolic patterns, shown on this help screen. The highest ranking hand "
-             "you can have is Gee Joon (1/2 & 2/4). The next highest ranking hand is Teen (6/6 & 6/6), and so "
-             "on. You'll notice that with the exception of Gee Joon, matched pairs (such as 6/6 & 6/6) are the "
-             "highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), followed by Wongs, "
-             "followed by Gongs, then by the sum of all the dots on the pair of dominoes together. The highest "
-             "ranking sum is 9, and the lowest ranking sum is 0. If the sum is greater than 9, subtract 10 and "
-             "use this number as the sum. For example: if the sum is 17, you will use 7 as the sum. "
-           + gap
-           + "Also note the two dominoes used to make Gee Joon (1/2 & 2/4) are wildcards, of sorts. A 1/2 or a "
-             "2/4 can be used interchangably. For example: If you have a 2/5 and 1/2, then sum could be 10 OR A "
-             "13. Since 10 would be a 0 and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a "
-             "higher ranking hand than a zero."
-           + gap + "General Rules Of Play" + gap
-           + "1) Play the pairs (Unmatched pairs are often overlooked)\n"
-             "2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)\n"
-             "3) Play two small dominoes that equal 7, 8, or 9\n"
-             "4) Play the biggest domino with the smallest, making the low hand as high as possible\n"
-             "5) These rules should cover about 80% of all hands. You'll have to come up with a strategy of "
-             "your own for the other 20%."
-           + gap + "Computer Method of Play" + gap
-           + "Yes, I know it's cheating, but after you play your hand, the computer checks to see if it is able "
-             "to beat your hand. If not, it checks to see if it can push your hand. If it can't do either, the "
-             "computer concedes. Since the game is free, I didn't feel the need to create a real strategy. If "
-             "you feel you'd like to do better, then please download our ZANTCard.DLL programming pack from "
-           + address;
+        + "Pai Gow is an ancient Chinese domino game similar to Baccarat. The object is to arrange your four "
+          "dominoes in the best way to beat the banker."
+        + gap + "Game Play" + gap
+        + "After a bet has been made, the banker shuffles a standard set of Chinese dominoes and deals four "
+          "dominoes to each player, including the banker. A pair of dominoes signifies a \"hand\", therefore "
+          "you have two \"hands\". The player arranges the four dominoes to make the two highest hands "
+          "possible. The hand with the highest ranking is called the \"high hand\" and the other hand is "
+          "called the \"low hand\". In order to win, the player's high hand must outrank the banker's high "
+          "hand and the player's low hand must outrank the banker's low hand. If only the player's high hand "
+          "OR the low hand outranks the banker's high hand OR low hand, then the hand is a push. If both the "
+          "banker's hands outrank the player's hands, then banker wins. In the case of identical ranking "
+          "hands, each domino also has a ranking. The hand with the highest ranking domino is the winner. If "
+          "both hands are identical in rank and the highest ranking domino in both hands are identical, the "
+          "banker wins. This is the only advantage to being the banker. Since the game is one of the most "
+          "fair gambling games (odds-wise), the banker retains $1 of all wins, similar to Las Vegas rules."
+        + gap + "Ranking" + gap
+        + "Hands are ranked by ancient symbolic patterns, shown on this help screen. The highest ranking "
+          "hand "
+          "you can have is Gee Joon (1/2 & 2/4). The next highest ranking hand is Teen (6/6 & 6/6), and so "
+          "on. You'll notice that with the exception of Gee Joon, matched pairs (such as 6/6 & 6/6) are the "
+          "highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), followed by Wongs, "
+          "followed by Gongs, then by the sum of all the dots on the pair of dominoes together. The highest "
+          "ranking sum is 9, and the lowest ranking sum is 0. If the sum is greater than 9, subtract 10 and "
+          "use this number as the sum. For example: if the sum is 17, you will use 7 as the sum. "
+        + gap
+        + "Also note the two dominoes used to make Gee Joon (1/2 & 2/4) are wildcards, of sorts. A 1/2 or a "
+          "2/4 can be used interchangably. For example: If you have a 2/5 and 1/2, then sum could be 10 OR A "
+          "13. Since 10 would be a 0 and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a "
+          "higher ranking hand than a zero."
+        + gap + "General Rules Of Play" + gap
+        + "1) Play the pairs (Unmatched pairs are often overlooked)\n"
+          "2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)\n"
+          "3) Play two small dominoes that equal 7, 8, or 9\n"
+          "4) Play the biggest domino with the smallest, making the low hand as high as possible\n"
+          "5) These rules should cover about 80% of all hands. You'll have to come up with a strategy of "
+          "your own for the other 20%."
+        + gap + "Computer Method of Play" + gap
+        + "Yes, I know it's cheating, but after you play your hand, the computer checks to see if it is able "
+          "to beat your hand. If not, it checks to see if it can push your hand. If it can't do either, the "
+          "computer concedes. Since the game is free, I didn't feel the need to create a real strategy. If "
+          "you feel you'd like to do better, then please download our ZANTCard.DLL programming pack from "
+        + address;
 }
 
 } // namespace
@@ -357,7 +367,8 @@ void TestHelp::picturesShowEveryTileOnTheFelt()
     // The felt around the tiles continues the window's felt.
     const QRect place = picture(help, page)->geometry();
     QCOMPARE(shown.pixel(0, 0), help.background().pixel(place.topLeft()));
-    QCOMPARE(shown.pixel(shown.width() - 1, shown.height() - 1), help.background().pixel(place.bottomRight()));
+    QCOMPARE(shown.pixel(shown.width() - 1, shown.height() - 1),
+             help.background().pixel(place.bottomRight()));
 }
 
 void TestHelp::pictureCaptionsAgreeWithTheRules()
@@ -372,7 +383,8 @@ void TestHelp::pictureCaptionsAgreeWithTheRules()
                 QCOMPARE(int(ranking.rank), group.rank);
                 // The rules name "Gee Joon 1"; the picture writes "Gee Joon - 1".
                 QString caption = group.caption;
-                QCOMPARE(caption.replace(QStringLiteral(" - "), QStringLiteral(" ")), QString::fromStdString(name));
+                QCOMPARE(caption.replace(QStringLiteral(" - "), QStringLiteral(" ")),
+                         QString::fromStdString(name));
                 QVERIFY2(group.rank >= expectedRank, "hands out of rank order");
                 expectedRank = group.rank;
             }
@@ -471,7 +483,8 @@ void TestHelp::feltRepeatsSoCopiesMeetWithoutSeams()
     QVERIFY2(difference(17, 0) > difference(36, 0) * 2, "the felt has no pattern to speak of");
     // Dark green.
     const QRgb middle = texture.pixel(90, 90);
-    QVERIFY(qGreen(middle) > qRed(middle) + 30 && qGreen(middle) > qBlue(middle) + 20 && qGreen(middle) < 140);
+    QVERIFY(qGreen(middle) > qRed(middle) + 30 && qGreen(middle) > qBlue(middle) + 20
+            && qGreen(middle) < 140);
 }
 
 void TestHelp::windowBackgroundIsTheTiledFelt()
@@ -493,10 +506,14 @@ void TestHelp::assistiveToolsReadEachPage_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("opening"); // how the picture's description begins
     QTest::addColumn<int>("tiles");
-    QTest::newRow("pairs 1-8") << 0 << "Pairs 1 - 8" << "Gee Joon - 1: 1/2 2/4; Teen - 2: 6/6 6/6; " << 16;
-    QTest::newRow("pairs 9-16") << 1 << "Pairs 9 - 16" << "Foo - 9: 5/6 5/6; " << 16;
-    QTest::newRow("wongs and gongs") << 2 << "Wongs/Gongs" << "Wong - 17: 6/6 4/5; " << 20;
-    QTest::newRow("singles") << 3 << "Singles" << "Rank 1: 6/6; Rank 2: 1/1; " << 21;
+    QTest::newRow("pairs 1-8") << 0 << "Pairs 1 - 8"
+                               << "Gee Joon - 1: 1/2 2/4; Teen - 2: 6/6 6/6; " << 16;
+    QTest::newRow("pairs 9-16") << 1 << "Pairs 9 - 16"
+                                << "Foo - 9: 5/6 5/6; " << 16;
+    QTest::newRow("wongs and gongs") << 2 << "Wongs/Gongs"
+                                     << "Wong - 17: 6/6 4/5; " << 20;
+    QTest::newRow("singles") << 3 << "Singles"
+                             << "Rank 1: 6/6; Rank 2: 1/1; " << 21;
     QTest::newRow("how to play") << 4 << "How To Play" << QString() << 0;
 }
 
@@ -560,7 +577,8 @@ void TestHelp::pageShowsWhateverChecksItsButton()
             button->setFocus();
             QTest::keyClick(button, Qt::Key_Space);
         } else if (how == QLatin1String("toggle")) {
-            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+            QAccessibleActionInterface *actions
+                = QAccessible::queryAccessibleInterface(button)->actionInterface();
             QVERIFY(actions);
             QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
             actions->doAction(QAccessibleActionInterface::toggleAction());

@@ -9,10 +9,10 @@
 #include "assets/pixelratio.h"
 #include "help/helppictures.h"
 #include "help/helpwindow.h"
-#include "table/tablesurface.h"
-#include "table/tilebox.h"
 #include "messagedialog/messagedialog.h"
 #include "messagedialog/messageicons.h"
+#include "table/tablesurface.h"
+#include "table/tilebox.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -48,9 +48,9 @@ constexpr int kFeltStep = 144; // window pixels between felt copies at 96 dpi
 // pixels along rows, rows top to bottom.
 QImage handTiledFelt(QSize size, int scale)
 {
-    const QImage texture =
-        QImage(scale == 2 ? QStringLiteral(":/assets/felt@2x.jpg") : QStringLiteral(":/assets/felt.jpg"))
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage texture
+        = QImage(scale == 2 ? QStringLiteral(":/assets/felt@2x.jpg") : QStringLiteral(":/assets/felt.jpg"))
+              .convertToFormat(QImage::Format_RGB32);
     const int step = kFeltStep * scale;
     const int lastColumn = (size.width() - 1) / kFeltStep, lastRow = (size.height() - 1) / kFeltStep;
     QImage felt(size * scale, QImage::Format_RGB32);
@@ -88,9 +88,10 @@ void checkNotMagnified(const QImage &sharp, const QImage &plain, const char *wha
     const QImage magnified = plain.scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QCOMPARE(sharp.size(), magnified.size());
     const double share = differingShare(sharp, magnified);
-    QVERIFY2(share > 0.05, qPrintable(QStringLiteral("%1: only %2 of its pixels differ from the 1x one magnified")
-                                          .arg(QLatin1String(what))
-                                          .arg(share)));
+    QVERIFY2(share > 0.05,
+             qPrintable(QStringLiteral("%1: only %2 of its pixels differ from the 1x one magnified")
+                            .arg(QLatin1String(what))
+                            .arg(share)));
 }
 
 } // namespace
@@ -99,8 +100,7 @@ void TestSharpArt::initTestCase()
 {
     initGameAssets();
     const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
-    QVERIFY2(factor == QLatin1String("1") || factor == QLatin1String("2"),
-             "run with QT_SCALE_FACTOR 1 or 2");
+    QVERIFY2(factor == QLatin1String("1") || factor == QLatin1String("2"), "run with QT_SCALE_FACTOR 1 or 2");
     m_scale = factor.toInt();
     QCOMPARE(qApp->devicePixelRatio(), qreal(m_scale));
 }
@@ -158,11 +158,12 @@ void TestSharpArt::tileBoxHoldsTheLibrarysTileAtTheScale()
 
     // The library, called here directly, on a second surface: the felt
     // tiled by hand at the scale, the piece at the scale.
-    QImage expected = handTiledFelt(kTable, m_scale).copy(QRect(place.topLeft() * m_scale, place.size() * m_scale));
+    QImage expected
+        = handTiledFelt(kTable, m_scale).copy(QRect(place.topLeft() * m_scale, place.size() * m_scale));
     const ZANT_Surface surface = surfaceOf(expected);
-    const int16_t status =
-        low == 0 ? ZANT_DrawDominoBackingAt(&surface, 0, 0, int16_t(orientation), m_scale)
-                 : ZANT_DrawChineseDominoAt(int16_t(low), int16_t(high), &surface, 0, 0, int16_t(orientation), m_scale);
+    const int16_t status = low == 0 ? ZANT_DrawDominoBackingAt(&surface, 0, 0, int16_t(orientation), m_scale)
+                                    : ZANT_DrawChineseDominoAt(int16_t(low), int16_t(high), &surface, 0, 0,
+                                                               int16_t(orientation), m_scale);
     QCOMPARE(status, int16_t(ZANT_StatusOk));
     if (m_scale == 1) {
         // At 100 % the box draws what the 2.0 exports draw, as it always did.
@@ -227,8 +228,8 @@ void TestSharpArt::helpPicturesAreDrawnAtTheScale()
 void TestSharpArt::aboutAndMessagePicturesAreDrawnAtTheScale()
 {
     AboutDialog about;
-    about.addText(QStringLiteral("Some words below the title"), 20, 200, 380, 100, QStringLiteral("Arial"), 8, true,
-                  false);
+    about.addText(QStringLiteral("Some words below the title"), 20, 200, 380, 100, QStringLiteral("Arial"), 8,
+                  true, false);
     QCOMPARE(about.surface().size(), aboutpictures::kWindowSize * m_scale);
     QCOMPARE(about.surface().devicePixelRatio(), qreal(m_scale));
 
@@ -242,8 +243,10 @@ void TestSharpArt::aboutAndMessagePicturesAreDrawnAtTheScale()
         checkNotMagnified(aboutpictures::background(2), aboutpictures::background(1), "About background");
         checkNotMagnified(aboutpictures::button(aboutpictures::ButtonLook::Over, 2),
                           aboutpictures::button(aboutpictures::ButtonLook::Over, 1), "About button");
-        checkNotMagnified(messageicons::question(2).toImage(), messageicons::question(1).toImage(), "question icon");
-        checkNotMagnified(messageicons::critical(2).toImage(), messageicons::critical(1).toImage(), "stop icon");
+        checkNotMagnified(messageicons::question(2).toImage(), messageicons::question(1).toImage(),
+                          "question icon");
+        checkNotMagnified(messageicons::critical(2).toImage(), messageicons::critical(1).toImage(),
+                          "stop icon");
     }
 }
 

@@ -42,11 +42,14 @@ QString percent(int64_t part, int64_t total)
 // What a round nets on average at the stake, as the dialog writes dollars.
 QString expected(const Tally &c, int bet)
 {
-    return HintDialog::dollarText(static_cast<double>(c.wins * (bet - 1) - c.losses * bet) /
-                               static_cast<double>(c.total()));
+    return HintDialog::dollarText(static_cast<double>(c.wins * (bet - 1) - c.losses * bet)
+                                  / static_cast<double>(c.total()));
 }
 
-paigow::SideTiles side(std::array<Tile, paigow::kTilesPerSide> tiles) { return tiles; }
+paigow::SideTiles side(std::array<Tile, paigow::kTilesPerSide> tiles)
+{
+    return tiles;
+}
 
 // The wild 1/2 deal: 5/5 2/5 1/2 1/4.
 const paigow::SideTiles kDealt = side({Tile{5, 5}, Tile{2, 5}, Tile{1, 2}, Tile{1, 4}});
@@ -67,8 +70,8 @@ private slots:
     void pairingsGridIsNamedAndDescribedByTheStake()
     {
         HintDialog dialog(kDealt, 0, 15);
-        QAccessibleInterface *grid =
-            QAccessible::queryAccessibleInterface(dialog.findChild<QTableWidget *>(QStringLiteral("pairings")));
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(
+            dialog.findChild<QTableWidget *>(QStringLiteral("pairings")));
         QCOMPARE(grid->role(), QAccessible::Table);
         QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Pairings"));
         QVERIFY2(grid->text(QAccessible::Description).contains(QStringLiteral("at your stake of $15")),
@@ -85,8 +88,7 @@ private slots:
         const char *high[] = {"1/2 1/4: *8*", "5/5 1/2: *6*", "5/5 1/4: 5"};
         for (int row = 0; row < 3; ++row) {
             QCOMPARE(dialog.cellText(row, HintDialog::ColumnLowHand), QString::fromLatin1(low[row]));
-            QCOMPARE(dialog.cellText(row, HintDialog::ColumnHighHand),
-                     QString::fromLatin1(high[row]));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnHighHand), QString::fromLatin1(high[row]));
         }
         QCOMPARE(dialog.cellText(0, HintDialog::ColumnPairing), QStringLiteral("1 (now)"));
         QCOMPARE(dialog.cellText(1, HintDialog::ColumnPairing), QStringLiteral("2"));
@@ -158,8 +160,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("pairings"));
         grid->selectRow(row);
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("useButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("useButton")), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.chosenArrangement(), row);
     }

@@ -13,8 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QSet>
+#include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
@@ -41,10 +41,13 @@ QList<QPushButton *> shownButtons(MessageDialog *dialog)
     return shown;
 }
 
-QLabel *textLabel(MessageDialog *dialog) { return dialog->findChild<QLabel *>(QStringLiteral("text")); }
+QLabel *textLabel(MessageDialog *dialog)
+{
+    return dialog->findChild<QLabel *>(QStringLiteral("text"));
+}
 
-void whenShown(std::function<void(MessageDialog *)> whileOpen,
-               const char *file = __builtin_FILE(), int line = __builtin_LINE())
+void whenShown(std::function<void(MessageDialog *)> whileOpen, const char *file = __builtin_FILE(),
+               int line = __builtin_LINE())
 {
     windowtesting::whenModalShown<MessageDialog>(std::move(whileOpen), 5000, file, line);
 }
@@ -150,22 +153,19 @@ void TestMessageDialog::styleWordShowsButtonsIconAndFocus_data()
     QTest::newRow("176: exclamation, blinking") << 176 << ok << "Warning" << true << 0;
     QTest::newRow("192: information, blinking") << 192 << ok << "Information" << true << 0;
     QTest::newRow("64: information, still") << 64 << ok << "Information" << false << 0;
-    QTest::newRow("17: OK Cancel, critical") << 17 << QStringList{"&OK", "&Cancel"}
-                                             << "Error" << false << 0;
+    QTest::newRow("17: OK Cancel, critical") << 17 << QStringList{"&OK", "&Cancel"} << "Error" << false << 0;
     QTest::newRow("420: Yes No, question blinking, focus No")
         << 420 << QStringList{"&Yes", "&No"} << "Question" << true << 1;
-    QTest::newRow("2: Abort Retry Ignore") << 2 << QStringList{"&Abort", "&Retry", "&Ignore"}
-                                           << "" << false << 0;
+    QTest::newRow("2: Abort Retry Ignore")
+        << 2 << QStringList{"&Abort", "&Retry", "&Ignore"} << "" << false << 0;
     QTest::newRow("771: Yes No Cancel, no fourth button, focus third")
         << 771 << QStringList{"&Yes", "&No", "&Cancel"} << "" << false << 2;
-    QTest::newRow("515: third button") << 515 << QStringList{"&Yes", "&No", "&Cancel"}
-                                       << "" << false << 2;
-    QTest::newRow("512 with two buttons keeps the first") << 512 + 4 << QStringList{"&Yes", "&No"}
-                                                          << "" << false << 0;
-    QTest::newRow("5: Retry Cancel") << 5 << QStringList{"&Retry", "&Cancel"} << ""
-                                     << false << 0;
-    QTest::newRow("6: Acknowledge, View Settings") << 6 << QStringList{"&Acknowledge", "&View Settings"}
-                                                   << "" << false << 0;
+    QTest::newRow("515: third button") << 515 << QStringList{"&Yes", "&No", "&Cancel"} << "" << false << 2;
+    QTest::newRow("512 with two buttons keeps the first")
+        << 512 + 4 << QStringList{"&Yes", "&No"} << "" << false << 0;
+    QTest::newRow("5: Retry Cancel") << 5 << QStringList{"&Retry", "&Cancel"} << "" << false << 0;
+    QTest::newRow("6: Acknowledge, View Settings")
+        << 6 << QStringList{"&Acknowledge", "&View Settings"} << "" << false << 0;
     QTest::newRow("7: OK Help") << 7 << QStringList{"&OK", "&Help"} << "" << false << 0;
     QTest::newRow("12: sets 8-15 show OK") << 12 << ok << "" << false << 0;
     QTest::newRow("80: unknown icon field shows none") << 80 << ok << "" << false << 0;
@@ -319,7 +319,8 @@ void TestMessageDialog::onePromptLineIsCentredInTheBand()
         ask(QStringLiteral("Short."), style);
         QVERIFY2(label.height() >= needed, "the prompt's line is cut off");
         // The band runs from 5 to 105: the line's middle is at 55.
-        QVERIFY2(qAbs((label.top() + label.bottom() + 1) / 2.0 - 55.0) <= 1.0, qPrintable(QString::number(label.top())));
+        QVERIFY2(qAbs((label.top() + label.bottom() + 1) / 2.0 - 55.0) <= 1.0,
+                 qPrintable(QString::number(label.top())));
         QCOMPARE(first.top(), 110 + label.height());
         QCOMPARE(label.left(), style ? 82 : 15);
     }
@@ -446,7 +447,8 @@ void TestMessageDialog::longPromptWidensTowardTheScreenButNeverPastIt()
         // widening, so the dialog ends somewhat wider than the screen's shape).
         const double screenShape = double(screen.width()) / screen.height();
         const double shape = double(frame.width()) / frame.height();
-        QVERIFY2(shape >= screenShape * 0.8 && shape <= screenShape * 2.0, qPrintable(QString::number(shape)));
+        QVERIFY2(shape >= screenShape * 0.8 && shape <= screenShape * 2.0,
+                 qPrintable(QString::number(shape)));
     }
 }
 
@@ -549,8 +551,8 @@ void TestMessageDialog::widenedWidthFollowsTheScreensProportions_data()
     // whole pixels, at most the screen's width, never narrower than w.
     QTest::newRow("short prompt keeps its width") << QSize(341, 156) << QSize(1024, 768) << 341;
     QTest::newRow("tall dialog widens") << QSize(341, 600) << QSize(1024, 768) << 522; // sqrt(272800) = 522.3
-    QTest::newRow("taller still") << QSize(341, 1500) << QSize(1024, 768) << 825; // sqrt(682000) = 825.8
-    QTest::newRow("wide screen") << QSize(341, 600) << QSize(1920, 1080) << 603; // sqrt(363733) = 603.1
+    QTest::newRow("taller still") << QSize(341, 1500) << QSize(1024, 768) << 825;      // sqrt(682000) = 825.8
+    QTest::newRow("wide screen") << QSize(341, 600) << QSize(1920, 1080) << 603;       // sqrt(363733) = 603.1
     QTest::newRow("held at the screen's width") << QSize(341, 4000) << QSize(1024, 768) << 1024;
     QTest::newRow("no screen") << QSize(341, 600) << QSize(0, 0) << 341;
 }
@@ -565,8 +567,9 @@ void TestMessageDialog::widenedWidthFollowsTheScreensProportions()
 
 void TestMessageDialog::helplineNumberStaysOnOneLine()
 {
-    const QString prompt = QStringLiteral("The first step to recovery is to admit you need help.\r\n\r\n"
-                                          "If you need help with a gambling problem in the US, call 1-800-GAMBLER");
+    const QString prompt
+        = QStringLiteral("The first step to recovery is to admit you need help.\r\n\r\n"
+                         "If you need help with a gambling problem in the US, call 1-800-GAMBLER");
     // Shown with non-breaking hyphens, read and spoken exactly as written.
     const QString shown = displayedMessageText(prompt);
     QVERIFY(shown.endsWith(QStringLiteral("call 1\u2011800\u2011GAMBLER")));
@@ -608,9 +611,11 @@ void TestMessageDialog::iconsLookTheirPart()
         std::function<bool(QColor)> mainColour;
     };
     const QList<Case> cases = {
-        {"critical", messageicons::critical(), [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }},
+        {"critical", messageicons::critical(),
+         [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }},
         {"question", messageicons::question(), [](QColor c) { return c.blue() > 150 && c.red() < 90; }},
-        {"exclamation", messageicons::exclamation(), [](QColor c) { return c.red() > 200 && c.green() > 160 && c.blue() < 90; }},
+        {"exclamation", messageicons::exclamation(),
+         [](QColor c) { return c.red() > 200 && c.green() > 160 && c.blue() < 90; }},
         {"information", messageicons::information(), [](QColor c) { return c.blue() > 150 && c.red() < 90; }},
     };
     QList<QImage> seen;
@@ -646,12 +651,16 @@ void TestMessageDialog::assistiveToolsReadThePromptButtonsAndIcon_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("icon");
 
-    QTest::newRow("OK alone, no icon") << 0 << "One line." << "One line." << QStringList{"OK"} << "";
-    QTest::newRow("OK Cancel, critical") << 17 << "Lost." << "Lost." << QStringList{"OK", "Cancel"} << "Error";
-    QTest::newRow("Yes No, question") << 36 << "Sure?" << "Sure?" << QStringList{"Yes", "No"} << "Question";
-    QTest::newRow("two lines, exclamation") << 48 << "First.\r\nSecond." << "First.\nSecond."
-                                            << QStringList{"OK"} << "Warning";
-    QTest::newRow("blinking information") << 192 << "Broke." << "Broke." << QStringList{"OK"} << "Information";
+    QTest::newRow("OK alone, no icon") << 0 << "One line."
+                                       << "One line." << QStringList{"OK"} << "";
+    QTest::newRow("OK Cancel, critical") << 17 << "Lost."
+                                         << "Lost." << QStringList{"OK", "Cancel"} << "Error";
+    QTest::newRow("Yes No, question") << 36 << "Sure?"
+                                      << "Sure?" << QStringList{"Yes", "No"} << "Question";
+    QTest::newRow("two lines, exclamation") << 48 << "First.\r\nSecond."
+                                            << "First.\nSecond." << QStringList{"OK"} << "Warning";
+    QTest::newRow("blinking information") << 192 << "Broke."
+                                          << "Broke." << QStringList{"OK"} << "Information";
 }
 
 void TestMessageDialog::assistiveToolsReadThePromptButtonsAndIcon()
@@ -671,12 +680,11 @@ void TestMessageDialog::assistiveToolsReadThePromptButtonsAndIcon()
         dialogRole = face->role();
         dialogName = face->text(QAccessible::Name);
         dialogDescription = face->text(QAccessible::Description);
-        label = QAccessible::queryAccessibleInterface(textLabel(dialog))
-                    ->text(QAccessible::Name);
+        label = QAccessible::queryAccessibleInterface(textLabel(dialog))->text(QAccessible::Name);
         for (QPushButton *b : shownButtons(dialog))
             names << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
-        QAccessibleInterface *picture =
-            QAccessible::queryAccessibleInterface(dialog->findChild<QLabel *>(QStringLiteral("icon")));
+        QAccessibleInterface *picture
+            = QAccessible::queryAccessibleInterface(dialog->findChild<QLabel *>(QStringLiteral("icon")));
         iconShown = !picture->state().invisible;
         iconName = picture->text(QAccessible::Name);
         button(dialog, 0)->click();

@@ -12,12 +12,12 @@
 // Every run prints its seed. ZANT_MONKEY_SEED=<seed> replays one seed and
 // ZANT_MONKEY_STEPS=<n> sets the steps per seed.
 #include "assets/assets.h"
-#include "hint/hintdialog.h"
-#include "table/tablewindow.h"
 #include "fakes.h"
+#include "hint/hintdialog.h"
 #include "reference.h"
 #include "rules/showdown.h"
 #include "rules/table.h"
+#include "table/tablewindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +78,10 @@ using paigow::testing::Said;
 class Random
 {
 public:
-    explicit Random(uint32_t seed) : m_engine(seed) {}
+    explicit Random(uint32_t seed)
+        : m_engine(seed)
+    {
+    }
     int below(int n) { return static_cast<int>(m_engine() % static_cast<uint32_t>(n)); }
     bool chance(int percent) { return below(100) < percent; }
 
@@ -129,8 +132,9 @@ private:
 
 // The eight buttons down the table's edge, in this order.
 enum Button { Bet0, Bet1, Bet2, Bet3, Bet4, Deal, Arrange, Done, ButtonCount };
-constexpr std::array<const char *, ButtonCount> kButtonNames{
-    "betButton0", "betButton1", "betButton2", "betButton3", "betButton4", "dealButton", "arrangeButton", "doneButton"};
+constexpr std::array<const char *, ButtonCount> kButtonNames{"betButton0",    "betButton1", "betButton2",
+                                                             "betButton3",    "betButton4", "dealButton",
+                                                             "arrangeButton", "doneButton"};
 
 // What a step asks of the table.
 enum class Command { Nothing, Bet, Deal, Arrange, Done, Reset, Hint, TileRank, RankingTips };
@@ -159,8 +163,8 @@ constexpr std::array<MenuItem, 13> kMenuItems{{
 // The menu items whose enabled state follows a button, in Button order, then
 // Reset Wallet and Hint.
 constexpr std::array<const char *, ButtonCount + 2> kFollowingItems{
-    "betAction0", "betAction1", "betAction2", "betAction3", "betAction4", "dealAction", "arrangeAction", "doneAction",
-    "resetWalletAction", "hintAction"};
+    "betAction0", "betAction1",    "betAction2", "betAction3",        "betAction4",
+    "dealAction", "arrangeAction", "doneAction", "resetWalletAction", "hintAction"};
 
 constexpr const char *kGameKeys = "12345dDaA";
 constexpr const char *kHintKeys = "hH";
@@ -197,7 +201,10 @@ struct Snapshot {
     SideTiles dealer() const { return dealerTiles; }
 };
 
-bool sameTiles(const SideTiles &a, const SideTiles &b) { return a == b; }
+bool sameTiles(const SideTiles &a, const SideTiles &b)
+{
+    return a == b;
+}
 
 QString tilesText(const SideTiles &tiles)
 {
@@ -279,8 +286,7 @@ private:
     void answerHint();
     void answerHintWhenUp(int generation, bool use, int row, int triesLeft);
     Snapshot snapshot() const;
-    void resolve(const Step &step, const Snapshot &before, Command &command, int &index,
-                 bool &enabled) const;
+    void resolve(const Step &step, const Snapshot &before, Command &command, int &index, bool &enabled) const;
 
     // Each records the first thing found wrong in m_failure.
     void expectResult(Command command, int index, bool enabled, const Snapshot &before,
@@ -338,10 +344,8 @@ QString tst_Monkey::Step::text() const
     switch (kind) {
     case Kind::Key:
         return key == ' ' ? QStringLiteral("key space") : QStringLiteral("key '%1'").arg(QLatin1Char(key));
-    case Kind::Click:
-        return QStringLiteral("click %1").arg(QLatin1String(kButtonNames[button]));
-    case Kind::Menu:
-        return QStringLiteral("menu %1").arg(QLatin1String(kMenuItems[item].name));
+    case Kind::Click: return QStringLiteral("click %1").arg(QLatin1String(kButtonNames[button]));
+    case Kind::Menu: return QStringLiteral("menu %1").arg(QLatin1String(kMenuItems[item].name));
     }
     return QString();
 }
@@ -427,9 +431,8 @@ Snapshot tst_Monkey::snapshot() const
     Snapshot s;
     s.wallet = table.wallet();
     s.bet = table.bet();
-    const auto text = [this](const char *name) {
-        return m_window->findChild<QLabel *>(QLatin1String(name))->text();
-    };
+    const auto text
+        = [this](const char *name) { return m_window->findChild<QLabel *>(QLatin1String(name))->text(); };
     s.walletText = text("walletLine");
     s.dealerText = text("dealerLine");
     s.playerText = text("playerLine");
@@ -477,9 +480,7 @@ void tst_Monkey::resolve(const Step &step, const Snapshot &before, Command &comm
         }
     };
     switch (step.kind) {
-    case Step::Kind::Click:
-        fromButton(step.button);
-        break;
+    case Step::Kind::Click: fromButton(step.button); break;
     case Step::Kind::Menu: {
         const MenuItem &item = kMenuItems[step.item];
         command = item.command;
@@ -489,17 +490,20 @@ void tst_Monkey::resolve(const Step &step, const Snapshot &before, Command &comm
     }
     case Step::Kind::Key:
         switch (step.key) {
-        case '1': case '2': case '3': case '4': case '5':
-            fromButton(step.key - '1');
-            break;
-        case 'd': case 'D':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5': fromButton(step.key - '1'); break;
+        case 'd':
+        case 'D':
             // Deal when it may; otherwise Done when that may.
             fromButton(before.buttons[Deal] ? Deal : Done);
             break;
-        case 'a': case 'A':
-            fromButton(Arrange);
-            break;
-        case 'h': case 'H':
+        case 'a':
+        case 'A': fromButton(Arrange); break;
+        case 'h':
+        case 'H':
             command = Command::Hint;
             enabled = action("hintAction")->isEnabled();
             break;
@@ -509,8 +513,7 @@ void tst_Monkey::resolve(const Step &step, const Snapshot &before, Command &comm
                 if (focused() == button(b))
                     fromButton(b);
             break;
-        default:
-            break;
+        default: break;
         }
         break;
     }
@@ -593,20 +596,15 @@ void tst_Monkey::expectResult(Command command, int index, bool enabled, const Sn
     if (command == Command::Nothing || !enabled) {
         if (command != Command::Nothing)
             ++m_tally.disabledTries;
-        expect(after == before, command == Command::Nothing
-                                    ? QStringLiteral("a step that is no command changed the table")
-                                    : QStringLiteral("a command acted while its button was disabled"));
+        expect(after == before,
+               command == Command::Nothing ? QStringLiteral("a step that is no command changed the table")
+                                           : QStringLiteral("a command acted while its button was disabled"));
         return;
     }
     switch (command) {
-    case Command::Nothing:
-        break;
-    case Command::Bet:
-        expectBet(index, before, after);
-        break;
-    case Command::Deal:
-        expectDeal(before, after);
-        break;
+    case Command::Nothing: break;
+    case Command::Bet: expectBet(index, before, after); break;
+    case Command::Deal: expectDeal(before, after); break;
     case Command::Arrange: {
         SideTiles tiles = before.player();
         int16_t arrangement = before.playerArrangement;
@@ -617,20 +615,15 @@ void tst_Monkey::expectResult(Command command, int index, bool enabled, const Sn
                    .arg(after.playerArrangement));
         expect(sameTiles(after.player(), tiles),
                QStringLiteral("Arrange left %1, not %2").arg(tilesText(after.player()), tilesText(tiles)));
-        expect(sameTiles(after.dealer(), before.dealer()), QStringLiteral("Arrange moved the dealer's tiles"));
+        expect(sameTiles(after.dealer(), before.dealer()),
+               QStringLiteral("Arrange moved the dealer's tiles"));
         expect(after.wallet == before.wallet && after.bet == before.bet,
                QStringLiteral("Arrange moved money"));
         break;
     }
-    case Command::Done:
-        expectDone(before, after);
-        break;
-    case Command::Reset:
-        expectReset(before, after);
-        break;
-    case Command::Hint:
-        expectHint(before, after);
-        break;
+    case Command::Done: expectDone(before, after); break;
+    case Command::Reset: expectReset(before, after); break;
+    case Command::Hint: expectHint(before, after); break;
     case Command::TileRank:
     case Command::RankingTips: {
         const bool rank = command == Command::TileRank;
@@ -650,8 +643,11 @@ void tst_Monkey::expectBet(int index, const Snapshot &before, const Snapshot &af
     const int stake = (index + 1) * kStakeStep;
     if (m_model.bet + stake > paigow::kMaximumBet || m_model.wallet < stake) {
         ++m_tally.ignoredStakes;
-        expect(after == before, QStringLiteral("a stake of $%1 was taken with $%2 on the table and $%3 in the wallet")
-                                    .arg(stake).arg(m_model.bet).arg(m_model.wallet));
+        expect(after == before,
+               QStringLiteral("a stake of $%1 was taken with $%2 on the table and $%3 in the wallet")
+                   .arg(stake)
+                   .arg(m_model.bet)
+                   .arg(m_model.wallet));
         return;
     }
     // The stake moves from the wallet to the bet.
@@ -663,7 +659,8 @@ void tst_Monkey::expectBet(int index, const Snapshot &before, const Snapshot &af
         m_model.phase = Model::Phase::Ended;
         expect(after.prompts == before.prompts + 1 && m_dialogue->said.back().intent == Intent::BrokeEnding,
                QStringLiteral("a stake left $%1 without the broke message").arg(m_model.wallet));
-        expect(after.endings == before.endings + 1, QStringLiteral("the broke message did not end the program"));
+        expect(after.endings == before.endings + 1,
+               QStringLiteral("the broke message did not end the program"));
         expect(after.shuffles == before.shuffles, QStringLiteral("the tiles were dealt after going broke"));
         return;
     }
@@ -706,7 +703,8 @@ void tst_Monkey::expectDeal(const Snapshot &before, const Snapshot &after)
     expect(after.dealerText.isEmpty() && !after.dealerSettled && !after.playerSettled,
            QStringLiteral("a deal left the last round's outcome standing"));
     expect(after.playerText.startsWith(QStringLiteral("Player has ")) == after.tileRank,
-           QStringLiteral("the player's line after the deal does not follow Tile Rank: \"%1\"").arg(after.playerText));
+           QStringLiteral("the player's line after the deal does not follow Tile Rank: \"%1\"")
+               .arg(after.playerText));
 }
 
 void tst_Monkey::expectDone(const Snapshot &before, const Snapshot &after)
@@ -715,15 +713,12 @@ void tst_Monkey::expectDone(const Snapshot &before, const Snapshot &after)
     // hand goes up, then the dealer picks its pairing from the tiles in the
     // order it was dealt them.
     const SideTiles dealt = paigow::DealtOrder(before.player(), before.playerArrangement);
-    const paigow::reference::Split playerSplit =
-        paigow::reference::Pairing(dealt, before.playerArrangement);
+    const paigow::reference::Split playerSplit = paigow::reference::Pairing(dealt, before.playerArrangement);
     const paigow::DealerPlay expectedPlay = paigow::reference::PlayOf(playerSplit, before.dealer());
-    const paigow::reference::Split dealerSplit =
-        paigow::reference::Pairing(before.dealer(), expectedPlay.arrangement);
-    const SideTiles player{playerSplit.low.a, playerSplit.low.b, playerSplit.high.a,
-                           playerSplit.high.b};
-    const SideTiles dealer{dealerSplit.low.a, dealerSplit.low.b, dealerSplit.high.a,
-                           dealerSplit.high.b};
+    const paigow::reference::Split dealerSplit
+        = paigow::reference::Pairing(before.dealer(), expectedPlay.arrangement);
+    const SideTiles player{playerSplit.low.a, playerSplit.low.b, playerSplit.high.a, playerSplit.high.b};
+    const SideTiles dealer{dealerSplit.low.a, dealerSplit.low.b, dealerSplit.high.a, dealerSplit.high.b};
     const int play = static_cast<int>(expectedPlay.result);
 
     const int owed = settlementFor(expectedPlay.result, m_model.bet);
@@ -742,27 +737,32 @@ void tst_Monkey::expectDone(const Snapshot &before, const Snapshot &after)
                .arg(tilesText(after.player()), tilesText(player)));
     expect(sameTiles(after.dealer(), dealer),
            QStringLiteral("the dealer played %1, not %2 (play %3)")
-               .arg(tilesText(after.dealer()), tilesText(dealer)).arg(play));
+               .arg(tilesText(after.dealer()), tilesText(dealer))
+               .arg(play));
     expect(after.playerUp && after.dealerUp, QStringLiteral("the showdown left tiles face down"));
     expect(after.settled == before.settled + 1 && m_lastRound.play == expectedPlay
                && m_lastRound.stake == before.bet,
            QStringLiteral("the settled round is not the one played"));
-    const QString dealerEnd = win ? QStringLiteral(" - Lose") : push ? QStringLiteral(" - Push") : QStringLiteral(" - Winner");
-    const QString playerEnd = win ? QStringLiteral(" - WINNER") : push ? QStringLiteral(" - PUSH") : QStringLiteral(" - LOSE");
+    const QString dealerEnd = win ? QStringLiteral(" - Lose")
+        : push                    ? QStringLiteral(" - Push")
+                                  : QStringLiteral(" - Winner");
+    const QString playerEnd = win ? QStringLiteral(" - WINNER")
+        : push                    ? QStringLiteral(" - PUSH")
+                                  : QStringLiteral(" - LOSE");
     expect(after.dealerText.startsWith(QStringLiteral("Dealer has ")) && after.dealerText.endsWith(dealerEnd)
-               && after.playerText.startsWith(QStringLiteral("Player has ")) && after.playerText.endsWith(playerEnd),
-           QStringLiteral("the outcome of play %1 reads \"%2\" / \"%3\"").arg(play).arg(after.dealerText, after.playerText));
-    expect(after.dealerSettled && after.playerSettled,
-           QStringLiteral("the outcome is not frozen"));
+               && after.playerText.startsWith(QStringLiteral("Player has "))
+               && after.playerText.endsWith(playerEnd),
+           QStringLiteral("the outcome of play %1 reads \"%2\" / \"%3\"")
+               .arg(play)
+               .arg(after.dealerText, after.playerText));
+    expect(after.dealerSettled && after.playerSettled, QStringLiteral("the outcome is not frozen"));
 }
 
 void tst_Monkey::expectReset(const Snapshot &before, const Snapshot &after)
 {
     const std::vector<Said> &asked = m_dialogue->said;
     size_t next = before.prompts;
-    const auto prompt = [&](size_t i) -> const Said * {
-        return i < asked.size() ? &asked[i] : nullptr;
-    };
+    const auto prompt = [&](size_t i) -> const Said * { return i < asked.size() ? &asked[i] : nullptr; };
     if (m_model.wallet > paigow::kStartingWallet) {
         const Said *confirm = prompt(next++);
         if (!expect(confirm && confirm->intent == Intent::ConfirmWalletReset,
@@ -815,7 +815,8 @@ void tst_Monkey::expectHint(const Snapshot &before, const Snapshot &after)
         paigow::NextArrangement(arrangement, tiles);
     expect(after.playerArrangement == m_hintChoice && sameTiles(after.player(), tiles),
            QStringLiteral("the hint arranged to pairing %1, not %2")
-               .arg(after.playerArrangement).arg(m_hintChoice));
+               .arg(after.playerArrangement)
+               .arg(m_hintChoice));
     expect(after.wallet == before.wallet && after.bet == before.bet && after.buttons == before.buttons
                && after.shuffles == before.shuffles,
            QStringLiteral("the hint changed more than the pairing"));
@@ -826,7 +827,10 @@ void tst_Monkey::expectInvariants(const Snapshot &now)
 {
     expect(now.wallet == m_model.wallet && now.bet == m_model.bet,
            QStringLiteral("the table holds $%1 and bets $%2; the rules say $%3 and $%4")
-               .arg(now.wallet).arg(now.bet).arg(m_model.wallet).arg(m_model.bet));
+               .arg(now.wallet)
+               .arg(now.bet)
+               .arg(m_model.wallet)
+               .arg(m_model.bet));
     expect(now.walletText == walletLine(m_model.wallet, m_model.bet),
            QStringLiteral("the wallet line reads \"%1\"").arg(now.walletText));
     expect(now.ended == (m_model.phase == Model::Phase::Ended),
@@ -844,8 +848,10 @@ void tst_Monkey::expectInvariants(const Snapshot &now)
     for (int b = 0; b < ButtonCount; ++b)
         expect(now.items[b] == now.buttons[b],
                QStringLiteral("%1 and its menu item disagree").arg(QLatin1String(kButtonNames[b])));
-    expect(now.items[ButtonCount] == betting, QStringLiteral("Reset Wallet is not enabled exactly while betting"));
-    expect(now.items[ButtonCount + 1] == arranging, QStringLiteral("Hint is not enabled exactly while arranging"));
+    expect(now.items[ButtonCount] == betting,
+           QStringLiteral("Reset Wallet is not enabled exactly while betting"));
+    expect(now.items[ButtonCount + 1] == arranging,
+           QStringLiteral("Hint is not enabled exactly while arranging"));
     expect(now.betMenu == betting, QStringLiteral("the Bet menu is not enabled exactly while betting"));
 
     // The window shows what the table holds.
@@ -923,7 +929,9 @@ void tst_Monkey::randomPlayKeepsTheMoneyAndTheCommandsRight()
         if (!m_failure.isEmpty()) {
             QStringList recent(history.begin(), history.end());
             QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): %4\nthe last steps:\n  %5")
-                                 .arg(seed).arg(n).arg(step.text(), m_failure, recent.join(QStringLiteral("\n  ")))));
+                                 .arg(seed)
+                                 .arg(n)
+                                 .arg(step.text(), m_failure, recent.join(QStringLiteral("\n  ")))));
         }
 
         if (m_model.phase == Model::Phase::Ended) {
@@ -952,9 +960,9 @@ void tst_Monkey::randomPlayKeepsTheMoneyAndTheCommandsRight()
     qInfo("monkey: %d steps (%d keys, %d clicks, %d menu items) at %d tables; %d deals, %d rounds "
           "settled (%d won, %d pushed, %d lost), %d resets, %d declined, %d hints used, %d cancelled, "
           "%d broke endings, %d commands tried while disabled, %d stakes ignored",
-          t.steps, t.keys, t.clicks, t.menus, t.tables, t.deals, t.settled, t.wins, t.pushes,
-          t.losses, t.resets, t.declinedResets, t.hintsUsed, t.hintsCancelled, t.brokeEndings,
-          t.disabledTries, t.ignoredStakes);
+          t.steps, t.keys, t.clicks, t.menus, t.tables, t.deals, t.settled, t.wins, t.pushes, t.losses,
+          t.resets, t.declinedResets, t.hintsUsed, t.hintsCancelled, t.brokeEndings, t.disabledTries,
+          t.ignoredStakes);
     // A run long enough must have met every kind of moment, or it proved
     // less than it seems to.
     if (steps >= kDefaultSteps) {

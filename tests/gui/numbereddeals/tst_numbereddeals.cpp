@@ -4,12 +4,12 @@
 #include "dealnumber/dealnumberdialog.h"
 #include "fakes.h"
 #include "hint/pairingtable.h"
-#include "table/tablewindow.h"
-#include "table/libraryshoe.h"
 #include "modalwatch.h"
 #include "piecelibrary/piecelibrary.h"
 #include "roundreview/roundreviewdialog.h"
 #include "statistics/statisticswindow.h"
+#include "table/libraryshoe.h"
+#include "table/tablewindow.h"
 
 #include <QAction>
 #include <QLabel>

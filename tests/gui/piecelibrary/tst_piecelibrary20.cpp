@@ -20,7 +20,7 @@ private slots:
 namespace {
 
 constexpr uint32_t kClear = 0xFF123456u;
-constexpr uint32_t kBackMark = 0xFFBACC00u; // the stand-in's back
+constexpr uint32_t kBackMark = 0xFFBACC00u;                  // the stand-in's back
 constexpr uint32_t kFace24Mark = 0xFF000000u | (2 * 16 + 4); // the stand-in's face 2/4
 
 } // namespace

@@ -9,8 +9,14 @@ static void mark(const ZANT_Surface *surface, uint16_t x, uint16_t y, uint32_t c
         surface->pixels[(size_t)y * (size_t)(surface->stride / 4) + x] = colour;
 }
 
-int16_t ZANT_AddChineseDominoesToShoe(void) { return ZANT_StatusOk; }
-int16_t ZANT_Shuffle(void) { return ZANT_StatusOk; }
+int16_t ZANT_AddChineseDominoesToShoe(void)
+{
+    return ZANT_StatusOk;
+}
+int16_t ZANT_Shuffle(void)
+{
+    return ZANT_StatusOk;
+}
 
 int16_t ZANT_DealADomino(int16_t *first, int16_t *second)
 {
@@ -19,16 +25,15 @@ int16_t ZANT_DealADomino(int16_t *first, int16_t *second)
     return ZANT_StatusNoPieces;
 }
 
-int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface,
-                               uint16_t x, uint16_t y, int16_t orientation)
+int16_t ZANT_DrawChineseDomino(int16_t first, int16_t second, const ZANT_Surface *surface, uint16_t x,
+                               uint16_t y, int16_t orientation)
 {
     (void)orientation;
     mark(surface, x, y, 0xFF000000u | (uint32_t)(first * 16 + second));
     return ZANT_StatusOk;
 }
 
-int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y,
-                               int16_t orientation)
+int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation)
 {
     (void)orientation;
     mark(surface, x, y, 0xFFBACC00u);

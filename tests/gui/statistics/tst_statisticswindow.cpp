@@ -21,7 +21,9 @@ using paigow::testing::ScriptedShoe;
 // The statistics a session counts from the table, and the window showing
 // them told of every settled round, as the application wires them.
 struct Session {
-    Session() : table(shoe, dialogue), window(statistics)
+    Session()
+        : table(shoe, dialogue)
+        , window(statistics)
     {
         statistics.follow(table);
         table.onRoundSettled([this](const paigow::SettledRound &) { window.showFigures(); });
@@ -106,22 +108,16 @@ private slots:
         table.done();
 
         const std::pair<StatisticsWindow::Figure, const char *> figures[] = {
-            {StatisticsWindow::FigureRounds, "3"},
-            {StatisticsWindow::FigureWins, "1 (33.3%)"},
-            {StatisticsWindow::FigurePushes, "1 (33.3%)"},
-            {StatisticsWindow::FigureLosses, "1 (33.3%)"},
-            {StatisticsWindow::FigureMoneyWon, "$24"},
-            {StatisticsWindow::FigureMoneyLost, "$10"},
-            {StatisticsWindow::FigureNet, "$14"},
-            {StatisticsWindow::FigureBiggestWin, "$24"},
-            {StatisticsWindow::FigureStaked, "$40"},
-            {StatisticsWindow::FigureReturn, "+$0.350 per $1"},
+            {StatisticsWindow::FigureRounds, "3"},         {StatisticsWindow::FigureWins, "1 (33.3%)"},
+            {StatisticsWindow::FigurePushes, "1 (33.3%)"}, {StatisticsWindow::FigureLosses, "1 (33.3%)"},
+            {StatisticsWindow::FigureMoneyWon, "$24"},     {StatisticsWindow::FigureMoneyLost, "$10"},
+            {StatisticsWindow::FigureNet, "$14"},          {StatisticsWindow::FigureBiggestWin, "$24"},
+            {StatisticsWindow::FigureStaked, "$40"},       {StatisticsWindow::FigureReturn, "+$0.350 per $1"},
         };
         for (const auto &[figure, text] : figures)
             QCOMPARE(window.figureText(figure), QString::fromLatin1(text));
         // The labels on screen carry the same texts.
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("figure6"))->text(),
-                 QStringLiteral("$14"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("figure6"))->text(), QStringLiteral("$14"));
         QCOMPARE(table.wallet(), 500 + 14);
     }
 

@@ -2,18 +2,18 @@
 // through its buttons, keys and menus with a scripted shoe, so the tiles are
 // known and every step of what the table shows can be checked.
 #include "assets/assets.h"
-#include "piecelibrary/piecelibrary.h"
-#include "hint/hintdialog.h"
-#include "table/tablewindow.h"
-#include "rules/hint.h"
-#include "statistics/statisticswindow.h"
-#include "table/tilebox.h"
-#include "rules/table.h"
 #include "fakes.h"
 #include "help/helpwindow.h"
+#include "hint/hintdialog.h"
 #include "messagedialog/messagedialog.h"
 #include "modalwatch.h"
+#include "piecelibrary/piecelibrary.h"
+#include "rules/hint.h"
+#include "rules/table.h"
+#include "statistics/statisticswindow.h"
 #include "table/tabledialogue.h"
+#include "table/tablewindow.h"
+#include "table/tilebox.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -54,13 +54,14 @@ public:
 // The round the worked example of the showdown describes: the player holds
 // 5/5 + 2/5 (7) and 1/2 + 1/4 (wild, 8); the dealer 6/6, 4/4, 4/5, 3/6.
 // Dealt player, dealer, player, dealer ...; some halves come high first.
-const std::vector<Tile> kExampleRound{{5, 5}, {6, 6}, {5, 2}, {4, 4},
-                                      {1, 2}, {5, 4}, {4, 1}, {3, 6}};
+const std::vector<Tile> kExampleRound{{5, 5}, {6, 6}, {5, 2}, {4, 4}, {1, 2}, {5, 4}, {4, 1}, {3, 6}};
 // A round whose player's first pairing is the pair of 6/6.
-const std::vector<Tile> kTeenRound{{6, 6}, {1, 3}, {6, 6}, {2, 2},
-                                   {5, 6}, {3, 4}, {1, 5}, {2, 6}};
+const std::vector<Tile> kTeenRound{{6, 6}, {1, 3}, {6, 6}, {2, 2}, {5, 6}, {3, 4}, {1, 5}, {2, 6}};
 
-QImage felt(const TableWindow &window, const QWidget *box) { return window.background().copy(box->geometry()); }
+QImage felt(const TableWindow &window, const QWidget *box)
+{
+    return window.background().copy(box->geometry());
+}
 
 // What the library draws for a tile (or a back when low is 0) over the felt
 // beneath a box: what the box must show.
@@ -90,11 +91,11 @@ struct Shown {
 } // namespace
 
 // Runs a checking helper and stops the test at its first failure.
-#define CHECKED(call)                                                                              \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
+#define CHECKED(call)                                                                                        \
+    do {                                                                                                     \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
     } while (false)
 
 class tst_TableWindow : public QObject
@@ -164,10 +165,7 @@ private:
     QAction *action(const char *name) const { return child<QAction>(name); }
 
     // Where the player's typing goes: the control with the focus.
-    QWidget *focused() const
-    {
-        return m_window->focusWidget() ? m_window->focusWidget() : m_window.get();
-    }
+    QWidget *focused() const { return m_window->focusWidget() ? m_window->focusWidget() : m_window.get(); }
     void type(const QString &characters);
     void bet(Way way, int index);
     void deal(Way way);
@@ -220,12 +218,8 @@ void tst_TableWindow::bet(Way way, int index)
         QTest::mouseClick(button(QByteArray("betButton" + QByteArray::number(index)).constData()),
                           Qt::LeftButton);
         break;
-    case Way::Keys:
-        type(QString::number(index + 1));
-        break;
-    case Way::Menus:
-        action(items[index])->trigger();
-        break;
+    case Way::Keys: type(QString::number(index + 1)); break;
+    case Way::Menus: action(items[index])->trigger(); break;
     }
 }
 
@@ -277,8 +271,8 @@ Shown tst_TableWindow::shown() const
     s.player = label("playerLine")->text();
     s.dealerSettled = m_window->table().rankLine(Side::Dealer).settled;
     s.playerSettled = m_window->table().rankLine(Side::Player).settled;
-    for (const char *name : {"betButton0", "betButton1", "betButton2", "betButton3", "betButton4", "dealButton",
-                             "arrangeButton", "doneButton"})
+    for (const char *name : {"betButton0", "betButton1", "betButton2", "betButton3", "betButton4",
+                             "dealButton", "arrangeButton", "doneButton"})
         s.enabled << button(name)->isEnabled();
     for (Side side : {Side::Player, Side::Dealer})
         for (int i = 0; i < paigow::kTilesPerSide; ++i)
@@ -292,7 +286,8 @@ void tst_TableWindow::verifyBettingState(bool dealEnabled)
 {
     for (int i = 0; i < TableWindow::kBetButtons; ++i)
         QVERIFY(button(QByteArray("betButton" + QByteArray::number(i)).constData())->isEnabled());
-    for (const char *item : {"betAction0", "betAction1", "betAction2", "betAction3", "betAction4", "resetWalletAction"})
+    for (const char *item :
+         {"betAction0", "betAction1", "betAction2", "betAction3", "betAction4", "resetWalletAction"})
         QVERIFY2(action(item)->isEnabled(), item);
     QVERIFY(child<QMenu>("betMenu")->menuAction()->isEnabled());
     QCOMPARE(button("dealButton")->isEnabled(), dealEnabled);
@@ -347,10 +342,10 @@ void tst_TableWindow::controlsSitWhereTheTableIsDrawn_data()
         {"betButton2", {5, 55, 60, 25}},      {"betButton3", {5, 80, 60, 25}},
         {"betButton4", {5, 105, 60, 25}},     {"dealButton", {5, 155, 60, 25}},
         {"arrangeButton", {5, 225, 60, 25}},  {"doneButton", {5, 275, 60, 25}},
-        {"dealerLine", {75, 130, 310, 25}}, {"walletLine", {75, 155, 310, 25}},
-        {"playerLine", {75, 180, 310, 25}}, {"dealerTile0", {100, 17, 50, 100}},
-        {"dealerTile1", {155, 17, 50, 100}}, {"dealerTile2", {248, 10, 100, 50}},
-        {"dealerTile3", {248, 65, 100, 50}}, {"playerTile0", {100, 222, 50, 100}},
+        {"dealerLine", {75, 130, 310, 25}},   {"walletLine", {75, 155, 310, 25}},
+        {"playerLine", {75, 180, 310, 25}},   {"dealerTile0", {100, 17, 50, 100}},
+        {"dealerTile1", {155, 17, 50, 100}},  {"dealerTile2", {248, 10, 100, 50}},
+        {"dealerTile3", {248, 65, 100, 50}},  {"playerTile0", {100, 222, 50, 100}},
         {"playerTile1", {155, 222, 50, 100}}, {"playerTile2", {248, 215, 100, 50}},
         {"playerTile3", {248, 270, 100, 50}},
     };
@@ -404,24 +399,36 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
         const char *caption;
         std::vector<Item> items;
     } menus[] = {
-        {"gameMenu", "&Game", {{"resetWalletAction", "Reset &Wallet", true, false}, {"", "", true, false},
-                              {"dealNumberAction", "Play Deal &Number...", false, false},
-                              {"replayDealAction", "&Replay Last Deal", false, false},
-                              {"", "", true, false},
-                              {"exitAction", "E&xit", true, false}}},
-        {"betMenu", "&Bet", {{"betAction0", "$&5", true, false}, {"betAction1", "$1&0", true, false},
-                            {"betAction2", "$&15", true, false}, {"betAction3", "$&20", true, false},
-                            {"betAction4", "$25", true, false}}},
-        {"actionMenu", "&Action", {{"dealAction", "&Deal", false, false}, {"", "", true, false},
-                                  {"arrangeAction", "&Arrange Tiles", false, false},
-                                  {"doneAction", "&Done Arranging Tiles", false, false},
-                                  {"", "", true, false},
-                                  {"hintAction", "&Hint", false, false},
-                                  {"reviewAction", "&Review Last Round", false, false}}},
-        {"viewMenu", "&View", {{"tileRankAction", "&Tile Rank", true, true},
-                              {"rankingTipsAction", "&Ranking Tips", true, true},
-                              {"", "", true, false},
-                              {"statisticsAction", "&Statistics...", true, false}}},
+        {"gameMenu",
+         "&Game",
+         {{"resetWalletAction", "Reset &Wallet", true, false},
+          {"", "", true, false},
+          {"dealNumberAction", "Play Deal &Number...", false, false},
+          {"replayDealAction", "&Replay Last Deal", false, false},
+          {"", "", true, false},
+          {"exitAction", "E&xit", true, false}}},
+        {"betMenu",
+         "&Bet",
+         {{"betAction0", "$&5", true, false},
+          {"betAction1", "$1&0", true, false},
+          {"betAction2", "$&15", true, false},
+          {"betAction3", "$&20", true, false},
+          {"betAction4", "$25", true, false}}},
+        {"actionMenu",
+         "&Action",
+         {{"dealAction", "&Deal", false, false},
+          {"", "", true, false},
+          {"arrangeAction", "&Arrange Tiles", false, false},
+          {"doneAction", "&Done Arranging Tiles", false, false},
+          {"", "", true, false},
+          {"hintAction", "&Hint", false, false},
+          {"reviewAction", "&Review Last Round", false, false}}},
+        {"viewMenu",
+         "&View",
+         {{"tileRankAction", "&Tile Rank", true, true},
+          {"rankingTipsAction", "&Ranking Tips", true, true},
+          {"", "", true, false},
+          {"statisticsAction", "&Statistics...", true, false}}},
     };
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QCOMPARE(bar.size(), 5);
@@ -452,9 +459,9 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
         const char *name;
         const char *caption;
         bool enabled;
-    } buttons[] = {{"betButton0", "Bet $&5", true},  {"betButton1", "Bet $1&0", true},
-                   {"betButton2", "Bet $&15", true}, {"betButton3", "Bet $&20", true},
-                   {"betButton4", "Bet $25", true},  {"dealButton", "&Deal", false},
+    } buttons[] = {{"betButton0", "Bet $&5", true},      {"betButton1", "Bet $1&0", true},
+                   {"betButton2", "Bet $&15", true},     {"betButton3", "Bet $&20", true},
+                   {"betButton4", "Bet $25", true},      {"dealButton", "&Deal", false},
                    {"arrangeButton", "&Arrange", false}, {"doneButton", "&Done", false}};
     for (const auto &b : buttons) {
         QCOMPARE(button(b.name)->text(), QString::fromLatin1(b.caption));
@@ -504,7 +511,9 @@ void tst_TableWindow::feltInTileBoxesContinuesTheTable()
             // The rounded corners of the back show the felt exactly as the
             // table has it beneath the box, and the felt just outside the box
             // is the same table.
-            const QPoint corners[] = {{0, 0}, {place.width() - 1, 0}, {0, place.height() - 1},
+            const QPoint corners[] = {{0, 0},
+                                      {place.width() - 1, 0},
+                                      {0, place.height() - 1},
                                       {place.width() - 1, place.height() - 1}};
             for (QPoint corner : corners) {
                 const QRgb underneath = table.pixel(place.topLeft() + corner);
@@ -599,7 +608,8 @@ void tst_TableWindow::roundPlaysThroughEveryWayOfCommanding()
         CHECKED(verifySideShows(Side::Player, true));
         CHECKED(verifySideShows(Side::Dealer, false));
         QCOMPARE(label("playerLine")->text(), QString::fromStdString(table.rankLine(Side::Player).caption));
-        QCOMPARE(box(Side::Player, 2)->toolTip(), QString::fromStdString(table.handDescription(Side::Player, 2)));
+        QCOMPARE(box(Side::Player, 2)->toolTip(),
+                 QString::fromStdString(table.handDescription(Side::Player, 2)));
     }
     QCOMPARE(label("playerLine")->text(), QStringLiteral("Player has 7 and *8*"));
 
@@ -684,10 +694,9 @@ void tst_TableWindow::menusShowEachCommandsKey()
     const struct {
         const char *item;
         const char *key;
-    } keys[] = {{"betAction0", "1"}, {"betAction1", "2"}, {"betAction2", "3"},
-                {"betAction3", "4"}, {"betAction4", "5"}, {"dealAction", "D"},
-                {"arrangeAction", "A"}, {"doneAction", "D"}, {"hintAction", "H"},
-                {"resetWalletAction", ""}, {"exitAction", ""}, {"helpAction", ""}};
+    } keys[] = {{"betAction0", "1"}, {"betAction1", "2"},       {"betAction2", "3"},    {"betAction3", "4"},
+                {"betAction4", "5"}, {"dealAction", "D"},       {"arrangeAction", "A"}, {"doneAction", "D"},
+                {"hintAction", "H"}, {"resetWalletAction", ""}, {"exitAction", ""},     {"helpAction", ""}};
     for (const auto &k : keys)
         QCOMPARE(action(k.item)->shortcut().toString(), QString::fromLatin1(k.key));
     // The button and the menu item are one command: disabling the item
@@ -871,8 +880,8 @@ void tst_TableWindow::helpAndStatisticsAreWindowsOfTheirOwn()
     QCOMPARE(beside.top(), table.top());
     QVERIFY(m_window->screen()->availableGeometry().contains(beside));
     // The whole title fits, with room for an icon and a close button.
-    const int title = statistics->fontMetrics().horizontalAdvance(
-        QStringLiteral("ZANT(tm) Pai Gow Statistics"));
+    const int title
+        = statistics->fontMetrics().horizontalAdvance(QStringLiteral("ZANT(tm) Pai Gow Statistics"));
     QVERIFY2(statistics->width() >= title + 48, qPrintable(QString::number(statistics->width())));
 
     statistics->activateWindow();
@@ -944,7 +953,10 @@ void tst_TableWindow::tileRankToggle()
     }
 }
 
-void tst_TableWindow::rankingTipsToggle_data() { tileRankToggle_data(); }
+void tst_TableWindow::rankingTipsToggle_data()
+{
+    tileRankToggle_data();
+}
 
 void tst_TableWindow::rankingTipsToggle()
 {
@@ -1083,9 +1095,7 @@ void tst_TableWindow::brokeWalletShowsItsLineBeforeTheMessage()
 {
     QString lineAtMessage;
     QSignalSpy ended(m_window.get(), &TableWindow::gameEnded);
-    m_dialogue->onSay = [&](const paigow::testing::Said &) {
-        lineAtMessage = label("walletLine")->text();
-    };
+    m_dialogue->onSay = [&](const paigow::testing::Said &) { lineAtMessage = label("walletLine")->text(); };
     m_window->table().setWalletForTesting(12);
     QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
 

@@ -11,8 +11,14 @@ constexpr int32_t kGap = 4;
 constexpr int32_t kMarginX = 10;
 constexpr int16_t kJoker = ZANT_RankJoker;
 
-int32_t CardWidth(int16_t orientation) { return orientation % 2 == 0 ? ZANT_CARD_WIDTH : ZANT_CARD_HEIGHT; }
-int32_t CardHeight(int16_t orientation) { return orientation % 2 == 0 ? ZANT_CARD_HEIGHT : ZANT_CARD_WIDTH; }
+int32_t CardWidth(int16_t orientation)
+{
+    return orientation % 2 == 0 ? ZANT_CARD_WIDTH : ZANT_CARD_HEIGHT;
+}
+int32_t CardHeight(int16_t orientation)
+{
+    return orientation % 2 == 0 ? ZANT_CARD_HEIGHT : ZANT_CARD_WIDTH;
+}
 
 // A card or a back with its corner at (x, y) as at scale 1.
 void Card(const ZANT_Surface &panel, int32_t scale, int16_t rank, int16_t suit, int32_t x, int32_t y,
@@ -60,12 +66,18 @@ void DrawUpright(const ZANT_Surface &panel, int32_t scale)
     for (int16_t i = 0; i < 4; ++i)
         Back(panel, scale, 5, 380 + 24 * i, top, static_cast<int16_t>(i % 2));
     for (int16_t i = 0; i < 4; ++i)
-        Card(panel, scale, static_cast<int16_t>(9 + i), static_cast<int16_t>(i + 1), 560 + 40 * i, top + (i % 2) * 12,
-             i);
+        Card(panel, scale, static_cast<int16_t>(9 + i), static_cast<int16_t>(i + 1), 560 + 40 * i,
+             top + (i % 2) * 12, i);
 }
 
-void DrawQuarterClockwise(const ZANT_Surface &panel, int32_t scale) { DrawDeck(panel, scale, ZANT_QuarterClockwise); }
-void DrawHalfTurn(const ZANT_Surface &panel, int32_t scale) { DrawDeck(panel, scale, ZANT_HalfTurn); }
+void DrawQuarterClockwise(const ZANT_Surface &panel, int32_t scale)
+{
+    DrawDeck(panel, scale, ZANT_QuarterClockwise);
+}
+void DrawHalfTurn(const ZANT_Surface &panel, int32_t scale)
+{
+    DrawDeck(panel, scale, ZANT_HalfTurn);
+}
 void DrawQuarterCounterClockwise(const ZANT_Surface &panel, int32_t scale)
 {
     DrawDeck(panel, scale, ZANT_QuarterCounterClockwise);
@@ -77,8 +89,8 @@ constexpr int32_t kUprightDeckHeight = 2 * kMarginX + 5 * (ZANT_CARD_HEIGHT + kG
 constexpr int32_t kSidewaysDeckHeight = 2 * kMarginX + 9 * (ZANT_CARD_WIDTH + kGap);
 
 const PageRegistration kUpright{{"cards upright", 200, kPanelWidth, kUprightDeckHeight + 108, &DrawUpright}};
-const PageRegistration kQuarter{{"cards a quarter turn clockwise", 201, kPanelWidth, kSidewaysDeckHeight,
-                                 &DrawQuarterClockwise}};
+const PageRegistration kQuarter{
+    {"cards a quarter turn clockwise", 201, kPanelWidth, kSidewaysDeckHeight, &DrawQuarterClockwise}};
 const PageRegistration kHalf{{"cards half turned", 202, kPanelWidth, kUprightDeckHeight, &DrawHalfTurn}};
 const PageRegistration kQuarterBack{{"cards a quarter turn counter-clockwise", 203, kPanelWidth,
                                      kSidewaysDeckHeight, &DrawQuarterCounterClockwise}};

@@ -29,8 +29,8 @@ void DrawChinesePage(const ZANT_Surface &panel, int32_t scale)
 void DrawStandardPage(const ZANT_Surface &panel, int32_t scale)
 {
     Flow flow(kGap, kGap, panel.width / scale - kGap, kGap);
-    const int16_t sample[][2] = {{0, 0}, {1, 0}, {2, 1}, {3, 3}, {4, 2}, {5, 5}, {6, 4}, {7, 0},
-                                 {8, 8}, {9, 3}, {10, 6}, {11, 11}, {12, 9}, {12, 12}};
+    const int16_t sample[][2] = {{0, 0}, {1, 0}, {2, 1}, {3, 3},  {4, 2},   {5, 5},  {6, 4},
+                                 {7, 0}, {8, 8}, {9, 3}, {10, 6}, {11, 11}, {12, 9}, {12, 12}};
     for (int16_t orientation : {0, 1}) {
         const bool upright = orientation % 2 == 0;
         for (const auto &piece : sample) {
