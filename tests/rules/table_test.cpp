@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(States, EnabledStateTest,
 struct StakeCase {
     const char *what;
     int16_t wallet;
-    std::vector<int> stakes; // bet button indices, in order
+    std::vector<int16_t> stakes; // dollars staked, in order
     int16_t walletAfter;
     int16_t betAfter;
     bool dealt;
@@ -198,8 +198,8 @@ TEST_P(StakeTest, MovesTheStakeFromTheWalletAndDealsAtTwentyFive)
     const StakeCase &c = GetParam();
     table.setWalletForTesting(c.wallet);
     queue(kDealerWins);
-    for (int index : c.stakes)
-        table.stake(kStakes[index]);
+    for (int16_t dollars : c.stakes)
+        table.stake(dollars);
     EXPECT_EQ(table.wallet(), c.walletAfter);
     EXPECT_EQ(table.bet(), c.betAfter);
     EXPECT_EQ(table.walletLine(),
@@ -213,17 +213,17 @@ TEST_P(StakeTest, MovesTheStakeFromTheWalletAndDealsAtTwentyFive)
 
 INSTANTIATE_TEST_SUITE_P(
     Stakes, StakeTest,
-    ::testing::Values(StakeCase{"$5 then $20 deals", 500, {0, 3}, 475, 25, true},
-                      StakeCase{"$25 at once deals", 500, {4}, 475, 25, true},
-                      StakeCase{"five $5 stakes deal", 500, {0, 0, 0, 0, 0}, 475, 25, true},
-                      StakeCase{"$20 then $10 is ignored", 500, {3, 1}, 480, 20, false},
-                      StakeCase{"$20, ignored $10, then $5 deals", 500, {3, 1, 0}, 475, 25, true},
-                      StakeCase{"$15 and $10", 500, {2, 1}, 475, 25, true},
-                      StakeCase{"$10 and $10 wait for Deal", 500, {1, 1}, 480, 20, false},
-                      StakeCase{"a stake the wallet cannot cover", 12, {2}, 12, 0, false},
-                      StakeCase{"$25 from a wallet of 20 is ignored", 20, {4}, 20, 0, false},
-                      StakeCase{"a stake that leaves exactly $5", 30, {4}, 5, 25, true},
-                      StakeCase{"an index that is no button", 500, {5, -1}, 500, 0, false}));
+    ::testing::Values(StakeCase{"$5 then $20 deals", 500, {5, 20}, 475, 25, true},
+                      StakeCase{"$25 at once deals", 500, {25}, 475, 25, true},
+                      StakeCase{"five $5 stakes deal", 500, {5, 5, 5, 5, 5}, 475, 25, true},
+                      StakeCase{"$20 then $10 is ignored", 500, {20, 10}, 480, 20, false},
+                      StakeCase{"$20, ignored $10, then $5 deals", 500, {20, 10, 5}, 475, 25, true},
+                      StakeCase{"$15 and $10", 500, {15, 10}, 475, 25, true},
+                      StakeCase{"$10 and $10 wait for Deal", 500, {10, 10}, 480, 20, false},
+                      StakeCase{"a stake the wallet cannot cover", 12, {15}, 12, 0, false},
+                      StakeCase{"$25 from a wallet of 20 is ignored", 20, {25}, 20, 0, false},
+                      StakeCase{"a stake that leaves exactly $5", 30, {25}, 5, 25, true},
+                      StakeCase{"amounts that are no stake", 500, {7, 0, -5, 30}, 500, 0, false}));
 
 TEST_F(TableTest, AcceptedStakeTurnsAllTilesFaceDownAndKeepsTheLines)
 {
@@ -358,8 +358,8 @@ TEST_P(ShowdownTest, SettlesTheWalletAndMarksBothLines)
     const ShowdownCase &c = GetParam();
     table.setWalletForTesting(c.wallet);
     queue(c.deal);
-    for (int index : c.stakes)
-        table.stake(kStakes[index]);
+    for (int16_t dollars : c.stakes)
+        table.stake(dollars);
     table.deal();
     table.done();
 
