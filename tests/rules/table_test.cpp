@@ -358,8 +358,8 @@ TEST_P(ShowdownTest, SettlesTheWalletAndMarksBothLines)
     const ShowdownCase &c = GetParam();
     table.setWalletForTesting(c.wallet);
     queue(c.deal);
-    for (int16_t dollars : c.stakes)
-        table.stake(dollars);
+    for (int index : c.stakes)
+        table.stake(kStakes[index]);
     table.deal();
     table.done();
 
