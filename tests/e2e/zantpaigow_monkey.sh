@@ -218,24 +218,27 @@ act() {
 }
 
 # The table still stands and answers: its name reads back, and the View
-# menu opens and closes at a key.
+# menu opens at a key and closes again. Under the sanitizers a message box
+# brought up by the last turn may come only after the turn was settled and
+# take the key; so the windows are settled and the key sent again, for as
+# long as one thing is given to happen.
 check_responsive() {
     grep -q IsViewable <<<"$(xwininfo -id "$table" 2>/dev/null)" || fail "the table is no longer shown"
     [[ "$(xdotool getwindowname "$table")" == "$kTitle" ]] || fail "the table lost its name"
-    local before deadline
-    before=$(visible_windows | wc -l)
-    xdotool windowfocus --sync "$table" key alt+v
-    deadline=$((SECONDS + kWait))
-    until (($(visible_windows | wc -l) > before)); do
+    local before try_until opened=0 deadline=$((SECONDS + kWait))
+    until ((opened)); do
         ((SECONDS < deadline)) || fail "the View menu did not open: the table does not answer"
-        sleep 0.05
+        settle_windows
+        before=$(visible_windows | wc -l)
+        xdotool windowfocus --sync "$table" key alt+v
+        try_until=$((SECONDS + 5))
+        while ((SECONDS < try_until)); do
+            (($(visible_windows | wc -l) > before)) && { opened=1; break; }
+            sleep 0.05
+        done
     done
-    xdotool key Escape
-    deadline=$((SECONDS + kWait))
-    until (($(visible_windows | wc -l) == before)); do
-        ((SECONDS < deadline)) || fail "the View menu did not close"
-        sleep 0.05
-    done
+    note "View menu opened"
+    settle_windows
 }
 
 # ---- the run --------------------------------------------------------------------
@@ -266,13 +269,24 @@ check_responsive
 
 # Leave through Game > Exit.
 note "exit"
+before=$(visible_windows | wc -l) # the table, and the Help or Statistics window if open
 xdotool windowfocus --sync "$table" key alt+g
 deadline=$((SECONDS + kWait))
-until (($(visible_windows | wc -l) > 1)); do
+until (($(visible_windows | wc -l) > before)); do
     ((SECONDS < deadline)) || fail "the Game menu did not open"
     sleep 0.05
 done
-xdotool key x
+# As with the View menu, an x that comes before the menu has the keyboard
+# is sent again while the menu is still shown.
+next_key=0
+while running && (($(visible_windows | wc -l) > before)); do
+    ((SECONDS < deadline)) || fail "Exit in the Game menu was not taken"
+    if ((SECONDS >= next_key)); then
+        xdotool key x
+        next_key=$((SECONDS + 1))
+    fi
+    sleep 0.05
+done
 await_exit
 ((exit_status == 0)) || fail "the program ended with status $exit_status after Exit"
 echo "PASS: $actions actions in ${duration}s ($keys keys, $clicks clicks, $menus menu moves)," \
