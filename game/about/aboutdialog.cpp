@@ -110,7 +110,6 @@ AboutDialog::AboutDialog(QWidget *parent)
     // the task switcher and assistive tools call it.
     setWindowTitle(tr("About %1").arg(tr(appinfo::kTitle)));
     setMouseTracking(true);
-    m_handCursor = aboutpictures::handCursor();
     setFont(gameFont(QStringLiteral("MS Sans Serif"), 13.8, true));
     createHotAreas();
     load();
@@ -289,6 +288,14 @@ void AboutDialog::mousePressEvent(QMouseEvent *event)
     trackMouse(event->position().toPoint(), event->buttons());
 }
 
+const QCursor &AboutDialog::handCursor()
+{
+    // Drawn when the mouse first needs it rather than before the window shows.
+    if (!m_handCursor)
+        m_handCursor = aboutpictures::handCursor();
+    return *m_handCursor;
+}
+
 void AboutDialog::trackMouse(QPoint pos, Qt::MouseButtons buttons)
 {
     const qreal ratio = devicePixelRatioF();
@@ -298,7 +305,7 @@ void AboutDialog::trackMouse(QPoint pos, Qt::MouseButtons buttons)
             drawPicture(aboutpictures::banner(true, ratio), QPoint(0, 0));
             m_linkHot = true;
         }
-        choice = m_handCursor;
+        choice = handCursor();
     } else {
         if (m_linkHot) {
             drawPicture(aboutpictures::banner(false, ratio), QPoint(0, 0));
@@ -321,7 +328,7 @@ void AboutDialog::trackMouse(QPoint pos, Qt::MouseButtons buttons)
             m_okPressed = true;
             m_okHot = false;
         }
-        setCursor(m_handCursor);
+        setCursor(handCursor());
     } else {
         if (!m_okHot) {
             drawPicture(aboutpictures::button(aboutpictures::ButtonLook::Over, ratio),
@@ -329,7 +336,7 @@ void AboutDialog::trackMouse(QPoint pos, Qt::MouseButtons buttons)
             m_okHot = true;
             m_okPressed = false;
         }
-        setCursor(m_handCursor);
+        setCursor(handCursor());
     }
 }
 

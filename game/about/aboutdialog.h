@@ -22,6 +22,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <optional>
+
 class QAbstractButton;
 
 class AboutDialog : public QDialog
@@ -78,13 +80,14 @@ private:
     void drawAddedText(const QString &s, const QRect &box, const QFont &font);
     void centreOnScreen();
     void drawPicture(const QImage &picture, QPoint at);
+    const QCursor &handCursor();
     void trackMouse(QPoint pos, Qt::MouseButtons buttons);
     void openMakerWebPage();
 
     QAbstractButton *m_link = nullptr;
     QAbstractButton *m_okButton = nullptr;
     QImage m_surface;
-    QCursor m_handCursor;
+    std::optional<QCursor> m_handCursor;
     QString m_title;
     QStringList m_texts;
     struct AddedText {

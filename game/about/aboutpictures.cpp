@@ -25,44 +25,6 @@ QImage canvas(QSize size, qreal ratio)
     return image;
 }
 
-// Blurs an image's alpha (and colour) with three box passes each way, a
-// close stand-in for a gaussian: used for shadows and glows.
-QImage blurred(const QImage &source, int radius)
-{
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int w = image.width(), h = image.height();
-    std::vector<int> line(static_cast<size_t>(std::max(w, h)) * 4);
-    auto pass = [&](bool horizontal) {
-        const int length = horizontal ? w : h, count = horizontal ? h : w;
-        for (int k = 0; k < count; ++k) {
-            auto pixel = [&](int i) -> QRgb & {
-                const int x = horizontal ? i : k, y = horizontal ? k : i;
-                return reinterpret_cast<QRgb *>(image.scanLine(y))[x];
-            };
-            for (int i = 0; i < length; ++i) {
-                const QRgb c = pixel(i);
-                line[4 * i] = qAlpha(c);
-                line[4 * i + 1] = qRed(c);
-                line[4 * i + 2] = qGreen(c);
-                line[4 * i + 3] = qBlue(c);
-            }
-            for (int i = 0; i < length; ++i) {
-                int sum[4] = {0, 0, 0, 0};
-                for (int j = std::max(0, i - radius); j <= std::min(length - 1, i + radius); ++j)
-                    for (int c = 0; c < 4; ++c)
-                        sum[c] += line[4 * j + c];
-                const int span = 2 * radius + 1; // edges fade as if outside were empty
-                pixel(i) = qRgba(sum[1] / span, sum[2] / span, sum[3] / span, sum[0] / span);
-            }
-        }
-    };
-    for (int i = 0; i < 3; ++i) {
-        pass(true);
-        pass(false);
-    }
-    return image;
-}
-
 // A soft shadow or glow of `shape` in `colour`, blurred by `radius` and
 // moved by `offset`, painted in window coordinates.
 void paintSoftShape(QPainter &p, const QPainterPath &shape, QColor colour, int radius, QPointF offset,
@@ -236,6 +198,50 @@ QImage window(bool withButton, ButtonLook look, qreal ratio)
 }
 
 } // namespace
+
+// Each pass keeps a running sum over its window, so its cost does not grow
+// with the radius: this runs while the player waits for the first window.
+QImage blurred(const QImage &source, int radius)
+{
+    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = image.width(), h = image.height();
+    QRgb *const pixels = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype rowStep = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const int span = 2 * radius + 1; // edges fade as if outside were empty
+    std::vector<int> line(static_cast<size_t>(std::max(w, h)) * 4);
+    auto pass = [&](bool horizontal) {
+        const int length = horizontal ? w : h, count = horizontal ? h : w;
+        const qsizetype along = horizontal ? 1 : rowStep;
+        for (int k = 0; k < count; ++k) {
+            QRgb *const first = pixels + (horizontal ? k * rowStep : k);
+            for (int i = 0; i < length; ++i) {
+                const QRgb c = first[i * along];
+                line[4 * i] = qAlpha(c);
+                line[4 * i + 1] = qRed(c);
+                line[4 * i + 2] = qGreen(c);
+                line[4 * i + 3] = qBlue(c);
+            }
+            int sum[4] = {0, 0, 0, 0};
+            for (int j = 0; j <= std::min(length - 1, radius); ++j)
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += line[4 * j + c];
+            for (int i = 0; i < length; ++i) {
+                first[i * along] = qRgba(sum[1] / span, sum[2] / span, sum[3] / span, sum[0] / span);
+                if (const int in = i + radius + 1; in < length)
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += line[4 * in + c];
+                if (const int out = i - radius; out >= 0)
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] -= line[4 * out + c];
+            }
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        pass(true);
+        pass(false);
+    }
+    return image;
+}
 
 QImage background(qreal ratio)
 {

@@ -31,6 +31,11 @@ QImage background(qreal ratio = 1.0); // banner plain, button raised
 QImage banner(bool lit, qreal ratio = 1.0);
 QImage button(ButtonLook look, qreal ratio = 1.0);
 
+// The soft shadows' and glows' blur: three box passes of 2 * radius + 1
+// pixels each way, on every channel of the premultiplied picture, the
+// pixels beyond the edges counting as transparent black.
+QImage blurred(const QImage &source, int radius);
+
 // A 32 x 32 white pointing hand with its hot spot at the fingertip.
 QImage handPicture();
 QCursor handCursor();

@@ -36,11 +36,17 @@ void initGameAssets()
 
 QIcon gameIcon()
 {
-    QIcon icon;
-    for (int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/assets/zantpaigow-%1.png").arg(size), QSize(size, size));
-    icon.addFile(QStringLiteral(":/assets/zantpaigow.png"), QSize(256, 256));
-    return icon;
+    // QIcon decodes every file as it is added, and each window asks for the
+    // icon; decoded once, it is shared. Kept for the life of the process (and
+    // never destroyed after the application that its pictures belong to).
+    static const QIcon *const icon = [] {
+        auto *built = new QIcon;
+        for (int size : kIconSizes)
+            built->addFile(QStringLiteral(":/assets/zantpaigow-%1.png").arg(size), QSize(size, size));
+        built->addFile(QStringLiteral(":/assets/zantpaigow.png"), QSize(256, 256));
+        return built;
+    }();
+    return *icon;
 }
 
 QString gameFontFamily(const QString &family)

@@ -20,6 +20,9 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr int kAvailable = 540; // 90 % of the 600-pixel window
@@ -121,6 +124,8 @@ private slots:
     void closingKeys_data();
     void closingKeys();
     void handCursorPointsWithItsFingertip();
+    void blurIsThreeBoxPassesEachWay_data();
+    void blurIsThreeBoxPassesEachWay();
     void assistiveToolsReadTheTitleAndText();
     void drawnAreasArePressableChildren_data();
     void drawnAreasArePressableChildren();
@@ -394,6 +399,67 @@ void TestAbout::handCursorPointsWithItsFingertip()
     QVERIFY(outline);
     for (int x = 0; x < 32; ++x)
         QVERIFY2(qAlpha(hand.pixel(x, 0)) < 128, "nothing stands above the fingertip");
+}
+
+void TestAbout::blurIsThreeBoxPassesEachWay_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("radius");
+    QTest::newRow("radius 1") << QSize(9, 7) << 1;
+    QTest::newRow("radius 3, wider than high") << QSize(23, 5) << 3;
+    QTest::newRow("radius wider than the picture") << QSize(4, 3) << 6;
+}
+
+void TestAbout::blurIsThreeBoxPassesEachWay()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, radius);
+    // Premultiplied pixels from a fixed generator, transparent ones among them.
+    QImage source(size, QImage::Format_ARGB32_Premultiplied);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1103515245u + 12345u;
+            const int alpha = (state >> 8) % 3 == 0 ? 0 : static_cast<int>((state >> 16) & 0xff);
+            source.setPixel(x, y, qRgba(alpha * 3 / 4, alpha / 2, alpha, alpha));
+        }
+
+    // Worked from the definition: each output is the sum of the 2r+1 inputs
+    // around it, those beyond the edges counting as zero, divided by 2r+1.
+    const int w = size.width(), h = size.height(), span = 2 * radius + 1;
+    std::vector<std::array<int, 4>> px(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = source.pixel(x, y);
+            px[y * w + x] = {qAlpha(c), qRed(c), qGreen(c), qBlue(c)};
+        }
+    const auto pass = [&](bool horizontal) {
+        std::vector<std::array<int, 4>> out(px.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    int sum = 0;
+                    for (int d = -radius; d <= radius; ++d) {
+                        const int xx = horizontal ? x + d : x, yy = horizontal ? y : y + d;
+                        if (xx >= 0 && xx < w && yy >= 0 && yy < h)
+                            sum += px[yy * w + xx][c];
+                    }
+                    out[y * w + x][c] = sum / span;
+                }
+        px = out;
+    };
+    for (int i = 0; i < 3; ++i) {
+        pass(true);
+        pass(false);
+    }
+
+    const QImage blurred = aboutpictures::blurred(source, radius);
+    QCOMPARE(blurred.size(), size);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto &e = px[y * w + x];
+            QCOMPARE(blurred.pixel(x, y), qRgba(e[1], e[2], e[3], e[0]));
+        }
 }
 
 void TestAbout::assistiveToolsReadTheTitleAndText()
