@@ -26,8 +26,8 @@ cmake --build build-asan -j "$jobs"
 # The library under libFuzzer (clang), for about a minute from the seed corpus.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DZANT_FUZZ=ON -DZANT_BUILD_GAME=OFF -DZANT_BUILD_BENCH=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzz_zantcard
-(cd build-fuzz && ctest --output-on-failure -R '^fuzz_')
+cmake --build build-fuzz -j "$jobs" --target zantcard_fuzz
+(cd build-fuzz && ctest --output-on-failure --no-tests=error -R '^zantcard_fuzz$')
 
 # The real game under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer: a round and a short monkey on a virtual display, failing on
@@ -36,4 +36,4 @@ cmake --build build-fuzz -j "$jobs" --target fuzz_zantcard
 cmake -S . -B build-asan-game -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DZANT_SANITIZE=ON -DZANT_BUILD_GAME=ON -DZANT_BUILD_BENCH=OFF
 cmake --build build-asan-game -j "$jobs" --target zantpaigow zantcard
-(cd build-asan-game && ctest --output-on-failure -R '^e2e_zantpaigow_asan_')
+(cd build-asan-game && ctest --output-on-failure --no-tests=error -R '^e2e_zantpaigow_asan_')

@@ -13,7 +13,7 @@ seconds=${1:-1800}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DZANT_FUZZ=ON -DZANT_BUILD_GAME=OFF -DZANT_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_zantcard >/dev/null
+cmake --build build-fuzz --target zantcard_fuzz >/dev/null
 
 corpus=build-fuzz/corpus
 findings=build-fuzz/findings
@@ -22,7 +22,7 @@ mkdir -p "$corpus" "$findings"
 log=build-fuzz/fuzz-$(date +%Y%m%d-%H%M%S).log
 
 status=0
-build-fuzz/bin/fuzz_zantcard -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=4096 \
+build-fuzz/bin/zantcard_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=4096 \
     -timeout=20 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" tests/fuzz/corpus >"$log" 2>&1 || status=$?
 grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -n 3 || true

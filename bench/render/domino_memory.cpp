@@ -3,9 +3,9 @@
 // for, onto one small surface, so that the process's peak RSS is the
 // library's unpacked sheets over the baseline. Run by hand under
 // /usr/bin/time -v:
-//   BUILD/bin/zantcard_domino_memory          (nothing drawn: the baseline)
-//   BUILD/bin/zantcard_domino_memory 2        (every domino at 2x)
-//   BUILD/bin/zantcard_domino_memory 1 2      (at 1x, then at 2x)
+//   BUILD/bin/zantcard_domino_memory_bench          (nothing drawn: the baseline)
+//   BUILD/bin/zantcard_domino_memory_bench 2        (every domino at 2x)
+//   BUILD/bin/zantcard_domino_memory_bench 1 2      (at 1x, then at 2x)
 #include <cstdio>
 #include <cstdlib>
 #include <vector>

@@ -1,7 +1,7 @@
 // The cost of the first drawing of each kind of piece after the library is
 // loaded, when its sheet is unpacked: one process, each kind drawn once in
 // each orientation at each scale (each a sheet not unpacked before), then
-// once more (unpacked). Run by hand: BUILD/bin/zantcard_first_draw
+// once more (unpacked). Run by hand: BUILD/bin/zantcard_first_draw_bench
 #include <chrono>
 #include <cstdio>
 #include <vector>

@@ -1,7 +1,7 @@
 /*
- * zant-sheetpack - build-time packer of the library's bitmap sheets.
+ * zantcard_sheetpack - build-time packer of the library's bitmap sheets.
  *
- *   zant-sheetpack PICTURE.png OUT.bin
+ *   zantcard_sheetpack PICTURE.png OUT.bin
  *
  * Decodes the upright sheet and writes it to OUT.bin compressed, as a blob in
  * the form that embedded_sheets.h describes, ready to be laid into read-only
@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     zant::Picture upright;
     std::string error;
     if (!zant::ReadPng(argv[1], &upright, &error)) {
-        std::fprintf(stderr, "zant-sheetpack: %s\n", error.c_str());
+        std::fprintf(stderr, "zantcard_sheetpack: %s\n", error.c_str());
         return 1;
     }
     const std::vector<unsigned char> blob = zant::PackSheet(upright, zant::kSheetTileSide);
@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     if (file != nullptr)
         ok = std::fclose(file) == 0 && ok;
     if (!ok) {
-        std::fprintf(stderr, "zant-sheetpack: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "zantcard_sheetpack: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

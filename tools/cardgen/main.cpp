@@ -1,6 +1,6 @@
-// zantcardgen: paints the library's card sheets.
+// zantcard_cardgen: paints the library's card sheets.
 //
-//   zantcardgen OUTPUT_DIR [--scale 2] [--expect DIR]
+//   zantcard_cardgen OUTPUT_DIR [--scale 2] [--expect DIR]
 //
 // writes faces.png (923 x 384: 13 columns Ace to King, rows Spades, Clubs,
 // Hearts, Diamonds), joker.png (71 x 96) and backs.png (568 x 96, backs 0-7
@@ -33,7 +33,7 @@ bool save(const cardgen::Image &img, const QDir &dir, const char *name, const QS
     const QString path = dir.filePath(QString::fromLatin1(name));
     const QImage picture = cardgen::toQImage(img);
     if (!picture.save(path, "PNG")) {
-        std::fprintf(stderr, "zantcardgen: cannot write %s\n", qPrintable(path));
+        std::fprintf(stderr, "zantcard_cardgen: cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
@@ -42,13 +42,13 @@ bool save(const cardgen::Image &img, const QDir &dir, const char *name, const QS
     const QString other = QDir(expected).filePath(QString::fromLatin1(name));
     QImage want;
     if (!want.load(other)) {
-        std::fprintf(stderr, "zantcardgen: cannot read %s\n", qPrintable(other));
+        std::fprintf(stderr, "zantcard_cardgen: cannot read %s\n", qPrintable(other));
         return false;
     }
     want = want.convertToFormat(QImage::Format_RGB888);
     if (want.size() != picture.size()) {
-        std::fprintf(stderr, "zantcardgen: %s is %dx%d, painted %dx%d\n", qPrintable(other), want.width(),
-                     want.height(), picture.width(), picture.height());
+        std::fprintf(stderr, "zantcard_cardgen: %s is %dx%d, painted %dx%d\n", qPrintable(other),
+                     want.width(), want.height(), picture.width(), picture.height());
         return false;
     }
     long differing = 0;
@@ -56,8 +56,8 @@ bool save(const cardgen::Image &img, const QDir &dir, const char *name, const QS
         for (int x = 0; x < want.width(); ++x)
             differing += want.pixel(x, y) != picture.pixel(x, y);
     if (differing != 0) {
-        std::fprintf(stderr, "zantcardgen: %ld pixels of %s differ from what is painted now\n", differing,
-                     qPrintable(other));
+        std::fprintf(stderr, "zantcard_cardgen: %ld pixels of %s differ from what is painted now\n",
+                     differing, qPrintable(other));
         return false;
     }
     return true;
@@ -81,7 +81,7 @@ int main(int argc, char **argv)
             usage = true;
     }
     if (usage || (scale != 1 && scale != 2)) {
-        std::fprintf(stderr, "usage: zantcardgen OUTPUT_DIR [--scale 2] [--expect DIR]\n");
+        std::fprintf(stderr, "usage: zantcard_cardgen OUTPUT_DIR [--scale 2] [--expect DIR]\n");
         return 2;
     }
     cardgen::setArtScale(scale);
@@ -95,7 +95,7 @@ int main(int argc, char **argv)
 
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.exists() && !QDir().mkpath(dir.path())) {
-        std::fprintf(stderr, "zantcardgen: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "zantcard_cardgen: cannot create %s\n", argv[1]);
         return 1;
     }
     try {
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         const bool ok = faces && joker && backs;
         return ok ? 0 : 1;
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "zantcardgen: %s\n", e.what());
+        std::fprintf(stderr, "zantcard_cardgen: %s\n", e.what());
         return 1;
     }
 }

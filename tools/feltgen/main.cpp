@@ -1,7 +1,7 @@
-// feltgen: makes the game's fixed pictures, the table felt and the program
+// paigow_feltgen: makes the game's fixed pictures, the table felt and the program
 // icon, from nothing but arithmetic, so that they can be rebuilt exactly.
 //
-//   feltgen OUTDIR    writes OUTDIR/felt.jpg, OUTDIR/felt@2x.jpg and
+//   paigow_feltgen OUTDIR    writes OUTDIR/felt.jpg, OUTDIR/felt@2x.jpg and
 //                     OUTDIR/zantpaigow*.png
 //
 // The felt is tiled with a step of 144 px at 96 dpi and of 180 px at 120 dpi,
@@ -209,7 +209,7 @@ QImage makeIcon(int size)
 bool save(const QImage &image, const QString &path, const char *format, int quality = -1)
 {
     if (!image.save(path, format, quality)) {
-        std::fprintf(stderr, "feltgen: cannot write %s\n", qPrintable(path));
+        std::fprintf(stderr, "paigow_feltgen: cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
@@ -220,7 +220,7 @@ bool save(const QImage &image, const QString &path, const char *format, int qual
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: feltgen OUTDIR\n");
+        std::fprintf(stderr, "usage: paigow_feltgen OUTDIR\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));

@@ -1,7 +1,7 @@
 /*
- * zantcard-sheetgen - draws the upright domino sheet (id 401).
+ * zantcard_sheetgen - draws the upright domino sheet (id 401).
  *
- *   zantcard-sheetgen OUT.png [--scale 2] [--expect SHEET.png]
+ *   zantcard_sheetgen OUT.png [--scale 2] [--expect SHEET.png]
  *
  * Writes the sheet to OUT.png, drawn at 1x or, with --scale 2, at twice the
  * size. With --expect, reads OUT.png back and compares
@@ -23,11 +23,11 @@ int Compare(const std::string &madePath, const std::string &expectedPath)
     zant::Picture made, expected;
     std::string error;
     if (!zant::ReadPng(madePath, &made, &error) || !zant::ReadPng(expectedPath, &expected, &error)) {
-        std::fprintf(stderr, "zantcard-sheetgen: %s\n", error.c_str());
+        std::fprintf(stderr, "zantcard_sheetgen: %s\n", error.c_str());
         return 1;
     }
     if (made.width != expected.width || made.height != expected.height) {
-        std::fprintf(stderr, "zantcard-sheetgen: made %dx%d, expected %dx%d\n", made.width, made.height,
+        std::fprintf(stderr, "zantcard_sheetgen: made %dx%d, expected %dx%d\n", made.width, made.height,
                      expected.width, expected.height);
         return 1;
     }
@@ -38,12 +38,12 @@ int Compare(const std::string &madePath, const std::string &expectedPath)
                 continue;
             if (differing++ == 0)
                 std::fprintf(stderr,
-                             "zantcard-sheetgen: first difference at (%d, %d): made %06X, expected %06X\n", x,
+                             "zantcard_sheetgen: first difference at (%d, %d): made %06X, expected %06X\n", x,
                              y, made.At(x, y) & 0xFFFFFFu, expected.At(x, y) & 0xFFFFFFu);
         }
     }
     if (differing != 0) {
-        std::fprintf(stderr, "zantcard-sheetgen: %ld pixels differ from %s\n", differing,
+        std::fprintf(stderr, "zantcard_sheetgen: %ld pixels differ from %s\n", differing,
                      expectedPath.c_str());
         return 1;
     }
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     }
     std::string error;
     if (!zant::WritePng(argv[1], zant::art::DrawDominoSheet(scale), &error)) {
-        std::fprintf(stderr, "zantcard-sheetgen: %s\n", error.c_str());
+        std::fprintf(stderr, "zantcard_sheetgen: %s\n", error.c_str());
         return 1;
     }
     return expected != nullptr ? Compare(argv[1], expected) : 0;

@@ -1,4 +1,4 @@
-/* zant_startup_timer RUNS PROGRAM [ARGUMENT...]: how long a program takes
+/* paigow_startup_timer RUNS PROGRAM [ARGUMENT...]: how long a program takes
  * from being spawned until the X server maps its first window, measured
  * RUNS times; prints each run and the median, in milliseconds. Every window
  * a client maps on a display without a window manager is a child of the root
