@@ -145,11 +145,12 @@ void AboutDialog::load()
               .arg(appinfo::kVersionMajor)
               .arg(appinfo::kVersionMinor)
               .arg(appinfo::kVersionRevision);
-    const qreal ratio = devicePixelRatioF();
-    m_surface = aboutpictures::background(ratio);
-    m_surface.setDevicePixelRatio(ratio);
+    // The pictures and the title's fitting (which loads the fonts) wait for
+    // the first paint: the window is shown first, as any window is before
+    // it paints.
+    m_surface = QImage();
     setFont(gameFont(QStringLiteral("Arial"), kTitleLargestPoints, true));
-    drawTitle();
+    m_titleFitted = false;
     m_texts.clear();
     m_added.clear();
     setAccessibleDescription(spokenText());
@@ -179,16 +180,23 @@ int AboutDialog::fitTitlePointSize(const QString &title, QFont font, int availab
     return points;
 }
 
-void AboutDialog::drawTitle()
+void AboutDialog::fitTitle()
 {
+    if (m_titleFitted)
+        return;
     QFont titleFont = font();
     const int available = static_cast<int>(kTitleShare * width());
     titleFont.setPointSize(fitTitlePointSize(m_title, titleFont, available));
     setFont(titleFont);
+    m_titleFitted = true;
+}
 
+void AboutDialog::drawTitle()
+{
+    fitTitle();
     QPainter p(&m_surface);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(titleFont);
+    p.setFont(font());
     p.setPen(kTextColour);
     p.drawText(QRect(0, 0, width() - 1, height() - 1), Qt::AlignCenter | Qt::TextSingleLine, m_title);
 }
@@ -196,9 +204,14 @@ void AboutDialog::drawTitle()
 void AboutDialog::addText(const QString &s, int l, int t, int w, int h, const QString &fontName,
                           float fontSize, bool fontBold, bool fontItalic)
 {
+    // Without a font of its own the text takes the window's, which is the
+    // title's once fitted.
+    if (fontName.isEmpty())
+        fitTitle();
     const QFont textFont = fontName.isEmpty() ? font() : gameFont(fontName, fontSize, fontBold, fontItalic);
     const QRect box(l, t, w, h);
-    drawAddedText(s, box, textFont);
+    if (!m_surface.isNull())
+        drawAddedText(s, box, textFont);
     m_added.append({s, box, textFont});
     m_texts << s;
     setAccessibleDescription(spokenText());
@@ -215,7 +228,20 @@ void AboutDialog::drawAddedText(const QString &s, const QRect &box, const QFont 
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s);
 }
 
+const QImage &AboutDialog::surface()
+{
+    if (m_surface.isNull())
+        makeSurface();
+    return m_surface;
+}
+
 void AboutDialog::remakeSurface()
+{
+    makeSurface();
+    update();
+}
+
+void AboutDialog::makeSurface()
 {
     const qreal ratio = devicePixelRatioF();
     m_surface = aboutpictures::background(ratio);
@@ -224,12 +250,11 @@ void AboutDialog::remakeSurface()
     for (const AddedText &added : std::as_const(m_added))
         drawAddedText(added.text, added.box, added.font);
     if (m_linkHot)
-        drawPicture(aboutpictures::banner(true, ratio), QPoint(0, 0));
+        paintPicture(aboutpictures::banner(true, ratio), QPoint(0, 0));
     if (m_okPressed || m_okHot) {
         const auto look = m_okPressed ? aboutpictures::ButtonLook::Down : aboutpictures::ButtonLook::Over;
-        drawPicture(aboutpictures::button(look, ratio), aboutpictures::kButtonPos);
+        paintPicture(aboutpictures::button(look, ratio), aboutpictures::kButtonPos);
     }
-    update();
 }
 
 bool AboutDialog::event(QEvent *event)
@@ -252,18 +277,23 @@ void AboutDialog::centreOnScreen()
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
 }
 
-void AboutDialog::drawPicture(const QImage &picture, QPoint at)
+void AboutDialog::paintPicture(const QImage &picture, QPoint at)
 {
     QPainter p(&m_surface);
     p.drawImage(at, picture);
-    p.end();
+}
+
+void AboutDialog::drawPicture(const QImage &picture, QPoint at)
+{
+    surface(); // made first if not yet drawn
+    paintPicture(picture, at);
     update();
 }
 
 void AboutDialog::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_surface);
+    p.drawImage(0, 0, surface());
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent *event)

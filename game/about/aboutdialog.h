@@ -56,8 +56,8 @@ public:
     bool linkHot() const { return m_linkHot; }
     bool okPressed() const { return m_okPressed; }
     bool okHot() const { return m_okHot; }
-    // The picture the window shows.
-    const QImage &surface() const { return m_surface; }
+    // The picture the window shows, drawn when it is first needed.
+    const QImage &surface();
     // The title and every text added, in order: what the window says to
     // assistive tools (its accessible description).
     QString spokenText() const;
@@ -77,6 +77,9 @@ private:
     // Draws the background, the title, the added texts and the current
     // looks again at the window's device pixel ratio.
     void remakeSurface();
+    void makeSurface();
+    void fitTitle();
+    void paintPicture(const QImage &picture, QPoint at);
     void drawAddedText(const QString &s, const QRect &box, const QFont &font);
     void centreOnScreen();
     void drawPicture(const QImage &picture, QPoint at);
@@ -96,6 +99,7 @@ private:
         QFont font;
     };
     QList<AddedText> m_added; // kept to draw them again at another ratio
+    bool m_titleFitted = false;
     bool m_linkHot = false;
     bool m_okPressed = false;
     bool m_okHot = false;

@@ -113,6 +113,7 @@ private slots:
     void titleFitsFrom28PointsDownToNoLessThan8();
     void titleIsDrawnInTheMiddle();
     void addTextWrapsInsideItsRectangleOnly();
+    void textAddedBeforeTheFirstDrawingIsDrawn();
     void addTextWithoutFontUsesTheWindowFont();
     void bannerLightsUpUnderTheMouse_data();
     void bannerLightsUpUnderTheMouse();
@@ -182,11 +183,12 @@ void TestAbout::titleFitsFrom28PointsDownToNoLessThan8()
 void TestAbout::titleIsDrawnInTheMiddle()
 {
     AboutDialog about;
+    const QRect drawn = changedArea(aboutpictures::background(), about.surface());
+    // Once drawn, the window's font is the title's at its fitted size.
     QCOMPARE(about.font().family(), gameFontFamily(QStringLiteral("Arial")));
     QVERIFY(about.font().bold());
     QCOMPARE(about.font().pointSize(),
              AboutDialog::fitTitlePointSize(about.titleText(), about.font(), kAvailable));
-    const QRect drawn = changedArea(aboutpictures::background(), about.surface());
     QVERIFY(!drawn.isEmpty());
     QVERIFY(qAbs(drawn.center().x() - 300) <= 3);
     QVERIFY(qAbs(drawn.center().y() - 160) <= 6);
@@ -196,8 +198,8 @@ void TestAbout::titleIsDrawnInTheMiddle()
 void TestAbout::addTextWrapsInsideItsRectangleOnly()
 {
     AboutDialog about;
-    const QFont before = about.font();
     const QImage plain = about.surface();
+    const QFont before = about.font();
     const QString text
         = QStringLiteral("All of us at Velmora hope you enjoy this game as much as we had making "
                          "it. If you wish to create card and domino games quickly and easily, "
@@ -220,11 +222,43 @@ void TestAbout::addTextWrapsInsideItsRectangleOnly()
     QCOMPARE(about.surface().copy(box), once.copy(box));
 }
 
+void TestAbout::textAddedBeforeTheFirstDrawingIsDrawn()
+{
+    // The program adds its text before the window is shown, and so before
+    // the window has drawn anything: the text must be there all the same,
+    // in the window's fitted font when it names none.
+    AboutDialog early, late;
+    early.addText(QStringLiteral("Thanks for playing"), 20, 200, 380, 100, QStringLiteral("Arial"), 8, true,
+                  false);
+    early.addText(QStringLiteral("H"), 20, 40, 200, 60, QString(), 8, true, false);
+    late.surface();
+    late.addText(QStringLiteral("Thanks for playing"), 20, 200, 380, 100, QStringLiteral("Arial"), 8, true,
+                 false);
+    late.addText(QStringLiteral("H"), 20, 40, 200, 60, QString(), 8, true, false);
+    AboutDialog bare;
+    for (const QRect &box : {QRect(20, 200, 380, 100), QRect(20, 40, 200, 60)})
+        QVERIFY(!changedArea(bare.surface().copy(box), early.surface().copy(box)).isEmpty());
+    // The same pictures, but for the faint shading a glyph outline may take
+    // from what the font engine drew before it.
+    const QImage a = early.surface(), b = late.surface();
+    QCOMPARE(a.size(), b.size());
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            differing += qAbs(qRed(p) - qRed(q)) > 8 || qAbs(qGreen(p) - qGreen(q)) > 8
+                || qAbs(qBlue(p) - qBlue(q)) > 8;
+        }
+    QCOMPARE(differing, 0);
+    QCOMPARE(early.font(), late.font());
+}
+
 void TestAbout::addTextWithoutFontUsesTheWindowFont()
 {
     AboutDialog withName, withoutName;
-    const QFont before = withoutName.font();
     const QImage plain = withName.surface();
+    withoutName.surface();
+    const QFont before = withoutName.font();
     withName.addText(QStringLiteral("H"), 20, 200, 200, 60, QStringLiteral("Arial"), 8, true, false);
     withoutName.addText(QStringLiteral("H"), 20, 200, 200, 60, QString(), 8, true, false);
     const QRect small = changedArea(plain, withName.surface());
