@@ -48,8 +48,11 @@ bool startsWith(const char *text, const char *prefix)
 // Qt aborts when the display it wants does not answer. Before Qt starts, make
 // the connection to the X server that Qt's xcb platform would make; other
 // platforms (offscreen, minimal, Wayland, ...) are Qt's business. Returns an
-// empty text when the game can start, else what is wrong.
-std::string displayProblem(int argc, char *argv[])
+// empty text when the game can start, else what is wrong. A connection that
+// answered is left in `held` for the caller to close once Qt has its own: an
+// X server that loses its last client starts afresh, and Qt's connection
+// would wait for that (some 40 ms under xvfb-run).
+std::string displayProblem(int argc, char *argv[], xcb_connection_t **held)
 {
     const char *platform = optionOf(argc, argv, "-platform");
     if (!platform)
@@ -68,10 +71,11 @@ std::string displayProblem(int argc, char *argv[])
     if (!display)
         return "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
     xcb_connection_t *connection = xcb_connect(display, nullptr);
-    const bool answered = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!answered)
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
         return std::string("the display ") + display + " does not answer";
+    }
+    *held = connection;
     return {};
 }
 
@@ -137,13 +141,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "zantpaigow: %s\n", problem.c_str());
         return kBadArgumentStatus;
     }
-    if (const std::string problem = displayProblem(argc, argv); !problem.empty()) {
+    xcb_connection_t *displayCheck = nullptr;
+    if (const std::string problem = displayProblem(argc, argv, &displayCheck); !problem.empty()) {
         std::fprintf(stderr, "zantpaigow: %s; run it on a desktop or under a virtual one: xvfb-run -a %s\n",
                      problem.c_str(), argv[0]);
         return kNoDisplayStatus;
     }
 
     QApplication app(argc, argv);
+    if (displayCheck)
+        xcb_disconnect(displayCheck);
     QApplication::setApplicationName(QStringLiteral("zantpaigow"));
     QApplication::setApplicationVersion(QString::fromLatin1(appinfo::kVersion));
     initGameAssets();
