@@ -118,11 +118,6 @@ inline SheetView Sheet(int id)
     return sheet;
 }
 
-inline bool IsGrey(uint32_t c)
-{
-    return Red(c) == Green(c) && Green(c) == Blue(c);
-}
-
 // Checks the canvas after drawing `p` at (x, y) in `orientation` against the
 // canvas before: inside the card, the corners as they were, the outline
 // shaded toward the corners' mean by the green level of the outline cell (the

@@ -10,8 +10,6 @@
 namespace zant::cardtest {
 namespace {
 
-constexpr uint32_t kPureGreen = 0xFF00FF00u;
-
 struct SheetSize {
     int base;
     int32_t width; // upright

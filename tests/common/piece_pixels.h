@@ -80,6 +80,13 @@ inline uint32_t Blue(uint32_t c)
 {
     return c & 0xFF;
 }
+inline bool IsGrey(uint32_t c)
+{
+    return Red(c) == Green(c) && Green(c) == Blue(c);
+}
+
+// The colour of a sheet's corners: what the corner blending replaces.
+inline constexpr uint32_t kPureGreen = 0xFF00FF00u;
 inline uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
 {
     return 0xFF000000u | (r << 16) | (g << 8) | b;

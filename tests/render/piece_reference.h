@@ -7,6 +7,8 @@
 #ifndef ZANT_TESTS_RENDER_PIECE_REFERENCE_H
 #define ZANT_TESTS_RENDER_PIECE_REFERENCE_H
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -18,6 +20,14 @@
 #include "zantcard.h"
 
 namespace zant::test {
+
+// A sheet built into the library; a sheet that is not there fails the test.
+inline SheetView Sheet(int id)
+{
+    SheetView sheet;
+    EXPECT_TRUE(LoadSheet(id, &sheet)) << "sheet " << id;
+    return sheet;
+}
 
 // Turned cells, corners, frame and shading as every piece test reads them.
 using namespace zant::piecetest;

@@ -11,20 +11,6 @@
 namespace zant::test {
 namespace {
 
-SheetView Sheet(int id)
-{
-    SheetView sheet;
-    EXPECT_TRUE(LoadSheet(id, &sheet)) << "sheet " << id;
-    return sheet;
-}
-
-bool IsGrey(uint32_t c)
-{
-    return Red(c) == Green(c) && Green(c) == Blue(c);
-}
-
-constexpr uint32_t kPureGreen = 0xFF00FF00u;
-
 TEST(DominoSheets, HaveTheirSizesAndAnUnknownIdIsNotFound)
 {
     struct Size {

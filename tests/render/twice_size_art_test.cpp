@@ -13,19 +13,6 @@
 namespace zant::test {
 namespace {
 
-SheetView Sheet(int id)
-{
-    SheetView sheet;
-    EXPECT_TRUE(LoadSheet(id, &sheet)) << "sheet " << id;
-    return sheet;
-}
-
-bool IsGrey(uint32_t c)
-{
-    return Red(c) == Green(c) && Green(c) == Blue(c);
-}
-constexpr uint32_t kPureGreen = 0xFF00FF00u;
-
 // A 1x piece of w x h: corner and frame pixels as the blending reads them.
 bool IsCorner1x(int32_t w, int32_t h, int32_t x, int32_t y)
 {
