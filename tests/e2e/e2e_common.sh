@@ -1,7 +1,7 @@
 # Shared by the scripts that drive the real program on a virtual X display;
 # sourced, not run. Gives a scratch folder ($work), the program's process id
 # ($pid, set by the script once it starts the program), clean-up at exit,
-# fail() and await_window().
+# fail(), await_window(), await_gone() and await_exit().
 #
 # A script may define on_fail (more to print when it fails) and on_cleanup
 # (more to stop at exit) before it sources this file or afterwards.
@@ -58,6 +58,15 @@ await_window() {
         head -n 1) || true
     [[ -n "$id" ]] || fail "no window ${1:+named /$1/ }appeared within ${kWait}s"
     echo "$id"
+}
+
+# Waits until window $1 is no longer mapped.
+await_gone() {
+    local id=$1 deadline=$((SECONDS + kWait))
+    while grep -q IsViewable <<<"$(xwininfo -id "$id" 2>/dev/null)"; do
+        ((SECONDS < deadline)) || fail "window $id did not close within ${kWait}s"
+        sleep 0.1
+    done
 }
 
 # Waits for the program to end; its exit status is left in exit_status.

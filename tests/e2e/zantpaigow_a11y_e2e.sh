@@ -52,13 +52,6 @@ on_cleanup() {
     fi
 }
 
-await_gone() {
-    local id=$1 deadline=$((SECONDS + kWait))
-    while grep -q IsViewable <<<"$(xwininfo -id "$id" 2>/dev/null)"; do
-        ((SECONDS < deadline)) || fail "window $id did not close within ${kWait}s"
-        sleep 0.1
-    done
-}
 
 count_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 

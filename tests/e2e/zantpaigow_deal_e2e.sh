@@ -52,13 +52,6 @@ start_scratch
 readonly boxes=("100 222 50 100" "155 222 50 100" "248 215 100 50" "248 270 100 50"
     "100 17 50 100" "155 17 50 100" "248 10 100 50" "248 65 100 50")
 
-await_gone() {
-    local id=$1 deadline=$((SECONDS + kWait))
-    while grep -q IsViewable <<<"$(xwininfo -id "$id" 2>/dev/null)"; do
-        ((SECONDS < deadline)) || fail "window $id did not close within ${kWait}s"
-        sleep 0.1
-    done
-}
 
 # One fingerprint per box (the first $1 boxes) of a new screenshot.
 read_boxes() {

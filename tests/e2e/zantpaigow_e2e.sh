@@ -31,14 +31,6 @@ start_scratch
 # The number of visible windows of the program.
 count_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
-# Waits until window $1 is no longer mapped.
-await_gone() {
-    local id=$1 deadline=$((SECONDS + kWait))
-    while grep -q IsViewable <<<"$(xwininfo -id "$id" 2>/dev/null)"; do
-        ((SECONDS < deadline)) || fail "window $id did not close within ${kWait}s"
-        sleep 0.1
-    done
-}
 
 
 geometry() { # id -> "x y width height" of its inside, in screen pixels
