@@ -3,6 +3,8 @@ seeded deals checked against the Chinese set as the rules list it, and
 drawing onto a bytearray."""
 
 import collections
+import os
+import re
 import struct
 import sys
 
@@ -110,6 +112,26 @@ def test_draws_a_card_onto_a_bytearray():
     # gives another.
     assert draw_card(1, 1, width, height, width + 5, green) == rows
     assert draw_card(13, 3, width, height, width, green) != rows
+
+
+def test_every_export_of_the_header_is_declared():
+    # Undeclared, ctypes would pass a surface by value and read a 16-bit
+    # status as a 32-bit int.
+    with open(os.environ["ZANTCARD_HEADER"], encoding="utf-8") as header:
+        exports = set(re.findall(r"ZANT_API\s[^(]*?\b(ZANT_\w+)\(", header.read()))
+    assert len(exports) > 20
+    assert exports == set(zantcard._EXPORTS)
+
+
+def test_draws_at_twice_the_size_and_off_the_edge():
+    width = height = 8
+    pixels = bytearray(width * height * 4)
+    surface = zantcard.Surface.over(pixels, width, height)
+    # A domino backing half off the top-left corner still reaches the surface.
+    assert lib.ZANT_DrawDominoBackingAt(surface, -30, -30, Orientation.UPRIGHT, 2) == Status.OK
+    assert pixels != bytearray(width * height * 4)
+    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 3) == Status.BAD_ARGUMENT
+    assert lib.ZANT_DrawChineseDominoAt(1, 1, None, 0, 0, Orientation.UPRIGHT, 1) == Status.NULL_ARGUMENT
 
 
 def test_surfaces_that_cannot_be_drawn_on_are_refused():

@@ -189,14 +189,6 @@ int32_t FrameColumns(const PieceRect &piece, int32_t dy)
 
 } // namespace
 
-void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx, int32_t *dy)
-{
-    int32_t xs[kCornerPixelCount], ys[kCornerPixelCount];
-    CornerOffsets(width, height, xs, ys);
-    *dx = xs[index];
-    *dy = ys[index];
-}
-
 CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece)
 {
     int32_t xs[kMaxCornerPixels], ys[kMaxCornerPixels];
@@ -297,21 +289,17 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, cons
 {
     const int32_t w = piece.width, h = piece.height;
     if (w < 6 || h < 6 || !target.ContainsRect(piece.x, piece.y, w, h) || !sheet.HasCell(cellX, cellY, w, h)
-        || !sheet.HasCell(shapeX, shapeY, w, h)) {
+        || !sheet.HasCell(shapeX, shapeY, w, h)
+        || (piece.scale != 1 && (w < 2 * FrameOf(piece).inner || h < 2 * FrameOf(piece).inner))) {
         target.BlockCopy(piece.x, piece.y, sheet, cellX, cellY, w, h);
         ShadeFrame(target, piece, sheet, shapeX, shapeY, average);
         return;
     }
+    const FrameShade shade(average);
+    const size_t sheetWidth = static_cast<size_t>(sheet.width);
+    const uint32_t *picture = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
+    const uint32_t *shape = sheet.pixels + static_cast<size_t>(shapeY) * sheetWidth + shapeX;
     if (piece.scale != 1) {
-        if (w < 2 * FrameOf(piece).inner || h < 2 * FrameOf(piece).inner) {
-            target.BlockCopy(piece.x, piece.y, sheet, cellX, cellY, w, h);
-            ShadeFrame(target, piece, sheet, shapeX, shapeY, average);
-            return;
-        }
-        const FrameShade shade(average);
-        const size_t sheetWidth = static_cast<size_t>(sheet.width);
-        const uint32_t *picture = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
-        const uint32_t *shape = sheet.pixels + static_cast<size_t>(shapeY) * sheetWidth + shapeX;
         for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
             uint32_t *out = target.Row(piece.y + dy) + piece.x;
             const int32_t edge = FrameColumns(piece, dy);
@@ -325,10 +313,6 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, cons
         }
         return;
     }
-    const FrameShade shade(average);
-    const size_t sheetWidth = static_cast<size_t>(sheet.width);
-    const uint32_t *picture = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
-    const uint32_t *shape = sheet.pixels + static_cast<size_t>(shapeY) * sheetWidth + shapeX;
     for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
         uint32_t *out = target.Row(piece.y + dy) + piece.x;
         if (dy < 2 || dy >= h - 2) {

@@ -64,9 +64,6 @@ inline constexpr int kLargestScale = 2;
 // Corner pixels of a piece at the largest scale.
 inline constexpr int kMaxCornerPixels = kCornerPixelCount * kLargestScale * kLargestScale;
 
-// Offset from the piece's top-left corner of corner pixel `index` (0-11).
-void CornerPixelOffset(int32_t width, int32_t height, int index, int32_t *dx, int32_t *dy);
-
 // The target's pixels under the corners, as they were before drawing.
 struct CornerPixels {
     int count = 0; // 12 x scale x scale

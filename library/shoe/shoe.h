@@ -25,9 +25,6 @@ class Pcg32;
 inline constexpr int kMaxPieces = 32767;
 inline constexpr int kMaxDecks = 32767;
 
-// Largest highest half of a standard domino set that fits in one deck.
-inline constexpr int kLargestDominoHalf = 254;
-
 // Default names: empty outside 1-14 and 1-4; a domino half outside 0-12
 // (its bits read unsigned) is "Unknown".
 std::string_view RankName(std::int16_t rank);

@@ -98,14 +98,13 @@ inline uint32_t Scaled(uint32_t colour, uint32_t level)
     return Rgb(Red(colour) * level / 255, Green(colour) * level / 255, Blue(colour) * level / 255);
 }
 
-// Truncated mean of the corner pixels of a w x h piece at (x, y) that lie on
-// the canvas (all twelve for a piece wholly on it), read from a canvas as it
-// was before drawing.
-template <typename Canvas>
-uint32_t CornerMean(const Canvas &canvas, int64_t x, int64_t y, int32_t w, int32_t h)
+// Truncated mean of the pixels at `offsets` from (x, y) that lie on the
+// canvas, read from a canvas as it was before drawing.
+template <typename Canvas, typename Offsets>
+uint32_t MeanOf(const Canvas &canvas, int64_t x, int64_t y, const Offsets &offsets)
 {
     uint32_t r = 0, g = 0, b = 0, n = 0;
-    for (const Point &p : CornerOffsets(w, h)) {
+    for (const Point &p : offsets) {
         const int64_t px = x + p.x, py = y + p.y;
         if (px < 0 || py < 0 || px >= canvas.Width() || py >= canvas.Height())
             continue;
@@ -116,6 +115,14 @@ uint32_t CornerMean(const Canvas &canvas, int64_t x, int64_t y, int32_t w, int32
         ++n;
     }
     return n == 0 ? Rgb(0, 0, 0) : Rgb(r / n, g / n, b / n);
+}
+
+// The mean of the corner pixels of a w x h piece at (x, y) that lie on the
+// canvas (all twelve for a piece wholly on it).
+template <typename Canvas>
+uint32_t CornerMean(const Canvas &canvas, int64_t x, int64_t y, int32_t w, int32_t h)
+{
+    return MeanOf(canvas, x, y, CornerOffsets(w, h));
 }
 
 } // namespace zant::piecetest

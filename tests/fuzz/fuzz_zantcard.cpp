@@ -195,8 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     uint64_t seed = 0xcbf29ce484222325ull;
     for (size_t i = 0; i < size; ++i)
         seed = (seed ^ data[i]) * 0x100000001b3ull;
+    ZANT_EmptyShoe();        // first, so the seed has no previous shoe to put back in order
     ZANT_SeedShoe(seed | 1); // never 0, which would ask the system
-    ZANT_EmptyShoe();
     g_pieces = 0;
     while (!in.empty()) {
         switch (in.byte() % 6) {

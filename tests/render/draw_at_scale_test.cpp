@@ -119,18 +119,7 @@ std::string Mismatch(const Case &c, int o, int32_t scale, const GuardedCanvas &b
     const int32_t w = (o % 2 ? r.height : r.width) * scale, h = (o % 2 ? r.width : r.height) * scale;
     const int32_t uw = r.width * scale, uh = r.height * scale;
 
-    uint32_t red = 0, green = 0, blue = 0, n = 0;
-    for (const Point &p : CornerPixels(w, h, scale)) {
-        const int64_t px = x + p.x, py = y + p.y;
-        if (px < 0 || py < 0 || px >= before.Width() || py >= before.Height())
-            continue;
-        const uint32_t colour = before.At(px, py);
-        red += Red(colour);
-        green += Green(colour);
-        blue += Blue(colour);
-        ++n;
-    }
-    const uint32_t mean = n == 0 ? Rgb(0, 0, 0) : Rgb(red / n, green / n, blue / n);
+    const uint32_t mean = MeanOf(before, x, y, CornerPixels(w, h, scale));
 
     GuardedCanvas after = before;
     const ZANT_Surface surface = after.Surface();

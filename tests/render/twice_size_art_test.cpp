@@ -13,12 +13,6 @@
 namespace zant::test {
 namespace {
 
-// A 1x piece of w x h: corner and frame pixels as the blending reads them.
-bool IsCorner1x(int32_t w, int32_t h, int32_t x, int32_t y)
-{
-    return IsCorner(w, h, x, y);
-}
-
 TEST(TwiceSizeSheets, AreTwiceTheSizeOfTheirOneTimesSheetsInEveryOrientation)
 {
     for (int base : {101, 201, 301, 401}) {
@@ -62,7 +56,7 @@ TEST(TwiceSizeSheets, EveryCellHasAGreyOutlineWithTwelveGreenCornerBlocks)
                         if (!IsFrame(o.cellWidth, o.cellHeight, x / 2, y / 2))
                             continue;
                         const uint32_t c = sheet.At(cx * w + x, cy * h + y);
-                        const bool corner = IsCorner1x(o.cellWidth, o.cellHeight, x / 2, y / 2);
+                        const bool corner = IsCorner(o.cellWidth, o.cellHeight, x / 2, y / 2);
                         if (corner)
                             green += c == kPureGreen;
                         else if (!IsGrey(c) || Green(c) == 255)

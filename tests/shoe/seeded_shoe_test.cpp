@@ -83,6 +83,22 @@ TEST_F(SeededShoe, OneSeedDealsTheSameWhateverCameBefore)
     EXPECT_EQ(seedShuffleAndDealEight(12345), fresh);
 }
 
+// The seed alone, before any shuffle, gives back every piece dealt and
+// the order the decks were built in.
+TEST_F(SeededShoe, ASeedPutsEveryPieceBackInItsBuiltOrder)
+{
+    UseScript();
+    ZANT_EmptyShoe();
+    ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
+    const Pairs built = DealAllValues(); // an unshuffled deck deals as built
+    ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusOk);
+    ZANT_SeedShoe(99);
+    EXPECT_EQ(ZANT_CardsDealt(), 0);
+    EXPECT_EQ(DealAllValues(), built);
+}
+
 TEST_F(SeededShoe, SeedZeroReturnsToTheSystemsRandomness)
 {
     const Pairs seeded = ShuffleAndDealOut(5);

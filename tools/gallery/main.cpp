@@ -188,7 +188,8 @@ int main(int argc, char **argv)
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::printf("usage: zantcard-gallery OUT.png\n"
                     "Draws every card, card back and domino the ZANTCard library draws, in its\n"
-                    "four orientations, over felt and over a gradient, into one PNG picture.\n");
+                    "four orientations, over felt and over a gradient: OUT.png at scale 1 and\n"
+                    "OUT-2x.png (-2x before the extension) at twice the size.\n");
         return 0;
     }
     if (argc != 2 || argv[1][0] == '-') {
