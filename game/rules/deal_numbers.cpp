@@ -41,11 +41,6 @@ DealNumbers::DealNumbers()
 {
 }
 
-DealNumbers::DealNumbers(uint64_t generatorSeed)
-    : generator_(generatorSeed)
-{
-}
-
 bool DealNumbers::queue(uint32_t number)
 {
     if (!IsDealNumber(number))

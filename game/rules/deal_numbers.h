@@ -43,8 +43,6 @@ class DealNumbers
 public:
     // Draws from the operating system's randomness.
     DealNumbers();
-    // Draws a fixed sequence (tests and tools).
-    explicit DealNumbers(uint64_t generatorSeed);
 
     // The next deal plays this number; false (and nothing queued) for a
     // number out of range.

@@ -1,5 +1,6 @@
 #include "statistics.h"
 
+#include "round_review.h"
 #include "showdown.h"
 
 #include <algorithm>

@@ -9,12 +9,14 @@
 // played and the expected dollars the other pairings gave away.
 #pragma once
 
-#include "round_review.h"
 #include "table.h"
 
 #include <cstdint>
 
 namespace paigow {
+
+class Coach;
+struct RoundReview;
 
 class SessionStatistics
 {

@@ -103,7 +103,6 @@ void Table::runDeal()
         dealTile(dealer_.tiles[position]);
     }
     playerDealt_ = player_.tiles;
-    dealerDealt_ = dealer_.tiles;
 
     player_.faceUp = true;
     showFaces(player_);
@@ -159,7 +158,6 @@ void Table::showdown()
                              .playerDealt = playerDealt_,
                              .playerArrangement = player_.arrangement,
                              .playerFinal = player_.tiles,
-                             .dealerDealt = dealerDealt_,
                              .dealerFinal = dealer_.tiles};
     for (const auto &listener : settled_)
         listener(round);

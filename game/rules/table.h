@@ -53,7 +53,6 @@ struct SettledRound {
     SideTiles playerDealt{};
     int16_t playerArrangement = 0;
     SideTiles playerFinal{};
-    SideTiles dealerDealt{};
     SideTiles dealerFinal{};
 };
 
@@ -146,7 +145,6 @@ private:
     Dialogue &dialogue_;
     DealNumbers numbers_;
     SideTiles playerDealt_{};
-    SideTiles dealerDealt_{};
     std::vector<std::function<void()>> changed_;
     std::vector<std::function<void(const SettledRound &)>> settled_;
     std::vector<std::function<void()>> ended_listeners_;

@@ -38,6 +38,8 @@ TEST(DealNumberText, AcceptsDigitsInRangeAndNamesEveryOtherProblem)
         {"5 ", 0, DealNumberProblem::NotDigits},
         {"1,000", 0, DealNumberProblem::NotDigits},
         {"1e3", 0, DealNumberProblem::NotDigits},
+        {"1000000000x", 0, DealNumberProblem::NotDigits}, // a stray sign outweighs the size
+        {"99999999999-", 0, DealNumberProblem::NotDigits},
         {"\xef\xbc\x95", 0, DealNumberProblem::NotDigits}, // a full-width 5
     };
     for (const auto &c : cases) {
