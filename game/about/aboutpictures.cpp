@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace aboutpictures {
@@ -185,6 +187,19 @@ void paintButton(QPainter &p, ButtonLook look, qreal ratio)
     p.restore();
 }
 
+// Each picture is drawn once per ratio, not each time a window is made or
+// the mouse moves across a hover look (a look is drawn whole, panel, blurred
+// text and frame, then cut out). Drawn once, the plain looks also match the
+// background they are cut from to the last pixel.
+template <typename Draw> QImage drawnOnce(int look, qreal ratio, Draw draw)
+{
+    static std::map<std::pair<int, qreal>, QImage> drawn;
+    const auto [at, isNew] = drawn.try_emplace({look, ratio});
+    if (isNew)
+        at->second = draw();
+    return at->second;
+}
+
 QImage window(bool withButton, ButtonLook look, qreal ratio)
 {
     QImage image = canvas(kWindowSize, ratio);
@@ -245,27 +260,35 @@ QImage blurred(const QImage &source, int radius)
 
 QImage background(qreal ratio)
 {
-    return window(true, ButtonLook::Up, ratio).convertToFormat(QImage::Format_RGB32);
+    return drawnOnce(
+        -1, ratio, [&] { return window(true, ButtonLook::Up, ratio).convertToFormat(QImage::Format_RGB32); });
 }
 
 QImage banner(bool lit, qreal ratio)
 {
-    QImage image = canvas(kWindowSize, ratio);
-    QPainter p(&image);
-    paintPanel(p);
-    paintBanner(p, lit, ratio);
-    paintFrame(p);
-    p.end();
-    return image.copy(QRect(QPoint(0, 0), kBannerSize * ratio)).convertToFormat(QImage::Format_RGB32);
+    if (!lit) // as the background shows it
+        return background(ratio).copy(QRect(QPoint(0, 0), kBannerSize * ratio));
+    return drawnOnce(1, ratio, [&] {
+        QImage image = canvas(kWindowSize, ratio);
+        QPainter p(&image);
+        paintPanel(p);
+        paintBanner(p, lit, ratio);
+        paintFrame(p);
+        p.end();
+        return image.copy(QRect(QPoint(0, 0), kBannerSize * ratio)).convertToFormat(QImage::Format_RGB32);
+    });
 }
 
 QImage button(ButtonLook look, qreal ratio)
 {
-    const QImage whole = window(true, look, ratio);
-    QImage part
-        = whole.copy(QRect(kButtonPos * ratio, kButtonSize * ratio)).convertToFormat(QImage::Format_RGB32);
-    part.setDevicePixelRatio(ratio);
-    return part;
+    return drawnOnce(2 + static_cast<int>(look), ratio, [&] {
+        // The raised look is the background's own.
+        const QImage whole = look == ButtonLook::Up ? background(ratio) : window(true, look, ratio);
+        QImage part = whole.copy(QRect(kButtonPos * ratio, kButtonSize * ratio))
+                          .convertToFormat(QImage::Format_RGB32);
+        part.setDevicePixelRatio(ratio);
+        return part;
+    });
 }
 
 QImage handPicture()

@@ -1,6 +1,8 @@
 #include "assets.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
 
 static void registerAssetResource()
 {
@@ -24,6 +26,17 @@ constexpr FaceMapping kFaces[] = {
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
 
+// The program's icon in all the sizes it is drawn at (16 to 256 pixels).
+// QIcon decodes each file as it is added.
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/assets/zantpaigow-%1.png").arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/assets/zantpaigow.png"), QSize(256, 256));
+    return icon;
+}
+
 } // namespace
 
 void initGameAssets()
@@ -32,21 +45,8 @@ void initGameAssets()
     for (const auto &face : kFaces)
         QFont::insertSubstitution(QString::fromLatin1(face.desktopFace),
                                   QString::fromLatin1(face.packagedFace));
-}
-
-QIcon gameIcon()
-{
-    // QIcon decodes every file as it is added, and each window asks for the
-    // icon; decoded once, it is shared. Kept for the life of the process (and
-    // never destroyed after the application that its pictures belong to).
-    static const QIcon *const icon = [] {
-        auto *built = new QIcon;
-        for (int size : kIconSizes)
-            built->addFile(QStringLiteral(":/assets/zantpaigow-%1.png").arg(size), QSize(size, size));
-        built->addFile(QStringLiteral(":/assets/zantpaigow.png"), QSize(256, 256));
-        return built;
-    }();
-    return *icon;
+    // Every window takes the application's icon, decoded here once.
+    QGuiApplication::setWindowIcon(gameIcon());
 }
 
 QString gameFontFamily(const QString &family)

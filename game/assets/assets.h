@@ -6,14 +6,11 @@
 #pragma once
 
 #include <QFont>
-#include <QIcon>
 #include <QString>
 
-// Registers the resource (":/assets/...") and the font substitutions.
+// Registers the resource (":/assets/..."), the font substitutions and the
+// program's icon, which every window takes.
 void initGameAssets();
-
-// The program's icon in all the sizes it is drawn at (16 to 256 pixels).
-QIcon gameIcon();
 
 // The face that stands in for a face of the original desktop: "MS Sans
 // Serif" is drawn with DejaVu Sans, "Arial" with Liberation Sans (metric

@@ -33,11 +33,6 @@ QImage feltTexture(int scale)
     return sharp;
 }
 
-double feltStep(double twipsPerPixel)
-{
-    return kFeltBoxTwips / twipsPerPixel;
-}
-
 QImage tileFelt(QSize clientSize, double twipsPerPixelX, double twipsPerPixelY)
 {
     return tileFeltAt(clientSize, 1, twipsPerPixelX, twipsPerPixelY);

@@ -22,6 +22,3 @@ QImage tileFelt(QSize clientSize, double twipsPerPixelX = 0, double twipsPerPixe
 // they land at scale 1, and the picture has clientSize x scale pixels and a
 // device pixel ratio of scale.
 QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
-
-// The step between copies in pixels for a given twips per pixel.
-double feltStep(double twipsPerPixel);

@@ -22,7 +22,6 @@ DealNumberDialog::DealNumberDialog(uint32_t suggested, QWidget *parent)
 {
     setObjectName(QStringLiteral("DealNumberDialog"));
     setWindowTitle(tr("Play Deal Number"));
-    setWindowIcon(gameIcon());
     createControls(suggested);
 }
 

@@ -65,7 +65,6 @@ HelpWindow::HelpWindow(QObject *owner)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("ZANT(tm) Pai Gow Help"));
-    setWindowIcon(gameIcon());
     if (owner)
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
     createControls();

@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "pairingtable.h"
+#include "rules/combinatorics.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr int kDealerHands = 20475; // four of the 28 tiles the player cannot see
+// The dealer's possible hands: four of the 28 tiles the player cannot see.
+const int kDealerHands = static_cast<int>(paigow::Choose(28, 4));
 
 } // namespace
 
@@ -22,7 +24,6 @@ HintDialog::HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int1
 {
     setObjectName(QStringLiteral("hintDialog"));
     setWindowTitle(tr("Hint"));
-    setWindowIcon(gameIcon());
     m_best = m_hint.best(m_bet);
     createControls();
     fillRows();

@@ -29,7 +29,6 @@ RoundReviewDialog::RoundReviewDialog(const paigow::RoundReview &review, QWidget 
 {
     setObjectName(QStringLiteral("RoundReviewDialog"));
     setWindowTitle(tr("Review of the Last Round"));
-    setWindowIcon(gameIcon());
     createControls();
     fillTexts();
 }

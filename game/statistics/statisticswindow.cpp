@@ -49,7 +49,6 @@ StatisticsWindow::StatisticsWindow(const paigow::SessionStatistics &statistics, 
 {
     setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(tr("ZANT(tm) Pai Gow Statistics"));
-    setWindowIcon(gameIcon());
     if (owner)
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
     createControls();

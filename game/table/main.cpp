@@ -154,7 +154,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("zantpaigow"));
     QApplication::setApplicationVersion(QString::fromLatin1(appinfo::kVersion));
     initGameAssets();
-    QApplication::setWindowIcon(gameIcon());
     PieceLibrary::instance().setFailureHandler(libraryFailed);
 
     // Bound before the first window, so that a missing library is the

@@ -87,7 +87,6 @@ TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, 
 {
     setObjectName(QStringLiteral("tableWindow"));
     setWindowTitle(QString::fromUtf8(appinfo::kTitle));
-    setWindowIcon(gameIcon());
 
     createActions();
     createMenus();
@@ -300,7 +299,7 @@ void TableWindow::createTileBoxes()
 void TableWindow::load(AboutBox about)
 {
     // The About box is the program's first window: the table is laid out
-    // while the player reads it, not before it appears.
+    // once the player has closed it.
     if (about == AboutBox::Show)
         showAbout();
 
@@ -311,6 +310,7 @@ void TableWindow::load(AboutBox about)
     placeLines();
     placeTileBoxes();
 
+    explainMissingDealNumbers();
     m_table->startPlay();
 }
 
@@ -506,8 +506,7 @@ void TableWindow::enableCommands()
     const bool stake = m_table->isAvailable(Command::Stake);
     for (QAction *bet : m_betActions)
         bet->setEnabled(stake);
-    m_betMenu->menuAction()->setEnabled(stake);
-    m_betMenu->setEnabled(stake);
+    m_betMenu->setEnabled(stake); // and with it the menu bar's item
 
     m_dealAction->setEnabled(m_table->isAvailable(Command::Deal));
     const bool arrange = m_table->isAvailable(Command::Arrange);
@@ -519,15 +518,20 @@ void TableWindow::enableCommands()
     m_dealNumberAction->setEnabled(m_table->canChooseNextDeal());
     m_replayDealAction->setEnabled(m_table->canReplayLastDeal());
     m_reviewAction->setEnabled(m_coach.lastReview() && stake);
-    if (!m_table->hasEnded() && !m_table->canNumberDeals()) {
-        const QString why = tr("Numbered deals need version 2.1 or later of the piece library.");
-        for (QAction *item : {m_dealNumberAction, m_replayDealAction}) {
-            item->setToolTip(why);
-            item->setStatusTip(why);
-        }
-        if (auto *game = menuBar()->findChild<QMenu *>(QStringLiteral("gameMenu")))
-            game->setToolTipsVisible(true);
+}
+
+void TableWindow::explainMissingDealNumbers()
+{
+    // The piece library does not change while the game runs: said once.
+    if (m_table->canNumberDeals())
+        return;
+    const QString why = tr("Numbered deals need version 2.1 or later of the piece library.");
+    for (QAction *item : {m_dealNumberAction, m_replayDealAction}) {
+        item->setToolTip(why);
+        item->setStatusTip(why);
     }
+    if (auto *game = menuBar()->findChild<QMenu *>(QStringLiteral("gameMenu")))
+        game->setToolTipsVisible(true);
 }
 
 void TableWindow::chooseDealNumber()

@@ -116,6 +116,7 @@ private:
     void showLine(QLabel *label, const QString &text);
     QString shownRankLine(paigow::Side side) const;
     void enableCommands();
+    void explainMissingDealNumbers();
 
     // Runs one command of the table and shows where it left the table.
     template <typename... Args>

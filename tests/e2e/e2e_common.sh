@@ -1,7 +1,8 @@
 # Shared by the scripts that drive the real program on a virtual X display;
 # sourced, not run. Gives a scratch folder ($work), the program's process id
 # ($pid, set by the script once it starts the program), clean-up at exit,
-# fail(), await_window(), await_gone() and await_exit().
+# fail(), await_window(), await_gone(), await_exit() and
+# exit_through_game_menu().
 #
 # A script may define on_fail (more to print when it fails) and on_cleanup
 # (more to stop at exit) before it sources this file or afterwards.
@@ -69,16 +70,54 @@ await_gone() {
     done
 }
 
-# Waits for the program to end; its exit status is left in exit_status.
+# Whether the program still runs: a child that has ended stays a zombie
+# (state Z) until it is waited for.
+running() { [[ -e /proc/$pid && "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]]; }
+
+# Reaps the ended program; its exit status is left in exit_status.
 exit_status=
-await_exit() {
-    local deadline=$((SECONDS + kWait))
-    # A child that has ended stays a zombie (state Z) until it is waited for.
-    while [[ -e /proc/$pid && "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]]; do
-        ((SECONDS < deadline)) || fail "the program did not end within ${kWait}s"
-        sleep 0.1
-    done
+reap() {
     exit_status=0
     wait "$pid" || exit_status=$?
     pid=
+}
+
+# Waits for the program to end, then reaps it.
+await_exit() {
+    local deadline=$((SECONDS + kWait))
+    while running; do
+        ((SECONDS < deadline)) || fail "the program did not end within ${kWait}s"
+        sleep 0.05
+    done
+    reap
+}
+
+# The number of visible windows of the program.
+count_windows() { xdotool search --maxdepth 1 --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+
+# Leaves through Game > Exit and waits for the program to end: from window
+# $1 (the table) when given, else from the window that has the keyboard. A menu may be shown a moment before it takes the keyboard,
+# and an x that comes first goes to the table; so x is sent again each
+# second while the menu is still shown.
+exit_through_game_menu() {
+    local before next_key=0 deadline=$((SECONDS + kWait))
+    before=$(count_windows) # the table, and the Help or Statistics window if open
+    if (($# > 0)); then
+        xdotool windowfocus --sync "$1" key alt+g
+    else
+        xdotool key alt+g
+    fi
+    until (($(count_windows) > before)); do
+        ((SECONDS < deadline)) || fail "the Game menu did not open"
+        sleep 0.05
+    done
+    while running && (($(count_windows) > before)); do
+        ((SECONDS < deadline)) || fail "Exit in the Game menu was not taken"
+        if ((SECONDS >= next_key)); then
+            xdotool key x
+            next_key=$((SECONDS + 1))
+        fi
+        sleep 0.05
+    done
+    await_exit
 }

@@ -53,7 +53,6 @@ on_cleanup() {
 }
 
 
-count_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
 
 started=$EPOCHREALTIME
@@ -92,14 +91,7 @@ ZANT_A11Y_WAIT=$kWait "$python" "$here/a11y_table.py" table "$pid" "$table" ||
     fail "the table did not read as it shows"
 
 # Leave through Game > Exit.
-xdotool windowfocus --sync "$table" key alt+g
-deadline=$((SECONDS + kWait))
-until (($(count_windows) > 1)); do
-    ((SECONDS < deadline)) || fail "the Game menu did not open"
-    sleep 0.1
-done
-xdotool key x
-await_exit
+exit_through_game_menu "$table"
 ((exit_status == 0)) || fail "the program ended with status $exit_status after Exit"
 awk -v from="$started" -v to="$EPOCHREALTIME" 'BEGIN {
     printf "PASS: the table read through AT-SPI before and after a deal; Exit gave status 0 (%.1fs)\n", to - from }'

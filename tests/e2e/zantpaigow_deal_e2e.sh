@@ -116,14 +116,7 @@ play_deal() {
     xdotool key d
     shown=$(await_turned 8 "$backs")
     [[ -n "${ZANT_E2E_SHOTS:-}" ]] && cp "$work/screen.png" "$ZANT_E2E_SHOTS/deal-$1-$RANDOM.png"
-    xdotool key alt+g
-    deadline=$((SECONDS + kWait))
-    until (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > 1)); do
-        ((SECONDS < deadline)) || fail "the Game menu did not open"
-        sleep 0.1
-    done
-    xdotool key x
-    await_exit
+    exit_through_game_menu "$table"
     ((exit_status == 0)) || fail "deal $1 ended with status $exit_status after Exit"
     printf '%s\n%s\n' "$dealt" "$shown"
 }

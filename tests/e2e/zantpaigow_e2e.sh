@@ -28,8 +28,6 @@ start_scratch
 
 # ---- helpers -----------------------------------------------------------------
 
-# The number of visible windows of the program.
-count_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
 
 
@@ -186,14 +184,7 @@ play_round() {
     side_face_up player_boxes player_backs || fail "the player's tiles turned down at the showdown"
 
     # Leave through Game > Exit.
-    xdotool key alt+g
-    local deadline=$((SECONDS + kWait))
-    until (($(count_windows) > 1)); do
-        ((SECONDS < deadline)) || fail "the Game menu did not open"
-        sleep 0.1
-    done
-    xdotool key x
-    await_exit
+    exit_through_game_menu
     ((exit_status == 0)) || fail "the program ended with status $exit_status after Exit"
     echo "PASS: a round played through the keys; Exit ended the program with status 0"
 }

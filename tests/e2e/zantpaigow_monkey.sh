@@ -50,25 +50,6 @@ on_fail() {
 
 # ---- the program ---------------------------------------------------------------
 
-running() { [[ -e /proc/$pid && "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]]; }
-
-# Reaps the ended program; its exit status is left in exit_status.
-exit_status=
-reap() {
-    exit_status=0
-    wait "$pid" || exit_status=$?
-    pid=
-}
-
-await_exit() {
-    local deadline=$((SECONDS + kWait))
-    while running; do
-        ((SECONDS < deadline)) || fail "the program did not end within ${kWait}s"
-        sleep 0.05
-    done
-    reap
-}
-
 visible_windows() { xdotool search --maxdepth 1 --onlyvisible --pid "$pid" 2>/dev/null || true; }
 
 # Starts the program and waits past its About box; sets table, cx, cy.
@@ -269,25 +250,7 @@ check_responsive
 
 # Leave through Game > Exit.
 note "exit"
-before=$(visible_windows | wc -l) # the table, and the Help or Statistics window if open
-xdotool windowfocus --sync "$table" key alt+g
-deadline=$((SECONDS + kWait))
-until (($(visible_windows | wc -l) > before)); do
-    ((SECONDS < deadline)) || fail "the Game menu did not open"
-    sleep 0.05
-done
-# As with the View menu, an x that comes before the menu has the keyboard
-# is sent again while the menu is still shown.
-next_key=0
-while running && (($(visible_windows | wc -l) > before)); do
-    ((SECONDS < deadline)) || fail "Exit in the Game menu was not taken"
-    if ((SECONDS >= next_key)); then
-        xdotool key x
-        next_key=$((SECONDS + 1))
-    fi
-    sleep 0.05
-done
-await_exit
+exit_through_game_menu "$table"
 ((exit_status == 0)) || fail "the program ended with status $exit_status after Exit"
 echo "PASS: $actions actions in ${duration}s ($keys keys, $clicks clicks, $menus menu moves)," \
     "$boxes message-box answers, $hints hints closed, $starts starts, $brokes broke endings; the table still answered and Exit ended it with status 0"

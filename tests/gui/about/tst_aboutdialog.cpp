@@ -238,18 +238,7 @@ void TestAbout::textAddedBeforeTheFirstDrawingIsDrawn()
     AboutDialog bare;
     for (const QRect &box : {QRect(20, 200, 380, 100), QRect(20, 40, 200, 60)})
         QVERIFY(!changedArea(bare.surface().copy(box), early.surface().copy(box)).isEmpty());
-    // The same pictures, but for the faint shading a glyph outline may take
-    // from what the font engine drew before it.
-    const QImage a = early.surface(), b = late.surface();
-    QCOMPARE(a.size(), b.size());
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            differing += qAbs(qRed(p) - qRed(q)) > 8 || qAbs(qGreen(p) - qGreen(q)) > 8
-                || qAbs(qBlue(p) - qBlue(q)) > 8;
-        }
-    QCOMPARE(differing, 0);
+    QCOMPARE(early.surface(), late.surface());
     QCOMPARE(early.font(), late.font());
 }
 

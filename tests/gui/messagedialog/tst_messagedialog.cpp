@@ -514,7 +514,7 @@ void TestMessageDialog::onlyAButtonEndsTheDialog()
     // A question (Reset Wallet's, say) must wait for the player's answer
     // whatever happens to its window meanwhile.
     QFETCH(QString, attempt);
-    bool openAfter = false, answeredAfter = false;
+    bool openAfter = false;
     whenShown([&](MessageDialog *dialog) {
         if (attempt == QLatin1String("hide")) {
             dialog->hide();
@@ -534,12 +534,10 @@ void TestMessageDialog::onlyAButtonEndsTheDialog()
         openAfter = QApplication::activeModalWidget() == dialog;
         // Still there to be answered.
         dialog->showNormal();
-        answeredAfter = true;
         QTest::keyClick(dialog, 'y');
     });
     QCOMPARE(ask(QStringLiteral("Reset the wallet to $500?"), 420), 6);
     QVERIFY(openAfter);
-    QVERIFY(answeredAfter);
 }
 
 void TestMessageDialog::widenedWidthFollowsTheScreensProportions_data()

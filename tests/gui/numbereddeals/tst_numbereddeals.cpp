@@ -40,6 +40,7 @@ private slots:
     void oneNumberDealsTheSameTilesAndTheLastDealReplays();
     void reviewShowsThePairingsTheDealerAndTheFigures();
     void statisticsShowTheCoachAndTheDealNumber();
+    void withoutSeedingTheItemsSayWhyAndStayOff();
 
 private:
     QAction *action(const char *name) const
@@ -294,4 +295,28 @@ void tst_NumberedDeals::statisticsShowTheCoachAndTheDealNumber()
 }
 
 QTEST_MAIN(tst_NumberedDeals)
+void tst_NumberedDeals::withoutSeedingTheItemsSayWhyAndStayOff()
+{
+    // A piece library older than 2.1 cannot seed its shoe.
+    paigow::testing::SeededShoe shoe;
+    shoe.seedable = false;
+    paigow::testing::ScriptedDialogue dialogue;
+    TableWindow window(shoe, dialogue);
+    window.load(TableWindow::AboutBox::Skip);
+    const auto check = [&window](const char *when) {
+        for (const char *name : {"dealNumberAction", "replayDealAction"}) {
+            const auto *item = window.findChild<QAction *>(QString::fromLatin1(name));
+            QVERIFY2(item, name);
+            QVERIFY2(!item->isEnabled(), when);
+            QCOMPARE(item->toolTip(),
+                     QStringLiteral("Numbered deals need version 2.1 or later of the piece library."));
+        }
+    };
+    check("before the first round");
+    window.findChild<QPushButton *>(QStringLiteral("betButton4"))->click();
+    window.findChild<QPushButton *>(QStringLiteral("doneButton"))->click();
+    check("after a round");
+    QVERIFY(shoe.seeds.empty());
+}
+
 #include "tst_numbereddeals.moc"
