@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "rules/deal_numbers.h"
+#include "words/gamewords.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -82,7 +83,7 @@ void DealNumberDialog::tryAccept()
 {
     const paigow::ParsedDealNumber parsed = paigow::ParseDealNumber(m_numberEdit->text().toStdString());
     if (parsed.problem != paigow::DealNumberProblem::None) {
-        m_problemLabel->setText(QString::fromUtf8(paigow::DealNumberProblemText(parsed.problem)));
+        m_problemLabel->setText(GameWords::dealNumberProblem(parsed.problem));
         m_problemLabel->show();
         m_numberEdit->setFocus();
         m_numberEdit->selectAll();

@@ -3,6 +3,9 @@
 #include "assets/assets.h"
 #include "piecelibrary/piecelibrary.h"
 #include "rules/tile_catalogue.h"
+#include "words/gamewords.h"
+
+#include <QCoreApplication>
 
 #include <QPainter>
 
@@ -25,24 +28,60 @@ constexpr int kRowHeight = ZANT_DOMINO_HEIGHT + kCaptionGap + kCaptionHeight;
 const QList<QList<int>> kRowSizes = {{4, 4}, {4, 4}, {4, 3, 3}, {10, 10, 1}};
 constexpr int kSinglesPage = 3;
 
+// The caption of each single tile, in the order of the set: its tile rank,
+// to which a translation may add the tile's name.
+constexpr struct {
+    const char *source;
+    const char *comment;
+} kSingleCaptions[paigow::kTileKinds] = {
+    QT_TRANSLATE_NOOP3("HelpPictures", "1", "caption of the single tile 6/6 (Teen), tile rank 1"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "2", "caption of the single tile 1/1 (Day), tile rank 2"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "3", "caption of the single tile 4/4 (Yun), tile rank 3"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "4", "caption of the single tile 1/3 (Gor), tile rank 4"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "5", "caption of the single tile 5/5 (Mooy), tile rank 5"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "6", "caption of the single tile 3/3 (Chong), tile rank 6"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "7", "caption of the single tile 2/2 (Bon), tile rank 7"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "8", "caption of the single tile 5/6 (Foo), tile rank 8"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "9", "caption of the single tile 4/6 (Ping), tile rank 9"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "10", "caption of the single tile 1/6 (Tit), tile rank 10"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "11", "caption of the single tile 1/5 (Look), tile rank 11"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "12", "caption of the single tile 4/5 (a nine), tile rank 12"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "12", "caption of the single tile 3/6 (a nine), tile rank 12"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "13", "caption of the single tile 3/5 (an eight), tile rank 13"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "13", "caption of the single tile 2/6 (an eight), tile rank 13"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "14", "caption of the single tile 3/4 (a seven), tile rank 14"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "14", "caption of the single tile 2/5 (a seven), tile rank 14"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "15", "caption of the single tile 2/4 (Gee Joon), tile rank 15"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "16", "caption of the single tile 1/4 (a five), tile rank 16"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "16", "caption of the single tile 2/3 (a five), tile rank 16"),
+    QT_TRANSLATE_NOOP3("HelpPictures", "17", "caption of the single tile 1/2 (Gee Joon), tile rank 17"),
+};
+
 Group pair(const paigow::NamedHand &hand)
 {
+    //: caption of a named hand in the help pictures: %1 its name, %2 its rank ("Teen - 2")
     return {{hand.first, hand.second},
-            QStringLiteral("%1 - %2").arg(QString::fromLatin1(hand.word)).arg(hand.rank),
+            QCoreApplication::translate("HelpPictures", "%1 - %2")
+                .arg(GameWords::namedHandWord(hand.rank))
+                .arg(hand.rank),
             hand.rank};
 }
 
-Group single(const paigow::TileKind &kind)
+Group single(const paigow::TileKind &kind, int index)
 {
-    return {{kind.tile}, QString::number(kind.rank), kind.rank};
+    return {{kind.tile},
+            QCoreApplication::translate("HelpPictures", kSingleCaptions[index].source,
+                                        kSingleCaptions[index].comment),
+            kind.rank};
 }
 
 QList<Group> groupsOf(int page)
 {
     QList<Group> groups;
     if (page == kSinglesPage) {
+        int index = 0;
         for (const paigow::TileKind &kind : paigow::ChineseSet())
-            groups.append(single(kind));
+            groups.append(single(kind, index++));
         return groups;
     }
     // The named hands shown before this picture.

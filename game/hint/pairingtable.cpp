@@ -1,6 +1,7 @@
 #include "pairingtable.h"
 
 #include "rules/hand_ranking.h"
+#include "words/gamewords.h"
 
 #include <QHeaderView>
 
@@ -15,8 +16,10 @@ constexpr int kDollarDecimals = 2;
 QString handText(const paigow::SideTiles &tiles, int first)
 {
     const paigow::Hand hand = paigow::HandAt(tiles, first);
-    return QString::fromStdString(hand.first.text() + " " + hand.second.text() + ": "
-                                  + paigow::RankHand(hand).name);
+    //: a hand in the hint: %1 and %2 its tiles, %3 its name ("5/5 2/5: 7")
+    return PairingTable::tr("%1 %2: %3")
+        .arg(GameWords::tile(hand.first), GameWords::tile(hand.second),
+             GameWords::handName(paigow::RankHand(hand)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "hint/pairingtable.h"
 #include "rules/hand_ranking.h"
+#include "words/gamewords.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -15,10 +16,13 @@ QString sideText(const paigow::SideTiles &tiles)
 {
     const auto hand = [&tiles](int first) {
         const paigow::Hand h = paigow::HandAt(tiles, first);
-        return QString::fromStdString(h.first.text() + " " + h.second.text() + " (" + paigow::RankHand(h).name
-                                      + ")");
+        //: a hand in the review: %1 and %2 its tiles, %3 its name ("5/5 2/5 (7)")
+        return RoundReviewDialog::tr("%1 %2 (%3)")
+            .arg(GameWords::tile(h.first), GameWords::tile(h.second),
+                 GameWords::handName(paigow::RankHand(h)));
     };
-    return QStringLiteral("%1 and %2").arg(hand(paigow::kLowHandFirst), hand(paigow::kHighHandFirst));
+    //: a side's two hands in the review, low hand first
+    return RoundReviewDialog::tr("%1 and %2").arg(hand(paigow::kLowHandFirst), hand(paigow::kHighHandFirst));
 }
 
 } // namespace

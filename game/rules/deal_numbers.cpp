@@ -24,18 +24,6 @@ ParsedDealNumber ParseDealNumber(std::string_view text)
     return {static_cast<uint32_t>(value), DealNumberProblem::None};
 }
 
-const char *DealNumberProblemText(DealNumberProblem problem)
-{
-    switch (problem) {
-    case DealNumberProblem::None: return "";
-    case DealNumberProblem::Empty: return "Type a deal number from 1 to 999999999.";
-    case DealNumberProblem::NotDigits: return "A deal number is digits only (0 to 9), from 1 to 999999999.";
-    case DealNumberProblem::Zero: return "There is no deal 0: deals are numbered from 1 to 999999999.";
-    case DealNumberProblem::TooLarge: return "Deals are numbered from 1 to 999999999 only.";
-    }
-    return "";
-}
-
 DealNumbers::DealNumbers()
     : generator_(std::random_device{}())
 {

@@ -33,9 +33,6 @@ struct ParsedDealNumber {
 // leading zeros allowed, 1 to 999,999,999.
 ParsedDealNumber ParseDealNumber(std::string_view text);
 
-// One line telling the player what is wrong; empty for None.
-const char *DealNumberProblemText(DealNumberProblem problem);
-
 // The numbers of the deals: a queue of one for the next deal, the last
 // number dealt, and a generator for the rest.
 class DealNumbers

@@ -1,21 +1,9 @@
 // What the table has to say to the player, and the answers it needs, by
 // intent. How each is put to the player (which window, which buttons) is the
-// business of the windows; the words are the game's and live here.
+// business of the windows, and so are the words.
 #pragma once
 
 namespace paigow {
-
-namespace words {
-inline constexpr const char *kConfirmWalletReset
-    = "Are you sure you wish to reset your wallet back to $500.00?";
-inline constexpr const char *kGamblingQuestion = "Do you have a gambling problem?";
-inline constexpr const char *kHelpLine
-    = "The first step to recovery is to admit you need help.\r\n\r\n"
-      "If you need help with a gambling problem in the US, call 1-800-GAMBLER";
-inline constexpr const char *kBrokeEnding
-    = "Congratulations! You are flat broke. I hope you learned your lesson. "
-      "Gambling is evil.";
-} // namespace words
 
 class Dialogue
 {

@@ -21,29 +21,6 @@ const NamedHand *FindNamedHand(Hand hand)
     return nullptr;
 }
 
-std::string Num(int value)
-{
-    return std::to_string(value);
-}
-
-std::string Prefix(const NamedHand &named, Hand hand)
-{
-    switch (named.family) {
-    case HandFamily::Pair: return "Double " + hand.first.text() + " makes ";
-    case HandFamily::Unmatched:
-        return "Unmatched " + hand.first.text() + " and " + hand.second.text() + " makes ";
-    case HandFamily::WongGong: return named.first.text() + " and " + named.second.text() + " makes ";
-    case HandFamily::GeeJoon: break;
-    }
-    return hand.first.text() + " and " + hand.second.text() + " makes ";
-}
-
-// "->5" when a sum of ten or more wraps to its points.
-std::string WrapSuffix(int sum, int points)
-{
-    return sum == points ? std::string() : "->" + Num(points);
-}
-
 // A point hand with a wild tile: the wild counts 3 or 6, whichever makes
 // more points (the two never tie, being three apart).
 struct WildCount {
@@ -68,8 +45,11 @@ int16_t PointRank(int points)
 HandRanking RankHand(Hand hand)
 {
     if (const NamedHand *named = FindNamedHand(hand)) {
-        const std::string name = named->name();
-        return {name, named->rank, Prefix(*named, hand) + name};
+        const bool catalogueOrder = named->kind == HandKind::Wong || named->kind == HandKind::Gong;
+        return {.kind = named->kind,
+                .rank = named->rank,
+                .first = catalogueOrder ? named->first : hand.first,
+                .second = catalogueOrder ? named->second : hand.second};
     }
 
     const bool firstWild = IsGeeJoonTile(hand.first);
@@ -77,17 +57,23 @@ HandRanking RankHand(Hand hand)
         const Tile wild = firstWild ? hand.first : hand.second;
         const Tile other = firstWild ? hand.second : hand.first;
         const WildCount count = CountWild(other);
-        const int sum = other.pips() + count.value;
-        return {"*" + Num(count.points) + "*", PointRank(count.points),
-                "Wild " + wild.text() + " used as a " + Num(count.value) + " + " + Num(other.low) + "+"
-                    + Num(other.high) + " makes " + Num(sum) + WrapSuffix(sum, count.points)};
+        return {.kind = HandKind::WildPoints,
+                .rank = PointRank(count.points),
+                .first = wild,
+                .second = other,
+                .points = count.points,
+                .sum = other.pips() + count.value,
+                .wildAs = count.value};
     }
 
     const int sum = hand.first.pips() + hand.second.pips();
     const int points = sum % kPointsModulus;
-    return {Num(points), PointRank(points),
-            Num(hand.first.low) + "+" + Num(hand.first.high) + " + " + Num(hand.second.low) + "+"
-                + Num(hand.second.high) + " makes " + Num(sum) + WrapSuffix(sum, points)};
+    return {.kind = HandKind::Points,
+            .rank = PointRank(points),
+            .first = hand.first,
+            .second = hand.second,
+            .points = points,
+            .sum = sum};
 }
 
 int16_t HandRank(Hand hand)

@@ -7,22 +7,34 @@
 #pragma once
 
 #include "tile.h"
+#include "tile_catalogue.h"
 
 #include <cstdint>
-#include <string>
 
 namespace paigow {
 
-// What the table shows of a hand: its name ("Gow 13", "*5*", "7"), its rank
-// and how it was made ("Unmatched 4/5 and 3/6 makes Gow 13").
+// What a hand is, for a window to name it and say how it was made: its kind,
+// its rank and its tiles, and for points how they were counted. The windows
+// put it into words ("Gow 13", "*5*", "7"; "Unmatched 4/5 and 3/6 makes
+// Gow 13").
 struct HandRanking {
-    std::string name;
+    HandKind kind = HandKind::Points;
     int16_t rank = 0;
-    std::string description;
+    // The tiles in the order the hand names them: as they stand, except that
+    // a Wong or Gong names its 6/6 or 1/1 first and wild points the wild tile.
+    Tile first;
+    Tile second;
+    // Points and wild points: the points (0-9), the sum of pips before it
+    // wrapped, and what the wild tile counted as (3 or 6; 0 for plain points).
+    int points = 0;
+    int sum = 0;
+    int wildAs = 0;
+
+    constexpr bool operator==(const HandRanking &) const = default;
 };
 
 HandRanking RankHand(Hand hand);
-// The same rank as RankHand gives, without the texts.
+// The same rank as RankHand gives, without the rest.
 int16_t HandRank(Hand hand);
 
 int16_t RankTile(Tile tile);

@@ -110,24 +110,4 @@ int32_t SettlementFor(DealerResult result, int16_t stake)
     return 0;
 }
 
-const char *DealerOutcomeText(DealerResult result)
-{
-    switch (result) {
-    case DealerResult::Concedes: return " - Lose";
-    case DealerResult::Pushes: return " - Push";
-    case DealerResult::Wins: break;
-    }
-    return " - Winner";
-}
-
-const char *PlayerOutcomeText(DealerResult result)
-{
-    switch (result) {
-    case DealerResult::Concedes: return " - WINNER";
-    case DealerResult::Pushes: return " - PUSH";
-    case DealerResult::Wins: break;
-    }
-    return " - LOSE";
-}
-
 } // namespace paigow

@@ -60,8 +60,4 @@ DealerPlay PlayDealer(const SideTiles &player, SideTiles &dealer, int16_t &deale
 // on a push, nothing on a loss.
 int32_t SettlementFor(DealerResult result, int16_t stake);
 
-// The texts appended to the rank lines for an outcome.
-const char *DealerOutcomeText(DealerResult result);
-const char *PlayerOutcomeText(DealerResult result);
-
 } // namespace paigow

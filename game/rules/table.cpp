@@ -1,7 +1,5 @@
 #include "table.h"
 
-#include "hand_ranking.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -41,7 +39,7 @@ void Table::notify()
 
 void Table::startPlay()
 {
-    if (ended_)
+    if (phase_ == Phase::Ended)
         return;
     bet_ = 0;
     wallet_ = kStartingWallet;
@@ -52,10 +50,11 @@ void Table::startPlay()
         shoeFilled_ = true;
     }
     showTileBacks();
-    showWallet();
+    notify();
 }
 
 // ---- commands -------------------------------------------------------------
+// Each command changes the table and then tells the listeners once.
 
 void Table::stake(int16_t dollars)
 {
@@ -66,31 +65,30 @@ void Table::stake(int16_t dollars)
     if (bet_ + dollars > kMaximumBet || wallet_ < dollars)
         return;
 
-    dealAvailable_ = true;
     showTileBacks();
     wallet_ = static_cast<int16_t>(wallet_ - dollars);
     bet_ = static_cast<int16_t>(bet_ + dollars);
-    showWallet();
     // A stake that broke the wallet ended the game: no deal follows it.
-    if (ended_)
+    if (endIfBroke())
         return;
     if (bet_ == kMaximumBet)
         runDeal();
+    notify();
 }
 
 void Table::deal()
 {
-    if (isAvailable(Command::Deal))
-        runDeal();
+    if (!isAvailable(Command::Deal))
+        return;
+    runDeal();
+    notify();
 }
 
 void Table::runDeal()
 {
-    enableArranging(true);
-    dealAvailable_ = false;
+    phase_ = Phase::Arranging;
     dealer_.line = {};
     player_.line.settled = false;
-    notify();
 
     player_.arrangement = 0;
     dealer_.arrangement = 0;
@@ -105,7 +103,7 @@ void Table::runDeal()
     playerDealt_ = player_.tiles;
 
     player_.faceUp = true;
-    showFaces(player_);
+    nameHands(player_);
 }
 
 void Table::dealTile(Tile &tile)
@@ -124,7 +122,8 @@ void Table::arrange()
         return;
     NextArrangement(player_.arrangement, player_.tiles);
     player_.faceUp = true;
-    showFaces(player_);
+    nameHands(player_);
+    notify();
 }
 
 void Table::done()
@@ -132,11 +131,12 @@ void Table::done()
     if (!isAvailable(Command::Done))
         return;
     if (MoveHighHandUp(player_.tiles))
-        showFaces(player_);
+        nameHands(player_);
     showdown();
-    if (ended_)
+    if (phase_ == Phase::Ended)
         return;
-    enableArranging(false);
+    phase_ = Phase::Betting;
+    notify();
 }
 
 void Table::showdown()
@@ -144,9 +144,9 @@ void Table::showdown()
     const DealerPlay play = PlayDealer(player_.tiles, dealer_.tiles, dealer_.arrangement);
 
     dealer_.faceUp = true;
-    showFaces(dealer_);
+    nameHands(dealer_);
     player_.faceUp = true;
-    showFaces(player_);
+    nameHands(player_);
 
     // A 16-bit wallet that wrapped would turn a winner broke; it stops at
     // the largest amount it can hold instead.
@@ -161,14 +161,13 @@ void Table::showdown()
                              .dealerFinal = dealer_.tiles};
     for (const auto &listener : settled_)
         listener(round);
-    dealer_.line.caption += DealerOutcomeText(play.result);
-    player_.line.caption += PlayerOutcomeText(play.result);
-    dealer_.line.settled = true;
-    player_.line.settled = true;
-    notify();
+    for (SideView *side : {&dealer_, &player_}) {
+        side->line.settled = true;
+        side->line.result = play.result;
+    }
 
     bet_ = 0;
-    showWallet();
+    endIfBroke();
 }
 
 void Table::resetWallet()
@@ -183,65 +182,49 @@ void Table::resetWallet()
     // A stake on the table is dropped, not paid back.
     bet_ = 0;
     wallet_ = kStartingWallet;
-    dealAvailable_ = false;
-    showWallet();
+    notify();
 }
 
 // ---- what the table shows -------------------------------------------------
 
-void Table::showFaces(SideView &side)
+void Table::nameHands(SideView &side)
 {
-    notify();
     if (!side.line.settled) {
-        side.line.caption = std::string(side.word) + " has "
-            + RankHand(HandAt(side.tiles, kLowHandFirst)).name + " and "
-            + RankHand(HandAt(side.tiles, kHighHandFirst)).name;
+        side.line = {.named = true,
+                     .low = HandAt(side.tiles, kLowHandFirst),
+                     .high = HandAt(side.tiles, kHighHandFirst)};
     }
-    notify();
 }
 
 void Table::showTileBacks()
 {
     player_.faceUp = false;
     dealer_.faceUp = false;
-    notify();
 }
 
-void Table::enableArranging(bool arranging)
+bool Table::endIfBroke()
 {
-    betting_ = !arranging;
-    notify();
-}
-
-void Table::writeWalletLine()
-{
-    walletLine_ = "Wallet: $" + std::to_string(wallet_) + "   Bet: $" + std::to_string(bet_);
-    notify();
-}
-
-void Table::showWallet()
-{
-    writeWalletLine();
     if (wallet_ >= kMinimumStake)
-        return;
+        return false;
+    // The player sees the table that ended the game behind the message.
+    notify();
     dialogue_.announceBrokeEnding();
-    ended_ = true;
+    phase_ = Phase::Ended;
     for (const auto &listener : ended_listeners_)
         listener();
+    return true;
 }
 
 // ---- state ----------------------------------------------------------------
 
 bool Table::isAvailable(Command command) const
 {
-    if (ended_)
-        return false;
     switch (command) {
     case Command::Stake:
-    case Command::ResetWallet: return betting_;
-    case Command::Deal: return dealAvailable_;
+    case Command::ResetWallet: return phase_ == Phase::Betting;
+    case Command::Deal: return phase_ == Phase::Betting && bet_ > 0;
     case Command::Arrange:
-    case Command::Done: return !betting_;
+    case Command::Done: return phase_ == Phase::Arranging;
     }
     return false;
 }
@@ -266,18 +249,18 @@ bool Table::replayLastDeal()
     return canReplayLastDeal() && numbers_.queueLast();
 }
 
-std::string Table::handDescription(Side side, int box) const
+std::optional<HandRanking> Table::handAt(Side side, int box) const
 {
     const SideView &v = view(side);
     if (box < 0 || box >= kTilesPerSide || !v.faceUp)
-        return {};
-    return RankHand(HandAt(v.tiles, box - box % 2)).description;
+        return std::nullopt;
+    return RankHand(HandAt(v.tiles, box - box % 2));
 }
 
 void Table::setWalletForTesting(int16_t wallet)
 {
     wallet_ = wallet;
-    writeWalletLine();
+    notify();
 }
 
 } // namespace paigow

@@ -11,6 +11,7 @@
 
 #include "deal_numbers.h"
 #include "dialogue.h"
+#include "hand_ranking.h"
 #include "shoe.h"
 #include "showdown.h"
 #include "tile.h"
@@ -19,7 +20,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace paigow {
@@ -35,11 +35,21 @@ enum class Side { Player, Dealer };
 // The commands of play. A command that is not available does nothing.
 enum class Command { Stake, Deal, Arrange, Done, ResetWallet };
 
-// A side's rank line: "Player has Gow 13 and *5*", with the outcome added at
-// the showdown. A settled line keeps its outcome until the next deal.
+// Where play stands: stakes are placed (and the deal made) while betting,
+// the player steps through the pairings while arranging, and nothing is
+// taken once the game has ended.
+enum class Phase { Betting, Arranging, Ended };
+
+// What a side's rank line says ("Player has Gow 13 and *5*", with the
+// outcome added at the showdown): nothing before the side's first hands are
+// named; then the two hands as they stood, low hand (tiles 0-1) first. A
+// settled line keeps its outcome until the next deal.
 struct RankLine {
-    std::string caption;
+    bool named = false;
+    Hand low;
+    Hand high;
     bool settled = false;
+    DealerResult result = DealerResult::Concedes; // once settled
 };
 
 // A round the showdown settled: its stake and how the dealer played it, and
@@ -61,12 +71,11 @@ class Table
 public:
     Table(PieceSource &shoe, Dialogue &dialogue);
 
-    // Listeners, called in the order they were added. changed: after each
-    // visible change (tiles turned, a line rewritten), so a view can refresh
-    // while a command is still running, for example before the broke
-    // ending is announced. roundSettled: as the wallet is settled, before the
-    // outcome is written to the rank lines. gameEnded: once, when the broke
-    // ending has been announced; the table then takes no more commands.
+    // Listeners, called in the order they were added. changed: once for each
+    // command that changed what is shown, when it is done, or before the
+    // broke ending is announced so that a view shows the table it ends. roundSettled: as the wallet is
+    // settled, before the outcome is written to the rank lines. gameEnded: once, when the broke ending has
+    // been announced; the table then takes no more commands.
     void onChanged(std::function<void()> listener);
     void onRoundSettled(std::function<void(const SettledRound &)> listener);
     void onGameEnded(std::function<void()> listener);
@@ -85,7 +94,8 @@ public:
     void resetWallet();
 
     bool isAvailable(Command command) const;
-    bool hasEnded() const { return ended_; }
+    Phase phase() const { return phase_; }
+    bool hasEnded() const { return phase_ == Phase::Ended; }
 
     // Numbered deals (see deal_numbers.h), when the shoe can follow a seed.
     // The next deal can be chosen while betting: a number, or the last deal
@@ -107,20 +117,18 @@ public:
     int16_t arrangement(Side side) const { return view(side).arrangement; }
     bool faceUp(Side side) const { return view(side).faceUp; }
 
-    const std::string &walletLine() const { return walletLine_; } // "Wallet: $500   Bet: $0"
     // Rank lines always name both hands once a side is up; whether an
     // unsettled line is shown is for the view to decide.
     const RankLine &rankLine(Side side) const { return view(side).line; }
-    // The description of the hand that tile `box` (0-3) belongs to, or empty
-    // while the side is face down.
-    std::string handDescription(Side side, int box) const;
+    // The hand that tile `box` (0-3) belongs to, or nothing while the side is
+    // face down.
+    std::optional<HandRanking> handAt(Side side, int box) const;
 
     // For tests and tools only: a table in a given state.
     void setWalletForTesting(int16_t wallet);
 
 private:
     struct SideView {
-        const char *word; // "Player" or "Dealer"
         SideTiles tiles{};
         int16_t arrangement = 0;
         bool faceUp = false;
@@ -134,11 +142,9 @@ private:
     void dealTile(Tile &tile);
     void showdown();
 
-    void showFaces(SideView &side);
+    void nameHands(SideView &side);
     void showTileBacks();
-    void enableArranging(bool arranging);
-    void writeWalletLine();
-    void showWallet();
+    bool endIfBroke();
     void notify();
 
     PieceSource &shoe_;
@@ -151,16 +157,12 @@ private:
 
     int16_t wallet_ = kStartingWallet;
     int16_t bet_ = 0;
-    SideView player_{"Player", {}, 0, false, {}};
-    SideView dealer_{"Dealer", {}, 0, false, {}};
+    SideView player_;
+    SideView dealer_;
 
     // Betting at first: only stakes and Reset Wallet.
-    bool betting_ = true;
-    bool dealAvailable_ = false;
-
-    std::string walletLine_;
+    Phase phase_ = Phase::Betting;
     bool shoeFilled_ = false;
-    bool ended_ = false;
 };
 
 } // namespace paigow

@@ -11,19 +11,19 @@ constexpr TileKind kSet[kTileKinds] = {
 };
 
 constexpr NamedHand kNamedHands[] = {
-    {1, "Gee Joon", {1, 2}, {2, 4}, HandFamily::GeeJoon}, {2, "Teen", {6, 6}, {6, 6}, HandFamily::Pair},
-    {3, "Day", {1, 1}, {1, 1}, HandFamily::Pair},         {4, "Yun", {4, 4}, {4, 4}, HandFamily::Pair},
-    {5, "Gor", {1, 3}, {1, 3}, HandFamily::Pair},         {6, "Mooy", {5, 5}, {5, 5}, HandFamily::Pair},
-    {7, "Chong", {3, 3}, {3, 3}, HandFamily::Pair},       {8, "Bon", {2, 2}, {2, 2}, HandFamily::Pair},
-    {9, "Foo", {5, 6}, {5, 6}, HandFamily::Pair},         {10, "Ping", {4, 6}, {4, 6}, HandFamily::Pair},
-    {11, "Tit", {1, 6}, {1, 6}, HandFamily::Pair},        {12, "Look", {1, 5}, {1, 5}, HandFamily::Pair},
-    {13, "Gow", {4, 5}, {3, 6}, HandFamily::Unmatched},   {14, "Bot", {3, 5}, {2, 6}, HandFamily::Unmatched},
-    {15, "Chit", {3, 4}, {2, 5}, HandFamily::Unmatched},  {16, "NG", {1, 4}, {2, 3}, HandFamily::Unmatched},
-    {17, "Wong", {6, 6}, {4, 5}, HandFamily::WongGong},   {17, "Wong", {6, 6}, {3, 6}, HandFamily::WongGong},
-    {18, "Wong", {1, 1}, {4, 5}, HandFamily::WongGong},   {18, "Wong", {1, 1}, {3, 6}, HandFamily::WongGong},
-    {19, "Gong", {6, 6}, {4, 4}, HandFamily::WongGong},   {19, "Gong", {6, 6}, {2, 6}, HandFamily::WongGong},
-    {19, "Gong", {6, 6}, {3, 5}, HandFamily::WongGong},   {20, "Gong", {1, 1}, {4, 4}, HandFamily::WongGong},
-    {20, "Gong", {1, 1}, {2, 6}, HandFamily::WongGong},   {20, "Gong", {1, 1}, {3, 5}, HandFamily::WongGong},
+    {1, {1, 2}, {2, 4}, HandKind::GeeJoon},    {2, {6, 6}, {6, 6}, HandKind::Pair},
+    {3, {1, 1}, {1, 1}, HandKind::Pair},       {4, {4, 4}, {4, 4}, HandKind::Pair},
+    {5, {1, 3}, {1, 3}, HandKind::Pair},       {6, {5, 5}, {5, 5}, HandKind::Pair},
+    {7, {3, 3}, {3, 3}, HandKind::Pair},       {8, {2, 2}, {2, 2}, HandKind::Pair},
+    {9, {5, 6}, {5, 6}, HandKind::Pair},       {10, {4, 6}, {4, 6}, HandKind::Pair},
+    {11, {1, 6}, {1, 6}, HandKind::Pair},      {12, {1, 5}, {1, 5}, HandKind::Pair},
+    {13, {4, 5}, {3, 6}, HandKind::Unmatched}, {14, {3, 5}, {2, 6}, HandKind::Unmatched},
+    {15, {3, 4}, {2, 5}, HandKind::Unmatched}, {16, {1, 4}, {2, 3}, HandKind::Unmatched},
+    {17, {6, 6}, {4, 5}, HandKind::Wong},      {17, {6, 6}, {3, 6}, HandKind::Wong},
+    {18, {1, 1}, {4, 5}, HandKind::Wong},      {18, {1, 1}, {3, 6}, HandKind::Wong},
+    {19, {6, 6}, {4, 4}, HandKind::Gong},      {19, {6, 6}, {2, 6}, HandKind::Gong},
+    {19, {6, 6}, {3, 5}, HandKind::Gong},      {20, {1, 1}, {4, 4}, HandKind::Gong},
+    {20, {1, 1}, {2, 6}, HandKind::Gong},      {20, {1, 1}, {3, 5}, HandKind::Gong},
 };
 
 } // namespace

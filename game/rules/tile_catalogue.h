@@ -34,22 +34,24 @@ int KindOf(Tile tile);
 // The rank of values that are no tile of the set.
 constexpr int16_t kUnlistedTileRank = 18;
 
-// How a named hand names its tiles in its description.
-enum class HandFamily {
-    GeeJoon,   // "1/2 and 2/4 makes ", the tiles in the order they stand
-    Pair,      // "Double 6/6 makes "
-    Unmatched, // "Unmatched 4/5 and 3/6 makes ", the tiles in the order they stand
-    WongGong,  // "6/6 and 4/5 makes ", the 6/6 or 1/1 always first
+// What kind of hand two tiles make: one of the named hands, or points. A
+// named hand is told apart from the others of its kind by its rank (1-20),
+// which is all a window needs to name it.
+enum class HandKind {
+    GeeJoon,    // 1/2 with 2/4
+    Pair,       // two tiles of one matched kind: Teen to Look
+    Unmatched,  // Gow, Bot, Chit and NG: two tiles of equal rank and different pips
+    Wong,       // 6/6 or 1/1 with a nine
+    Gong,       // 6/6 or 1/1 with an eight
+    Points,     // the pips modulo ten
+    WildPoints, // points with a Gee Joon tile counted as 3 or 6
 };
 
 struct NamedHand {
     int16_t rank;
-    const char *word; // "Teen"; the hand's name is the word and its rank
-    Tile first;
+    Tile first; // a Wong or Gong always names its 6/6 or 1/1 first
     Tile second;
-    HandFamily family;
-
-    std::string name() const { return std::string(word) + " " + std::to_string(rank); }
+    HandKind kind;
 };
 
 // One entry per named hand and pair of tiles, strongest first; a hand matches

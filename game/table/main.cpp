@@ -7,6 +7,7 @@
 #include "rules/deal_numbers.h"
 #include "tabledialogue.h"
 #include "tablewindow.h"
+#include "words/gamewords.h"
 
 #include <QApplication>
 
@@ -124,7 +125,8 @@ bool readDealOption(int argc, char *argv[], std::optional<uint32_t> *deal, std::
         }
         const paigow::ParsedDealNumber parsed = paigow::ParseDealNumber(value);
         if (parsed.problem != paigow::DealNumberProblem::None) {
-            *problem = std::string("--deal ") + value + ": " + paigow::DealNumberProblemText(parsed.problem);
+            *problem = std::string("--deal ") + value + ": "
+                + GameWords::dealNumberProblem(parsed.problem).toStdString();
             return false;
         }
         *deal = parsed.number;

@@ -1,6 +1,7 @@
 #include "tabledialogue.h"
 
 #include "messagedialog/messagedialog.h"
+#include "words/gamewords.h"
 
 namespace {
 
@@ -13,12 +14,12 @@ constexpr int32_t kBrokeStyle = MessageDialog::kIconInformation | MessageDialog:
 
 } // namespace
 
-TableDialogue::Reply TableDialogue::show(const char *words, int32_t style)
+TableDialogue::Reply TableDialogue::show(const QString &words, int32_t style)
 {
     if (m_silenced)
         return Reply::Unanswered;
     // An empty title makes the message box show the program's title.
-    switch (MessageDialog::ask(QString::fromUtf8(words), style, QString(), m_owner.data())) {
+    switch (MessageDialog::ask(words, style, QString(), m_owner.data())) {
     case MessageDialog::Answer::No: return Reply::No;
     case MessageDialog::Answer::None:
         // The table window closed under the question: say nothing more.
@@ -31,22 +32,22 @@ TableDialogue::Reply TableDialogue::show(const char *words, int32_t style)
 // The wallet is reset only on the player's Yes.
 bool TableDialogue::confirmWalletReset()
 {
-    return show(paigow::words::kConfirmWalletReset, kQuestionStyle) == Reply::Yes;
+    return show(GameWords::confirmWalletReset(), kQuestionStyle) == Reply::Yes;
 }
 
 // Asked until answered Yes; a question the closing table took away ends the
 // asking.
 bool TableDialogue::askGamblingQuestion()
 {
-    return show(paigow::words::kGamblingQuestion, kQuestionStyle) != Reply::No;
+    return show(GameWords::gamblingQuestion(), kQuestionStyle) != Reply::No;
 }
 
 void TableDialogue::showHelpLine()
 {
-    show(paigow::words::kHelpLine, kHelpStyle);
+    show(GameWords::helpLine(), kHelpStyle);
 }
 
 void TableDialogue::announceBrokeEnding()
 {
-    show(paigow::words::kBrokeEnding, kBrokeStyle);
+    show(GameWords::brokeEnding(), kBrokeStyle);
 }

@@ -24,7 +24,7 @@ public:
 
 private:
     enum class Reply { Yes, No, Unanswered };
-    Reply show(const char *words, int32_t style);
+    Reply show(const QString &words, int32_t style);
 
     QPointer<QWidget> m_owner;
     bool m_silenced = false;

@@ -13,6 +13,7 @@
 #include "statistics/statisticswindow.h"
 #include "tablesurface.h"
 #include "tilebox.h"
+#include "words/gamewords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -442,7 +443,7 @@ void TableWindow::tableChanged()
 {
     showTiles(Side::Dealer);
     showLine(m_dealerLabel, shownRankLine(Side::Dealer));
-    showLine(m_walletLabel, QString::fromStdString(m_table->walletLine()));
+    showLine(m_walletLabel, GameWords::walletLine(m_table->wallet(), m_table->bet()));
     showLine(m_playerLabel, shownRankLine(Side::Player));
     showTiles(Side::Player);
     enableCommands();
@@ -458,8 +459,7 @@ void TableWindow::showTiles(Side side)
             boxes[i]->showFace(tiles[i].low, tiles[i].high);
         else
             boxes[i]->showBack();
-        const QString tip
-            = m_showRankingTips ? QString::fromStdString(m_table->handDescription(side, i)) : QString();
+        const QString tip = m_showRankingTips ? handDescription(side, i) : QString();
         if (boxes[i]->toolTip() != tip)
             boxes[i]->setToolTip(tip);
         boxes[i]->setSpokenText(spokenName(side, i), spokenDescription(side, i));
@@ -473,7 +473,8 @@ QString TableWindow::spokenName(Side side, int box) const
     if (!m_table->faceUp(side))
         return tr("%1: face down").arg(place);
     const paigow::SideTiles &tiles = m_table->tiles(side);
-    return QStringLiteral("%1: %2").arg(place, QString::fromStdString(tiles[box].text()));
+    //: a tile's spoken name: %1 which tile (Player tile 2), %2 the tile (2/4)
+    return tr("%1: %2").arg(place, GameWords::tile(tiles[box]));
 }
 
 QString TableWindow::spokenDescription(Side side, int box) const
@@ -481,7 +482,13 @@ QString TableWindow::spokenDescription(Side side, int box) const
     // A screen-reader user cannot hover for the tool tip, so the hand's
     // description is always there while the tiles are up, whatever the
     // Ranking Tips setting.
-    return QString::fromStdString(m_table->handDescription(side, box));
+    return handDescription(side, box);
+}
+
+QString TableWindow::handDescription(Side side, int box) const
+{
+    const std::optional<paigow::HandRanking> hand = m_table->handAt(side, box);
+    return hand ? GameWords::handDescription(*hand) : QString();
 }
 
 QString TableWindow::shownRankLine(Side side) const
@@ -490,7 +497,7 @@ QString TableWindow::shownRankLine(Side side) const
     const paigow::RankLine &line = m_table->rankLine(side);
     if (!m_showTileRank && !line.settled)
         return QString();
-    return QString::fromStdString(line.caption);
+    return GameWords::rankLine(side, line);
 }
 
 void TableWindow::showLine(QLabel *label, const QString &text)

@@ -113,6 +113,7 @@ private:
     // and the description of the hand it belongs to.
     QString spokenName(paigow::Side side, int box) const;
     QString spokenDescription(paigow::Side side, int box) const;
+    QString handDescription(paigow::Side side, int box) const;
     void showLine(QLabel *label, const QString &text);
     QString shownRankLine(paigow::Side side) const;
     void enableCommands();

@@ -47,8 +47,7 @@ TEST(DealNumberText, AcceptsDigitsInRangeAndNamesEveryOtherProblem)
         const ParsedDealNumber parsed = ParseDealNumber(c.text);
         EXPECT_EQ(parsed.problem, c.problem);
         EXPECT_EQ(parsed.number, c.number);
-        EXPECT_EQ(std::string(DealNumberProblemText(c.problem)).empty(),
-                  c.problem == DealNumberProblem::None);
+        EXPECT_EQ(GameWords::dealNumberProblem(c.problem).isEmpty(), c.problem == DealNumberProblem::None);
     }
 }
 

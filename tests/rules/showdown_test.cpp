@@ -196,8 +196,16 @@ TEST_P(SettlementTest, PaysAndNamesTheOutcome)
     const SettlementCase &c = GetParam();
     const DealerResult result = Play(c.play).result;
     EXPECT_EQ(SettlementFor(result, c.bet), c.back);
-    EXPECT_STREQ(DealerOutcomeText(result), c.dealerText);
-    EXPECT_STREQ(PlayerOutcomeText(result), c.playerText);
+    // The outcome closes both rank lines: 1/1 with 2/3 makes 7, 6/6 twice Teen.
+    const RankLine line{.named = true,
+                        .low = {Tile(1, 1), Tile(2, 3)},
+                        .high = {Tile(6, 6), Tile(6, 6)},
+                        .settled = true,
+                        .result = result};
+    EXPECT_EQ(GameWords::rankLine(Side::Dealer, line).toStdString(),
+              std::string("Dealer has 7 and Teen 2") + c.dealerText);
+    EXPECT_EQ(GameWords::rankLine(Side::Player, line).toStdString(),
+              std::string("Player has 7 and Teen 2") + c.playerText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, SettlementTest,

@@ -73,11 +73,11 @@ using reference::Split;
 
 std::string NameOf(const RefHand &hand)
 {
-    return RankHand({hand.a, hand.b}).name;
+    return HandName(RankHand({hand.a, hand.b}));
 }
 std::string DescriptionOf(const RefHand &hand)
 {
-    return RankHand({hand.a, hand.b}).description;
+    return HandDescription(RankHand({hand.a, hand.b}));
 }
 
 // A side's hands as they stand: low hand at 0-1, high hand at 2-3.
@@ -168,7 +168,7 @@ TEST(TablePropertyTest, RandomRoundsMoveMoneyAndTilesAsTheRulesSay)
             checkShown();
             const Split shown = Standing(player, (i + 1) % 3);
             ASSERT_EQ(SideText(table.tiles(Side::Player)), Text(shown));
-            ASSERT_EQ(table.rankLine(Side::Player).caption,
+            ASSERT_EQ(Caption(table, Side::Player),
                       "Player has " + NameOf(shown.low) + " and " + NameOf(shown.high));
             ASSERT_FALSE(table.rankLine(Side::Player).settled);
         }
@@ -203,12 +203,12 @@ TEST(TablePropertyTest, RandomRoundsMoveMoneyAndTilesAsTheRulesSay)
         ceilingHits += unbounded > kWalletCeiling;
         ASSERT_EQ(table.wallet(), std::min(unbounded, int{kWalletCeiling}));
         ASSERT_EQ(table.bet(), 0);
-        ASSERT_EQ(table.walletLine(), "Wallet: $" + std::to_string(table.wallet()) + "   Bet: $0");
+        ASSERT_EQ(WalletLine(table), "Wallet: $" + std::to_string(table.wallet()) + "   Bet: $0");
 
-        ASSERT_EQ(table.rankLine(Side::Dealer).caption,
+        ASSERT_EQ(Caption(table, Side::Dealer),
                   "Dealer has " + NameOf(dealerFinal.low) + " and " + NameOf(dealerFinal.high)
                       + dealerResult);
-        ASSERT_EQ(table.rankLine(Side::Player).caption,
+        ASSERT_EQ(Caption(table, Side::Player),
                   "Player has " + NameOf(playerFinal.low) + " and " + NameOf(playerFinal.high)
                       + playerResult);
         ASSERT_TRUE(table.rankLine(Side::Dealer).settled);
@@ -218,7 +218,7 @@ TEST(TablePropertyTest, RandomRoundsMoveMoneyAndTilesAsTheRulesSay)
              {std::pair{Side::Player, playerFinal}, std::pair{Side::Dealer, dealerFinal}}) {
             for (int box = 0; box < 4; ++box) {
                 const RefHand &hand = box < 2 ? sides.low : sides.high;
-                ASSERT_EQ(table.handDescription(side, box), DescriptionOf(hand));
+                ASSERT_EQ(Description(table, side, box), DescriptionOf(hand));
             }
         }
 

@@ -28,10 +28,10 @@ constexpr Deal kPush{"2/3 5/6 1/1 1/1", "6/6 4/4 4/5 3/6"};
 // Gee Joon and Teen against four points twice: the dealer concedes.
 constexpr Deal kPlayerWins{"1/2 2/4 6/6 6/6", "3/4 1/6 2/6 1/5"};
 
-constexpr const char *kBrokeMessage = words::kBrokeEnding;
-constexpr const char *kConfirmReset = words::kConfirmWalletReset;
-constexpr const char *kProblem = words::kGamblingQuestion;
-constexpr const char *kHelpLine = words::kHelpLine;
+const std::string kBrokeMessage = GameWords::brokeEnding().toStdString();
+const std::string kConfirmReset = GameWords::confirmWalletReset().toStdString();
+const std::string kProblem = GameWords::gamblingQuestion().toStdString();
+const std::string kHelpLine = GameWords::helpLine().toStdString();
 
 class TableTest : public ::testing::Test
 {
@@ -59,14 +59,14 @@ protected:
 
 TEST_F(TableTest, StartsWithFiveHundredAndOneSetInTheShoe)
 {
-    EXPECT_EQ(table.walletLine(), "Wallet: $500   Bet: $0");
+    EXPECT_EQ(WalletLine(table), "Wallet: $500   Bet: $0");
     EXPECT_EQ(table.wallet(), 500);
     EXPECT_EQ(table.bet(), 0);
     EXPECT_EQ(shoe.calls, "A");
     EXPECT_FALSE(table.faceUp(Side::Player));
     EXPECT_FALSE(table.faceUp(Side::Dealer));
-    EXPECT_EQ(table.rankLine(Side::Player).caption, "");
-    EXPECT_EQ(table.rankLine(Side::Dealer).caption, "");
+    EXPECT_EQ(Caption(table, Side::Player), "");
+    EXPECT_EQ(Caption(table, Side::Dealer), "");
     EXPECT_FALSE(table.hasEnded());
     EXPECT_TRUE(dialogue.said.empty());
 }
@@ -202,7 +202,7 @@ TEST_P(StakeTest, MovesTheStakeFromTheWalletAndDealsAtTwentyFive)
         table.stake(dollars);
     EXPECT_EQ(table.wallet(), c.walletAfter);
     EXPECT_EQ(table.bet(), c.betAfter);
-    EXPECT_EQ(table.walletLine(),
+    EXPECT_EQ(WalletLine(table),
               "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $" + std::to_string(c.betAfter));
     EXPECT_EQ(shoe.shuffles, c.dealt ? 1 : 0);
     EXPECT_EQ(table.isAvailable(Command::Done), c.dealt);
@@ -230,18 +230,18 @@ TEST_F(TableTest, AcceptedStakeTurnsAllTilesFaceDownAndKeepsTheLines)
     queue(kDealerWins);
     table.stake(25);
     table.done();
-    const RankLine player = table.rankLine(Side::Player);
-    const RankLine dealer = table.rankLine(Side::Dealer);
+    const std::string player = Caption(table, Side::Player);
+    const std::string dealer = Caption(table, Side::Dealer);
 
     table.stake(5);
     EXPECT_FALSE(table.faceUp(Side::Player));
     EXPECT_FALSE(table.faceUp(Side::Dealer));
     for (int box = 0; box < kTilesPerSide; ++box) {
-        EXPECT_EQ(table.handDescription(Side::Player, box), "");
-        EXPECT_EQ(table.handDescription(Side::Dealer, box), "");
+        EXPECT_EQ(Description(table, Side::Player, box), "");
+        EXPECT_EQ(Description(table, Side::Dealer, box), "");
     }
-    EXPECT_EQ(table.rankLine(Side::Player).caption, player.caption);
-    EXPECT_EQ(table.rankLine(Side::Dealer).caption, dealer.caption);
+    EXPECT_EQ(Caption(table, Side::Player), player);
+    EXPECT_EQ(Caption(table, Side::Dealer), dealer);
 }
 
 // ---- the deal ----------------------------------------------------------------
@@ -288,12 +288,12 @@ TEST_F(TableTest, ArrangeStepsThroughThePairingsAndBack)
     const std::vector<Step> steps{{1, "1/2 5/6 3/4 2/4", "Player has *7* and *3*"},
                                   {2, "1/2 2/4 3/4 5/6", "Player has Gee Joon 1 and 8"},
                                   {0, "1/2 3/4 5/6 2/4", "Player has *3* and *7*"}};
-    EXPECT_EQ(table.rankLine(Side::Player).caption, steps.back().line);
+    EXPECT_EQ(Caption(table, Side::Player), steps.back().line);
     for (const Step &step : steps) {
         table.arrange();
         EXPECT_EQ(table.arrangement(Side::Player), step.arrangement);
         EXPECT_EQ(SideText(table.tiles(Side::Player)), step.tiles);
-        EXPECT_EQ(table.rankLine(Side::Player).caption, step.line);
+        EXPECT_EQ(Caption(table, Side::Player), step.line);
     }
 }
 
@@ -365,9 +365,9 @@ TEST_P(ShowdownTest, SettlesTheWalletAndMarksBothLines)
 
     EXPECT_EQ(table.wallet(), c.walletAfter);
     EXPECT_EQ(table.bet(), 0);
-    EXPECT_EQ(table.walletLine(), "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $0");
-    EXPECT_EQ(table.rankLine(Side::Dealer).caption, c.dealerLine);
-    EXPECT_EQ(table.rankLine(Side::Player).caption, c.playerLine);
+    EXPECT_EQ(WalletLine(table), "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $0");
+    EXPECT_EQ(Caption(table, Side::Dealer), c.dealerLine);
+    EXPECT_EQ(Caption(table, Side::Player), c.playerLine);
     EXPECT_EQ(table.rankLine(Side::Dealer).settled, true);
     EXPECT_EQ(table.rankLine(Side::Player).settled, true);
     EXPECT_TRUE(table.faceUp(Side::Dealer));
@@ -442,6 +442,61 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Dealer has Gong 19 and Gow 13 - Push",
                                    "Player has 6 and Day 3 - PUSH"}));
 
+// ---- one change a command ---------------------------------------------------
+
+// Each command that changes the table tells the listeners once, when it is
+// done: a $25 stake stakes, turns the tiles, deals and names the hands in
+// one go. A command that is not available tells nothing.
+TEST_F(TableTest, EachCommandTellsItsChangeOnce)
+{
+    int changes = 0;
+    std::vector<Phase> seen;
+    table.onChanged([&] {
+        ++changes;
+        seen.push_back(table.phase());
+    });
+    queue(kPush);
+    queue(kDealerWins);
+    dialogue.answers = {false, true};
+
+    const struct {
+        const char *command;
+        std::function<void()> run;
+        int changes;
+        Phase phase;
+    } steps[] = {
+        {"$25 stake, dealt at once", [&] { table.stake(25); }, 1, Phase::Arranging},
+        {"stake while arranging", [&] { table.stake(5); }, 0, Phase::Arranging},
+        {"arrange", [&] { table.arrange(); }, 1, Phase::Arranging},
+        {"done, the high hand moved up", [&] { table.done(); }, 1, Phase::Betting},
+        {"done while betting", [&] { table.done(); }, 0, Phase::Betting},
+        {"$5 stake", [&] { table.stake(5); }, 1, Phase::Betting},
+        {"deal", [&] { table.deal(); }, 1, Phase::Arranging},
+        {"done", [&] { table.done(); }, 1, Phase::Betting},
+        {"reset wallet, asked twice", [&] { table.resetWallet(); }, 1, Phase::Betting},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.command);
+        changes = 0;
+        seen.clear();
+        step.run();
+        EXPECT_EQ(changes, step.changes);
+        EXPECT_EQ(table.phase(), step.phase);
+        // The listener sees the table as the command left it.
+        for (Phase phase : seen)
+            EXPECT_EQ(phase, step.phase);
+    }
+}
+
+TEST_F(TableTest, BrokeEndingTellsTheChangeOnceBeforeTheMessage)
+{
+    table.setWalletForTesting(12);
+    log.clear();
+    table.stake(10);
+    EXPECT_EQ(log, (EventLog{"shown: Wallet: $2   Bet: $10", "said: " + kBrokeMessage, "ended"}));
+    EXPECT_EQ(table.phase(), Phase::Ended);
+}
+
 // ---- the broke ending ------------------------------------------------------------
 
 TEST_F(TableTest, StakeThatBreaksTheWalletShowsTheLineThenTheMessageAndEnds)
@@ -453,7 +508,7 @@ TEST_F(TableTest, StakeThatBreaksTheWalletShowsTheLineThenTheMessageAndEnds)
 
     log.clear();
     table.stake(10);
-    EXPECT_EQ(table.walletLine(), "Wallet: $2   Bet: $10");
+    EXPECT_EQ(WalletLine(table), "Wallet: $2   Bet: $10");
     ASSERT_EQ(dialogue.said.size(), 1u);
     EXPECT_EQ(dialogue.said[0].words, kBrokeMessage);
     EXPECT_EQ(BrokeEndings(), 1);
@@ -461,7 +516,7 @@ TEST_F(TableTest, StakeThatBreaksTheWalletShowsTheLineThenTheMessageAndEnds)
     // The player saw the new wallet line before the message came up.
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[log.size() - 3], "shown: Wallet: $2   Bet: $10");
-    EXPECT_EQ(log[log.size() - 2], std::string("said: ") + kBrokeMessage);
+    EXPECT_EQ(log[log.size() - 2], "said: " + kBrokeMessage);
     EXPECT_EQ(log.back(), "ended");
 }
 
@@ -470,7 +525,7 @@ TEST_F(TableTest, StakeOfTwentyFiveThatBreaksTheWalletDealsNothing)
     table.setWalletForTesting(27);
     queue(kDealerWins);
     table.stake(25);
-    EXPECT_EQ(table.walletLine(), "Wallet: $2   Bet: $25");
+    EXPECT_EQ(WalletLine(table), "Wallet: $2   Bet: $25");
     EXPECT_TRUE(table.hasEnded());
     EXPECT_EQ(BrokeEndings(), 1);
     EXPECT_EQ(shoe.calls, "A");
@@ -501,15 +556,15 @@ TEST_F(TableTest, WalletOfThirtyLastsOneLostRound)
     table.setWalletForTesting(30);
     queue(kDealerWins);
     table.stake(25);
-    EXPECT_EQ(table.walletLine(), "Wallet: $5   Bet: $25");
+    EXPECT_EQ(WalletLine(table), "Wallet: $5   Bet: $25");
     EXPECT_FALSE(table.hasEnded());
     table.done();
-    EXPECT_EQ(table.walletLine(), "Wallet: $5   Bet: $0");
+    EXPECT_EQ(WalletLine(table), "Wallet: $5   Bet: $0");
     EXPECT_FALSE(table.hasEnded());
     EXPECT_TRUE(dialogue.said.empty());
 
     table.stake(5);
-    EXPECT_EQ(table.walletLine(), "Wallet: $0   Bet: $5");
+    EXPECT_EQ(WalletLine(table), "Wallet: $0   Bet: $5");
     EXPECT_TRUE(table.hasEnded());
     ASSERT_EQ(dialogue.said.size(), 1u);
     EXPECT_EQ(dialogue.said[0].words, kBrokeMessage);
@@ -554,7 +609,7 @@ TEST_P(ResetWalletTest, AsksAsLongAsItMustThenStartsAfresh)
     EXPECT_TRUE(dialogue.answers.empty()) << "every scripted answer is used";
     EXPECT_EQ(table.wallet(), c.walletAfter);
     EXPECT_EQ(table.bet(), c.betAfter);
-    EXPECT_EQ(table.walletLine(),
+    EXPECT_EQ(WalletLine(table),
               "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $" + std::to_string(c.betAfter));
     EXPECT_EQ(table.isAvailable(Command::Deal), c.dealAfter);
     EXPECT_FALSE(table.hasEnded());
@@ -632,17 +687,17 @@ TEST_P(ViewTest, NamesTheHandsOfEachSideThatIsUp)
     queue(kDealerWins);
     queue(kDealerWins);
     c.steps(table);
-    EXPECT_EQ(table.rankLine(Side::Player).caption, c.playerLine);
+    EXPECT_EQ(Caption(table, Side::Player), c.playerLine);
     EXPECT_EQ(table.rankLine(Side::Player).settled, c.playerSettled);
-    EXPECT_EQ(table.rankLine(Side::Dealer).caption, c.dealerLine);
+    EXPECT_EQ(Caption(table, Side::Dealer), c.dealerLine);
     EXPECT_EQ(table.rankLine(Side::Dealer).settled, c.dealerSettled);
     for (int box = 0; box < kTilesPerSide; ++box) {
-        EXPECT_EQ(table.handDescription(Side::Player, box), c.playerTips[box]) << "player box " << box;
-        EXPECT_EQ(table.handDescription(Side::Dealer, box), c.dealerTips[box]) << "dealer box " << box;
+        EXPECT_EQ(Description(table, Side::Player, box), c.playerTips[box]) << "player box " << box;
+        EXPECT_EQ(Description(table, Side::Dealer, box), c.dealerTips[box]) << "dealer box " << box;
     }
     // Boxes that do not exist have no tip.
-    EXPECT_EQ(table.handDescription(Side::Player, kTilesPerSide), "");
-    EXPECT_EQ(table.handDescription(Side::Dealer, -1), "");
+    EXPECT_EQ(Description(table, Side::Player, kTilesPerSide), "");
+    EXPECT_EQ(Description(table, Side::Dealer, -1), "");
 }
 
 constexpr std::array<const char *, 4> kNoTips{"", "", "", ""};

@@ -4,16 +4,46 @@
 
 #include "exact_odds.h"
 #include "fakes.h"
+#include "gamewords.h"
 #include "table.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace paigow::testing {
+
+// The table's lines and descriptions in the game's words (English: the
+// tests load no translation).
+inline std::string HandName(const HandRanking &hand)
+{
+    return GameWords::handName(hand).toStdString();
+}
+
+inline std::string HandDescription(const HandRanking &hand)
+{
+    return GameWords::handDescription(hand).toStdString();
+}
+
+inline std::string WalletLine(const Table &table)
+{
+    return GameWords::walletLine(table.wallet(), table.bet()).toStdString();
+}
+
+inline std::string Caption(const Table &table, Side side)
+{
+    return GameWords::rankLine(side, table.rankLine(side)).toStdString();
+}
+
+inline std::string Description(const Table &table, Side side, int box)
+{
+    const std::optional<HandRanking> hand = table.handAt(side, box);
+    return hand ? GameWords::handDescription(*hand).toStdString() : std::string();
+}
 
 // One line per thing the player would have seen, in order: every refresh
 // of the table (with the wallet line it showed) and everything said.
@@ -21,7 +51,7 @@ using EventLog = std::vector<std::string>;
 
 inline void RecordChanges(Table &table, EventLog &log)
 {
-    table.onChanged([&table, &log] { log.push_back("shown: " + table.walletLine()); });
+    table.onChanged([&table, &log] { log.push_back("shown: " + WalletLine(table)); });
 }
 
 inline void RecordSayings(ScriptedDialogue &dialogue, EventLog &log)
@@ -115,17 +145,17 @@ inline TableSnapshot Snapshot(const Table &table)
                     table.arrangement(Side::Dealer),
                     table.faceUp(Side::Player),
                     table.faceUp(Side::Dealer),
-                    table.walletLine(),
-                    table.rankLine(Side::Player).caption,
-                    table.rankLine(Side::Dealer).caption,
+                    WalletLine(table),
+                    Caption(table, Side::Player),
+                    Caption(table, Side::Dealer),
                     table.rankLine(Side::Player).settled,
                     table.rankLine(Side::Dealer).settled,
                     {},
                     {},
                     table.hasEnded()};
     for (int box = 0; box < kTilesPerSide; ++box) {
-        s.descriptions[box] = table.handDescription(Side::Player, box);
-        s.descriptions[kTilesPerSide + box] = table.handDescription(Side::Dealer, box);
+        s.descriptions[box] = Description(table, Side::Player, box);
+        s.descriptions[kTilesPerSide + box] = Description(table, Side::Dealer, box);
     }
     const std::array<Command, 5> commands{Command::Stake, Command::Deal, Command::Arrange, Command::Done,
                                           Command::ResetWallet};

@@ -118,9 +118,9 @@ TEST_P(RankHandTest, NamesRanksAndDescribesTheHand)
 {
     const Hand hand{ParseTile(GetParam().first), ParseTile(GetParam().second)};
     const HandRanking ranking = RankHand(hand);
-    EXPECT_EQ(ranking.name, GetParam().name);
+    EXPECT_EQ(HandName(ranking), GetParam().name);
     EXPECT_EQ(ranking.rank, GetParam().rank);
-    EXPECT_EQ(ranking.description, GetParam().description);
+    EXPECT_EQ(HandDescription(ranking), GetParam().description);
     EXPECT_EQ(HandRank(hand), GetParam().rank);
 }
 
@@ -181,8 +181,8 @@ TEST(RankHandTest, EveryHandOfTwoTilesRanksBetweenOneAndThirty)
                 continue;
             const HandRanking ranking = RankHand({set[i], set[j]});
             const int16_t rank = ranking.rank;
-            const std::string &name = ranking.name;
-            const std::string &description = ranking.description;
+            const std::string name = HandName(ranking);
+            const std::string description = HandDescription(ranking);
             // The same rank without the texts, in either order, and as the
             // rules written a second time count it.
             ASSERT_EQ(HandRank({set[i], set[j]}), rank);
@@ -203,8 +203,8 @@ TEST(RankHandTest, WildAndPlainPointsOfTheSameValueShareTheirRank)
 {
     const HandRanking wild = RankHand({Tile(1, 2), Tile(1, 1)});
     const HandRanking plain = RankHand({Tile(4, 5), Tile(4, 5)});
-    EXPECT_EQ(wild.name, "*8*");
-    EXPECT_EQ(plain.name, "8");
+    EXPECT_EQ(HandName(wild), "*8*");
+    EXPECT_EQ(HandName(plain), "8");
     EXPECT_EQ(wild.rank, plain.rank);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogue.h"
+#include "gamewords.h"
 #include "shoe.h"
 #include "tile.h"
 #include "tile_catalogue.h"
@@ -196,10 +197,16 @@ struct Said {
 class ScriptedDialogue : public Dialogue
 {
 public:
-    bool confirmWalletReset() override { return say(Intent::ConfirmWalletReset, words::kConfirmWalletReset); }
-    bool askGamblingQuestion() override { return say(Intent::GamblingQuestion, words::kGamblingQuestion); }
-    void showHelpLine() override { say(Intent::HelpLine, words::kHelpLine); }
-    void announceBrokeEnding() override { say(Intent::BrokeEnding, words::kBrokeEnding); }
+    bool confirmWalletReset() override
+    {
+        return say(Intent::ConfirmWalletReset, GameWords::confirmWalletReset().toStdString());
+    }
+    bool askGamblingQuestion() override
+    {
+        return say(Intent::GamblingQuestion, GameWords::gamblingQuestion().toStdString());
+    }
+    void showHelpLine() override { say(Intent::HelpLine, GameWords::helpLine().toStdString()); }
+    void announceBrokeEnding() override { say(Intent::BrokeEnding, GameWords::brokeEnding().toStdString()); }
 
     std::deque<bool> answers;
     // Answers every question the script does not, when set.
@@ -210,7 +217,7 @@ public:
     std::function<void(const Said &)> onSay;
 
 private:
-    bool say(Intent intent, const char *text)
+    bool say(Intent intent, const std::string &text)
     {
         const bool asks = intent == Intent::ConfirmWalletReset || intent == Intent::GamblingQuestion;
         bool answer = true;

@@ -7,6 +7,7 @@
 #include "help/helppictures.h"
 #include "help/helpwindow.h"
 #include "rules/hand_ranking.h"
+#include "words/gamewords.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -379,12 +380,11 @@ void TestHelp::pictureCaptionsAgreeWithTheRules()
             for (const auto &group : row) {
                 QCOMPARE(group.tiles.size(), 2);
                 const paigow::HandRanking ranking = paigow::RankHand({group.tiles[0], group.tiles[1]});
-                const std::string &name = ranking.name;
+                const QString name = GameWords::handName(ranking);
                 QCOMPARE(int(ranking.rank), group.rank);
                 // The rules name "Gee Joon 1"; the picture writes "Gee Joon - 1".
                 QString caption = group.caption;
-                QCOMPARE(caption.replace(QStringLiteral(" - "), QStringLiteral(" ")),
-                         QString::fromStdString(name));
+                QCOMPARE(caption.replace(QStringLiteral(" - "), QStringLiteral(" ")), name);
                 QVERIFY2(group.rank >= expectedRank, "hands out of rank order");
                 expectedRank = group.rank;
             }

@@ -18,6 +18,7 @@
 #include "rules/showdown.h"
 #include "rules/table.h"
 #include "table/tablewindow.h"
+#include "words/gamewords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -860,13 +861,14 @@ void tst_Monkey::expectInvariants(const Snapshot &now)
     // an unsettled line only with Tile Rank, tool tips only with Ranking Tips.
     const auto shownLine = [&](Side side) {
         const paigow::RankLine &line = table.rankLine(side);
-        return now.tileRank || line.settled ? QString::fromStdString(line.caption) : QString();
+        return now.tileRank || line.settled ? GameWords::rankLine(side, line) : QString();
     };
     expect(now.dealerText == shownLine(Side::Dealer) && now.playerText == shownLine(Side::Player),
            QStringLiteral("the rank lines on screen are not the table's"));
     for (int i = 0; i < paigow::kTilesPerSide; ++i) {
         const auto tip = [&](Side side) {
-            return now.rankingTips ? QString::fromStdString(table.handDescription(side, i)) : QString();
+            const std::optional<paigow::HandRanking> hand = table.handAt(side, i);
+            return now.rankingTips && hand ? GameWords::handDescription(*hand) : QString();
         };
         expect(now.tips[i] == tip(Side::Player) && now.tips[paigow::kTilesPerSide + i] == tip(Side::Dealer),
                QStringLiteral("a tool tip on screen is not the table's"));

@@ -15,6 +15,7 @@
 #include "table/tablewindow.h"
 #include "table/tilebox.h"
 
+#include "words/gamewords.h"
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
+
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +38,17 @@
 #include <vector>
 
 using paigow::Side;
+
+namespace {
+
+// The description of the hand a tile belongs to, empty while face down.
+QString describedHand(const paigow::Table &table, paigow::Side side, int box)
+{
+    const std::optional<paigow::HandRanking> hand = table.handAt(side, box);
+    return hand ? GameWords::handDescription(*hand) : QString();
+}
+
+} // namespace
 
 namespace {
 
@@ -596,7 +609,7 @@ void tst_TableWindow::roundPlaysThroughEveryWayOfCommanding()
         const QString tip = box(Side::Player, hand)->toolTip();
         QVERIFY(!tip.isEmpty());
         QCOMPARE(box(Side::Player, hand + 1)->toolTip(), tip);
-        QCOMPARE(tip, QString::fromStdString(table.handDescription(Side::Player, hand)));
+        QCOMPARE(tip, describedHand(table, Side::Player, hand));
         QVERIFY(box(Side::Dealer, hand)->toolTip().isEmpty());
     }
 
@@ -607,9 +620,9 @@ void tst_TableWindow::roundPlaysThroughEveryWayOfCommanding()
         CHECKED(verifyArrangingState());
         CHECKED(verifySideShows(Side::Player, true));
         CHECKED(verifySideShows(Side::Dealer, false));
-        QCOMPARE(label("playerLine")->text(), QString::fromStdString(table.rankLine(Side::Player).caption));
-        QCOMPARE(box(Side::Player, 2)->toolTip(),
-                 QString::fromStdString(table.handDescription(Side::Player, 2)));
+        QCOMPARE(label("playerLine")->text(),
+                 GameWords::rankLine(Side::Player, table.rankLine(Side::Player)));
+        QCOMPARE(box(Side::Player, 2)->toolTip(), describedHand(table, Side::Player, 2));
     }
     QCOMPARE(label("playerLine")->text(), QStringLiteral("Player has 7 and *8*"));
 
@@ -1044,7 +1057,7 @@ void tst_TableWindow::tileBoxesReadAsPicturesOfTheirTiles()
                 QCOMPARE(spoken.name, place + QStringLiteral("%1/%2").arg(tiles[i].low).arg(tiles[i].high));
                 // Ranking Tips is on: the tool tip is the hand's description.
                 QVERIFY(!spoken.description.isEmpty());
-                QCOMPARE(spoken.description, QString::fromStdString(table.handDescription(side, i)));
+                QCOMPARE(spoken.description, describedHand(table, side, i));
             } else {
                 QCOMPARE(spoken.name, place + QStringLiteral("face down"));
                 QCOMPARE(spoken.description, QString());

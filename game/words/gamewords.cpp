@@ -1,0 +1,220 @@
+#include "gamewords.h"
+
+#include <iterator>
+
+using paigow::DealerResult;
+using paigow::HandKind;
+using paigow::HandRanking;
+
+namespace {
+
+struct Word {
+    const char *source;
+    const char *comment;
+};
+
+// The named hands by rank (1-20). Wong and Gong each name two ranks, the
+// one with 6/6 (Teen) and the one with 1/1 (Day), which Chinese tells apart.
+constexpr Word kHandNames[] = {
+    QT_TRANSLATE_NOOP3("GameWords", "Gee Joon", "hand: 1/2 with 2/4, the best hand"),
+    QT_TRANSLATE_NOOP3("GameWords", "Teen", "hand: a pair of 6/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Day", "hand: a pair of 1/1"),
+    QT_TRANSLATE_NOOP3("GameWords", "Yun", "hand: a pair of 4/4"),
+    QT_TRANSLATE_NOOP3("GameWords", "Gor", "hand: a pair of 1/3"),
+    QT_TRANSLATE_NOOP3("GameWords", "Mooy", "hand: a pair of 5/5"),
+    QT_TRANSLATE_NOOP3("GameWords", "Chong", "hand: a pair of 3/3"),
+    QT_TRANSLATE_NOOP3("GameWords", "Bon", "hand: a pair of 2/2"),
+    QT_TRANSLATE_NOOP3("GameWords", "Foo", "hand: a pair of 5/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Ping", "hand: a pair of 4/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Tit", "hand: a pair of 1/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Look", "hand: a pair of 1/5"),
+    QT_TRANSLATE_NOOP3("GameWords", "Gow", "hand: the unmatched nines 4/5 and 3/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Bot", "hand: the unmatched eights 3/5 and 2/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Chit", "hand: the unmatched sevens 3/4 and 2/5"),
+    QT_TRANSLATE_NOOP3("GameWords", "NG", "hand: the unmatched fives 1/4 and 2/3"),
+    QT_TRANSLATE_NOOP3("GameWords", "Wong", "hand: 6/6 with a nine (Teen Wong)"),
+    QT_TRANSLATE_NOOP3("GameWords", "Wong", "hand: 1/1 with a nine (Day Wong)"),
+    QT_TRANSLATE_NOOP3("GameWords", "Gong", "hand: 6/6 with an eight (Teen Gong)"),
+    QT_TRANSLATE_NOOP3("GameWords", "Gong", "hand: 1/1 with an eight (Day Gong)"),
+};
+
+// A point hand by its points.
+constexpr Word kPointNames[] = {
+    QT_TRANSLATE_NOOP3("GameWords", "0", "hand: no points"),
+    QT_TRANSLATE_NOOP3("GameWords", "1", "hand: one point"),
+    QT_TRANSLATE_NOOP3("GameWords", "2", "hand: two points"),
+    QT_TRANSLATE_NOOP3("GameWords", "3", "hand: three points"),
+    QT_TRANSLATE_NOOP3("GameWords", "4", "hand: four points"),
+    QT_TRANSLATE_NOOP3("GameWords", "5", "hand: five points"),
+    QT_TRANSLATE_NOOP3("GameWords", "6", "hand: six points"),
+    QT_TRANSLATE_NOOP3("GameWords", "7", "hand: seven points"),
+    QT_TRANSLATE_NOOP3("GameWords", "8", "hand: eight points"),
+    QT_TRANSLATE_NOOP3("GameWords", "9", "hand: nine points"),
+};
+
+QString Translated(const Word &word)
+{
+    return QCoreApplication::translate("GameWords", word.source, word.comment);
+}
+
+QString Number(int value)
+{
+    return QString::number(value);
+}
+
+// "->5" when a sum of ten or more wrapped to its points.
+QString WrapSuffix(const HandRanking &hand)
+{
+    //: after a sum of pips of ten or more: what it wraps to ("makes 15->5")
+    return hand.sum == hand.points ? QString() : GameWords::tr("->%1").arg(hand.points);
+}
+
+} // namespace
+
+QString GameWords::tile(paigow::Tile tile)
+{
+    //: a tile by its two halves, low first ("2/4")
+    return tr("%1/%2").arg(tile.low).arg(tile.high);
+}
+
+QString GameWords::namedHandWord(int rank)
+{
+    const int index = rank - 1;
+    return index >= 0 && index < static_cast<int>(std::size(kHandNames)) ? Translated(kHandNames[index])
+                                                                          : QString();
+}
+
+QString GameWords::handName(const HandRanking &hand)
+{
+    switch (hand.kind) {
+    case HandKind::Points:
+        if (hand.points >= 0 && hand.points < static_cast<int>(std::size(kPointNames)))
+            return Translated(kPointNames[hand.points]);
+        return Number(hand.points);
+    case HandKind::WildPoints:
+        if (hand.points >= 0 && hand.points < static_cast<int>(std::size(kPointNames)))
+            //: points made with a wild Gee Joon tile ("*5*"); %1 is the points
+            return tr("*%1*").arg(Translated(kPointNames[hand.points]));
+        return tr("*%1*").arg(hand.points);
+    default: break;
+    }
+    const QString word = namedHandWord(hand.rank);
+    //: a named hand: %1 its name, %2 its rank from 1 (best) to 20 ("Gow 13")
+    return tr("%1 %2").arg(word).arg(hand.rank);
+}
+
+QString GameWords::handDescription(const HandRanking &hand)
+{
+    const QString first = tile(hand.first);
+    const QString second = tile(hand.second);
+    const QString name = handName(hand);
+    switch (hand.kind) {
+    case HandKind::Pair:
+        //: how a pair was made: %1 the tile, %2 the hand's name
+        return tr("Double %1 makes %2").arg(first, name);
+    case HandKind::Unmatched:
+        //: how an unmatched pair was made: %1 and %2 the tiles, %3 the hand's name
+        return tr("Unmatched %1 and %2 makes %3").arg(first, second, name);
+    case HandKind::GeeJoon:
+    case HandKind::Wong:
+    case HandKind::Gong:
+        //: how Gee Joon, a Wong or a Gong was made: %1 and %2 the tiles, %3 the hand's name
+        return tr("%1 and %2 makes %3").arg(first, second, name);
+    case HandKind::WildPoints:
+        //: %1 the wild tile, %2 what it counts (3 or 6), %3+%4 the other tile's halves,
+        //: %5 the sum, %6 what the sum wraps to if ten or more ("->5", or nothing)
+        return tr("Wild %1 used as a %2 + %3+%4 makes %5%6")
+            .arg(first, Number(hand.wildAs), Number(hand.second.low), Number(hand.second.high),
+                 Number(hand.sum), WrapSuffix(hand));
+    case HandKind::Points: break;
+    }
+    //: %1+%2 and %3+%4 the halves of the two tiles, %5 the sum, %6 what the sum
+    //: wraps to if ten or more ("->5", or nothing)
+    return tr("%1+%2 + %3+%4 makes %5%6")
+        .arg(Number(hand.first.low), Number(hand.first.high), Number(hand.second.low),
+             Number(hand.second.high), Number(hand.sum), WrapSuffix(hand));
+}
+
+QString GameWords::rankLine(paigow::Side side, const paigow::RankLine &line)
+{
+    if (!line.named)
+        return QString();
+    const QString low = handName(paigow::RankHand(line.low));
+    const QString high = handName(paigow::RankHand(line.high));
+    const bool player = side == paigow::Side::Player;
+    //: the player's rank line: %1 the low hand, %2 the high hand
+    QString text = player ? tr("Player has %1 and %2").arg(low, high)
+                          //: the dealer's rank line: %1 the low hand, %2 the high hand
+                          : tr("Dealer has %1 and %2").arg(low, high);
+    if (!line.settled)
+        return text;
+    switch (line.result) {
+    case DealerResult::Concedes:
+        //: added to the player's rank line when the player won the round
+        text += player ? tr(" - WINNER")
+                       //: added to the dealer's rank line when the dealer lost the round
+                       : tr(" - Lose");
+        break;
+    case DealerResult::Pushes:
+        //: added to the player's rank line when the round was a push (a tie)
+        text += player ? tr(" - PUSH")
+                       //: added to the dealer's rank line when the round was a push (a tie)
+                       : tr(" - Push");
+        break;
+    case DealerResult::Wins:
+        //: added to the player's rank line when the player lost the round
+        text += player ? tr(" - LOSE")
+                       //: added to the dealer's rank line when the dealer won the round
+                       : tr(" - Winner");
+        break;
+    }
+    return text;
+}
+
+QString GameWords::walletLine(int wallet, int bet)
+{
+    //: the line under the table: %1 the money in the wallet, %2 the bet on the table
+    return tr("Wallet: %1   Bet: %2").arg(money(wallet), money(bet));
+}
+
+QString GameWords::money(int dollars)
+{
+    //: an amount of whole dollars ("$25")
+    return tr("$%1").arg(dollars);
+}
+
+QString GameWords::confirmWalletReset()
+{
+    return tr("Are you sure you wish to reset your wallet back to $500.00?");
+}
+
+QString GameWords::gamblingQuestion()
+{
+    return tr("Do you have a gambling problem?");
+}
+
+QString GameWords::helpLine()
+{
+    return tr("The first step to recovery is to admit you need help.\r\n\r\n"
+              "If you need help with a gambling problem in the US, call 1-800-GAMBLER");
+}
+
+QString GameWords::brokeEnding()
+{
+    return tr("Congratulations! You are flat broke. I hope you learned your lesson. "
+              "Gambling is evil.");
+}
+
+QString GameWords::dealNumberProblem(paigow::DealNumberProblem problem)
+{
+    switch (problem) {
+    case paigow::DealNumberProblem::None: break;
+    case paigow::DealNumberProblem::Empty: return tr("Type a deal number from 1 to 999999999.");
+    case paigow::DealNumberProblem::NotDigits:
+        return tr("A deal number is digits only (0 to 9), from 1 to 999999999.");
+    case paigow::DealNumberProblem::Zero:
+        return tr("There is no deal 0: deals are numbered from 1 to 999999999.");
+    case paigow::DealNumberProblem::TooLarge: return tr("Deals are numbered from 1 to 999999999 only.");
+    }
+    return QString();
+}

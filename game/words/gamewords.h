@@ -1,0 +1,42 @@
+// The game's words for what the rules give as values: hands, rank lines, the
+// wallet line, the table's messages and what is wrong with a deal number.
+// Every text goes through Qt's translation system; with no translation
+// loaded, the words are the game's English ones.
+#pragma once
+
+#include "deal_numbers.h"
+#include "hand_ranking.h"
+#include "table.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class GameWords
+{
+    Q_DECLARE_TR_FUNCTIONS(GameWords)
+
+public:
+    // "2/4".
+    static QString tile(paigow::Tile tile);
+    // The word of the named hand of a rank (1-20): "Gow" for 13.
+    static QString namedHandWord(int rank);
+    // "Gow 13", "*5*", "7".
+    static QString handName(const paigow::HandRanking &hand);
+    // "Unmatched 4/5 and 3/6 makes Gow 13".
+    static QString handDescription(const paigow::HandRanking &hand);
+    // "Player has Gow 13 and *5* - WINNER"; empty before the side's hands
+    // are named.
+    static QString rankLine(paigow::Side side, const paigow::RankLine &line);
+    // "Wallet: $500   Bet: $0".
+    static QString walletLine(int wallet, int bet);
+    // "$25".
+    static QString money(int dollars);
+
+    static QString confirmWalletReset();
+    static QString gamblingQuestion();
+    static QString helpLine();
+    static QString brokeEnding();
+
+    // One line telling the player what is wrong; empty for None.
+    static QString dealNumberProblem(paigow::DealNumberProblem problem);
+};
