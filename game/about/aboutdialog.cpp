@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "assets/windowframe.h"
 #include "messagedialog/messagedialog.h"
+#include "words/gamewords.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -108,7 +109,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     setObjectName(QStringLiteral("AboutDialog"));
     // Not drawn (the window has no title bar), but what the window system,
     // the task switcher and assistive tools call it.
-    setWindowTitle(tr("About %1").arg(tr(appinfo::kTitle)));
+    setWindowTitle(tr("About %1").arg(GameWords::gameTitle()));
     setMouseTracking(true);
     setFont(gameFont(QStringLiteral("MS Sans Serif"), 13.8, true));
     createHotAreas();
@@ -140,11 +141,12 @@ void AboutDialog::load()
 {
     setFixedSize(aboutpictures::kWindowSize);
     m_linkHot = m_okPressed = m_okHot = false;
-    m_title = tr(appinfo::kTitle)
-        + QStringLiteral(" v%1.%2.%3")
-              .arg(appinfo::kVersionMajor)
-              .arg(appinfo::kVersionMinor)
-              .arg(appinfo::kVersionRevision);
+    //: the About box title: %1 the game's name, then its version
+    m_title = tr("%1 v%2.%3.%4")
+                  .arg(GameWords::gameTitle())
+                  .arg(appinfo::kVersionMajor)
+                  .arg(appinfo::kVersionMinor)
+                  .arg(appinfo::kVersionRevision);
     // The pictures and the title's fitting (which loads the fonts) wait for
     // the first paint: the window is shown first, as any window is before
     // it paints.

@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -172,7 +173,8 @@ void paintButton(QPainter &p, ButtonLook look, qreal ratio)
     QFont font = gameFont(QStringLiteral("Arial"), 18, true);
     font.setPixelSize(26);
     QPainterPath label;
-    const QString ok = QStringLiteral("OK");
+    //: the About box's button, drawn in its picture
+    const QString ok = QCoreApplication::translate("AboutDialog", "OK");
     const QFontMetricsF metrics(font);
     label.addText(QPointF(body.center().x() - metrics.horizontalAdvance(ok) / 2,
                           body.center().y() + (metrics.ascent() - metrics.descent()) / 2),

@@ -59,8 +59,8 @@ constexpr struct {
 
 Group pair(const paigow::NamedHand &hand)
 {
-    //: caption of a named hand in the help pictures: %1 its name, %2 its rank ("Teen - 2")
     return {{hand.first, hand.second},
+            //: caption of a named hand in the help pictures: %1 its name, %2 its rank ("Teen - 2")
             QCoreApplication::translate("HelpPictures", "%1 - %2")
                 .arg(GameWords::namedHandWord(hand.rank))
                 .arg(hand.rank),

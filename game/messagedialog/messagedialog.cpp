@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "assets/windowframe.h"
 #include "messageicons.h"
+#include "words/gamewords.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -144,7 +145,7 @@ MessageDialog::MessageDialog(const QString &prompt, int32_t style, const QString
     , m_style(style)
 {
     setObjectName(QStringLiteral("MessageDialog"));
-    setWindowTitle(title.isEmpty() ? tr(appinfo::kTitle) : title);
+    setWindowTitle(title.isEmpty() ? GameWords::gameTitle() : title);
     // A screen reader announces the dialog with its description: the prompt.
     setAccessibleDescription(plainLines(prompt));
     setFont(gameFont(QStringLiteral("MS Sans Serif"), kFontPoints));
@@ -421,17 +422,38 @@ bool MessageDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+// A letter a-z in upper case; any other character as it is, so that no
+// other script's letter (a dotless i, a full-width letter) turns into one.
+QChar MessageDialog::upperLatin(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A') : c;
+}
+
+// The letter after the caption's single '&' ("&Yes", "是(&Y)"); '&&' is a
+// written ampersand. A caption without one has no letter key.
+QChar MessageDialog::accessLetter(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return upperLatin(caption.at(i + 1));
+        ++i;
+    }
+    return QChar();
+}
+
 bool MessageDialog::handleLetterKey(QKeyEvent *event)
 {
     const QString text = event->text();
     if (text.size() != 1)
         return false;
-    const QChar key = text.at(0).toUpper();
+    const QChar key = upperLatin(text.at(0));
     for (int i = 0; i < kButtonCount; ++i) {
-        const QString caption = m_buttons[i]->text();
-        if (caption.size() < 2 || m_buttons[i]->isHidden())
+        if (m_buttons[i]->isHidden())
             continue;
-        if (caption.at(1).toUpper() == key) {
+        const QChar letter = accessLetter(m_buttons[i]->text());
+        if (!letter.isNull() && letter == key) {
             event->accept();
             chooseButton(i);
             return true;

@@ -112,6 +112,8 @@ private:
     QSize outerSize() const;
 
     bool handleLetterKey(QKeyEvent *event);
+    static QChar upperLatin(QChar c);
+    static QChar accessLetter(const QString &caption);
     void chooseButton(int index);
     void toggleIcon();
 

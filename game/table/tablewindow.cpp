@@ -52,10 +52,13 @@ constexpr int kFirstLyingTop = 10;
 constexpr int kSecondLyingTop = 65;
 
 // The About text: the maker's greeting, then its web page.
-constexpr const char *kAboutText = "All of us at Velmora hope you enjoy this "
-                                   "game as much as we had making it. If you wish to create card "
-                                   "and domino games quickly and easily, download our ZANTCard.DLL "
-                                   "programming pack by clicking Velmora, L.L.C. above, or at ";
+// The maker's web page follows it.
+constexpr const char *kAboutText
+    = QT_TRANSLATE_NOOP("TableWindow",
+                        "All of us at Velmora hope you enjoy this "
+                        "game as much as we had making it. If you wish to create card "
+                        "and domino games quickly and easily, download our ZANTCard.DLL "
+                        "programming pack by clicking Velmora, L.L.C. above, or at ");
 constexpr int kAboutTextLeft = 20;
 constexpr int kAboutTextTop = 200;
 constexpr int kAboutTextWidth = 380;
@@ -87,7 +90,7 @@ TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, 
     , m_table(std::make_unique<paigow::Table>(shoe, dialogue))
 {
     setObjectName(QStringLiteral("tableWindow"));
-    setWindowTitle(QString::fromUtf8(appinfo::kTitle));
+    setWindowTitle(GameWords::gameTitle());
 
     createActions();
     createMenus();

@@ -71,6 +71,13 @@ QString WrapSuffix(const HandRanking &hand)
 
 } // namespace
 
+QString GameWords::gameTitle()
+{
+    //: the game's name in window titles and the About box; "Pai Gow" may be
+    //: written in the translation's own script
+    return tr("ZANT(tm) Pai Gow");
+}
+
 QString GameWords::tile(paigow::Tile tile)
 {
     //: a tile by its two halves, low first ("2/4")
@@ -81,7 +88,7 @@ QString GameWords::namedHandWord(int rank)
 {
     const int index = rank - 1;
     return index >= 0 && index < static_cast<int>(std::size(kHandNames)) ? Translated(kHandNames[index])
-                                                                          : QString();
+                                                                         : QString();
 }
 
 QString GameWords::handName(const HandRanking &hand)

@@ -16,6 +16,8 @@ class GameWords
     Q_DECLARE_TR_FUNCTIONS(GameWords)
 
 public:
+    // The game's name as the windows show it.
+    static QString gameTitle();
     // "2/4".
     static QString tile(paigow::Tile tile);
     // The word of the named hand of a rank (1-20): "Gow" for 13.

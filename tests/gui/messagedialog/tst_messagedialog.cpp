@@ -117,6 +117,7 @@ private slots:
     void clickingAButtonReturnsItsValue_data();
     void clickingAButtonReturnsItsValue();
     void unmatchedLetterAndEscapeLeaveTheDialogOpen();
+    void onlyLatinLettersAreUpperCased();
     void enterPressesTheFocusedButton();
     void blinkingIconTurnsOffAndOn();
     void emptyTitleShowsTheProgramTitle();
@@ -262,6 +263,22 @@ void TestMessageDialog::unmatchedLetterAndEscapeLeaveTheDialogOpen()
     QCOMPARE(ask(QStringLiteral("Again?"), 420), 6);
     QVERIFY(openAfterC);
     QVERIFY(openAfterEscape);
+}
+
+// A dotless i upper-cases to I, but is no key of "&Ignore"; neither is a
+// full-width I. The plain i still is.
+void TestMessageDialog::onlyLatinLettersAreUpperCased()
+{
+    bool openAfterOthers = false;
+    whenShown([&](MessageDialog *dialog) {
+        for (const char16_t other : {u'\u0131', u'\uFF29', u'\uFF49'})
+            QTest::sendKeyEvent(QTest::Click, dialog->focusWidget(), Qt::Key_unknown, QString(QChar(other)),
+                                Qt::NoModifier);
+        openAfterOthers = dialog->isVisible();
+        QTest::keyClick(dialog->focusWidget(), 'i');
+    });
+    QCOMPARE(ask(QStringLiteral("Again?"), 2), 5);
+    QVERIFY(openAfterOthers);
 }
 
 void TestMessageDialog::enterPressesTheFocusedButton()
