@@ -11,6 +11,8 @@ scripts/ensure-packages.sh
 
 # The sources keep the layout of .clang-format (scripts/format.sh lays them out).
 scripts/format.sh --check
+# The translations follow the sources, every entry finished.
+scripts/update-translations.sh --check
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

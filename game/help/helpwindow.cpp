@@ -272,59 +272,65 @@ void HelpWindow::adjustToRealFrame()
 
 QString HelpWindow::howToPlayText()
 {
+    // One text a paragraph (a heading, a rule), so that a translator has whole
+    // sentences to work with.
     const QString pageSeparator = QStringLiteral("\r\n\r\n");
     const QString lineBreak = QStringLiteral("\r\n");
     QString text;
     text += tr("Object") + pageSeparator;
-    text += tr("Pai Gow is an ancient Chinese domino game similar to Baccarat. ");
-    text += tr("The object is to arrange your four dominoes in the best way to beat the banker.")
+    text += tr("Pai Gow is an ancient Chinese domino game similar to Baccarat. "
+               "The object is to arrange your four dominoes in the best way to beat the banker.")
         + pageSeparator;
     text += tr("Game Play") + pageSeparator;
-    text += tr("After a bet has been made, the banker shuffles a standard set of Chinese ");
-    text += tr("dominoes and deals four dominoes to each player, including the banker. ");
-    text += tr("A pair of dominoes signifies a \"hand\", therefore you have two \"hands\". ");
-    text += tr("The player arranges the four dominoes to make the two highest hands possible. ");
-    text += tr("The hand with the highest ranking is called the \"high hand\" and the other ");
-    text += tr("hand is called the \"low hand\". In order to win, the player's high hand must ");
-    text += tr("outrank the banker's high hand and the player's low hand must outrank the ");
-    text += tr("banker's low hand. If only the player's high hand OR the low hand outranks ");
-    text += tr("the banker's high hand OR low hand, then the hand is a push. If both the banker's ");
-    text += tr("hands outrank the player's hands, then banker wins. In the case of identical ranking ");
-    text += tr("hands, each domino also has a ranking. The hand with the highest ranking domino is ");
-    text += tr("the winner. If both hands are identical in rank and the highest ranking domino in ");
-    text += tr("both hands are identical, the banker wins. This is the only advantage to being the ");
-    text += tr("banker. Since the game is one of the most fair gambling games (odds-wise), ");
-    text += tr("the banker retains $1 of all wins, similar to Las Vegas rules.") + pageSeparator;
-    text += tr("Ranking") + pageSeparator;
-    text += tr("Hands are ranked by ancient symbolic patterns, shown on this help screen. ");
-    text += tr("The highest ranking hand you can have is Gee Joon (1/2 & 2/4). ");
-    text += tr("The next highest ranking hand is Teen (6/6 & 6/6), and so on. You'll notice ");
-    text += tr("that with the exception of Gee Joon, matched pairs (such as 6/6 & 6/6) are ");
-    text += tr("the highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), ");
-    text += tr("followed by Wongs, followed by Gongs, then by the sum of all the dots on the pair ");
-    text += tr("of dominoes together. The highest ranking sum is 9, and the lowest ranking sum is 0. ");
-    text += tr("If the sum is greater than 9, subtract 10 and use this ");
-    text += tr("number as the sum. For example: if the sum is 17, you will use 7 as the sum. ")
+    text += tr("After a bet has been made, the banker shuffles a standard set of Chinese "
+               "dominoes and deals four dominoes to each player, including the banker. "
+               "A pair of dominoes signifies a \"hand\", therefore you have two \"hands\". "
+               "The player arranges the four dominoes to make the two highest hands possible. "
+               "The hand with the highest ranking is called the \"high hand\" and the other "
+               "hand is called the \"low hand\". In order to win, the player's high hand must "
+               "outrank the banker's high hand and the player's low hand must outrank the "
+               "banker's low hand. If only the player's high hand OR the low hand outranks "
+               "the banker's high hand OR low hand, then the hand is a push. If both the banker's "
+               "hands outrank the player's hands, then banker wins. In the case of identical ranking "
+               "hands, each domino also has a ranking. The hand with the highest ranking domino is "
+               "the winner. If both hands are identical in rank and the highest ranking domino in "
+               "both hands are identical, the banker wins. This is the only advantage to being the "
+               "banker. Since the game is one of the most fair gambling games (odds-wise), "
+               "the banker retains $1 of all wins, similar to Las Vegas rules.")
         + pageSeparator;
-    text += tr("Also note the two dominoes used to make Gee Joon (1/2 & 2/4) are wildcards, of ");
-    text += tr("sorts. A 1/2 or a 2/4 can be used interchangably. For example: ");
-    text += tr("If you have a 2/5 and 1/2, then sum could be 10 OR A 13. Since 10 would be a 0 ");
-    text += tr("and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a higher ");
-    text += tr("ranking hand than a zero.") + pageSeparator;
+    text += tr("Ranking") + pageSeparator;
+    text += tr("Hands are ranked by ancient symbolic patterns, shown on this help screen. "
+               "The highest ranking hand you can have is Gee Joon (1/2 & 2/4). "
+               "The next highest ranking hand is Teen (6/6 & 6/6), and so on. You'll notice "
+               "that with the exception of Gee Joon, matched pairs (such as 6/6 & 6/6) are "
+               "the highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), "
+               "followed by Wongs, followed by Gongs, then by the sum of all the dots on the pair "
+               "of dominoes together. The highest ranking sum is 9, and the lowest ranking sum is 0. "
+               "If the sum is greater than 9, subtract 10 and use this "
+               "number as the sum. For example: if the sum is 17, you will use 7 as the sum. ")
+        + pageSeparator;
+    text += tr("Also note the two dominoes used to make Gee Joon (1/2 & 2/4) are wildcards, of "
+               "sorts. A 1/2 or a 2/4 can be used interchangably. For example: "
+               "If you have a 2/5 and 1/2, then sum could be 10 OR A 13. Since 10 would be a 0 "
+               "and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a higher "
+               "ranking hand than a zero.")
+        + pageSeparator;
     text += tr("General Rules Of Play") + pageSeparator;
     text += tr("1) Play the pairs (Unmatched pairs are often overlooked)") + lineBreak;
     text += tr("2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)") + lineBreak;
     text += tr("3) Play two small dominoes that equal 7, 8, or 9") + lineBreak;
-    text += tr("4) Play the biggest domino with the smallest, making the low hand as high as ");
-    text += tr("possible") + lineBreak;
-    text += tr("5) These rules should cover about 80% of all hands. You'll have to come up with ");
-    text += tr("a strategy of your own for the other 20%.") + pageSeparator;
+    text += tr("4) Play the biggest domino with the smallest, making the low hand as high as "
+               "possible")
+        + lineBreak;
+    text += tr("5) These rules should cover about 80% of all hands. You'll have to come up with "
+               "a strategy of your own for the other 20%.")
+        + pageSeparator;
     text += tr("Computer Method of Play") + pageSeparator;
-    text += tr("Yes, I know it's cheating, but after you play your hand, the computer checks to ");
-    text += tr("see if it is able to beat your hand. If not, it checks to see if it can push your ");
-    text += tr("hand. If it can't do either, the computer concedes. Since the game is free, I ");
-    text += tr("didn't feel the need to create a real strategy. If you feel you'd like to do better, ");
-    text += tr("then please download our ZANTCard.DLL programming pack from ");
+    text += tr("Yes, I know it's cheating, but after you play your hand, the computer checks to "
+               "see if it is able to beat your hand. If not, it checks to see if it can push your "
+               "hand. If it can't do either, the computer concedes. Since the game is free, I "
+               "didn't feel the need to create a real strategy. If you feel you'd like to do better, "
+               "then please download our ZANTCard.DLL programming pack from ");
     text += QString::fromLatin1(appinfo::kMakerWebPage);
     return text;
 }

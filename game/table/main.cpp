@@ -1,6 +1,7 @@
 // zantpaigow: ZANT Pai Gow, a game of Pai Gow with the 32 Chinese dominoes.
 #include "appinfo.h"
 #include "assets/assets.h"
+#include "language/language.h"
 #include "libraryshoe.h"
 #include "messagedialog/messagedialog.h"
 #include "piecelibrary/piecelibrary.h"
@@ -155,6 +156,7 @@ int main(int argc, char *argv[])
         xcb_disconnect(displayCheck);
     QApplication::setApplicationName(QStringLiteral("zantpaigow"));
     QApplication::setApplicationVersion(QString::fromLatin1(appinfo::kVersion));
+    Language::install(Language::chosen(QApplication::arguments()));
     initGameAssets();
     PieceLibrary::instance().setFailureHandler(libraryFailed);
 

@@ -7,6 +7,7 @@
 #include "dealnumber/dealnumberdialog.h"
 #include "help/helpwindow.h"
 #include "hint/hintdialog.h"
+#include "language/languagedialog.h"
 #include "messagedialog/messagedialog.h"
 #include "piecelibrary/piecelibrary.h"
 #include "roundreview/roundreviewdialog.h"
@@ -189,6 +190,9 @@ void TableWindow::createActions()
     connect(m_statisticsAction, &QAction::triggered, this, &TableWindow::showStatistics);
     m_helpAction = command(tr("&Help..."), "helpAction");
     connect(m_helpAction, &QAction::triggered, this, &TableWindow::showHelp);
+    m_languageAction = command(tr("Switch Application &Language..."), "languageAction");
+    connect(m_languageAction, &QAction::triggered, this,
+            [this] { LanguageDialog::chooseForNextStart(this); });
 
     // As designed: nothing to deal, arrange or finish before a bet.
     for (QAction *action : {m_dealAction, m_arrangeAction, m_doneAction, m_hintAction, m_dealNumberAction,
@@ -229,8 +233,11 @@ void TableWindow::createMenus()
     view->addSeparator();
     view->addAction(m_statisticsAction);
 
-    // A top-level item without a menu of its own.
-    menuBar()->addAction(m_helpAction);
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(m_helpAction);
+    help->addSeparator();
+    help->addAction(m_languageAction);
 }
 
 void TableWindow::createTableArea()

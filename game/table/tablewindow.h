@@ -139,6 +139,7 @@ private:
     QAction *m_rankingTipsAction = nullptr;
     QAction *m_statisticsAction = nullptr;
     QAction *m_helpAction = nullptr;
+    QAction *m_languageAction = nullptr;
     QMenu *m_betMenu = nullptr;
 
     // The table.

@@ -1,0 +1,142 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+const char *const kSettingsKey = "language";
+const QString kTraditional = QStringLiteral("zh_TW");
+const QString kSimplified = QStringLiteral("zh_CN");
+
+QString g_current;
+
+// The user's settings file of the game.
+QSettings settings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zantpaigow"),
+                     QStringLiteral("zantpaigow"));
+}
+
+} // namespace
+
+QStringList Language::codes()
+{
+    return {QString(), kTraditional, kSimplified};
+}
+
+QString Language::nativeName(const QString &code)
+{
+    if (code == kTraditional)
+        return QStringLiteral("繁體中文");
+    if (code == kSimplified)
+        return QStringLiteral("简体中文");
+    return QStringLiteral("English");
+}
+
+QString Language::translationFor(const QString &language)
+{
+    if (language.isEmpty())
+        return QString();
+    const QLocale locale(language);
+    if (locale.language() != QLocale::Chinese)
+        return QString();
+    // The script decides where it is given ("zh-Hant", "zh_Hans_HK"); else the
+    // place: Taiwan, Hong Kong and Macau write Traditional characters.
+    QString lowered = language.toLower();
+    lowered.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (lowered.contains(QLatin1String("hant")))
+        return kTraditional;
+    if (lowered.contains(QLatin1String("hans")))
+        return kSimplified;
+    switch (locale.territory()) {
+    case QLocale::Taiwan:
+    case QLocale::HongKong:
+    case QLocale::Macao: return kTraditional;
+    default: break;
+    }
+    return locale.script() == QLocale::TraditionalChineseScript ? kTraditional : kSimplified;
+}
+
+QString Language::translationFor(const QStringList &uiLanguages)
+{
+    // The first language the system names decides: a translation further
+    // down the list would speak to someone who put English first.
+    for (const QString &language : uiLanguages) {
+        if (language.isEmpty() || language == QLatin1String("C"))
+            continue;
+        return translationFor(language);
+    }
+    return QString();
+}
+
+bool Language::hasRemembered()
+{
+    return settings().contains(QLatin1String(kSettingsKey));
+}
+
+QString Language::remembered()
+{
+    const QString code = settings().value(QLatin1String(kSettingsKey)).toString();
+    return codes().contains(code) ? code : QString();
+}
+
+void Language::remember(const QString &code)
+{
+    QSettings s = settings();
+    s.setValue(QLatin1String(kSettingsKey), codes().contains(code) ? code : QString());
+    s.sync();
+}
+
+QString Language::fromArguments(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--lang") && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (argument.startsWith(QLatin1String("--lang=")))
+            return argument.mid(static_cast<qsizetype>(qstrlen("--lang=")));
+    }
+    return QString();
+}
+
+QString Language::chosen(const QStringList &arguments)
+{
+    const QString given = fromArguments(arguments);
+    if (!given.isNull())
+        return translationFor(given);
+    if (hasRemembered())
+        return remembered();
+    return translationFor(QLocale::system().uiLanguages());
+}
+
+QString Language::install(const QString &code)
+{
+    if (!codes().contains(code) || code.isEmpty()) {
+        g_current.clear();
+        return g_current;
+    }
+    auto *game = new QTranslator(QCoreApplication::instance());
+    if (!game->load(QStringLiteral(":/i18n/zantpaigow_%1.qm").arg(code))) {
+        delete game;
+        g_current.clear();
+        return g_current;
+    }
+    QCoreApplication::installTranslator(game);
+    // Qt's own words: the standard buttons of its dialogs and text fields.
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    QLocale::setDefault(QLocale(code));
+    g_current = code;
+    return g_current;
+}
+
+QString Language::current()
+{
+    return g_current;
+}

@@ -1,0 +1,1011 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About %1</source>
+        <translation>关于 %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>打开 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>the About box&apos;s button, drawn in its picture</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>关闭此窗口</translation>
+    </message>
+    <message>
+        <source>%1 v%2.%3.%4</source>
+        <extracomment>the About box title: %1 the game&apos;s name, then its version</extracomment>
+        <translation>%1 v%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1.</source>
+        <translation>无法启动网页浏览器来显示 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>DealNumberDialog</name>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>玩指定牌局</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number (1 to 999999999). The same number always deals the same tiles.</source>
+        <translation>牌局编号(&amp;D)（1 至 999999999）。同一编号总是发出同样的牌。</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>Gee Joon</source>
+        <comment>hand: 1/2 with 2/4, the best hand</comment>
+        <translation>至尊</translation>
+    </message>
+    <message>
+        <source>Teen</source>
+        <comment>hand: a pair of 6/6</comment>
+        <translation>双天</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>hand: a pair of 1/1</comment>
+        <translation>双地</translation>
+    </message>
+    <message>
+        <source>Yun</source>
+        <comment>hand: a pair of 4/4</comment>
+        <translation>双人</translation>
+    </message>
+    <message>
+        <source>Gor</source>
+        <comment>hand: a pair of 1/3</comment>
+        <translation>双和</translation>
+    </message>
+    <message>
+        <source>Mooy</source>
+        <comment>hand: a pair of 5/5</comment>
+        <translation>双梅</translation>
+    </message>
+    <message>
+        <source>Chong</source>
+        <comment>hand: a pair of 3/3</comment>
+        <translation>双长三</translation>
+    </message>
+    <message>
+        <source>Bon</source>
+        <comment>hand: a pair of 2/2</comment>
+        <translation>双板凳</translation>
+    </message>
+    <message>
+        <source>Foo</source>
+        <comment>hand: a pair of 5/6</comment>
+        <translation>双斧头</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <comment>hand: a pair of 4/6</comment>
+        <translation>双红头十</translation>
+    </message>
+    <message>
+        <source>Tit</source>
+        <comment>hand: a pair of 1/6</comment>
+        <translation>双高脚七</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <comment>hand: a pair of 1/5</comment>
+        <translation>双零霖六</translation>
+    </message>
+    <message>
+        <source>Gow</source>
+        <comment>hand: the unmatched nines 4/5 and 3/6</comment>
+        <translation>杂九</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <comment>hand: the unmatched eights 3/5 and 2/6</comment>
+        <translation>杂八</translation>
+    </message>
+    <message>
+        <source>Chit</source>
+        <comment>hand: the unmatched sevens 3/4 and 2/5</comment>
+        <translation>杂七</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <comment>hand: the unmatched fives 1/4 and 2/3</comment>
+        <translation>杂五</translation>
+    </message>
+    <message>
+        <source>Wong</source>
+        <comment>hand: 6/6 with a nine (Teen Wong)</comment>
+        <translation>天王</translation>
+    </message>
+    <message>
+        <source>Wong</source>
+        <comment>hand: 1/1 with a nine (Day Wong)</comment>
+        <translation>地王</translation>
+    </message>
+    <message>
+        <source>Gong</source>
+        <comment>hand: 6/6 with an eight (Teen Gong)</comment>
+        <translation>天杠</translation>
+    </message>
+    <message>
+        <source>Gong</source>
+        <comment>hand: 1/1 with an eight (Day Gong)</comment>
+        <translation>地杠</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <comment>hand: no points</comment>
+        <translation>零点</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <comment>hand: one point</comment>
+        <translation>一点</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <comment>hand: two points</comment>
+        <translation>二点</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <comment>hand: three points</comment>
+        <translation>三点</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <comment>hand: four points</comment>
+        <translation>四点</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <comment>hand: five points</comment>
+        <translation>五点</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <comment>hand: six points</comment>
+        <translation>六点</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <comment>hand: seven points</comment>
+        <translation>七点</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <comment>hand: eight points</comment>
+        <translation>八点</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <comment>hand: nine points</comment>
+        <translation>九点</translation>
+    </message>
+    <message>
+        <source>-&gt;%1</source>
+        <extracomment>after a sum of pips of ten or more: what it wraps to (&quot;makes 15-&gt;5&quot;)</extracomment>
+        <translation>→%1</translation>
+    </message>
+    <message>
+        <source>ZANT(tm) Pai Gow</source>
+        <extracomment>the game&apos;s name in window titles and the About box; &quot;Pai Gow&quot; may be written in the translation&apos;s own script</extracomment>
+        <translation>ZANT(tm) 牌九</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>a tile by its two halves, low first (&quot;2/4&quot;)</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>*%1*</source>
+        <extracomment>points made with a wild Gee Joon tile (&quot;*5*&quot;); %1 is the points</extracomment>
+        <translation>*%1*</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a named hand: %1 its name, %2 its rank from 1 (best) to 20 (&quot;Gow 13&quot;)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Double %1 makes %2</source>
+        <extracomment>how a pair was made: %1 the tile, %2 the hand&apos;s name</extracomment>
+        <translation>一对 %1 成 %2</translation>
+    </message>
+    <message>
+        <source>Unmatched %1 and %2 makes %3</source>
+        <extracomment>how an unmatched pair was made: %1 and %2 the tiles, %3 the hand&apos;s name</extracomment>
+        <translation>杂对 %1 与 %2 成 %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 makes %3</source>
+        <extracomment>how Gee Joon, a Wong or a Gong was made: %1 and %2 the tiles, %3 the hand&apos;s name</extracomment>
+        <translation>%1 与 %2 成 %3</translation>
+    </message>
+    <message>
+        <source>Wild %1 used as a %2 + %3+%4 makes %5%6</source>
+        <extracomment>%1 the wild tile, %2 what it counts (3 or 6), %3+%4 the other tile&apos;s halves, %5 the sum, %6 what the sum wraps to if ten or more (&quot;-&gt;5&quot;, or nothing)</extracomment>
+        <translation>至尊牌 %1 当 %2 + %3+%4 得 %5%6</translation>
+    </message>
+    <message>
+        <source>%1+%2 + %3+%4 makes %5%6</source>
+        <extracomment>%1+%2 and %3+%4 the halves of the two tiles, %5 the sum, %6 what the sum wraps to if ten or more (&quot;-&gt;5&quot;, or nothing)</extracomment>
+        <translation>%1+%2 + %3+%4 得 %5%6</translation>
+    </message>
+    <message>
+        <source>Player has %1 and %2</source>
+        <extracomment>the player&apos;s rank line: %1 the low hand, %2 the high hand</extracomment>
+        <translation>闲家：%1 及 %2</translation>
+    </message>
+    <message>
+        <source>Dealer has %1 and %2</source>
+        <extracomment>the dealer&apos;s rank line: %1 the low hand, %2 the high hand</extracomment>
+        <translation>庄家：%1 及 %2</translation>
+    </message>
+    <message>
+        <source> - WINNER</source>
+        <extracomment>added to the player&apos;s rank line when the player won the round</extracomment>
+        <translation> - 你赢了</translation>
+    </message>
+    <message>
+        <source> - Lose</source>
+        <translation> - 输</translation>
+    </message>
+    <message>
+        <source> - PUSH</source>
+        <extracomment>added to the player&apos;s rank line when the round was a push (a tie)</extracomment>
+        <translation> - 平手</translation>
+    </message>
+    <message>
+        <source> - Push</source>
+        <translation> - 平手</translation>
+    </message>
+    <message>
+        <source> - LOSE</source>
+        <extracomment>added to the player&apos;s rank line when the player lost the round</extracomment>
+        <translation> - 你输了</translation>
+    </message>
+    <message>
+        <source> - Winner</source>
+        <translation> - 赢</translation>
+    </message>
+    <message>
+        <source>Wallet: %1   Bet: %2</source>
+        <extracomment>the line under the table: %1 the money in the wallet, %2 the bet on the table</extracomment>
+        <translation>钱包：%1   注金：%2</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <extracomment>an amount of whole dollars (&quot;$25&quot;)</extracomment>
+        <translation>$%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to reset your wallet back to $500.00?</source>
+        <translation>你确定要把钱包重置回 $500.00 吗？</translation>
+    </message>
+    <message>
+        <source>Do you have a gambling problem?</source>
+        <translation>你有赌博问题吗？</translation>
+    </message>
+    <message>
+        <source>The first step to recovery is to admit you need help.<byte value="xd"/>
+<byte value="xd"/>
+If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
+        <translation>戒赌的第一步，是承认自己需要帮助。<byte value="xd"/>
+<byte value="xd"/>
+如果你在美国需要戒赌协助，请致电 1-800-GAMBLER</translation>
+    </message>
+    <message>
+        <source>Congratulations! You are flat broke. I hope you learned your lesson. Gambling is evil.</source>
+        <translation>恭喜！你已经输得精光。希望你学到教训。赌博害人。</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 999999999.</source>
+        <translation>请输入 1 至 999999999 的牌局编号。</translation>
+    </message>
+    <message>
+        <source>A deal number is digits only (0 to 9), from 1 to 999999999.</source>
+        <translation>牌局编号只能由数字（0 至 9）组成，由 1 至 999999999。</translation>
+    </message>
+    <message>
+        <source>There is no deal 0: deals are numbered from 1 to 999999999.</source>
+        <translation>没有第 0 局：牌局编号由 1 至 999999999。</translation>
+    </message>
+    <message>
+        <source>Deals are numbered from 1 to 999999999 only.</source>
+        <translation>牌局编号只由 1 至 999999999。</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPictures</name>
+    <message>
+        <source>1</source>
+        <comment>caption of the single tile 6/6 (Teen), tile rank 1</comment>
+        <translation>天 1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <comment>caption of the single tile 1/1 (Day), tile rank 2</comment>
+        <translation>地 2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <comment>caption of the single tile 4/4 (Yun), tile rank 3</comment>
+        <translation>人 3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <comment>caption of the single tile 1/3 (Gor), tile rank 4</comment>
+        <translation>和 4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <comment>caption of the single tile 5/5 (Mooy), tile rank 5</comment>
+        <translation>梅 5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <comment>caption of the single tile 3/3 (Chong), tile rank 6</comment>
+        <translation>长三 6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <comment>caption of the single tile 2/2 (Bon), tile rank 7</comment>
+        <translation>板凳 7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <comment>caption of the single tile 5/6 (Foo), tile rank 8</comment>
+        <translation>斧头 8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <comment>caption of the single tile 4/6 (Ping), tile rank 9</comment>
+        <translation>红头十 9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <comment>caption of the single tile 1/6 (Tit), tile rank 10</comment>
+        <translation>高脚七 10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <comment>caption of the single tile 1/5 (Look), tile rank 11</comment>
+        <translation>零霖六 11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <comment>caption of the single tile 4/5 (a nine), tile rank 12</comment>
+        <translation>杂九 12</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <comment>caption of the single tile 3/6 (a nine), tile rank 12</comment>
+        <translation>杂九 12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <comment>caption of the single tile 3/5 (an eight), tile rank 13</comment>
+        <translation>杂八 13</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <comment>caption of the single tile 2/6 (an eight), tile rank 13</comment>
+        <translation>杂八 13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <comment>caption of the single tile 3/4 (a seven), tile rank 14</comment>
+        <translation>杂七 14</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <comment>caption of the single tile 2/5 (a seven), tile rank 14</comment>
+        <translation>杂七 14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <comment>caption of the single tile 2/4 (Gee Joon), tile rank 15</comment>
+        <translation>至尊 15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <comment>caption of the single tile 1/4 (a five), tile rank 16</comment>
+        <translation>杂五 16</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <comment>caption of the single tile 2/3 (a five), tile rank 16</comment>
+        <translation>杂五 16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <comment>caption of the single tile 1/2 (Gee Joon), tile rank 17</comment>
+        <translation>至尊 17</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>caption of a named hand in the help pictures: %1 its name, %2 its rank (&quot;Teen - 2&quot;)</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pairs 1 - 8</source>
+        <translation>对子 1 - 8</translation>
+    </message>
+    <message>
+        <source>Pairs 9 - 16</source>
+        <translation>对子 9 - 16</translation>
+    </message>
+    <message>
+        <source>Wongs/Gongs</source>
+        <translation>王／杠</translation>
+    </message>
+    <message>
+        <source>Singles</source>
+        <translation>单张</translation>
+    </message>
+    <message>
+        <source>How To Play</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>牌级 %1</translation>
+    </message>
+    <message>
+        <source>ZANT(tm) Pai Gow Help</source>
+        <translation>ZANT(tm) 牌九 说明</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>目的</translation>
+    </message>
+    <message>
+        <source>Game Play</source>
+        <translation>游戏进行</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>牌级</translation>
+    </message>
+    <message>
+        <source>General Rules Of Play</source>
+        <translation>基本打法</translation>
+    </message>
+    <message>
+        <source>1) Play the pairs (Unmatched pairs are often overlooked)</source>
+        <translation>1) 有对子就打对子（杂对常被忽略）</translation>
+    </message>
+    <message>
+        <source>2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)</source>
+        <translation>2) 有王或杠就打王或杠（2 点或 12 点配 7、8 或 9 点）</translation>
+    </message>
+    <message>
+        <source>3) Play two small dominoes that equal 7, 8, or 9</source>
+        <translation>3) 用两张小骨牌凑成 7、8 或 9 点</translation>
+    </message>
+    <message>
+        <source>Computer Method of Play</source>
+        <translation>电脑的打法</translation>
+    </message>
+    <message>
+        <source>Pai Gow is an ancient Chinese domino game similar to Baccarat. The object is to arrange your four dominoes in the best way to beat the banker.</source>
+        <translation>牌九是一种古老的中国骨牌游戏，与百家乐相似。目的是把你的四张骨牌作最好的配搭，以击败庄家。</translation>
+    </message>
+    <message>
+        <source>After a bet has been made, the banker shuffles a standard set of Chinese dominoes and deals four dominoes to each player, including the banker. A pair of dominoes signifies a &quot;hand&quot;, therefore you have two &quot;hands&quot;. The player arranges the four dominoes to make the two highest hands possible. The hand with the highest ranking is called the &quot;high hand&quot; and the other hand is called the &quot;low hand&quot;. In order to win, the player&apos;s high hand must outrank the banker&apos;s high hand and the player&apos;s low hand must outrank the banker&apos;s low hand. If only the player&apos;s high hand OR the low hand outranks the banker&apos;s high hand OR low hand, then the hand is a push. If both the banker&apos;s hands outrank the player&apos;s hands, then banker wins. In the case of identical ranking hands, each domino also has a ranking. The hand with the highest ranking domino is the winner. If both hands are identical in rank and the highest ranking domino in both hands are identical, the banker wins. This is the only advantage to being the banker. Since the game is one of the most fair gambling games (odds-wise), the banker retains $1 of all wins, similar to Las Vegas rules.</source>
+        <translation>下注之后，庄家洗好一副标准的中国骨牌，给每位玩家（包括庄家）各发四张。两张骨牌为一「手」，所以你有两手牌。玩家把四张骨牌配成最大的两手牌。牌级较高的一手称为「大牌」，另一手称为「小牌」。要赢，玩家的大牌必须大过庄家的大牌，而且玩家的小牌也必须大过庄家的小牌。如果玩家只有大牌或只有小牌大过庄家，这一局就是平手。如果庄家两手都大过玩家，庄家赢。两手牌级相同时，再比每张骨牌的牌级：有较高牌级骨牌的一手赢。如果两手牌级相同，最高的骨牌也相同，庄家赢。这是做庄家唯一的好处。由于这是最公平的赌博游戏之一（就赔率而言），庄家从每次赢款中抽取 $1，与拉斯维加斯的规则相似。</translation>
+    </message>
+    <message>
+        <source>Hands are ranked by ancient symbolic patterns, shown on this help screen. The highest ranking hand you can have is Gee Joon (1/2 &amp; 2/4). The next highest ranking hand is Teen (6/6 &amp; 6/6), and so on. You&apos;ll notice that with the exception of Gee Joon, matched pairs (such as 6/6 &amp; 6/6) are the highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), followed by Wongs, followed by Gongs, then by the sum of all the dots on the pair of dominoes together. The highest ranking sum is 9, and the lowest ranking sum is 0. If the sum is greater than 9, subtract 10 and use this number as the sum. For example: if the sum is 17, you will use 7 as the sum. </source>
+        <translation>各手牌按古老的象征图案排列高低，见本说明的图片。最大的一手是至尊（1/2 与 2/4），其次是双天（6/6 与 6/6），如此类推。你会发现，除了至尊，对子（例如 6/6 与 6/6）是最大的牌，其次是杂对（例如 3/6 与 4/5），然后是王，再来是杠，最后按两张骨牌点数的总和比较。总和最大是 9，最小是 0。如果总和大于 9，减去 10 作为点数。例如：总和是 17，点数就是 7。</translation>
+    </message>
+    <message>
+        <source>Also note the two dominoes used to make Gee Joon (1/2 &amp; 2/4) are wildcards, of sorts. A 1/2 or a 2/4 can be used interchangably. For example: If you have a 2/5 and 1/2, then sum could be 10 OR A 13. Since 10 would be a 0 and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a higher ranking hand than a zero.</source>
+        <translation>另外，组成至尊的两张骨牌（1/2 与 2/4）可算是百搭牌：1/2 与 2/4 可以互换。例如：如果你有 2/5 与 1/2，总和可以是 10 或 13。由于 10 是零点，13 是三点，你会把 1/2 当作 2/4，因为三点比零点大。</translation>
+    </message>
+    <message>
+        <source>4) Play the biggest domino with the smallest, making the low hand as high as possible</source>
+        <translation>4) 把最大的骨牌配最小的骨牌，让小牌尽量大</translation>
+    </message>
+    <message>
+        <source>5) These rules should cover about 80% of all hands. You&apos;ll have to come up with a strategy of your own for the other 20%.</source>
+        <translation>5) 这些规则大约适用于八成的牌，其余两成要靠你自己的策略。</translation>
+    </message>
+    <message>
+        <source>Yes, I know it&apos;s cheating, but after you play your hand, the computer checks to see if it is able to beat your hand. If not, it checks to see if it can push your hand. If it can&apos;t do either, the computer concedes. Since the game is free, I didn&apos;t feel the need to create a real strategy. If you feel you&apos;d like to do better, then please download our ZANTCard.DLL programming pack from </source>
+        <translation>是的，我知道这是作弊：你打出牌后，电脑会看看能否赢你的牌；不能的话，就看看能否与你打成平手；两者都不能，电脑就认输。由于游戏是免费的，我觉得不必设计真正的策略。如果你想做得更好，请从以下网址下载我们的 ZANTCard.DLL 程序开发包：</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Your three pairings against all %L1 hands the dealer could hold, at your stake of $%2. The dealer sees your hands before it sets its own.</source>
+        <translation>你的三种配法，对庄家可能拿到的全部 %L1 手牌，注金 $%2。庄家先看你的牌，再配自己的牌。</translation>
+    </message>
+    <message>
+        <source>&amp;Use Pairing</source>
+        <translation>使用此配法(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>These tiles are not four tiles of one set: there is no hint.</source>
+        <translation>这些骨牌不是同一副牌中的四张：没有提示。</translation>
+    </message>
+    <message>
+        <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win. Your stronger hand is played as the high hand.</source>
+        <translation>预期：注金 $%1 时每局平均净得的金额，庄家从每次赢款中抽取 $1。你较大的一手作为大牌。</translation>
+    </message>
+    <message>
+        <source>%1 (now)</source>
+        <translation>%1（现在）</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Switch Application Language</source>
+        <translation>切换应用程序语言</translation>
+    </message>
+    <message>
+        <source>Please choose the &amp;language which should be used for this application:</source>
+        <translation>请选择此应用程序使用的语言(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>The game will speak %1 from its next start.</source>
+        <extracomment>%1 the language chosen, named in itself (English, 繁體中文, 简体中文)</extracomment>
+        <translation>游戏下次启动时将使用%1。</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>中止(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>重试(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>忽略(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Acknowledge</source>
+        <translation>知道了(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;View Settings</source>
+        <translation>查看设置(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>说明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>PairingTable</name>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>a hand in the hint: %1 and %2 its tiles, %3 its name (&quot;5/5 2/5: 7&quot;)</extracomment>
+        <translation>%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>Pairings</source>
+        <translation>配法</translation>
+    </message>
+    <message>
+        <source>Pairing</source>
+        <translation>配法</translation>
+    </message>
+    <message>
+        <source>Low hand</source>
+        <translation>小牌</translation>
+    </message>
+    <message>
+        <source>High hand</source>
+        <translation>大牌</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>赢</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>平手</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>输</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>预期</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The game cannot start.</source>
+        <translation>游戏无法启动。</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReviewDialog</name>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>a hand in the review: %1 and %2 its tiles, %3 its name (&quot;5/5 2/5 (7)&quot;)</extracomment>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>a side&apos;s two hands in the review, low hand first</extracomment>
+        <translation>%1 及 %2</translation>
+    </message>
+    <message>
+        <source>Review of the Last Round</source>
+        <translation>上一局回顾</translation>
+    </message>
+    <message>
+        <source>you won</source>
+        <translation>你赢了</translation>
+    </message>
+    <message>
+        <source>a push</source>
+        <translation>平手</translation>
+    </message>
+    <message>
+        <source>the dealer won</source>
+        <translation>庄家赢了</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>第 %1 局</translation>
+    </message>
+    <message>
+        <source>An unnumbered deal</source>
+        <translation>无编号的一局</translation>
+    </message>
+    <message>
+        <source>%1 at a stake of $%2: %3. You played %4.</source>
+        <translation>%1，注金 $%2：%3。你打出 %4。</translation>
+    </message>
+    <message>
+        <source>The dealer held %1.</source>
+        <translation>庄家拿到 %1。</translation>
+    </message>
+    <message>
+        <source>These tiles are not four tiles of one set: there are no figures.</source>
+        <translation>这些骨牌不是同一副牌中的四张：没有数据。</translation>
+    </message>
+    <message>
+        <source>Yours, best</source>
+        <translation>你的，最佳</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>你的</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>You played a best pairing: %1 a round on average at $%2.</source>
+        <translation>你打出了最佳配法：注金 $%2 时每局平均 %1。</translation>
+    </message>
+    <message>
+        <source>Your pairing nets %1 a round on average at $%2; the best, %3. It gave away $%4 a round.</source>
+        <translation>注金 $%2 时，你的配法每局平均净得 %1；最佳配法是 %3。每局平均少了 $%4。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Rounds played:</source>
+        <translation>已玩局数：</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>赢：</translation>
+    </message>
+    <message>
+        <source>Pushes:</source>
+        <translation>平手：</translation>
+    </message>
+    <message>
+        <source>Losses:</source>
+        <translation>输：</translation>
+    </message>
+    <message>
+        <source>Money won:</source>
+        <translation>赢得金额：</translation>
+    </message>
+    <message>
+        <source>Money lost:</source>
+        <translation>输掉金额：</translation>
+    </message>
+    <message>
+        <source>Net:</source>
+        <translation>净额：</translation>
+    </message>
+    <message>
+        <source>Biggest win:</source>
+        <translation>最大一次赢额：</translation>
+    </message>
+    <message>
+        <source>Money staked:</source>
+        <translation>总注金：</translation>
+    </message>
+    <message>
+        <source>Return per dollar staked:</source>
+        <translation>每 $1 注金回报：</translation>
+    </message>
+    <message>
+        <source>Best pairing played:</source>
+        <translation>打出最佳配法：</translation>
+    </message>
+    <message>
+        <source>Expected dollars given away:</source>
+        <translation>预期少得金额：</translation>
+    </message>
+    <message>
+        <source>Last deal number:</source>
+        <translation>上一局编号：</translation>
+    </message>
+    <message>
+        <source>ZANT(tm) Pai Gow Statistics</source>
+        <translation>ZANT(tm) 牌九 统计</translation>
+    </message>
+    <message>
+        <source>%1 (%2%)</source>
+        <translation>%1（%2%）</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>尚无</translation>
+    </message>
+    <message>
+        <source>-$%1 per $1</source>
+        <translation>每 $1 输 $%1</translation>
+    </message>
+    <message>
+        <source>+$%1 per $1</source>
+        <translation>每 $1 赢 $%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rounds (%3%)</source>
+        <translation>%2 局中有 %1 局（%3%）</translation>
+    </message>
+</context>
+<context>
+    <name>TableWindow</name>
+    <message>
+        <source>All of us at Velmora hope you enjoy this game as much as we had making it. If you wish to create card and domino games quickly and easily, download our ZANTCard.DLL programming pack by clicking Velmora, L.L.C. above, or at </source>
+        <translation>Velmora 全体同仁希望你玩这个游戏，和我们制作它一样开心。如果你想快速轻松地制作纸牌和骨牌游戏，请按上方的 Velmora, L.L.C. 下载我们的 ZANTCard.DLL 程序开发包，或前往 </translation>
+    </message>
+    <message>
+        <source>$&amp;5</source>
+        <translation>$&amp;5</translation>
+    </message>
+    <message>
+        <source>$1&amp;0</source>
+        <translation>$1&amp;0</translation>
+    </message>
+    <message>
+        <source>$&amp;15</source>
+        <translation>$&amp;15</translation>
+    </message>
+    <message>
+        <source>$&amp;20</source>
+        <translation>$&amp;20</translation>
+    </message>
+    <message>
+        <source>$25</source>
+        <translation>$25</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>发牌(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Tiles</source>
+        <translation>配牌(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Done Arranging Tiles</source>
+        <translation>配牌完成(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Wallet</source>
+        <translation>重置钱包(&amp;W)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>结束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Tile Rank</source>
+        <translation>牌级(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Ranking Tips</source>
+        <translation>牌级提示(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Play Deal &amp;Number...</source>
+        <translation>玩指定牌局(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Last Deal</source>
+        <translation>重玩上一局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Round</source>
+        <translation>回顾上一局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>统计(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>说明(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Bet</source>
+        <translation>下注(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>动作(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>牌桌</translation>
+    </message>
+    <message>
+        <source>Bet $&amp;5</source>
+        <translation>下注 $&amp;5</translation>
+    </message>
+    <message>
+        <source>Bet $1&amp;0</source>
+        <translation>下注 $1&amp;0</translation>
+    </message>
+    <message>
+        <source>Bet $&amp;15</source>
+        <translation>下注 $&amp;15</translation>
+    </message>
+    <message>
+        <source>Bet $&amp;20</source>
+        <translation>下注 $&amp;20</translation>
+    </message>
+    <message>
+        <source>Bet $25</source>
+        <translation>下注 $25</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation>配牌(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>完成(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The dealer&apos;s hands</source>
+        <translation>庄家的牌</translation>
+    </message>
+    <message>
+        <source>Your wallet and bet</source>
+        <translation>你的钱包和注金</translation>
+    </message>
+    <message>
+        <source>Your hands</source>
+        <translation>你的牌</translation>
+    </message>
+    <message>
+        <source>Player tile %1</source>
+        <translation>闲家第 %1 张牌</translation>
+    </message>
+    <message>
+        <source>Dealer tile %1</source>
+        <translation>庄家第 %1 张牌</translation>
+    </message>
+    <message>
+        <source>%1: face down</source>
+        <translation>%1：背面朝上</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a tile&apos;s spoken name: %1 which tile (Player tile 2), %2 the tile (2/4)</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Numbered deals need version 2.1 or later of the piece library.</source>
+        <translation>指定牌局需要 2.1 或更新版本的骨牌程序库。</translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language...</source>
+        <translation>切换应用程序语言(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>说明(&amp;H)</translation>
+    </message>
+</context>
+</TS>
