@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <memory>
+
 namespace {
 
 const char *const kSettingsKey = "language";
@@ -12,6 +14,20 @@ const QString kTraditional = QStringLiteral("zh_TW");
 const QString kSimplified = QStringLiteral("zh_CN");
 
 QString g_current;
+// The translators installed last, taken out when another language comes in.
+QTranslator *g_game = nullptr;
+QTranslator *g_qt = nullptr;
+
+void removeTranslators()
+{
+    for (QTranslator **translator : {&g_game, &g_qt}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(*translator);
+            delete *translator;
+            *translator = nullptr;
+        }
+    }
+}
 
 // The user's settings file of the game.
 QSettings settings()
@@ -114,23 +130,23 @@ QString Language::chosen(const QStringList &arguments)
 
 QString Language::install(const QString &code)
 {
+    removeTranslators();
+    g_current.clear();
     if (!codes().contains(code) || code.isEmpty()) {
-        g_current.clear();
+        QLocale::setDefault(QLocale::system());
         return g_current;
     }
-    auto *game = new QTranslator(QCoreApplication::instance());
-    if (!game->load(QStringLiteral(":/i18n/zantpaigow_%1.qm").arg(code))) {
-        delete game;
-        g_current.clear();
+    auto game = std::make_unique<QTranslator>();
+    if (!game->load(QStringLiteral(":/i18n/zantpaigow_%1.qm").arg(code)))
         return g_current;
-    }
-    QCoreApplication::installTranslator(game);
+    g_game = game.release();
+    QCoreApplication::installTranslator(g_game);
     // Qt's own words: the standard buttons of its dialogs and text fields.
-    auto *qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        g_qt = qt.release();
+        QCoreApplication::installTranslator(g_qt);
+    }
     QLocale::setDefault(QLocale(code));
     g_current = code;
     return g_current;

@@ -14,7 +14,8 @@ LanguageDialog::LanguageDialog(QWidget *parent)
     setObjectName(QStringLiteral("LanguageDialog"));
     setWindowTitle(tr("Switch Application Language"));
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(tr("Please choose the &language which should be used for this application:"), this);
+    auto *label
+        = new QLabel(tr("Please choose the &language which should be used for this application:"), this);
     label->setWordWrap(true);
     layout->addWidget(label);
     m_languages = new QComboBox(this);
@@ -22,7 +23,8 @@ LanguageDialog::LanguageDialog(QWidget *parent)
     m_languages->setAccessibleName(tr("Language"));
     for (const QString &code : Language::codes())
         m_languages->addItem(Language::nativeName(code), code);
-    const int current = m_languages->findData(Language::hasRemembered() ? Language::remembered() : Language::current());
+    const int current
+        = m_languages->findData(Language::hasRemembered() ? Language::remembered() : Language::current());
     m_languages->setCurrentIndex(current < 0 ? 0 : current);
     label->setBuddy(m_languages);
     layout->addWidget(m_languages);

@@ -442,10 +442,15 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
           {"rankingTipsAction", "&Ranking Tips", true, true},
           {"", "", true, false},
           {"statisticsAction", "&Statistics...", true, false}}},
+        {"helpMenu",
+         "&Help",
+         {{"helpAction", "&Help...", true, false},
+          {"", "", true, false},
+          {"languageAction", "Switch Application &Language...", true, false}}},
     };
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QCOMPARE(bar.size(), 5);
-    for (int m = 0; m < 4; ++m) {
+    for (int m = 0; m < 5; ++m) {
         auto *menu = child<QMenu>(menus[m].menu);
         QCOMPARE(bar[m], menu->menuAction());
         QCOMPARE(menu->title(), QString::fromLatin1(menus[m].caption));
@@ -463,10 +468,6 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
             QCOMPARE(items[i]->isChecked(), want.checked);
         }
     }
-    // Help is an item of the bar itself, with no menu beneath it.
-    QCOMPARE(bar[4]->objectName(), QStringLiteral("helpAction"));
-    QCOMPARE(bar[4]->text(), QStringLiteral("&Help..."));
-    QVERIFY(!bar[4]->menu());
 
     const struct {
         const char *name;

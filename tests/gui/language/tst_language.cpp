@@ -1,0 +1,389 @@
+// The game in Chinese: which translation a language gets, the choice kept
+// for the next start, every window worded in Traditional and Simplified
+// Chinese with no English left, and the table's lines and the hint in
+// Chinese for a fixed deal, against texts written by hand.
+#include "about/aboutdialog.h"
+#include "assets/assets.h"
+#include "dealnumber/dealnumberdialog.h"
+#include "fakes.h"
+#include "help/helpwindow.h"
+#include "hint/hintdialog.h"
+#include "language/language.h"
+#include "language/languagedialog.h"
+#include "messagedialog/messagedialog.h"
+#include "modalwatch.h"
+#include "roundreview/roundreviewdialog.h"
+#include "rules/round_review.h"
+#include "statistics/statisticswindow.h"
+#include "table/tablewindow.h"
+#include "words/gamewords.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using paigow::Side;
+using windowtesting::whenModalShown;
+
+namespace {
+
+using Tile = paigow::testing::Halves;
+
+class ScriptedShoe final : public paigow::testing::ScriptedShoe
+{
+public:
+    void load(const std::vector<Tile> &tiles) { pieces.assign(tiles.begin(), tiles.end()); }
+};
+
+// The player holds 5/5 2/5 (7) and 1/2 1/4 (wild, 8); the dealer 6/6, 4/4,
+// 4/5, 3/6. Dealt player, dealer, player, dealer ...
+const std::vector<Tile> kExampleRound{{5, 5}, {6, 6}, {5, 2}, {4, 4}, {1, 2}, {5, 4}, {4, 1}, {3, 6}};
+
+// Every text a person or an assistive tool meets in a window and its children.
+QStringList textsOf(QWidget *root)
+{
+    QStringList texts{root->windowTitle()};
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts << button->text();
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(w))
+            texts << edit->toPlainText();
+        if (auto *menu = qobject_cast<QMenu *>(w))
+            texts << menu->title();
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        }
+        if (auto *table = qobject_cast<QTableWidget *>(w)) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (QTableWidgetItem *header = table->horizontalHeaderItem(c))
+                    texts << header->text() << header->toolTip();
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    if (QTableWidgetItem *item = table->item(r, c))
+                        texts << item->text() << item->toolTip();
+                }
+            }
+        }
+    }
+    for (QAction *action : root->findChildren<QAction *>())
+        texts << action->text() << action->toolTip() << action->statusTip();
+    return texts;
+}
+
+// The English words a text still holds: runs of two or more Latin letters,
+// but for the game's and the maker's names, the library's, the helpline's
+// number, the maker's web address and English named in itself (in the
+// language chooser).
+QStringList englishIn(const QStringList &texts)
+{
+    static const QRegularExpression allowed(QStringLiteral(
+        R"(^English$|ZANTCard\.DLL|ZANT\(tm\)|Velmora|L\.L\.C\.|1-800-GAMBLER|https://www\.velmora\.example/)"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList found;
+    for (QString text : texts) {
+        text.remove(allowed);
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            found << it.next().captured() + QStringLiteral(" in \"") + text.left(80) + QLatin1Char('"');
+    }
+    return found;
+}
+
+// Answers a message box with its first button, as a click would.
+void pressFirstButton(MessageDialog *message)
+{
+    for (QAbstractButton *button : message->findChildren<QAbstractButton *>()) {
+        if (button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+class tst_Language : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void languagesFindTheirTranslation_data();
+    void languagesFindTheirTranslation();
+    void theFirstSystemLanguageDecides();
+    void commandLineThenRememberedChoice();
+    void switchingIsRememberedForTheNextStart();
+    void unknownLanguageSpeaksEnglish();
+
+    void noEnglishIsLeftInAnyWindow_data();
+    void noEnglishIsLeftInAnyWindow();
+    void linesAndHintOfAFixedDealInChinese_data();
+    void linesAndHintOfAFixedDealInChinese();
+    void translatedCaptionsKeepTheirLetterKeys();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void tst_Language::initTestCase()
+{
+    // The player's own settings are never touched.
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    initGameAssets();
+}
+
+void tst_Language::cleanup()
+{
+    Language::install(QString());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zantpaigow"),
+              QStringLiteral("zantpaigow"))
+        .clear();
+}
+
+void tst_Language::languagesFindTheirTranslation_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    const QString traditional = QStringLiteral("zh_TW");
+    const QString simplified = QStringLiteral("zh_CN");
+    QTest::newRow("Taiwan") << "zh_TW" << traditional;
+    QTest::newRow("Hong Kong") << "zh_HK" << traditional;
+    QTest::newRow("Macau") << "zh_MO" << traditional;
+    QTest::newRow("Hong Kong, as LANG writes it") << "zh_HK.UTF-8" << traditional;
+    QTest::newRow("Traditional script") << "zh-Hant" << traditional;
+    QTest::newRow("Traditional script in Singapore") << "zh-Hant-SG" << traditional;
+    QTest::newRow("China") << "zh_CN" << simplified;
+    QTest::newRow("Singapore") << "zh_SG" << simplified;
+    QTest::newRow("Simplified script in Hong Kong") << "zh-Hans-HK" << simplified;
+    QTest::newRow("Chinese alone") << "zh" << simplified;
+    QTest::newRow("English") << "en_US" << QString();
+    QTest::newRow("French") << "fr_FR" << QString();
+    QTest::newRow("no such language") << "xx_YY" << QString();
+    QTest::newRow("nothing") << "" << QString();
+}
+
+void tst_Language::languagesFindTheirTranslation()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QCOMPARE(Language::translationFor(language), code);
+}
+
+void tst_Language::theFirstSystemLanguageDecides()
+{
+    QCOMPARE(Language::translationFor(QStringList{"zh-Hant-HK", "en-US"}), QStringLiteral("zh_TW"));
+    QCOMPARE(Language::translationFor(QStringList{"en-US", "zh-TW"}), QString());
+    QCOMPARE(Language::translationFor(QStringList{"C", "zh-CN"}), QStringLiteral("zh_CN"));
+    QCOMPARE(Language::translationFor(QStringList{}), QString());
+}
+
+void tst_Language::commandLineThenRememberedChoice()
+{
+    const QString program = QStringLiteral("zantpaigow");
+    QCOMPARE(Language::chosen({program, "--lang", "zh_TW"}), QStringLiteral("zh_TW"));
+    QCOMPARE(Language::chosen({program, "--deal", "7", "--lang=zh_HK"}), QStringLiteral("zh_TW"));
+    QCOMPARE(Language::chosen({program, "--lang", "zh_CN"}), QStringLiteral("zh_CN"));
+    QCOMPARE(Language::chosen({program, "--lang", "xx"}), QString());
+    Language::remember(QStringLiteral("zh_CN"));
+    QCOMPARE(Language::chosen({program}), QStringLiteral("zh_CN"));
+    // For one run, the command line wins over the remembered choice.
+    QCOMPARE(Language::chosen({program, "--lang", "en"}), QString());
+    // English remembered is a choice too, not the system's language.
+    Language::remember(QString());
+    QVERIFY(Language::hasRemembered());
+    QCOMPARE(Language::chosen({program}), QString());
+}
+
+void tst_Language::switchingIsRememberedForTheNextStart()
+{
+    ScriptedShoe shoe;
+    paigow::testing::ScriptedDialogue dialogue;
+    TableWindow window(shoe, dialogue);
+    window.load(TableWindow::AboutBox::Skip);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!Language::hasRemembered());
+
+    bool told = false;
+    whenModalShown<LanguageDialog>([&](LanguageDialog *chooser) {
+        auto *box = chooser->findChild<QComboBox *>(QStringLiteral("languageBox"));
+        QVERIFY(box);
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->itemText(1), QStringLiteral("繁體中文"));
+        QCOMPARE(box->itemText(2), QStringLiteral("简体中文"));
+        box->setCurrentIndex(1);
+        whenModalShown<MessageDialog>([&](MessageDialog *message) {
+            told = message->isVisible();
+            pressFirstButton(message);
+        });
+        chooser->accept();
+    });
+    window.findChild<QAction *>(QStringLiteral("languageAction"))->trigger();
+    QVERIFY(told);
+    // This run keeps its language; the next start speaks Traditional Chinese.
+    QCOMPARE(Language::current(), QString());
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("dealAction"))->text(), QStringLiteral("&Deal"));
+    QCOMPARE(Language::chosen({QStringLiteral("zantpaigow")}), QStringLiteral("zh_TW"));
+}
+
+void tst_Language::unknownLanguageSpeaksEnglish()
+{
+    QCOMPARE(Language::install(Language::chosen({"zantpaigow", "--lang", "tlh"})), QString());
+    QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("Wallet: $500   Bet: $0"));
+    QCOMPARE(Language::install(QStringLiteral("zh_TW")), QStringLiteral("zh_TW"));
+    QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("錢包：$500   注金：$0"));
+    // And back to English, as an unknown language leaves it.
+    QCOMPARE(Language::install(QStringLiteral("xx")), QString());
+    QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("Wallet: $500   Bet: $0"));
+}
+
+void tst_Language::noEnglishIsLeftInAnyWindow_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Traditional") << "zh_TW";
+    QTest::newRow("Simplified") << "zh_CN";
+}
+
+void tst_Language::noEnglishIsLeftInAnyWindow()
+{
+    QFETCH(QString, code);
+    QCOMPARE(Language::install(code), code);
+
+    QStringList texts;
+    ScriptedShoe shoe;
+    shoe.load(kExampleRound);
+    paigow::testing::ScriptedDialogue dialogue;
+    TableWindow window(shoe, dialogue);
+    window.load(TableWindow::AboutBox::Skip);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    texts << textsOf(&window);
+    const auto trigger = [&window](const char *name) {
+        window.findChild<QAction *>(QLatin1String(name))->trigger();
+    };
+    trigger("betAction4"); // $25 deals
+    texts << textsOf(&window);
+    trigger("doneAction"); // the showdown
+    texts << textsOf(&window);
+
+    trigger("helpAction");
+    QVERIFY(window.helpWindow());
+    texts << textsOf(window.helpWindow());
+    trigger("statisticsAction");
+    QVERIFY(window.statisticsWindow());
+    texts << textsOf(window.statisticsWindow());
+
+    const paigow::SideTiles tiles{paigow::Tile(5, 5), paigow::Tile(2, 5), paigow::Tile(1, 2), paigow::Tile(1, 4)};
+    HintDialog hint(tiles, 0, 25);
+    texts << textsOf(&hint);
+    paigow::SettledRound round;
+    round.stake = 25;
+    round.dealNumber = 7;
+    round.playerDealt = tiles;
+    round.playerFinal = tiles;
+    round.dealerFinal = {paigow::Tile(6, 6), paigow::Tile(4, 4), paigow::Tile(4, 5), paigow::Tile(3, 6)};
+    RoundReviewDialog review(paigow::ReviewRound(round));
+    texts << textsOf(&review);
+    DealNumberDialog dealNumber(7);
+    texts << textsOf(&dealNumber);
+    AboutDialog about;
+    texts << textsOf(&about);
+    LanguageDialog languages;
+    texts << textsOf(&languages);
+    for (int32_t style = 0; style < 8; ++style) {
+        whenModalShown<MessageDialog>([&](MessageDialog *message) {
+            texts << textsOf(message);
+            pressFirstButton(message);
+        });
+        MessageDialog::ask(GameWords::gamblingQuestion(), style | MessageDialog::kIconQuestion, QString(), &window);
+    }
+
+    // Something was read, and it was Chinese.
+    QVERIFY(texts.join(QString()).contains(code == QLatin1String("zh_TW") ? QStringLiteral("莊家")
+                                                                          : QStringLiteral("庄家")));
+    const QStringList english = englishIn(texts);
+    QVERIFY2(english.isEmpty(), qPrintable(english.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+void tst_Language::linesAndHintOfAFixedDealInChinese_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("wallet");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("hintLowHand");
+    QTest::addColumn<QString>("dealer");
+    QTest::newRow("Traditional") << "zh_TW" << "錢包：$475   注金：$25" << "閒家：七點 及 *八點*"
+                                 << "5+5 + 2+5 得 17→7" << "5/5 2/5：七點" << "莊家：天槓 19 及 雜九 13 - 贏";
+    QTest::newRow("Simplified") << "zh_CN" << "钱包：$475   注金：$25" << "闲家：七点 及 *八点*"
+                                << "5+5 + 2+5 得 17→7" << "5/5 2/5：七点" << "庄家：天杠 19 及 杂九 13 - 赢";
+}
+
+void tst_Language::linesAndHintOfAFixedDealInChinese()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, wallet);
+    QFETCH(QString, player);
+    QFETCH(QString, description);
+    QFETCH(QString, hintLowHand);
+    QFETCH(QString, dealer);
+    QCOMPARE(Language::install(code), code);
+
+    ScriptedShoe shoe;
+    shoe.load(kExampleRound);
+    paigow::testing::ScriptedDialogue dialogue;
+    TableWindow window(shoe, dialogue);
+    window.load(TableWindow::AboutBox::Skip);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.findChild<QAction *>(QStringLiteral("betAction4"))->trigger();
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("walletLine"))->text(), wallet);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("playerLine"))->text(), player);
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("playerTile0"))->toolTip(), description);
+
+    HintDialog hint(window.table().tiles(Side::Player), 0, 25);
+    QCOMPARE(hint.cellText(0, PairingTable::ColumnLowHand), hintLowHand);
+
+    window.findChild<QAction *>(QStringLiteral("doneAction"))->trigger();
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("dealerLine"))->text(), dealer);
+}
+
+// Chinese captions are written 是(&Y): the key is the access letter.
+void tst_Language::translatedCaptionsKeepTheirLetterKeys()
+{
+    QCOMPARE(Language::install(QStringLiteral("zh_TW")), QStringLiteral("zh_TW"));
+    for (const auto &[key, answer] : {std::pair{'y', MessageDialog::Answer::Yes}, {'N', MessageDialog::Answer::No}}) {
+        QString captions;
+        whenModalShown<MessageDialog>([&, key = key](MessageDialog *message) {
+            for (QAbstractButton *button : message->findChildren<QAbstractButton *>())
+                captions += button->text();
+            QTest::keyClick(message->focusWidget(), key);
+        });
+        QCOMPARE(MessageDialog::ask(GameWords::gamblingQuestion(), 4 | MessageDialog::kIconQuestion, QString(), nullptr), answer);
+        QVERIFY2(captions.contains(QStringLiteral("是(&Y)")) && captions.contains(QStringLiteral("否(&N)")),
+                 qPrintable(captions));
+    }
+}
+
+QTEST_MAIN(tst_Language)
+#include "tst_language.moc"
