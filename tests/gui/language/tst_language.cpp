@@ -278,9 +278,8 @@ void tst_Language::noEnglishIsLeftInAnyWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     texts << textsOf(&window);
-    const auto trigger = [&window](const char *name) {
-        window.findChild<QAction *>(QLatin1String(name))->trigger();
-    };
+    const auto trigger
+        = [&window](const char *name) { window.findChild<QAction *>(QLatin1String(name))->trigger(); };
     trigger("betAction4"); // $25 deals
     texts << textsOf(&window);
     trigger("doneAction"); // the showdown
@@ -293,7 +292,8 @@ void tst_Language::noEnglishIsLeftInAnyWindow()
     QVERIFY(window.statisticsWindow());
     texts << textsOf(window.statisticsWindow());
 
-    const paigow::SideTiles tiles{paigow::Tile(5, 5), paigow::Tile(2, 5), paigow::Tile(1, 2), paigow::Tile(1, 4)};
+    const paigow::SideTiles tiles{paigow::Tile(5, 5), paigow::Tile(2, 5), paigow::Tile(1, 2),
+                                  paigow::Tile(1, 4)};
     HintDialog hint(tiles, 0, 25);
     texts << textsOf(&hint);
     paigow::SettledRound round;
@@ -315,7 +315,8 @@ void tst_Language::noEnglishIsLeftInAnyWindow()
             texts << textsOf(message);
             pressFirstButton(message);
         });
-        MessageDialog::ask(GameWords::gamblingQuestion(), style | MessageDialog::kIconQuestion, QString(), &window);
+        MessageDialog::ask(GameWords::gamblingQuestion(), style | MessageDialog::kIconQuestion, QString(),
+                           &window);
     }
 
     // Something was read, and it was Chinese.
@@ -333,10 +334,18 @@ void tst_Language::linesAndHintOfAFixedDealInChinese_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("hintLowHand");
     QTest::addColumn<QString>("dealer");
-    QTest::newRow("Traditional") << "zh_TW" << "錢包：$475   注金：$25" << "閒家：七點 及 *八點*"
-                                 << "5+5 + 2+5 得 17→7" << "5/5 2/5：七點" << "莊家：天槓 19 及 雜九 13 - 贏";
-    QTest::newRow("Simplified") << "zh_CN" << "钱包：$475   注金：$25" << "闲家：七点 及 *八点*"
-                                << "5+5 + 2+5 得 17→7" << "5/5 2/5：七点" << "庄家：天杠 19 及 杂九 13 - 赢";
+    QTest::newRow("Traditional") << "zh_TW"
+                                 << "錢包：$475   注金：$25"
+                                 << "閒家：七點 及 *八點*"
+                                 << "5+5 + 2+5 得 17→7"
+                                 << "5/5 2/5：七點"
+                                 << "莊家：天槓 19 及 雜九 13 - 贏";
+    QTest::newRow("Simplified") << "zh_CN"
+                                << "钱包：$475   注金：$25"
+                                << "闲家：七点 及 *八点*"
+                                << "5+5 + 2+5 得 17→7"
+                                << "5/5 2/5：七点"
+                                << "庄家：天杠 19 及 杂九 13 - 赢";
 }
 
 void tst_Language::linesAndHintOfAFixedDealInChinese()
@@ -372,14 +381,17 @@ void tst_Language::linesAndHintOfAFixedDealInChinese()
 void tst_Language::translatedCaptionsKeepTheirLetterKeys()
 {
     QCOMPARE(Language::install(QStringLiteral("zh_TW")), QStringLiteral("zh_TW"));
-    for (const auto &[key, answer] : {std::pair{'y', MessageDialog::Answer::Yes}, {'N', MessageDialog::Answer::No}}) {
+    for (const auto &[key, answer] :
+         {std::pair{'y', MessageDialog::Answer::Yes}, {'N', MessageDialog::Answer::No}}) {
         QString captions;
         whenModalShown<MessageDialog>([&, key = key](MessageDialog *message) {
             for (QAbstractButton *button : message->findChildren<QAbstractButton *>())
                 captions += button->text();
             QTest::keyClick(message->focusWidget(), key);
         });
-        QCOMPARE(MessageDialog::ask(GameWords::gamblingQuestion(), 4 | MessageDialog::kIconQuestion, QString(), nullptr), answer);
+        QCOMPARE(MessageDialog::ask(GameWords::gamblingQuestion(), 4 | MessageDialog::kIconQuestion,
+                                    QString(), nullptr),
+                 answer);
         QVERIFY2(captions.contains(QStringLiteral("是(&Y)")) && captions.contains(QStringLiteral("否(&N)")),
                  qPrintable(captions));
     }
