@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <zantcard.h>
@@ -21,6 +22,7 @@ constexpr int kPairSlot = 120;  // from one pair to the next
 constexpr int kSingleSlot = 55; // from one single tile to the next
 constexpr int kCaptionGap = 3;
 constexpr int kCaptionHeight = 17;
+constexpr int kCaptionSpacing = 8; // kept clear between neighbouring captions
 constexpr int kRowHeight = ZANT_DOMINO_HEIGHT + kCaptionGap + kCaptionHeight;
 
 // How many groups each row of each picture holds. The first three pictures
@@ -107,11 +109,21 @@ int groupWidth(const Group &group)
 
 void drawCaption(QPainter &p, const QRect &box, const QString &text)
 {
+    // A caption wider than its slot (a tile's name beside its rank, in a
+    // translation) is set smaller rather than run into its neighbours.
+    const QFont normal = p.font();
+    QFont font = normal;
+    constexpr qreal kSmallestPoints = 6;
+    while (QFontMetricsF(font).horizontalAdvance(text) > box.width() - kCaptionSpacing
+           && font.pointSizeF() > kSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    p.setFont(font);
     // White on the felt, lifted by a soft dark shadow.
     p.setPen(QColor(0, 0, 0, 150));
     p.drawText(box.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop, text);
     p.setPen(Qt::white);
     p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+    p.setFont(normal);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,12 +69,17 @@ void PairingTable::showPairings(const paigow::Hint &hint, int16_t bet, const Row
         }
     }
     resizeColumnsToContents();
+    // A script with taller letters (Chinese) makes rows and header taller
+    // than their usual height; never shorter.
+    for (int row = 0; row < paigow::kArrangements; ++row)
+        setRowHeight(row, std::max(rowHeight(row), sizeHintForRow(row)));
 
     // Room for every column and row without scrolling.
     int width = frameWidth() * 2;
     for (int column = 0; column < ColumnCount; ++column)
         width += columnWidth(column);
-    int height = frameWidth() * 2 + horizontalHeader()->height();
+    int height
+        = frameWidth() * 2 + std::max(horizontalHeader()->height(), horizontalHeader()->sizeHint().height());
     for (int row = 0; row < paigow::kArrangements; ++row)
         height += rowHeight(row);
     setMinimumWidth(width);
