@@ -68,7 +68,8 @@ void StatisticsWindow::createControls()
         m_figureLabels[i]->setObjectName(QStringLiteral("figure%1").arg(i));
         // The figure reads as its text; the description says what it counts.
         QString caption = tr(kFigureCaptions[i]);
-        if (caption.endsWith(QLatin1Char(':')))
+        // The colon ends a caption, not what it counts (a full-width one in Chinese).
+        if (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A)))
             caption.chop(1);
         m_figureLabels[i]->setAccessibleDescription(caption);
         m_figureLabels[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
