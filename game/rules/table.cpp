@@ -71,9 +71,6 @@ void Table::stake(int16_t dollars)
     wallet_ = static_cast<int16_t>(wallet_ - dollars);
     bet_ = static_cast<int16_t>(bet_ + dollars);
     showWallet();
-    // A stake that broke the wallet ended the game: no deal follows it.
-    if (ended_)
-        return;
     if (bet_ == kMaximumBet)
         runDeal();
 }
@@ -134,9 +131,10 @@ void Table::done()
     if (MoveHighHandUp(player_.tiles))
         showFaces(player_);
     showdown();
-    if (ended_)
-        return;
     enableArranging(false);
+    // Back to betting with nothing on the table: the place a new round would
+    // have to start, and so where a wallet too thin for it ends the game.
+    endIfBroke();
 }
 
 void Table::showdown()
@@ -168,7 +166,7 @@ void Table::showdown()
     notify();
 
     bet_ = 0;
-    showWallet();
+    writeWalletLine();
 }
 
 void Table::resetWallet()
@@ -222,7 +220,15 @@ void Table::writeWalletLine()
 void Table::showWallet()
 {
     writeWalletLine();
-    if (wallet_ >= kMinimumStake)
+    endIfBroke();
+}
+
+void Table::endIfBroke()
+{
+    // A stake the wallet covered is always played: only a table back to
+    // betting with no bet on it, where a new round would have to start, can
+    // find the wallet too thin for the smallest stake.
+    if (!betting_ || bet_ != 0 || wallet_ >= kMinimumStake)
         return;
     dialogue_.announceBrokeEnding();
     ended_ = true;

@@ -4,8 +4,9 @@
 // The player stakes $5 to $25 from a wallet that starts at $500, the dealer
 // deals four tiles to each side, the player steps through the three pairings
 // and presses Done; the dealer then picks its pairing against the player's
-// final hands, both sides are shown and the wallet is settled. A wallet left
-// unable to cover the smallest stake ends the game. The windows only show
+// final hands, both sides are shown and the wallet is settled. A stake the
+// wallet covered is always played; a wallet that cannot cover the smallest
+// stake when a new round would have to start ends the game. The windows only show
 // this state and forward commands; every decision of play is made here.
 #pragma once
 
@@ -139,6 +140,7 @@ private:
     void enableArranging(bool arranging);
     void writeWalletLine();
     void showWallet();
+    void endIfBroke();
     void notify();
 
     PieceSource &shoe_;
