@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -20,6 +22,9 @@ QAccessibleInterface *tileBoxAccessible(const QString &className, QObject *objec
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
+
+// The box whose tool tip was shown last: there is one tool tip at a time.
+const TileBox *tipOwner = nullptr;
 
 } // namespace
 
@@ -37,6 +42,30 @@ TileBox::TileBox(int16_t orientation, QWidget *parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+}
+
+TileBox::~TileBox()
+{
+    if (tipOwner == this)
+        tipOwner = nullptr;
+}
+
+bool TileBox::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip: tipOwner = this; break;
+    case QEvent::ToolTipChange: hideOwnToolTip(); break;
+    default: break;
+    }
+    return QWidget::event(event);
+}
+
+void TileBox::hideOwnToolTip()
+{
+    if (tipOwner == this && QToolTip::isVisible())
+        QToolTip::hideText();
+    if (tipOwner == this)
+        tipOwner = nullptr;
 }
 
 void TileBox::setSpokenText(const QString &name, const QString &description)
@@ -112,6 +141,7 @@ void TileBox::drawPiece()
 
 void TileBox::redraw(Shown shown, int16_t low, int16_t high)
 {
+    hideOwnToolTip();
     m_shown = shown;
     m_low = low;
     m_high = high;

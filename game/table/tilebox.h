@@ -21,6 +21,7 @@ public:
     // `orientation` is the library's code the box draws with: 0 upright
     // (50 x 100), 1 a quarter turn clockwise (100 x 50).
     TileBox(int16_t orientation, QWidget *parent = nullptr);
+    ~TileBox() override;
 
     int16_t orientation() const { return m_orientation; }
 
@@ -42,10 +43,15 @@ public:
     const QImage &surface() const { return m_surface; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     enum class Shown { Felt, Back, Face };
+
+    // A tool tip of this box still open would describe what the box no
+    // longer holds.
+    void hideOwnToolTip();
 
     void redraw(Shown shown, int16_t low, int16_t high);
     // The scale of the screen, as far as the library draws it.
