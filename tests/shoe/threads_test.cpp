@@ -74,14 +74,19 @@ TEST(ShoeThreads, ShoesDealAndPiecesDrawOnManyThreadsAtOnce)
     ZANT_EmptyShoe();
     ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
     ASSERT_EQ(ZANT_AddStandardDeckToShoe(2), ZANT_StatusOk);
-    ZANT_Shoe *first = FilledShoe(), *second = FilledShoe();
-
+    // Each thread makes, fills and releases its own shoe, so that shoes are
+    // also made, and their decks numbered, at the same time.
+    const auto ownShoe = [](std::uint64_t seed, Pairs *dealt) {
+        ZANT_Shoe *shoe = FilledShoe();
+        *dealt = PlayRounds(shoe, seed);
+        ZANT_DestroyShoe(shoe);
+    };
     Pairs fromFirst, fromSecond, fromProcess;
     std::vector<std::uint32_t> drawnA, drawnB;
     {
         std::vector<std::thread> threads;
-        threads.emplace_back([&] { fromFirst = PlayRounds(first, 11); });
-        threads.emplace_back([&] { fromSecond = PlayRounds(second, 22); });
+        threads.emplace_back(ownShoe, 11, &fromFirst);
+        threads.emplace_back(ownShoe, 22, &fromSecond);
         threads.emplace_back([&] { fromProcess = PlayRounds(nullptr, 33); });
         threads.emplace_back([&] { drawnA = DrawEveryCard(); });
         threads.emplace_back([&] { drawnB = DrawEveryCard(); });
@@ -100,8 +105,8 @@ TEST(ShoeThreads, ShoesDealAndPiecesDrawOnManyThreadsAtOnce)
     EXPECT_EQ(drawnA, DrawEveryCard());
 
     // One shoe, one thread at a time: handed over by join().
+    ZANT_Shoe *first = FilledShoe();
     Pairs handedOver;
-    ZANT_ShoeSeed(first, 11);
     for (int round = 0; round < 2; ++round)
         std::thread([&] {
             const Pairs part = PlayRounds(first, round == 0 ? 11 : 12);
@@ -112,7 +117,7 @@ TEST(ShoeThreads, ShoesDealAndPiecesDrawOnManyThreadsAtOnce)
     expected.insert(expected.end(), more.begin(), more.end());
     EXPECT_EQ(handedOver, expected);
 
-    for (ZANT_Shoe *shoe : {first, second, alone})
+    for (ZANT_Shoe *shoe : {first, alone})
         ZANT_DestroyShoe(shoe);
     ZANT_SeedShoe(0);
     ZANT_EmptyShoe();
