@@ -221,7 +221,7 @@ public:
     std::error_code seed(std::uint64_t seed) noexcept { return toErrorCode(ZANT_ShoeSeed(shoe_, seed)); }
 
     // The next piece with its names, or Status::NoPieces.
-    Result<Piece> deal() const
+    Result<Piece> deal()
     {
         char firstName[kNameRoom], secondName[kNameRoom];
         Piece piece;
