@@ -65,11 +65,22 @@ bool save(const cardgen::Image &img, const QDir &dir, const char *name, const QS
 
 } // namespace
 
+constexpr const char *kUsage = "usage: zantcard_cardgen OUTPUT_DIR [--scale 2] [--expect DIR]\n";
+
 int main(int argc, char **argv)
 {
+    if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::printf("%s"
+                    "Paints the card sheets into OUTPUT_DIR: faces.png, joker.png and backs.png\n"
+                    "(faces-2x.png ... with --scale 2), and with --expect fails when any pixel\n"
+                    "differs from the same-named picture in DIR.\n",
+                    kUsage);
+        return 0;
+    }
     QString expected;
     int scale = 1;
-    bool usage = argc < 2;
+    // An option in the folder's place is a mistake, never a folder to make.
+    bool usage = argc < 2 || argv[1][0] == '-';
     for (int i = 2; !usage && i < argc; i += 2) {
         if (i + 1 >= argc)
             usage = true;
@@ -81,7 +92,10 @@ int main(int argc, char **argv)
             usage = true;
     }
     if (usage || (scale != 1 && scale != 2)) {
-        std::fprintf(stderr, "usage: zantcard_cardgen OUTPUT_DIR [--scale 2] [--expect DIR]\n");
+        if (argc >= 2 && argv[1][0] == '-')
+            std::fprintf(stderr, "zantcard_cardgen: unknown option '%s' (a folder may not start with '-')\n",
+                         argv[1]);
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     cardgen::setArtScale(scale);

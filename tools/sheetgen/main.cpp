@@ -54,9 +54,17 @@ int Compare(const std::string &madePath, const std::string &expectedPath)
 
 int main(int argc, char **argv)
 {
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: %s OUT.png [--scale 2] [--expect SHEET.png]\n"
+                    "Draws the domino sheet into OUT.png, and with --expect fails when any pixel\n"
+                    "differs from SHEET.png.\n",
+                    argv[0]);
+        return 0;
+    }
     int scale = 1;
     const char *expected = nullptr;
-    bool usage = argc < 2;
+    // An option in the output's place is a mistake, never a file name.
+    bool usage = argc < 2 || argv[1][0] == '-';
     for (int i = 2; !usage && i < argc; i += 2) {
         if (i + 1 >= argc)
             usage = true;
