@@ -1,10 +1,10 @@
 /*
  * zantcard_sheetgen - draws the upright domino sheet (id 401).
  *
- *   zantcard_sheetgen OUT.png [--scale 2] [--expect SHEET.png]
+ *   zantcard_sheetgen OUT.png [--scale 2|3|4] [--expect SHEET.png]
  *
- * Writes the sheet to OUT.png, drawn at 1x or, with --scale 2, at twice the
- * size. With --expect, reads OUT.png back and compares
+ * Writes the sheet to OUT.png, drawn at 1x or, with --scale, at two to four
+ * times the size. With --expect, reads OUT.png back and compares
  * it pixel for pixel with SHEET.png (the sheet the library is built from),
  * reporting the first difference; the exit status is 0 only if they match.
  */
@@ -67,8 +67,8 @@ int main(int argc, char **argv)
         else
             usage = true;
     }
-    if (usage || (scale != 1 && scale != 2)) {
-        std::fprintf(stderr, "usage: %s OUT.png [--scale 2] [--expect SHEET.png]\n", argv[0]);
+    if (usage || scale < 1 || scale > zant::art::kLargestArtScale) {
+        std::fprintf(stderr, "usage: %s OUT.png [--scale 2|3|4] [--expect SHEET.png]\n", argv[0]);
         return 2;
     }
     std::string error;
