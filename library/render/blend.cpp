@@ -176,8 +176,8 @@ FrameDepth FrameOf(const PieceRect &piece)
     return {2 * piece.scale, 3 * piece.scale};
 }
 
-// How many pixels of row dy are frame at each side of the piece, or the
-// whole width for the frame rows.
+} // namespace
+
 int32_t FrameColumns(const PieceRect &piece, int32_t dy)
 {
     const FrameDepth f = FrameOf(piece);
@@ -186,8 +186,6 @@ int32_t FrameColumns(const PieceRect &piece, int32_t dy)
         return piece.width;
     return (dy < f.inner || dy >= h - f.inner) ? f.inner : f.band;
 }
-
-} // namespace
 
 CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece)
 {
