@@ -404,7 +404,7 @@ enum {
 };
 
 #define ZANT_DOMINO_HEIGHT_FOR(width) (2 * (width))
-#define ZANT_CARD_HEIGHT_FOR(width) (((width) * 96 + 35) / 71)
+#define ZANT_CARD_HEIGHT_FOR(width) (((width)*96 + 35) / 71)
 
 /* Each draws as the "...At" function of the same stem, at upright `width`.
  * Checks, in order: a null surface -> ZANT_StatusNullArgument; an

@@ -3,6 +3,7 @@ seeded deals checked against the Chinese set as the rules list it, and
 drawing onto a bytearray."""
 
 import collections
+import ctypes
 import os
 import re
 import struct
@@ -130,7 +131,8 @@ def test_draws_at_twice_the_size_and_off_the_edge():
     # A domino backing half off the top-left corner still reaches the surface.
     assert lib.ZANT_DrawDominoBackingAt(surface, -30, -30, Orientation.UPRIGHT, 2) == Status.OK
     assert pixels != bytearray(width * height * 4)
-    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 3) == Status.BAD_ARGUMENT
+    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 4) == Status.OK
+    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 5) == Status.BAD_ARGUMENT
     assert lib.ZANT_DrawChineseDominoAt(1, 1, None, 0, 0, Orientation.UPRIGHT, 1) == Status.NULL_ARGUMENT
 
 
@@ -144,3 +146,43 @@ def test_surfaces_that_cannot_be_drawn_on_are_refused():
     assert pixels == bytearray(64 * 4)
     with pytest.raises(ValueError):
         zantcard.Surface.over(bytearray(10), 8, 8)
+
+
+def test_draws_at_any_width_premultiplied_and_clipped():
+    width, height = 90, 130
+    transparent = bytearray(width * height * 4)
+    surface = zantcard.Surface.over(transparent, width, height)
+    options = zantcard.DrawOptions.make(premultiplied=True)
+    assert lib.ZANT_DrawCardSized(1, 1, surface, 0, 0, Orientation.UPRIGHT, 88, options) == Status.OK
+    assert zantcard.card_height_for(88) == 119
+    words = struct.unpack("=%dI" % (width * height), transparent)
+    # The corner stays transparent, the soft border is part see-through.
+    assert words[0] == 0
+    assert 0 < zantcard.channels(words[60 * width])[3] < 255
+    assert words[119 * width + 10] == 0  # below the card
+
+    # A clip keeps the drawing inside it; no options at all is the default.
+    pixels = bytearray(width * height * 4)
+    surface = zantcard.Surface.over(pixels, width, height)
+    clip = zantcard.DrawOptions.make(clip=(0, 0, width, 10))
+    assert lib.ZANT_DrawDominoBackingSized(surface, 0, 0, Orientation.UPRIGHT, 62, clip) == Status.OK
+    assert pixels[width * 10 * 4:] == bytearray(len(pixels) - width * 10 * 4)
+    assert lib.ZANT_DrawDominoSized(6, 6, surface, 0, 0, Orientation.UPRIGHT, 62, None) == Status.OK
+    assert pixels[width * 10 * 4:] != bytearray(len(pixels) - width * 10 * 4)
+
+
+def test_sized_drawings_check_their_arguments():
+    pixels = bytearray(64 * 4)
+    surface = zantcard.Surface.over(pixels, 8, 8)
+    assert lib.ZANT_DrawChineseDominoSized(1, 1, None, 0, 0, 0, 50, None) == Status.NULL_ARGUMENT
+    assert lib.ZANT_DrawChineseDominoSized(1, 1, surface, 0, 0, 0, 49, None) == Status.BAD_ARGUMENT
+    assert lib.ZANT_DrawCardBackingSized(0, surface, 0, 0, 0, 285, None) == Status.BAD_ARGUMENT
+    unknown = zantcard.DrawOptions(8, 0, 0, 0, 0)
+    assert lib.ZANT_DrawCardSized(1, 1, surface, 0, 0, 0, 71, unknown) == Status.BAD_ARGUMENT
+    assert pixels == bytearray(64 * 4)
+    with pytest.raises(ValueError):
+        zantcard.DrawOptions.make(clip=(0, 0, 10))
+    with pytest.raises(ValueError):
+        zantcard.DrawOptions.make(clip=(0, 0, 2**31, 1))
+    with pytest.raises(ctypes.ArgumentError):
+        lib.ZANT_DrawDominoSized(1, 1, surface, 0, 0, 0, 50, surface)  # not options

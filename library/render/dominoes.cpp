@@ -128,10 +128,10 @@ int16_t Checked(const ZANT_Surface *surface, int16_t orientation, int32_t scale,
                 const ZANT_DrawOptions *options, int64_t x, int64_t y, Draw draw)
 {
     if (width == 0)
-        return DrawCheckedAtScale(surface, orientation, scale,
-                                  [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
-                                      return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
-                                  });
+        return DrawCheckedAtScale(
+            surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+                return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
+            });
     return DrawCheckedSized(surface, orientation, width, kShort, options,
                             [&](const DrawTarget &target, unsigned o, Blending blending) -> int16_t {
                                 return draw(target, o, Placing{x, y, 0, width, blending});
@@ -164,7 +164,8 @@ int16_t DrawStandard(int16_t first, int16_t second, const ZANT_Surface *surface,
                            return StandardPipCell(o, v);
                        };
                        return DrawDominoPiece(
-                           onto, at, DominoArt(o, kFaceCell, StandardKey(high, low), pips(high), pips(low)), o);
+                           onto, at, DominoArt(o, kFaceCell, StandardKey(high, low), pips(high), pips(low)),
+                           o);
                    });
 }
 
@@ -181,7 +182,8 @@ int16_t DrawChinese(int16_t first, int16_t second, const ZANT_Surface *surface, 
                            return ZANT_StatusBadArgument;
                        // The body is a domino back, the pips then go over it.
                        return DrawDominoPiece(onto, at,
-                                              DominoArt(o, kBackCell, ChineseKey(a, b), ChineseFirstHalfCell(o, a),
+                                              DominoArt(o, kBackCell, ChineseKey(a, b),
+                                                        ChineseFirstHalfCell(o, a),
                                                         ChineseSecondHalfCell(o, b)),
                                               o);
                    });

@@ -17,8 +17,8 @@ namespace {
 PieceRect RectOf(const PieceArt &art, unsigned orientation, int64_t x, int64_t y, int32_t scale)
 {
     const bool upright = orientation % 2 == 0;
-    return PieceRect{x, y, (upright ? art.width : art.height) * scale, (upright ? art.height : art.width) * scale,
-                     scale};
+    return PieceRect{x, y, (upright ? art.width : art.height) * scale,
+                     (upright ? art.height : art.width) * scale, scale};
 }
 
 SheetCell Times(SheetCell cell, int32_t scale)
@@ -153,8 +153,8 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
     SheetView sheet;
     if (!load(SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale), &sheet)
         || !PrepareSheetArea(sheet, picture.x, picture.y, big.width, big.height)
-        || !PrepareSheetArea(sheet, shape.x, shape.y, big.width, big.height) || !PreparePips(sheet, art, scale)
-        || !sheet.HasCell(shape.x, shape.y, big.width, big.height))
+        || !PrepareSheetArea(sheet, shape.x, shape.y, big.width, big.height)
+        || !PreparePips(sheet, art, scale) || !sheet.HasCell(shape.x, shape.y, big.width, big.height))
         return nullptr;
     try {
         // The piece at the larger scale: its picture with the pips on it.
@@ -227,8 +227,8 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
                     return std::min(static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)), alpha);
                 };
                 const size_t at = static_cast<size_t>(i) * w + j;
-                reduced->colour[at] = (alpha << 24) | (colour(sum[0]) << 16) | (colour(sum[1]) << 8)
-                    | colour(sum[2]);
+                reduced->colour[at]
+                    = (alpha << 24) | (colour(sum[0]) << 16) | (colour(sum[1]) << 8) | colour(sum[2]);
                 reduced->meanShare[at] = static_cast<uint8_t>(mean);
             }
             // The run of wholly covered pixels, if the row's covered pixels
@@ -352,7 +352,8 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
     for (int64_t dy = top; dy < bottom; ++dy) {
         uint32_t *row = target.Row(y + dy);
         const size_t rowAt = static_cast<size_t>(dy) * w;
-        const int64_t opaqueLeft = std::clamp<int64_t>(piece.opaqueLeft[static_cast<size_t>(dy)], left, right);
+        const int64_t opaqueLeft
+            = std::clamp<int64_t>(piece.opaqueLeft[static_cast<size_t>(dy)], left, right);
         const int64_t opaqueRight
             = std::clamp<int64_t>(piece.opaqueRight[static_cast<size_t>(dy)], opaqueLeft, right);
         for (int64_t dx = left; dx < opaqueLeft; ++dx)
@@ -382,7 +383,8 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
         if (!DrawSheetCell(load, sheetId, target, piece, picture, shape, &sheet))
             return false;
     } else {
-        if (!load(sheetId, &sheet) || !PrepareSheetArea(sheet, picture.x, picture.y, piece.width, piece.height)
+        if (!load(sheetId, &sheet)
+            || !PrepareSheetArea(sheet, picture.x, picture.y, piece.width, piece.height)
             || !PrepareSheetArea(sheet, shape.x, shape.y, piece.width, piece.height))
             return false;
         DrawCellOverPremultiplied(target, piece, sheet, picture, shape);
@@ -403,7 +405,8 @@ bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orient
     const int32_t height = HeightForWidth(art, width);
     const bool upright = orientation % 2 == 0;
     const int32_t w = upright ? width : height, h = upright ? height : width;
-    const uint64_t key = (uint64_t{art.key} << 32) | (uint64_t{orientation} << 16) | static_cast<uint32_t>(width);
+    const uint64_t key
+        = (uint64_t{art.key} << 32) | (uint64_t{orientation} << 16) | static_cast<uint32_t>(width);
     std::shared_ptr<const ReducedPiece> piece = Cache().Find(key);
     if (piece == nullptr) {
         std::unique_ptr<ReducedPiece> made = Reduce(art, orientation, scale, w, h, load);

@@ -41,7 +41,7 @@ struct PieceArt {
     int32_t width, height; // upright, at 1x
     SheetCell picture;     // in the sheet of the orientation, at 1x
     SheetCell shape;
-    int pipCells = 0;      // 0 to 2
+    int pipCells = 0; // 0 to 2
     SheetCell pipFrom[2] = {};
     SheetCell pipPlace[2] = {}; // from the piece's top-left corner
     int32_t pipSide = 0;
@@ -82,7 +82,8 @@ int16_t DrawCheckedSized(const ZANT_Surface *surface, int16_t orientation, int32
         DrawTarget target(onto);
         if (flags & ZANT_DrawClipped)
             target.SetClip(options->clipX, options->clipY, options->clipWidth, options->clipHeight);
-        return draw(target, o, (flags & ZANT_DrawPremultiplied) ? Blending::Premultiplied : Blending::Corners);
+        return draw(target, o,
+                    (flags & ZANT_DrawPremultiplied) ? Blending::Premultiplied : Blending::Corners);
     });
 }
 

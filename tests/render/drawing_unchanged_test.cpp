@@ -261,8 +261,10 @@ TEST(DrawingExports, DrawAtTwiceTheSizeExactlyWhatTheyDrewInVersionTwoPointOne)
         for (int16_t o = 0; o < 4; ++o) {
             const auto draws = DrawsAtScale(static_cast<Kind>(k), o, 2);
             const uint64_t made[2] = {Fingerprint(draws, whole, 2), Fingerprint(draws, cutOff, 2)};
-            EXPECT_EQ(made[0], kRecordedTwiceSize[k][o][0]) << kKindNames[k] << ", orientation " << o << ", whole";
-            EXPECT_EQ(made[1], kRecordedTwiceSize[k][o][1]) << kKindNames[k] << ", orientation " << o << ", cut off";
+            EXPECT_EQ(made[0], kRecordedTwiceSize[k][o][0])
+                << kKindNames[k] << ", orientation " << o << ", whole";
+            EXPECT_EQ(made[1], kRecordedTwiceSize[k][o][1])
+                << kKindNames[k] << ", orientation " << o << ", cut off";
         }
     }
 }

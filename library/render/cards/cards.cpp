@@ -88,10 +88,10 @@ int16_t Checked(const ZANT_Surface *surface, int16_t orientation, int32_t scale,
                 const ZANT_DrawOptions *options, int64_t x, int64_t y, Draw draw)
 {
     if (width == 0)
-        return DrawCheckedAtScale(surface, orientation, scale,
-                                  [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
-                                      return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
-                                  });
+        return DrawCheckedAtScale(
+            surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+                return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
+            });
     return DrawCheckedSized(surface, orientation, width, kWide, options,
                             [&](const DrawTarget &target, unsigned o, Blending blending) -> int16_t {
                                 return draw(target, o, Placing{x, y, 0, width, blending});
@@ -99,7 +99,8 @@ int16_t Checked(const ZANT_Surface *surface, int16_t orientation, int32_t scale,
 }
 
 int16_t DrawFace(int16_t rank, int16_t suit, const ZANT_Surface *surface, int64_t x, int64_t y,
-                 int16_t orientation, int32_t scale, int32_t width = 0, const ZANT_DrawOptions *options = nullptr)
+                 int16_t orientation, int32_t scale, int32_t width = 0,
+                 const ZANT_DrawOptions *options = nullptr)
 {
     return Checked(surface, orientation, scale, width, options, x, y,
                    [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
@@ -112,7 +113,8 @@ int16_t DrawFace(int16_t rank, int16_t suit, const ZANT_Surface *surface, int64_
                        if (!joker && (s < kLowestSuit || s > kHighestSuit))
                            return ZANT_StatusBadArgument;
                        const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
-                       const uint32_t key = joker ? 0x30100000u : 0x20100000u | static_cast<uint32_t>(r << 8 | s);
+                       const uint32_t key
+                           = joker ? 0x30100000u : 0x20100000u | static_cast<uint32_t>(r << 8 | s);
                        if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), key, o, at))
                            return ZANT_StatusBadArgument;
                        return ZANT_StatusOk;
