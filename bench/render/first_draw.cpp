@@ -40,19 +40,53 @@ double Milliseconds(Draw draw, const ZANT_Surface *surface, int16_t o, int32_t s
 
 int main()
 {
-    std::vector<uint32_t> pixels(400 * 400, 0xFF0E4E26u);
-    const ZANT_Surface surface{pixels.data(), 400, 400, 400 * 4};
+    std::vector<uint32_t> pixels(800 * 800, 0xFF0E4E26u);
+    const ZANT_Surface surface{pixels.data(), 800, 800, 800 * 4};
     const struct {
         const char *name;
         Draw draw;
     } kinds[] = {{"dominoes", Chinese}, {"card faces", Face}, {"joker", Joker}, {"card backs", Back}};
     std::printf("%-12s %5s %11s %14s %12s\n", "sheet", "scale", "orientation", "first draw ms", "again ms");
-    for (int32_t scale : {1, 2})
+    for (int32_t scale = 1; scale <= ZANT_LARGEST_SCALE; ++scale)
         for (const auto &kind : kinds)
             for (int16_t o = 0; o < 4; ++o) {
                 const double first = Milliseconds(kind.draw, &surface, o, scale);
                 const double again = Milliseconds(kind.draw, &surface, o, scale);
                 std::printf("%-12s %5d %11d %14.3f %12.4f\n", kind.name, scale, o, first, again);
             }
+    // Between scales: a new piece each time, reduced from the 2x art.
+    const struct {
+        const char *name;
+        int16_t (*draw)(const ZANT_Surface *, int32_t, int16_t);
+    } sized[] = {
+        {"dominoes",
+         [](const ZANT_Surface *s, int32_t at, int16_t o) {
+             return ZANT_DrawChineseDominoSized(5, 6, s, at, at, o, 75, nullptr);
+         }},
+        {"card faces",
+         [](const ZANT_Surface *s, int32_t at, int16_t o) {
+             return ZANT_DrawCardSized(ZANT_RankQueen, ZANT_SuitSpades, s, at, at, o, 106, nullptr);
+         }},
+        {"joker",
+         [](const ZANT_Surface *s, int32_t at, int16_t o) {
+             return ZANT_DrawCardSized(ZANT_RankJoker, 0, s, at, at, o, 106, nullptr);
+         }},
+        {"card backs",
+         [](const ZANT_Surface *s, int32_t at, int16_t o) {
+             return ZANT_DrawCardBackingSized(3, s, at, at, o, 106, nullptr);
+         }},
+    };
+    for (const auto &kind : sized)
+        for (int16_t o = 0; o < 4; ++o) {
+            auto start = std::chrono::steady_clock::now();
+            kind.draw(&surface, 10, o);
+            const double first
+                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            start = std::chrono::steady_clock::now();
+            kind.draw(&surface, 10, o);
+            const double again
+                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            std::printf("%-12s %5s %11d %14.3f %12.4f\n", kind.name, "150%", o, first, again);
+        }
     return 0;
 }
