@@ -105,14 +105,18 @@ std::vector<uint32_t> PrerenderedAt(int16_t a, int16_t b, int16_t o, int32_t per
     return tile;
 }
 
-// One Chinese 6/6 at (kAtX, kAtY), upright, at state.range(0) per cent.
+// Where the single piece at every size goes: wholly on the surface even at
+// 4x (200 x 400).
+constexpr int32_t kSizedAtX = 301, kSizedAtY = 103;
+
+// One Chinese 6/6 at (kSizedAtX, kSizedAtY), upright, at state.range(0) per cent.
 void BM_DrawChineseDominoAtSize(benchmark::State &state)
 {
     Surface surface;
     const ZANT_Surface view = surface.View();
     const auto percent = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DrawChineseAt(6, 6, &view, kAtX, kAtY, 0, percent));
+        benchmark::DoNotOptimize(DrawChineseAt(6, 6, &view, kSizedAtX, kSizedAtY, 0, percent));
         benchmark::ClobberMemory();
     }
 }
@@ -127,7 +131,8 @@ void BM_PixmanOverPrerenderedTileAtSize(benchmark::State &state)
     pixman_image_t *target = pixman_image_create_bits(PIXMAN_x8r8g8b8, kSurfaceWidth, kSurfaceHeight,
                                                       surface.pixels.data(), kSurfaceWidth * 4);
     for (auto _ : state) {
-        pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, kAtX, kAtY, w, h);
+        pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, kSizedAtX, kSizedAtY, w,
+                                 h);
         benchmark::ClobberMemory();
     }
     pixman_image_unref(target);

@@ -10,6 +10,10 @@
 
 #include "render/blend.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zant {
 
 namespace {
@@ -111,8 +115,14 @@ struct ReducedPiece {
     // On row y, the pixels from opaqueLeft[y] to opaqueRight[y] (not
     // included) are wholly the piece's and are copied as they are.
     std::vector<int32_t> opaqueLeft, opaqueRight;
+    // The pixels that show some of what lies beneath unshaded, by offset:
+    // those whose mean the frame is shaded toward.
+    std::vector<SheetCell> corners;
 
-    size_t Bytes() const { return colour.size() * 5 + opaqueLeft.size() * 8 + sizeof *this; }
+    size_t Bytes() const
+    {
+        return colour.size() * 5 + opaqueLeft.size() * 8 + corners.size() * sizeof(SheetCell) + sizeof *this;
+    }
 };
 
 // The weights of an area-average reduction of `from` pixels to `to`
@@ -230,6 +240,8 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
                 reduced->colour[at]
                     = (alpha << 24) | (colour(sum[0]) << 16) | (colour(sum[1]) << 8) | colour(sum[2]);
                 reduced->meanShare[at] = static_cast<uint8_t>(mean);
+                if (own != 0)
+                    reduced->corners.push_back({j, i});
             }
             // The run of wholly covered pixels, if the row's covered pixels
             // make one run.
@@ -293,27 +305,69 @@ ReducedCache &Cache()
     return *cache;
 }
 
+// out[i] = colour[i] + mean x share[i] / 255 per channel, rounded, opaque:
+// a reduced pixel whose frame share is shaded toward `mean` and that shows
+// nothing of what lay beneath itself. Two pixels at a time where it can.
+void ShadeReducedRun(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n, uint32_t mean)
+{
+    int64_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i meanOne = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), zero);
+    const __m128i means = _mm_unpacklo_epi64(meanOne, meanOne);
+    const __m128i half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    for (; i + 2 <= n; i += 2) {
+        const __m128i c
+            = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(colour + i)), zero);
+        const short m0 = share[i], m1 = share[i + 1];
+        const __m128i m = _mm_set_epi16(m1, m1, m1, m1, m0, m0, m0, m0);
+        // (m x mean + 127) / 255 exactly: x / 255 = (x + 1 + (x >> 8)) >> 8
+        // for every x up to 65153.
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(m, means), half);
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        const __m128i sum = _mm_packus_epi16(_mm_add_epi16(c, q), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(sum, opaque));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t word = kOpaque;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const uint32_t v = Channel(colour[i], shift) + (share[i] * Channel(mean, shift) + 127) / 255;
+            word |= std::min<uint32_t>(v, 255) << shift;
+        }
+        out[i] = word;
+    }
+}
+
 // Draws a reduced piece with its top-left corner at (x, y).
 void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y, Blending blending)
 {
     const int32_t w = piece.width, h = piece.height;
     uint32_t meanColour = 0;
+    // What lay under the corner pixels, read from the whole surface before
+    // anything is written (pixels off the surface are never written).
+    constexpr size_t kKeptCorners = 256;
+    uint32_t keptCorners[kKeptCorners];
+    std::vector<uint32_t> moreCorners;
+    uint32_t *under = keptCorners;
     if (blending == Blending::Corners) {
-        // The mean of every pixel that shows some of what lies beneath
-        // unshaded, read from the whole surface before anything is written.
+        if (piece.corners.size() > kKeptCorners) {
+            moreCorners.resize(piece.corners.size());
+            under = moreCorners.data();
+        }
+        // The frame is shaded toward the mean of every pixel that shows some
+        // of what lies beneath unshaded.
         uint32_t red = 0, green = 0, blue = 0, count = 0;
-        for (int32_t dy = 0; dy < h; ++dy)
-            for (int32_t dx = 0; dx < w; ++dx) {
-                const size_t at = static_cast<size_t>(dy) * w + dx;
-                uint32_t under;
-                if ((piece.colour[at] >> 24) + piece.meanShare[at] < 255
-                    && target.GetPixel(x + dx, y + dy, &under)) {
-                    red += RedOf(under);
-                    green += GreenOf(under);
-                    blue += BlueOf(under);
-                    ++count;
-                }
+        for (size_t i = 0; i < piece.corners.size(); ++i) {
+            under[i] = 0;
+            if (target.GetPixel(x + piece.corners[i].x, y + piece.corners[i].y, &under[i])) {
+                red += RedOf(under[i]);
+                green += GreenOf(under[i]);
+                blue += BlueOf(under[i]);
+                ++count;
             }
+        }
         if (count != 0)
             meanColour = OpaqueRgb(red / count, green / count, blue / count);
     }
@@ -323,31 +377,23 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
     const int64_t right = std::min<int64_t>(w, target.ClipRight() - x);
     if (!target.IsUsable() || left >= right)
         return;
-    const auto blend = [&](uint32_t *out, size_t at) {
-        const uint32_t c = piece.colour[at];
-        const uint32_t alpha = c >> 24;
-        if (blending == Blending::Premultiplied) {
-            if (c == 0)
-                return;
-            const uint32_t rest = 255 - alpha, under = *out;
-            *out = ((alpha + MulDiv255(Channel(under, 24), rest)) << 24)
-                | ((Channel(c, 16) + MulDiv255(Channel(under, 16), rest)) << 16)
-                | ((Channel(c, 8) + MulDiv255(Channel(under, 8), rest)) << 8)
-                | (Channel(c, 0) + MulDiv255(Channel(under, 0), rest));
+    // The blended runs at each side of a row: laid over a premultiplied
+    // surface, or shaded toward the mean, the corner pixels put right below.
+    const auto blendRun = [&](uint32_t *out, size_t at, int64_t n) {
+        if (blending == Blending::Corners) {
+            ShadeReducedRun(out, &piece.colour[at], &piece.meanShare[at], n, meanColour);
             return;
         }
-        const uint32_t mean = piece.meanShare[at];
-        const uint32_t own = 255 - alpha - mean;
-        if (own == 255)
-            return; // wholly corner: stays as it was
-        const uint32_t under = *out;
-        uint32_t word = kOpaque;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const uint32_t v = Channel(c, shift)
-                + (mean * Channel(meanColour, shift) + own * Channel(under, shift) + 127) / 255;
-            word |= std::min<uint32_t>(v, 255) << shift;
+        for (int64_t i = 0; i < n; ++i) {
+            const uint32_t c = piece.colour[at + static_cast<size_t>(i)];
+            if (c == 0)
+                continue;
+            const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
+            out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
+                | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
+                | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
+                | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
         }
-        *out = word;
     };
     for (int64_t dy = top; dy < bottom; ++dy) {
         uint32_t *row = target.Row(y + dy);
@@ -356,12 +402,33 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
             = std::clamp<int64_t>(piece.opaqueLeft[static_cast<size_t>(dy)], left, right);
         const int64_t opaqueRight
             = std::clamp<int64_t>(piece.opaqueRight[static_cast<size_t>(dy)], opaqueLeft, right);
-        for (int64_t dx = left; dx < opaqueLeft; ++dx)
-            blend(row + x + dx, rowAt + static_cast<size_t>(dx));
+        blendRun(row + x + left, rowAt + static_cast<size_t>(left), opaqueLeft - left);
         CopyPixels(row + x + opaqueLeft, &piece.colour[rowAt + static_cast<size_t>(opaqueLeft)],
                    static_cast<size_t>(opaqueRight - opaqueLeft));
-        for (int64_t dx = opaqueRight; dx < right; ++dx)
-            blend(row + x + dx, rowAt + static_cast<size_t>(dx));
+        blendRun(row + x + opaqueRight, rowAt + static_cast<size_t>(opaqueRight), right - opaqueRight);
+    }
+    if (blending != Blending::Corners)
+        return;
+    // The corner pixels, from what lay under them: wholly corner ones as they
+    // were, the others with their share of it.
+    for (size_t i = 0; i < piece.corners.size(); ++i) {
+        const int64_t px = x + piece.corners[i].x, py = y + piece.corners[i].y;
+        if (!target.Writable(px, py))
+            continue;
+        const size_t at
+            = static_cast<size_t>(piece.corners[i].y) * w + static_cast<size_t>(piece.corners[i].x);
+        const uint32_t c = piece.colour[at], mean = piece.meanShare[at];
+        const uint32_t own = 255 - (c >> 24) - mean;
+        uint32_t word = under[i];
+        if (own != 255) {
+            word = kOpaque;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const uint32_t v = Channel(c, shift)
+                    + (mean * Channel(meanColour, shift) + own * Channel(under[i], shift) + 127) / 255;
+                word |= std::min<uint32_t>(v, 255) << shift;
+            }
+        }
+        target.Row(py)[px] = word;
     }
 }
 
