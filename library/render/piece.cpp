@@ -446,6 +446,21 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
     const SheetCell picture = Times(art.picture, scale), shape = Times(art.shape, scale);
     const int sheetId = SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale);
     SheetView sheet;
+    if (blending == Blending::Corners && art.pipCells > 0 && load(sheetId, &sheet)
+        && PrepareSheetArea(sheet, picture.x, picture.y, piece.width, piece.height)
+        && PrepareSheetArea(sheet, shape.x, shape.y, piece.width, piece.height)
+        && PreparePips(sheet, art, scale)) {
+        // Body and pips in one pass, where the piece allows it.
+        Inlay inlays[2];
+        for (int i = 0; i < art.pipCells; ++i)
+            inlays[i] = {Times(art.pipFrom[i], scale), Times(art.pipPlace[i], scale), art.pipSide * scale};
+        const CornerPixels corners = SaveCornerPixels(target, piece);
+        if (CopyCellWithInlaysShadingFrame(target, piece, sheet, picture, shape, inlays, art.pipCells,
+                                           AverageCornerColour(corners))) {
+            RestoreCornerPixels(target, piece, corners);
+            return true;
+        }
+    }
     if (blending == Blending::Corners) {
         if (!DrawSheetCell(load, sheetId, target, piece, picture, shape, &sheet))
             return false;
