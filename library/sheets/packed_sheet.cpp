@@ -22,13 +22,13 @@ uint32_t WordAt(const unsigned char *bytes, size_t index)
     return word;
 }
 
-// The pictures of the sheets drawn at 3x and 4x run to megabytes, and the
+// The pictures of the sheets drawn larger run to megabytes, and the
 // first drawing from one touches a page of it for every row of every tile it
 // unpacks: in large pages that is a handful of page faults instead of
 // hundreds, which is most of what a first drawing costs.
 constexpr size_t kLargePage = size_t{2} << 20;
 // Pictures from this size up go in large pages.
-constexpr size_t kLargePictureBytes = size_t{1} << 20;
+constexpr size_t kLargePictureBytes = size_t{512} << 10;
 
 // Room for `count` pixels, not filled; null when there is no memory.
 uint32_t *AllocatePixels(size_t count)
