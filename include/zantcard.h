@@ -371,8 +371,9 @@ ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surfac
  * of each it covers), never magnified; its corner pixels are those whose
  * reduced pixels show some of what lies beneath unshaded, and the border is
  * shaded toward their mean as at a whole scale. The first drawing of a
- * piece at a width in an orientation reduces it (a millisecond or two); it
- * is then kept, up to some tens of megabytes of such pieces in all.
+ * piece at a width in an orientation reduces it (a few milliseconds); it is
+ * then kept, up to about 48 megabytes of such pieces in all, past which the
+ * kept ones are let go and made again as they are next drawn.
  *
  * `options` may be null: the surface is drawn on as by the "...At"
  * functions, everywhere. Otherwise: */
