@@ -338,7 +338,13 @@ ZANT_API int16_t ZANT_ShoeDealACard(ZANT_Shoe *shoe, int16_t *rank, char *rankNa
  * which get back exactly the value they had.
  * A piece's soft border is shaded toward the mean colour of its twelve
  * corner pixels (the three outermost at each corner); of a piece partly off
- * the surface, only the corner pixels on it count.
+ * the surface, only the corner pixels on it count, and when none of them
+ * lies on the surface (a piece drawn through a sub-surface that cuts its
+ * corners off, say) the border is shaded toward black (0, 0, 0). To repaint
+ * part of a piece as the full paint has it, draw onto the whole surface with
+ * a clip rectangle (ZANT_DrawOptions, since 2.2) instead.
+ * Alpha is not blended: drawn on a transparent pixel, the border comes out
+ * opaque; for premultiplied ARGB surfaces see ZANT_DrawPremultiplied.
  * A surface with null pixels, a width or height below 1, or a stride shorter
  * than a row or not a multiple of 4 cannot be drawn on: such a call draws
  * nothing and returns ZANT_StatusBadArgument (ZANT_StatusOk before 2.1).
@@ -403,27 +409,29 @@ ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit, const ZANT_Surface *s
 ZANT_API int16_t ZANT_DrawCardBacking(int16_t back, const ZANT_Surface *surface, uint16_t x, uint16_t y,
                                       int16_t orientation);
 
-/* ---- Drawing at a scale (since 2.1) --------------------------------------
- * The same pieces, drawn at `scale` 1 (the sizes above) or 2 (twice the
- * size: a domino 100 x 200 upright, a card 142 x 192, from art drawn at that
- * size rather than magnified), for screens at 200 %. The top-left corner
- * (x, y) is in surface pixels and may lie left of or above the surface (or
- * anywhere): what falls off the surface is clipped, as everything is. The
- * corner blending scales with the piece: at scale 2 each of the twelve
- * corner pixels is a 2 x 2 block (48 pixels, all put back as they were, and
- * their mean is what the border is shaded toward), and the shaded border is
- * four pixels deep. At scale 1 a piece on the surface is drawn pixel for
- * pixel as by the 2.0 function of the same name without "At".
+/* ---- Drawing at a scale (since 2.1; scales 3 and 4 since 2.2) -------------
+ * The same pieces, drawn at `scale` 1 (the sizes above) to
+ * ZANT_LARGEST_SCALE (a domino 50s x 100s upright, a card 71s x 96s at
+ * scale s), each scale from art drawn at that size rather than magnified,
+ * for screens at 200 % and more. The top-left corner (x, y) is in surface
+ * pixels and may lie left of or above the surface (or anywhere): what falls
+ * off the surface is clipped, as everything is. The corner blending scales
+ * with the piece: at scale s each of the twelve corner pixels is an s x s
+ * block (12 s^2 pixels, all put back as they were, and their mean is what
+ * the border is shaded toward), and the shaded border is 2s pixels deep.
+ * At scale 1 a piece on the surface is drawn pixel for pixel as by the 2.0
+ * function of the same name without "At".
  * Checks, in order: a null surface -> ZANT_StatusNullArgument; an
- * orientation above 3 (read as unsigned 16-bit), then a scale other than 1
- * or 2 -> ZANT_StatusBadArgument; then the piece's own values as for the
- * 2.0 function. Nothing is drawn when a check fails.
+ * orientation above 3 (read as unsigned 16-bit), then a scale outside 1 to
+ * ZANT_LARGEST_SCALE (2 before 2.2) -> ZANT_StatusBadArgument; then the
+ * piece's own values as for the 2.0 function. Nothing is drawn when a check
+ * fails.
  * The library keeps its pictures compressed: the first drawing of a kind of
  * piece in an orientation at a scale unpacks that picture (a few
  * milliseconds) and keeps it for the life of the process. The drawing
  * functions, 2.0 and these, may be called from any thread at any time, also
  * while shoes are used on other threads, each call on its own surface. */
-#define ZANT_LARGEST_SCALE 2
+#define ZANT_LARGEST_SCALE 4
 
 ZANT_API int16_t ZANT_DrawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface,
                                           int32_t x, int32_t y, int16_t orientation, int32_t scale);
@@ -439,6 +447,85 @@ ZANT_API int16_t ZANT_DrawCardAt(int16_t rank, int16_t suit, const ZANT_Surface 
 
 ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surface, int32_t x, int32_t y,
                                         int16_t orientation, int32_t scale);
+
+/* ---- Drawing at any size, onto transparent surfaces, through a clip ------
+ * Since 2.2. The "...Sized" functions draw the same pieces at any size from
+ * scale 1 to ZANT_LARGEST_SCALE, given as the piece's upright `width` in
+ * pixels: a domino 50 to 200 wide (62 at 125 %, 75 at 150 %), a card 71 to
+ * 284. The height goes with the width, rounded to the nearest pixel:
+ * ZANT_DOMINO_HEIGHT_FOR(width) is exactly twice the width, and
+ * ZANT_CARD_HEIGHT_FOR(width) is width x 96 / 71 rounded (89 for 66, 96 for
+ * 71, 192 for 142); a piece on its side (orientation 1 or 3) is height
+ * wide and width high. A width that is a whole multiple of the 1x width is
+ * drawn exactly as the "...At" function draws that scale. Any other width
+ * is drawn from the art of the next larger scale, reduced by area averaging
+ * (each pixel the mean of the larger pixels it covers, weighted by how much
+ * of each it covers), never magnified; its corner pixels are those whose
+ * reduced pixels show some of what lies beneath unshaded, and the border is
+ * shaded toward their mean as at a whole scale. The first drawing of a
+ * piece at a width in an orientation reduces it (a few milliseconds); it is
+ * then kept, up to about 48 megabytes of such pieces in all, past which the
+ * kept ones are let go and made again as they are next drawn.
+ *
+ * `options` may be null: the surface is drawn on as by the "...At"
+ * functions, everywhere. Otherwise: */
+typedef struct ZANT_DrawOptions {
+    uint32_t flags; /* ZANT_DrawPremultiplied and ZANT_DrawClipped, or 0 */
+    /* With ZANT_DrawClipped, only pixels inside this rectangle (surface
+     * pixels, cut to the surface) are written. */
+    int32_t clipX;
+    int32_t clipY;
+    int32_t clipWidth;
+    int32_t clipHeight;
+} ZANT_DrawOptions;
+
+enum {
+    /* The surface holds premultiplied ARGB (QImage::Format_ARGB32_Premultiplied,
+     * Cairo ARGB32): the piece is composited OVER it pixel by pixel, its soft
+     * border letting through what lies beneath, alpha included; pixels outside
+     * the piece's shape (its corners) are not written. A piece drawn onto
+     * transparent pixels (0x00000000) and later composited OVER a background
+     * gives, within one level per channel, the piece drawn straight onto that
+     * background with this flag; over one colour, also what the default
+     * drawing gives. */
+    ZANT_DrawPremultiplied = 1,
+    /* Writes only inside the clip rectangle. The corners are still read from
+     * the whole surface, so that a repaint of any part of the surface gives
+     * exactly the pixels of a full paint in that part. An empty clip draws
+     * nothing. */
+    ZANT_DrawClipped = 2
+};
+
+#define ZANT_DOMINO_HEIGHT_FOR(width) (2 * (width))
+#define ZANT_CARD_HEIGHT_FOR(width) (((width)*96 + 35) / 71)
+
+/* Each draws as the "...At" function of the same stem, at upright `width`.
+ * Checks, in order: a null surface -> ZANT_StatusNullArgument; an
+ * orientation above 3, a surface that cannot be drawn on, a width outside
+ * the range above, options with a flag not listed above ->
+ * ZANT_StatusBadArgument; then the piece's own values as for the 2.0
+ * function. Nothing is drawn when a check fails. Also
+ * ZANT_StatusBadArgument, with nothing drawn, when ZANT_DrawCardSized cannot
+ * have its sheet. The options are read during the call only. */
+ZANT_API int16_t ZANT_DrawChineseDominoSized(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                             int32_t x, int32_t y, int16_t orientation, int32_t width,
+                                             const ZANT_DrawOptions *options);
+
+ZANT_API int16_t ZANT_DrawDominoSized(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x,
+                                      int32_t y, int16_t orientation, int32_t width,
+                                      const ZANT_DrawOptions *options);
+
+ZANT_API int16_t ZANT_DrawDominoBackingSized(const ZANT_Surface *surface, int32_t x, int32_t y,
+                                             int16_t orientation, int32_t width,
+                                             const ZANT_DrawOptions *options);
+
+ZANT_API int16_t ZANT_DrawCardSized(int16_t rank, int16_t suit, const ZANT_Surface *surface, int32_t x,
+                                    int32_t y, int16_t orientation, int32_t width,
+                                    const ZANT_DrawOptions *options);
+
+ZANT_API int16_t ZANT_DrawCardBackingSized(int16_t back, const ZANT_Surface *surface, int32_t x, int32_t y,
+                                           int16_t orientation, int32_t width,
+                                           const ZANT_DrawOptions *options);
 
 #ifdef __cplusplus
 }

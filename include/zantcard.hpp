@@ -286,7 +286,7 @@ public:
     }
 
     // Draw with the top-left corner at (x, y), which may lie off the surface;
-    // `scale` 1 or 2 (ZANT_LARGEST_SCALE). Errors as the C functions'.
+    // `scale` 1 to ZANT_LARGEST_SCALE. Errors as the C functions'.
     std::error_code drawCard(std::int16_t rank, std::int16_t suit, std::int32_t x, std::int32_t y,
                              Orientation orientation = Orientation::Upright,
                              std::int32_t scale = 1) const noexcept
@@ -317,6 +317,47 @@ public:
                                    std::int32_t scale = 1) const noexcept
     {
         return toErrorCode(ZANT_DrawDominoBackingAt(&surface_, x, y, Code(orientation), scale));
+    }
+
+    // The same pieces at any upright `width` from scale 1 to
+    // ZANT_LARGEST_SCALE (the heights are ZANT_DOMINO_HEIGHT_FOR and
+    // ZANT_CARD_HEIGHT_FOR), optionally onto a premultiplied surface or
+    // through a clip rectangle (`options`, null for neither; read during the
+    // call only). Errors as the C "...Sized" functions'.
+    std::error_code drawCardSized(std::int16_t rank, std::int16_t suit, std::int32_t x, std::int32_t y,
+                                  std::int32_t width, Orientation orientation = Orientation::Upright,
+                                  const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return toErrorCode(
+            ZANT_DrawCardSized(rank, suit, &surface_, x, y, Code(orientation), width, options));
+    }
+    std::error_code drawCardBackSized(std::int16_t back, std::int32_t x, std::int32_t y, std::int32_t width,
+                                      Orientation orientation = Orientation::Upright,
+                                      const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return toErrorCode(
+            ZANT_DrawCardBackingSized(back, &surface_, x, y, Code(orientation), width, options));
+    }
+    std::error_code drawDominoSized(std::int16_t first, std::int16_t second, std::int32_t x, std::int32_t y,
+                                    std::int32_t width, Orientation orientation = Orientation::Upright,
+                                    const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return toErrorCode(
+            ZANT_DrawDominoSized(first, second, &surface_, x, y, Code(orientation), width, options));
+    }
+    std::error_code drawChineseDominoSized(std::int16_t first, std::int16_t second, std::int32_t x,
+                                           std::int32_t y, std::int32_t width,
+                                           Orientation orientation = Orientation::Upright,
+                                           const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return toErrorCode(
+            ZANT_DrawChineseDominoSized(first, second, &surface_, x, y, Code(orientation), width, options));
+    }
+    std::error_code drawDominoBackSized(std::int32_t x, std::int32_t y, std::int32_t width,
+                                        Orientation orientation = Orientation::Upright,
+                                        const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return toErrorCode(ZANT_DrawDominoBackingSized(&surface_, x, y, Code(orientation), width, options));
     }
 
 private:

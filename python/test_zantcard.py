@@ -4,6 +4,7 @@ cards and dominoes, drawing onto a bytearray, a memoryview and NumPy, and
 every value out of range refused."""
 
 import collections
+import ctypes
 import os
 import re
 import struct
@@ -131,7 +132,8 @@ def test_draws_at_twice_the_size_and_off_the_edge():
     # A domino backing half off the top-left corner still reaches the surface.
     assert lib.ZANT_DrawDominoBackingAt(surface, -30, -30, Orientation.UPRIGHT, 2) == Status.OK
     assert pixels != bytearray(width * height * 4)
-    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 3) == Status.BAD_ARGUMENT
+    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 4) == Status.OK
+    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 5) == Status.BAD_ARGUMENT
     assert lib.ZANT_DrawChineseDominoAt(1, 1, None, 0, 0, Orientation.UPRIGHT, 1) == Status.NULL_ARGUMENT
 
 
@@ -248,7 +250,11 @@ def test_every_value_out_of_range_raises():
             (ValueError, lambda: surface.draw_card(0, 1, 0, 0)),
             (ValueError, lambda: surface.draw_card(1, 5, 0, 0)),
             (ValueError, lambda: surface.draw_card(1, 1, 0, 0, orientation=4)),
-            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, scale=3)),
+            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, scale=5)),
+            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, size=70)),
+            (ValueError, lambda: surface.draw_domino_back(0, 0, size=201)),
+            (TypeError, lambda: surface.draw_card(1, 1, 0, 0, scale=2, size=142)),
+            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, clip=(0, 0, 1))),
             (ValueError, lambda: surface.draw_card(1, 1, 0, 0, scale=0)),
             (ValueError, lambda: surface.draw_card_back(8, 0, 0)),
             (ValueError, lambda: surface.draw_card_back(-1, 0, 0)),
@@ -278,3 +284,76 @@ def test_every_value_out_of_range_raises():
     with zantcard.Shoe(seed=2 ** 64 - 1) as shoe:
         shoe.add_card(shoe.add_deck(), -32768, 32767)
         assert shoe.deal_card()[:2] == (-32768, 32767)
+
+
+def test_draws_at_any_width_premultiplied_and_clipped():
+    width, height = 90, 130
+    transparent = bytearray(width * height * 4)
+    surface = zantcard.Surface.over(transparent, width, height)
+    options = zantcard.DrawOptions.make(premultiplied=True)
+    assert lib.ZANT_DrawCardSized(1, 1, surface, 0, 0, Orientation.UPRIGHT, 88, options) == Status.OK
+    assert zantcard.card_height_for(88) == 119
+    words = struct.unpack("=%dI" % (width * height), transparent)
+    # The corner stays transparent, the soft border is part see-through.
+    assert words[0] == 0
+    assert 0 < zantcard.channels(words[60 * width])[3] < 255
+    assert words[119 * width + 10] == 0  # below the card
+
+    # A clip keeps the drawing inside it; no options at all is the default.
+    pixels = bytearray(width * height * 4)
+    surface = zantcard.Surface.over(pixels, width, height)
+    clip = zantcard.DrawOptions.make(clip=(0, 0, width, 10))
+    assert lib.ZANT_DrawDominoBackingSized(surface, 0, 0, Orientation.UPRIGHT, 62, clip) == Status.OK
+    assert pixels[width * 10 * 4:] == bytearray(len(pixels) - width * 10 * 4)
+    assert lib.ZANT_DrawDominoSized(6, 6, surface, 0, 0, Orientation.UPRIGHT, 62, None) == Status.OK
+    assert pixels[width * 10 * 4:] != bytearray(len(pixels) - width * 10 * 4)
+
+
+def test_sized_drawings_check_their_arguments():
+    pixels = bytearray(64 * 4)
+    surface = zantcard.Surface.over(pixels, 8, 8)
+    assert lib.ZANT_DrawChineseDominoSized(1, 1, None, 0, 0, 0, 50, None) == Status.NULL_ARGUMENT
+    assert lib.ZANT_DrawChineseDominoSized(1, 1, surface, 0, 0, 0, 49, None) == Status.BAD_ARGUMENT
+    assert lib.ZANT_DrawCardBackingSized(0, surface, 0, 0, 0, 285, None) == Status.BAD_ARGUMENT
+    unknown = zantcard.DrawOptions(8, 0, 0, 0, 0)
+    assert lib.ZANT_DrawCardSized(1, 1, surface, 0, 0, 0, 71, unknown) == Status.BAD_ARGUMENT
+    assert pixels == bytearray(64 * 4)
+    with pytest.raises(ValueError):
+        zantcard.DrawOptions.make(clip=(0, 0, 10))
+    with pytest.raises(ValueError):
+        zantcard.DrawOptions.make(clip=(0, 0, 2**31, 1))
+    with pytest.raises(ctypes.ArgumentError):
+        lib.ZANT_DrawDominoSized(1, 1, surface, 0, 0, 0, 50, surface)  # not options
+
+
+def test_a_surface_draws_at_a_size_premultiplied_and_clipped_as_the_c_functions_do():
+    width, height = 80, 160
+    green = struct.pack("=I", zantcard.pixel(0, 128, 0))
+
+    def drawn(call):
+        pixels = bytearray(green * (width * height))
+        call(pixels)
+        return pixels
+
+    # A size between the scales, and a whole scale given as a size.
+    by_size = drawn(lambda p: zantcard.Surface(p, width, height).draw_chinese_domino(6, 6, 3, 2, size=62))
+    options = zantcard.DrawOptions.make()
+    assert by_size == drawn(lambda p: check_ok(lib.ZANT_DrawChineseDominoSized(
+        6, 6, zantcard.Surface.over(p, width, height), 3, 2, 0, 62, options)))
+    assert drawn(lambda p: zantcard.Surface(p, width, height).draw_domino_back(0, 0, size=50)) == \
+        drawn(lambda p: zantcard.Surface(p, width, height).draw_domino_back(0, 0, scale=1))
+
+    # A premultiplied surface and a clip reach the C function with their flags.
+    clip = (0, 20, width, 30)
+    sprite = bytearray(width * height * 4)
+    zantcard.Surface(sprite, width, height, premultiplied=True).draw_domino(6, 1, 0, 0, clip=clip)
+    expected = bytearray(width * height * 4)
+    both = zantcard.DrawOptions.make(premultiplied=True, clip=clip)
+    check_ok(lib.ZANT_DrawDominoSized(6, 1, zantcard.Surface.over(expected, width, height), 0, 0, 0, 50, both))
+    assert sprite == expected
+    rows = struct.unpack("=%dI" % (width * height), sprite)
+    assert any(rows[20 * width:50 * width]) and not any(rows[:20 * width]) and not any(rows[50 * width:])
+
+
+def check_ok(status):
+    assert status == Status.OK

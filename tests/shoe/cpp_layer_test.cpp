@@ -114,12 +114,32 @@ TEST(CppLayer, SurfaceNeverDrawsPastTheCallersWords)
     EXPECT_EQ(none.height(), 0);
     EXPECT_EQ(none.drawDominoBack(0, 0), zant::Status::BadArgument);
     EXPECT_EQ(surface.drawCard(15, 1, 0, 0), zant::Status::BadArgument);
-    EXPECT_EQ(surface.drawChineseDomino(1, 1, 0, 0, zant::Orientation::Upright, 3),
+    EXPECT_EQ(surface.drawChineseDomino(1, 1, 0, 0, zant::Orientation::Upright, ZANT_LARGEST_SCALE + 1),
+              zant::Status::BadArgument);
+    EXPECT_EQ(surface.drawDominoBackSized(0, 0, ZANT_DOMINO_WIDTH - 1), zant::Status::BadArgument);
+    const ZANT_DrawOptions unknownFlag{8, 0, 0, 0, 0};
+    EXPECT_EQ(surface.drawCardSized(1, 1, 0, 0, ZANT_CARD_WIDTH, zant::Orientation::Upright, &unknownFlag),
               zant::Status::BadArgument);
 #ifdef ZANTCARD_HPP_HAS_SPAN
     EXPECT_EQ(zant::Surface(std::span<std::uint32_t>(words), kWidth, ZANT_CARD_HEIGHT).height(),
               static_cast<std::int32_t>(words.size() / kWidth));
 #endif
+}
+
+// The sized drawings pass the width, the orientation and the options on in
+// their places: a domino a quarter turned at 62 pixels, through a clip, as
+// the C function draws it.
+TEST(CppLayer, SizedDrawingsReachTheCFunctionsAsGiven)
+{
+    constexpr int kSide = 140;
+    const ZANT_DrawOptions clip{ZANT_DrawClipped, 0, 10, kSide, 40};
+    std::vector<std::uint32_t> viaCpp(kSide * kSide, 0xFF204060u), viaC = viaCpp;
+    const zant::Surface surface(viaCpp, kSide, kSide);
+    EXPECT_FALSE(surface.drawDominoSized(6, 5, 3, 4, 62, zant::Orientation::QuarterClockwise, &clip));
+    const ZANT_Surface plain{viaC.data(), kSide, kSide, kSide * 4};
+    ASSERT_EQ(ZANT_DrawDominoSized(6, 5, &plain, 3, 4, ZANT_QuarterClockwise, 62, &clip), ZANT_StatusOk);
+    EXPECT_EQ(viaCpp, viaC);
+    EXPECT_NE(viaCpp, std::vector<std::uint32_t>(kSide * kSide, 0xFF204060u));
 }
 
 } // namespace
