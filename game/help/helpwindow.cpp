@@ -68,6 +68,15 @@ HelpWindow::HelpWindow(QObject *owner)
     if (owner)
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
     createControls();
+    // On a screen of another ratio the felt and the pictures are made again.
+    windowframe::followScreen(this, [this] {
+        if (std::min(artScaleOf(this), PieceLibrary::instance().largestScale()) == m_scale)
+            return;
+        tileBackground();
+        m_pictureDrawn.fill(false);
+        if (m_page < kPictures)
+            drawPicture(m_page);
+    });
     m_frame = windowframe::frameMargins(this);
     layOut();
     m_howToPlay->setPlainText(howToPlayText());
@@ -132,14 +141,13 @@ void HelpWindow::createControls()
 
 void HelpWindow::layOut()
 {
-    // A fixed outer size of 640 x 480, centred on the screen.
+    // A fixed outer size of 640 x 480, where it was left or else centred on
+    // the screen.
     const QSize client(kOuterWidth - m_frame.left() - m_frame.right(),
                        kOuterHeight - m_frame.top() - m_frame.bottom());
     setFixedSize(client);
-    const QRect screen = windowframe::screenGeometry(this);
-    setGeometry(QRect(QPoint(screen.x() + (screen.width() - kOuterWidth) / 2 + m_frame.left(),
-                             screen.y() + (screen.height() - kOuterHeight) / 2 + m_frame.top()),
-                      client));
+    if (!m_place || !windowframe::placeAt(this, *m_place))
+        windowframe::centreOnScreen(this);
     m_content->resize(client);
 
     tileBackground();
@@ -201,6 +209,13 @@ void HelpWindow::showPage(int page)
         m_pictures[i]->setVisible(i == page);
 }
 
+void HelpWindow::setPlace(const QPoint &place)
+{
+    m_place = place;
+    if (!windowframe::placeAt(this, place))
+        m_place.reset();
+}
+
 void HelpWindow::showHelp()
 {
     show();
@@ -212,24 +227,6 @@ void HelpWindow::unload()
 {
     m_unloading = true;
     close();
-}
-
-bool HelpWindow::event(QEvent *event)
-{
-    // On a screen of another ratio the felt and the pictures are made again.
-    if (event->type() == QEvent::ScreenChangeInternal
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        || event->type() == QEvent::DevicePixelRatioChange
-#endif
-    ) {
-        if (m_content && std::min(artScaleOf(this), PieceLibrary::instance().largestScale()) != m_scale) {
-            tileBackground();
-            m_pictureDrawn.fill(false);
-            if (m_page < kPictures)
-                drawPicture(m_page);
-        }
-    }
-    return QMainWindow::event(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

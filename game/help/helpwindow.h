@@ -13,6 +13,7 @@
 #include <QMargins>
 
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QLabel;
@@ -44,12 +45,16 @@ public:
     static QString howToPlayText();
 
     int currentPage() const { return m_page; }
+    // Opens on `page` (0 to kPages - 1; any other is ignored).
+    void setPage(int page) { showPage(page); }
+    // Puts the window's frame at `place` rather than centred on the screen,
+    // when the window's title bar would be on a screen there.
+    void setPlace(const QPoint &place);
     // What the window's background shows: the tiled felt, at the art scale
     // of the window's screen (its device pixel ratio says which).
     const QImage &background() const { return m_background; }
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -72,6 +77,7 @@ private:
     QImage m_background;
     int m_scale = 1; // the art scale the felt and pictures are made at
     QMargins m_frame;
+    std::optional<QPoint> m_place;
     int m_page = 0;
     bool m_unloading = false;
 };
