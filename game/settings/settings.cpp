@@ -101,6 +101,9 @@ void Settings::load()
         return;
     Values read;
     QString problem;
+    // QSettings reads a section only when it is asked for, and only then
+    // finds its faults: all of them are read before its status is asked.
+    m_file->allKeys();
     switch (m_file->status()) {
     case QSettings::NoError: break;
     case QSettings::AccessError: problem = QStringLiteral("it cannot be read"); break;

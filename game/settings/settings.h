@@ -9,6 +9,8 @@
 // could have written (a cut-off line, nonsense), is ignored as a whole in
 // favour of the defaults, with one line on the error stream. It is left as
 // it is until a setting changes; the first change writes a sound file.
+// A file is judged when it is first read in a run: QSettings keeps what it
+// read of a file and does not tell of its faults a second time.
 #pragma once
 
 #include <QPoint>

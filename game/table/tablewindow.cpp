@@ -102,7 +102,11 @@ TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, 
         if (m_statistics)
             m_statistics->showFigures();
     });
-    m_table->onGameEnded([this] { emit gameEnded(); });
+    m_table->onGameEnded([this] {
+        // The program may end at once: what is remembered is kept first.
+        keepSettings();
+        emit gameEnded();
+    });
     m_coach.follow(*m_table);
     m_sessionStatistics.follow(m_coach);
     m_coach.onReviewed([this](const paigow::RoundReview &) {
