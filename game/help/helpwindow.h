@@ -1,7 +1,8 @@
 // HelpWindow: the modeless help window with the ranking pictures and the rules.
 //
 // An independent top-level window (the table can be raised above it) that
-// the table window owns: it goes when its owner goes. show() opens it on the
+// the table window owns: it goes when its owner goes. It has no button of
+// its own in the task bar. show() opens it on the
 // page last chosen; its close box and Escape only hide it; unload() closes it
 // for good when the program ends. Five page buttons (one exclusive group)
 // switch between the four pictures and the How To Play text, all over the
@@ -66,6 +67,7 @@ private:
     void drawPicture(int index);
     void showPage(int page);
     void adjustToRealFrame();
+    void keepOutOfTaskBar();
 
     QWidget *m_content = nullptr;
     std::array<QPushButton *, kPages> m_pageButtons{};
