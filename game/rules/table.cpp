@@ -124,6 +124,42 @@ void Table::arrange()
     showFaces(player_);
 }
 
+void Table::arrangeAs(int16_t pairing)
+{
+    if (!isAvailable(Command::Arrange) || pairing < 0 || pairing >= kArrangements)
+        return;
+    if (player_.arrangement == pairing)
+        return;
+    // Stepping is what decides the order of the tiles in each hand; the
+    // side is shown once, at the pairing asked for.
+    while (player_.arrangement != pairing)
+        NextArrangement(player_.arrangement, player_.tiles);
+    player_.faceUp = true;
+    showFaces(player_);
+}
+
+void Table::pairTiles(int box, int other)
+{
+    arrangeAs(pairingJoining(player_.arrangement, box, other));
+}
+
+int16_t Table::pairingJoining(int16_t arrangement, int box, int other)
+{
+    if (box < 0 || box >= kTilesPerSide || other < 0 || other >= kTilesPerSide || box == other
+        || arrangement < 0 || arrangement >= kArrangements)
+        return -1;
+    // Which tile, counted in the order dealt, each box holds under each
+    // pairing: the first tile dealt never moves, its mate is the second,
+    // third or fourth tile dealt.
+    constexpr int kDealtAt[kArrangements][kTilesPerSide]{{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+    const int a = kDealtAt[arrangement][box];
+    const int b = kDealtAt[arrangement][other];
+    // Pairing k joins the first tile dealt with tile k + 1; two tiles that
+    // are not the first leave the first with the one remaining.
+    const int mate = a == 0 ? b : b == 0 ? a : 6 - a - b;
+    return static_cast<int16_t>(mate - 1);
+}
+
 void Table::done()
 {
     if (!isAvailable(Command::Done))

@@ -82,10 +82,22 @@ public:
     void stake(int16_t dollars);
     void deal();
     void arrange();
+    // Sets the player's pairing (0-2) directly: the tiles, rank lines and
+    // the dealer's later play are exactly those Arrange reaches by stepping
+    // to it. Another value, or a table not arranging, is ignored.
+    void arrangeAs(int16_t pairing);
+    // Makes the player's tiles in boxes `box` and `other` (0-3, different)
+    // one hand and the other two the other hand, as arrangeAs does.
+    void pairTiles(int box, int other);
     void done();
     void resetWallet();
 
     bool isAvailable(Command command) const;
+
+    // The pairing that puts the tiles in boxes `box` and `other` into one
+    // hand, from a side arranged as `arrangement`; -1 for boxes out of range
+    // or the same box twice.
+    static int16_t pairingJoining(int16_t arrangement, int box, int other);
     bool hasEnded() const { return ended_; }
 
     // Numbered deals (see deal_numbers.h), when the shoe can follow a seed.
