@@ -2,9 +2,10 @@
 # Installs what is missing, builds everything and runs every test: unit tests,
 # GUI tests on Qt's offscreen platform and the end-to-end tests of the real
 # program under Xvfb; then the library and rules tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the library under a
-# bounded libFuzzer run; last, the real game under the sanitizers on a
-# virtual display. Exits non-zero on any failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the library's thread test
+# under ThreadSanitizer, and the library under a bounded libFuzzer run; last,
+# the real game under the sanitizers on a virtual display. Exits non-zero on
+# any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/ensure-packages.sh
@@ -24,6 +25,12 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DZANT_SANITIZE=ON -DZANT_BUILD_GAME=OFF -DZANT_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+# Shoes and drawing on several threads at once, under ThreadSanitizer.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DZANT_TSAN=ON -DZANT_BUILD_GAME=OFF -DZANT_BUILD_BENCH=OFF
+cmake --build build-tsan -j "$jobs" --target zantcard_thread_tests
+(cd build-tsan && ctest --output-on-failure --no-tests=error -R '^shoe_threads\.')
 
 # The library under libFuzzer (clang), for about a minute from the seed corpus.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -46,9 +46,15 @@ static int write_png(const char *path, const ZANT_Surface *s)
 int main(int argc, char **argv)
 {
     const char *out = argc > 1 ? argv[1] : "hand.png";
+    int16_t status;
 
-    if (ZANT_AddStandardDeckToShoe(0) != ZANT_StatusOk || ZANT_Shuffle() != ZANT_StatusOk) {
-        fprintf(stderr, "could not build and shuffle the shoe\n");
+    ZANT_Shoe *shoe = ZANT_CreateShoe();
+    if (!shoe)
+        return 1;
+    if ((status = ZANT_ShoeAddStandardDeck(shoe, 0)) != ZANT_StatusOk
+        || (status = ZANT_ShoeShuffle(shoe)) != ZANT_StatusOk) {
+        fprintf(stderr, "could not build and shuffle the shoe: %s\n", ZANT_StatusText(status));
+        ZANT_DestroyShoe(shoe);
         return 1;
     }
 
@@ -63,19 +69,21 @@ int main(int argc, char **argv)
     for (int i = 0; i < HAND; ++i) {
         int16_t rank, suit;
         char rankName[ZANT_NAME_BUFFER_SIZE], suitName[ZANT_NAME_BUFFER_SIZE];
-        if (ZANT_DealACardN(&rank, rankName, sizeof rankName, &suit, suitName, sizeof suitName)
-            != ZANT_StatusOk)
+        status = ZANT_ShoeDealACard(shoe, &rank, rankName, sizeof rankName, &suit, suitName, sizeof suitName);
+        if (status != ZANT_StatusOk) {
+            fprintf(stderr, "%s\n", ZANT_StatusText(status));
             break;
+        }
         printf("%s of %s\n", rankName, suitName);
-        uint16_t x = (uint16_t)(MARGIN + i * (ZANT_CARD_WIDTH + GAP));
-        ZANT_DrawCard(rank, suit, &table, x, MARGIN, ZANT_Upright);
-        ZANT_DrawCardBacking((int16_t)i, &table, x, MARGIN + ZANT_CARD_HEIGHT + GAP, ZANT_Upright);
+        int32_t x = MARGIN + i * (ZANT_CARD_WIDTH + GAP);
+        ZANT_DrawCardAt(rank, suit, &table, x, MARGIN, ZANT_Upright, 1);
+        ZANT_DrawCardBackingAt((int16_t)i, &table, x, MARGIN + ZANT_CARD_HEIGHT + GAP, ZANT_Upright, 1);
     }
-    printf("%d cards left in the shoe\n", ZANT_CardsRemaining());
+    printf("%d cards left in the shoe\n", ZANT_ShoeCardsRemaining(shoe));
 
     int failed = write_png(out, &table) != 0;
     free(table.pixels);
-    ZANT_EmptyShoe();
+    ZANT_DestroyShoe(shoe);
     if (failed) {
         fprintf(stderr, "could not write %s\n", out);
         return 1;

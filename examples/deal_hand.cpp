@@ -1,8 +1,9 @@
-// Deals Pai Gow tiles and a poker hand from one shoe and draws them, turned
+// Deals Pai Gow tiles and a poker hand from two shoes and draws them, turned
 // every way the library can, onto a table that is written out as a PNG.
+// Builds as C++17 or C++20.
 //
 //   deal_hand_cpp table.png
-#include <zantcard.h>
+#include <zantcard.hpp>
 
 #include <png.h>
 
@@ -13,38 +14,27 @@
 
 namespace {
 
-// The caller owns the pixels; the library only draws into them.
-struct Table {
-    int width, height;
-    std::vector<uint32_t> pixels;
-    Table(int w, int h, uint32_t colour)
-        : width(w)
-        , height(h)
-        , pixels(size_t(w) * h, colour)
-    {
-    }
-    ZANT_Surface surface() { return {pixels.data(), width, height, width * 4}; }
-};
+constexpr std::uint32_t kFelt = 0xFF0B5A2A;
 
-bool writePng(const std::string &path, const Table &t)
+bool writePng(const std::string &path, const std::vector<std::uint32_t> &pixels, int width, int height)
 {
     std::unique_ptr<FILE, int (*)(FILE *)> file(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!file)
         return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    std::vector<png_byte> row(size_t(t.width) * 3);
+    std::vector<png_byte> row(std::size_t(width) * 3);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
     png_init_io(png, file.get());
-    png_set_IHDR(png, info, t.width, t.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < t.height; ++y) {
-        for (int x = 0; x < t.width; ++x) {
-            uint32_t p = t.pixels[size_t(y) * t.width + x];
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t p = pixels[std::size_t(y) * width + x];
             row[3 * x] = png_byte(p >> 16);
             row[3 * x + 1] = png_byte(p >> 8);
             row[3 * x + 2] = png_byte(p);
@@ -56,41 +46,49 @@ bool writePng(const std::string &path, const Table &t)
     return true;
 }
 
+// Prints what went wrong, if anything, and says whether it did.
+bool failed(std::error_code error, const char *what)
+{
+    if (error)
+        std::fprintf(stderr, "%s: %s\n", what, error.message().c_str());
+    return bool(error);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const std::string out = argc > 1 ? argv[1] : "table.png";
+    const int width = 4 * 110 + 20, height = 330;
+    std::vector<std::uint32_t> pixels(std::size_t(width) * height, kFelt);
+    const zant::Surface table(pixels, width, height);
 
-    // Deck 0: the Chinese dominoes; deck 1: a pack with two jokers. The shoe
-    // deals from both, so keep them apart: deal the tiles before adding cards.
-    ZANT_AddChineseDominoesToShoe();
-    ZANT_Shuffle();
+    // One shoe for the tiles and one for the cards, each dealing its own.
+    zant::Shoe tiles, cards;
+    if (failed(tiles.addChineseDominoes(), "tiles") || failed(tiles.shuffle(), "shuffle")
+        || failed(cards.addStandardDeck(2), "cards") || failed(cards.shuffle(), "shuffle"))
+        return 1;
 
-    Table table(4 * 110 + 20, 330, 0xFF0B5A2A);
-    ZANT_Surface s = table.surface();
-    for (int16_t o = ZANT_Upright; o <= ZANT_QuarterCounterClockwise; ++o) {
-        int16_t first = 0, second = 0;
-        ZANT_DealADomino(&first, &second);
-        std::printf("tile %d/%d\n", first, second);
-        ZANT_DrawChineseDomino(first, second, &s, uint16_t(10 + 110 * o), 10, o);
+    for (int turn = 0; turn < 4; ++turn) {
+        const auto orientation = zant::Orientation(turn);
+        const auto tile = tiles.deal();
+        const auto card = cards.deal();
+        if (!tile || !card) {
+            std::fprintf(stderr, "deal: %s\n", (tile ? card.error() : tile.error()).message().c_str());
+            return 1;
+        }
+        std::printf("tile %d/%d, %s%s%s\n", tile->first, tile->second, card->firstName.c_str(),
+                    card->secondName.empty() ? "" : " of ", card->secondName.c_str());
+        if (failed(table.drawChineseDomino(tile->first, tile->second, 10 + 110 * turn, 10, orientation),
+                   "tile")
+            || failed(table.drawCard(card->rank(), card->suit(), 10 + 110 * turn, 130, orientation), "card"))
+            return 1;
     }
+    table.drawCardBack(0, 10, 240, zant::Orientation::QuarterClockwise);
+    table.drawDominoBack(120, 255, zant::Orientation::QuarterClockwise);
+    std::printf("%d tiles and %d cards left\n", tiles.remaining(), cards.remaining());
 
-    ZANT_EmptyShoe();
-    ZANT_AddStandardDeckToShoe(2);
-    ZANT_Shuffle();
-    for (int16_t i = 0; i < 4; ++i) {
-        int16_t rank = 0, suit = 0;
-        char rankName[16], suitName[16];
-        ZANT_DealACardN(&rank, rankName, sizeof rankName, &suit, suitName, sizeof suitName);
-        std::printf("%s%s%s\n", rankName, suitName[0] ? " of " : "", suitName);
-        ZANT_DrawCard(rank, suit, &s, uint16_t(10 + 110 * i), 130, i);
-    }
-    ZANT_DrawCardBacking(0, &s, 10, 240, ZANT_QuarterClockwise);
-    ZANT_DrawDominoBacking(&s, 120, 255, ZANT_QuarterClockwise);
-
-    ZANT_EmptyShoe();
-    if (!writePng(out, table)) {
+    if (!writePng(out, pixels, width, height)) {
         std::fprintf(stderr, "could not write %s\n", out.c_str());
         return 1;
     }

@@ -1,11 +1,12 @@
 /*
- * zantcard.h - the ZANTCard piece library, version 2.1.0 (libzantcard.so.2)
+ * zantcard.h - the ZANTCard piece library, version 2.2.0 (libzantcard.so.2)
  *
- * One shoe per process, made of decks of playing cards, standard dominoes or
- * the 32 Chinese dominoes; a riffle-and-cut shuffle; dealing one piece at a
- * time; and drawing cards, dominoes and their backs onto a pixel surface that
- * the caller owns, in four orientations, with the pieces' rounded corners
- * blended into whatever lies beneath.
+ * Shoes made of decks of playing cards, standard dominoes or the 32 Chinese
+ * dominoes; a riffle-and-cut shuffle; dealing one piece at a time; and
+ * drawing cards, dominoes and their backs onto a pixel surface that the
+ * caller owns, in four orientations, with the pieces' rounded corners
+ * blended into whatever lies beneath. C++ programs may use zantcard.hpp,
+ * a header-only layer over this one.
  *
  * Usage (complete programs in examples/deal_hand.c and deal_hand.cpp):
  *
@@ -13,32 +14,50 @@
  *     uint32_t pixels[ZANT_CARD_WIDTH * ZANT_CARD_HEIGHT];
  *     ZANT_Surface surface = {pixels, ZANT_CARD_WIDTH, ZANT_CARD_HEIGHT,
  *                             ZANT_CARD_WIDTH * 4};
- *     ZANT_AddStandardDeckToShoe(0);      // 52 cards, no jokers
- *     ZANT_Shuffle();
- *     status = ZANT_DealACard(&rank, NULL, &suit, NULL);
+ *     ZANT_Shoe *shoe = ZANT_CreateShoe();
+ *     ZANT_ShoeAddStandardDeck(shoe, 0);  // 52 cards, no jokers
+ *     ZANT_ShoeShuffle(shoe);
+ *     status = ZANT_ShoeDealACard(shoe, &rank, NULL, 0, &suit, NULL, 0);
  *     if (status == ZANT_StatusOk)
  *         status = ZANT_DrawCard(rank, suit, &surface, 0, 0, ZANT_Upright);
  *     if (status != ZANT_StatusOk)
  *         fprintf(stderr, "%s\n", ZANT_StatusText(status));
+ *     ZANT_DestroyShoe(shoe);
  *
  * Build with `pkg-config --cflags --libs zantcard` or CMake's
  * find_package(ZANTCard) and ZANTCard::zantcard.
  *
  * Conventions
- *  - Every function but ZANT_EmptyShoe, ZANT_SeedShoe, ZANT_GetDeckHandle,
- *    ZANT_Version and ZANT_StatusText returns a signed 16-bit status
- *    (ZANT_Status* below) or a count. Nothing is thrown across this boundary.
+ *  - Every function but ZANT_CreateShoe, ZANT_DestroyShoe, ZANT_EmptyShoe,
+ *    ZANT_SeedShoe, ZANT_GetDeckHandle, ZANT_Version and ZANT_StatusText
+ *    returns a signed 16-bit status (ZANT_Status* below) or a count. Nothing
+ *    is thrown across this boundary.
  *  - Output pointers that are null are skipped.
- *  - The library owns the shoe, its decks and their pieces; callers keep only
- *    copies of the values dealt. Drawing keeps only its unpacked pictures.
- *  - There are no locks: call the library from one thread at a time; only
- *    the drawing functions may be called from several at once.
- *  - Shuffles and deals draw from the library's own generator, seeded once
- *    per process from the operating system unless ZANT_SeedShoe gives a
- *    seed. For hosts written against older versions the library still
+ *  - The library owns every shoe, its decks and their pieces; callers keep
+ *    only copies of the values dealt. Drawing keeps only its unpacked
+ *    pictures.
+ *  - Shoes: the process has one shoe of its own, which the functions without
+ *    a shoe argument (ZANT_AddStandardDeckToShoe ... ZANT_DealACardN) act on,
+ *    as they always have. ZANT_CreateShoe makes more, each with its own
+ *    decks, limits, generator and seed, used through the ZANT_Shoe...
+ *    functions.
+ *  - Threads: the library takes no locks. Different shoes may be used from
+ *    different threads at the same time; one shoe (the process's shoe
+ *    included) must be used by one thread at a time. The drawing functions
+ *    may be called from any thread at any time, each call on its own
+ *    surface.
+ *  - Randomness: each shoe shuffles and deals from its own generator, seeded
+ *    from the operating system on first use unless the caller seeds it
+ *    (ZANT_ShoeSeed, ZANT_SeedShoe). A process made by fork() never
+ *    continues its parent's sequence: in the child, a shoe the caller has
+ *    not seeded draws a fresh seed from the operating system before its next
+ *    shuffle or deal. A shoe the caller has seeded keeps following its seed
+ *    in parent and child alike, as a seed promises.
+ *  - For hosts written against older versions the process's shoe still
  *    reseeds the C library's generator as it always has: srand() from the
  *    millisecond clock before each deck's riffles, and from time(NULL) on
- *    each deal. It never calls rand() itself.
+ *    each deal. Shoes made by ZANT_CreateShoe leave it alone. The library
+ *    never calls rand() itself.
  */
 #ifndef ZANTCARD_H
 #define ZANTCARD_H
@@ -62,7 +81,7 @@ extern "C" {
  * built against an older 2.y header. ZANT_VERSION_NUMBER packs the three
  * parts as 0xMMmmpp (2.1.0 is 0x020100), so versions compare as numbers. */
 #define ZANT_VERSION_MAJOR 2
-#define ZANT_VERSION_MINOR 1
+#define ZANT_VERSION_MINOR 2
 #define ZANT_VERSION_PATCH 0
 #define ZANT_VERSION_NUMBER ((ZANT_VERSION_MAJOR << 16) | (ZANT_VERSION_MINOR << 8) | ZANT_VERSION_PATCH)
 
@@ -116,7 +135,7 @@ enum { ZANT_SuitSpades = 1, ZANT_SuitClubs = 2, ZANT_SuitHearts = 3, ZANT_SuitDi
 /* A handle naming one deck of the shoe; 0 never names a deck. */
 typedef uint32_t ZANT_DeckHandle;
 
-/* ---- Building and counting the shoe ------------------------------------- */
+/* ---- Building and counting the process's shoe ----------------------------- */
 
 /* The shoe holds at most 32767 pieces over all its decks and at most 32767
  * decks, so no count below can wrap. Each built deck is dealt, until its
@@ -186,7 +205,7 @@ ZANT_API int16_t ZANT_CardsRemaining(void); /* still to deal before the next shu
 /* Removes and releases every deck and piece; the shoe is empty again. */
 ZANT_API void ZANT_EmptyShoe(void);
 
-/* ---- Shuffling and dealing ---------------------------------------------- */
+/* ---- Shuffling and dealing the process's shoe --------------------------- */
 
 /* Shuffles every deck, each by a thousand passes of a riffle (the deck split
  * at its middle, packets of 1 to 3 pieces taken in turn) and a cut, and puts
@@ -234,6 +253,79 @@ ZANT_API int16_t ZANT_DealACard(int16_t *rank, char *rankName, int16_t *suit, ch
 ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName, size_t rankNameSize, int16_t *suit,
                                  char *suitName, size_t suitNameSize);
 
+/* ---- Shoes made by the caller (since 2.2) ---------------------------------
+ * A ZANT_Shoe is a shoe of the caller's own: it starts empty and unseeded,
+ * holds at most 32767 pieces over all its decks and at most 32767 decks, and
+ * has its own generator. Each function below does for the shoe it is given
+ * what the function of the process's shoe named in its comment does for
+ * that one: same checks, same results, same pieces after the same seed.
+ * A null shoe yields ZANT_StatusNullArgument (also from the counts, which
+ * are never negative otherwise) and changes nothing. A shoe already
+ * destroyed must not be passed, as memory already freed must not be.
+ * Deck handles are distinct over every shoe of the process: a handle of one
+ * shoe names no deck of another. */
+typedef struct ZANT_Shoe ZANT_Shoe;
+
+/* Makes an empty shoe. Returns it, or null when memory runs out. The caller
+ * owns it and releases it with ZANT_DestroyShoe. */
+ZANT_API ZANT_Shoe *ZANT_CreateShoe(void);
+
+/* Releases `shoe` with its decks and pieces. A null shoe is ignored. */
+ZANT_API void ZANT_DestroyShoe(ZANT_Shoe *shoe);
+
+/* As ZANT_AddStandardDeckToShoe. */
+ZANT_API int16_t ZANT_ShoeAddStandardDeck(ZANT_Shoe *shoe, int16_t jokers);
+
+/* As ZANT_AddStandardDominoesToShoe. */
+ZANT_API int16_t ZANT_ShoeAddStandardDominoes(ZANT_Shoe *shoe, int16_t highestHalf);
+
+/* As ZANT_AddChineseDominoesToShoe. */
+ZANT_API int16_t ZANT_ShoeAddChineseDominoes(ZANT_Shoe *shoe);
+
+/* As ZANT_AddDeck, and stores the new deck's handle through `deck` (0 when
+ * no deck was added). */
+ZANT_API int16_t ZANT_ShoeAddDeck(ZANT_Shoe *shoe, ZANT_DeckHandle *deck);
+
+/* As ZANT_GetDeckHandle: stores through `deck` the handle of the deck at
+ * position `index`, and returns ZANT_StatusOk, or ZANT_StatusBadArgument
+ * (storing 0) when there is no such deck. */
+ZANT_API int16_t ZANT_ShoeGetDeckHandle(const ZANT_Shoe *shoe, int16_t index, ZANT_DeckHandle *deck);
+
+/* As ZANT_AddCard and ZANT_AddDomino, on a deck of `shoe`. */
+ZANT_API int16_t ZANT_ShoeAddCard(ZANT_Shoe *shoe, ZANT_DeckHandle deck, int16_t rank, const char *rankName,
+                                  int16_t suit, const char *suitName);
+ZANT_API int16_t ZANT_ShoeAddDomino(ZANT_Shoe *shoe, ZANT_DeckHandle deck, int16_t first, int16_t second);
+
+/* As ZANT_TotalDecks, ZANT_TotalCards, ZANT_CardsDealt and
+ * ZANT_CardsRemaining: 0..32767, or ZANT_StatusNullArgument for a null
+ * shoe. */
+ZANT_API int16_t ZANT_ShoeTotalDecks(const ZANT_Shoe *shoe);
+ZANT_API int16_t ZANT_ShoeTotalCards(const ZANT_Shoe *shoe);
+ZANT_API int16_t ZANT_ShoeCardsDealt(const ZANT_Shoe *shoe);
+ZANT_API int16_t ZANT_ShoeCardsRemaining(const ZANT_Shoe *shoe);
+
+/* As ZANT_EmptyShoe; returns ZANT_StatusOk. The shoe's seed, if any, stays. */
+ZANT_API int16_t ZANT_ShoeEmpty(ZANT_Shoe *shoe);
+
+/* As ZANT_Shuffle. */
+ZANT_API int16_t ZANT_ShoeShuffle(ZANT_Shoe *shoe);
+
+/* As ZANT_SeedShoe, for this shoe alone; returns ZANT_StatusOk. A shoe
+ * given a seed other than 0 deals the same pieces as the process's shoe
+ * given that seed after the same calls, and keeps following it after
+ * fork(). */
+ZANT_API int16_t ZANT_ShoeSeed(ZANT_Shoe *shoe, uint64_t seed);
+
+/* As ZANT_DealADomino. */
+ZANT_API int16_t ZANT_ShoeDealADomino(ZANT_Shoe *shoe, int16_t *first, int16_t *second);
+
+/* As ZANT_DealACardN: at most `rankNameSize` / `suitNameSize` bytes into
+ * each buffer, always zero-terminated; a null buffer or a size of 0 skips
+ * it. On any failure, a null shoe included, each buffer it may write gets
+ * an empty text and the numbers are not stored. */
+ZANT_API int16_t ZANT_ShoeDealACard(ZANT_Shoe *shoe, int16_t *rank, char *rankName, size_t rankNameSize,
+                                    int16_t *suit, char *suitName, size_t suitNameSize);
+
 /* ---- Drawing ------------------------------------------------------------ */
 
 /* The caller's pixels: 32-bit 0xAARRGGBB values in native byte order (the
@@ -246,7 +338,13 @@ ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName, size_t rankNameS
  * which get back exactly the value they had.
  * A piece's soft border is shaded toward the mean colour of its twelve
  * corner pixels (the three outermost at each corner); of a piece partly off
- * the surface, only the corner pixels on it count.
+ * the surface, only the corner pixels on it count, and when none of them
+ * lies on the surface (a piece drawn through a sub-surface that cuts its
+ * corners off, say) the border is shaded toward black (0, 0, 0). To repaint
+ * part of a piece as the full paint has it, draw onto the whole surface with
+ * a clip rectangle (ZANT_DrawOptions, since 2.2) instead.
+ * Alpha is not blended: drawn on a transparent pixel, the border comes out
+ * opaque; for premultiplied ARGB surfaces see ZANT_DrawPremultiplied.
  * A surface with null pixels, a width or height below 1, or a stride shorter
  * than a row or not a multiple of 4 cannot be drawn on: such a call draws
  * nothing and returns ZANT_StatusBadArgument (ZANT_StatusOk before 2.1).
@@ -311,27 +409,29 @@ ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit, const ZANT_Surface *s
 ZANT_API int16_t ZANT_DrawCardBacking(int16_t back, const ZANT_Surface *surface, uint16_t x, uint16_t y,
                                       int16_t orientation);
 
-/* ---- Drawing at a scale (since 2.1) --------------------------------------
- * The same pieces, drawn at `scale` 1 (the sizes above) or 2 (twice the
- * size: a domino 100 x 200 upright, a card 142 x 192, from art drawn at that
- * size rather than magnified), for screens at 200 %. The top-left corner
- * (x, y) is in surface pixels and may lie left of or above the surface (or
- * anywhere): what falls off the surface is clipped, as everything is. The
- * corner blending scales with the piece: at scale 2 each of the twelve
- * corner pixels is a 2 x 2 block (48 pixels, all put back as they were, and
- * their mean is what the border is shaded toward), and the shaded border is
- * four pixels deep. At scale 1 a piece on the surface is drawn pixel for
- * pixel as by the 2.0 function of the same name without "At".
+/* ---- Drawing at a scale (since 2.1; scales 3 and 4 since 2.2) -------------
+ * The same pieces, drawn at `scale` 1 (the sizes above) to
+ * ZANT_LARGEST_SCALE (a domino 50s x 100s upright, a card 71s x 96s at
+ * scale s), each scale from art drawn at that size rather than magnified,
+ * for screens at 200 % and more. The top-left corner (x, y) is in surface
+ * pixels and may lie left of or above the surface (or anywhere): what falls
+ * off the surface is clipped, as everything is. The corner blending scales
+ * with the piece: at scale s each of the twelve corner pixels is an s x s
+ * block (12 s^2 pixels, all put back as they were, and their mean is what
+ * the border is shaded toward), and the shaded border is 2s pixels deep.
+ * At scale 1 a piece on the surface is drawn pixel for pixel as by the 2.0
+ * function of the same name without "At".
  * Checks, in order: a null surface -> ZANT_StatusNullArgument; an
- * orientation above 3 (read as unsigned 16-bit), then a scale other than 1
- * or 2 -> ZANT_StatusBadArgument; then the piece's own values as for the
- * 2.0 function. Nothing is drawn when a check fails.
+ * orientation above 3 (read as unsigned 16-bit), then a scale outside 1 to
+ * ZANT_LARGEST_SCALE (2 before 2.2) -> ZANT_StatusBadArgument; then the
+ * piece's own values as for the 2.0 function. Nothing is drawn when a check
+ * fails.
  * The library keeps its pictures compressed: the first drawing of a kind of
  * piece in an orientation at a scale unpacks that picture (a few
- * milliseconds) and keeps it for the life of the process. Unlike the rest
- * of the library, the drawing functions, 2.0 and these, may be called from
- * several threads at once, each on its own surface. */
-#define ZANT_LARGEST_SCALE 2
+ * milliseconds) and keeps it for the life of the process. The drawing
+ * functions, 2.0 and these, may be called from any thread at any time, also
+ * while shoes are used on other threads, each call on its own surface. */
+#define ZANT_LARGEST_SCALE 4
 
 ZANT_API int16_t ZANT_DrawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface,
                                           int32_t x, int32_t y, int16_t orientation, int32_t scale);
@@ -347,6 +447,85 @@ ZANT_API int16_t ZANT_DrawCardAt(int16_t rank, int16_t suit, const ZANT_Surface 
 
 ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surface, int32_t x, int32_t y,
                                         int16_t orientation, int32_t scale);
+
+/* ---- Drawing at any size, onto transparent surfaces, through a clip ------
+ * Since 2.2. The "...Sized" functions draw the same pieces at any size from
+ * scale 1 to ZANT_LARGEST_SCALE, given as the piece's upright `width` in
+ * pixels: a domino 50 to 200 wide (62 at 125 %, 75 at 150 %), a card 71 to
+ * 284. The height goes with the width, rounded to the nearest pixel:
+ * ZANT_DOMINO_HEIGHT_FOR(width) is exactly twice the width, and
+ * ZANT_CARD_HEIGHT_FOR(width) is width x 96 / 71 rounded (89 for 66, 96 for
+ * 71, 192 for 142); a piece on its side (orientation 1 or 3) is height
+ * wide and width high. A width that is a whole multiple of the 1x width is
+ * drawn exactly as the "...At" function draws that scale. Any other width
+ * is drawn from the art of the next larger scale, reduced by area averaging
+ * (each pixel the mean of the larger pixels it covers, weighted by how much
+ * of each it covers), never magnified; its corner pixels are those whose
+ * reduced pixels show some of what lies beneath unshaded, and the border is
+ * shaded toward their mean as at a whole scale. The first drawing of a
+ * piece at a width in an orientation reduces it (a few milliseconds); it is
+ * then kept, up to about 48 megabytes of such pieces in all, past which the
+ * kept ones are let go and made again as they are next drawn.
+ *
+ * `options` may be null: the surface is drawn on as by the "...At"
+ * functions, everywhere. Otherwise: */
+typedef struct ZANT_DrawOptions {
+    uint32_t flags; /* ZANT_DrawPremultiplied and ZANT_DrawClipped, or 0 */
+    /* With ZANT_DrawClipped, only pixels inside this rectangle (surface
+     * pixels, cut to the surface) are written. */
+    int32_t clipX;
+    int32_t clipY;
+    int32_t clipWidth;
+    int32_t clipHeight;
+} ZANT_DrawOptions;
+
+enum {
+    /* The surface holds premultiplied ARGB (QImage::Format_ARGB32_Premultiplied,
+     * Cairo ARGB32): the piece is composited OVER it pixel by pixel, its soft
+     * border letting through what lies beneath, alpha included; pixels outside
+     * the piece's shape (its corners) are not written. A piece drawn onto
+     * transparent pixels (0x00000000) and later composited OVER a background
+     * gives, within one level per channel, the piece drawn straight onto that
+     * background with this flag; over one colour, also what the default
+     * drawing gives. */
+    ZANT_DrawPremultiplied = 1,
+    /* Writes only inside the clip rectangle. The corners are still read from
+     * the whole surface, so that a repaint of any part of the surface gives
+     * exactly the pixels of a full paint in that part. An empty clip draws
+     * nothing. */
+    ZANT_DrawClipped = 2
+};
+
+#define ZANT_DOMINO_HEIGHT_FOR(width) (2 * (width))
+#define ZANT_CARD_HEIGHT_FOR(width) (((width)*96 + 35) / 71)
+
+/* Each draws as the "...At" function of the same stem, at upright `width`.
+ * Checks, in order: a null surface -> ZANT_StatusNullArgument; an
+ * orientation above 3, a surface that cannot be drawn on, a width outside
+ * the range above, options with a flag not listed above ->
+ * ZANT_StatusBadArgument; then the piece's own values as for the 2.0
+ * function. Nothing is drawn when a check fails. Also
+ * ZANT_StatusBadArgument, with nothing drawn, when ZANT_DrawCardSized cannot
+ * have its sheet. The options are read during the call only. */
+ZANT_API int16_t ZANT_DrawChineseDominoSized(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                             int32_t x, int32_t y, int16_t orientation, int32_t width,
+                                             const ZANT_DrawOptions *options);
+
+ZANT_API int16_t ZANT_DrawDominoSized(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x,
+                                      int32_t y, int16_t orientation, int32_t width,
+                                      const ZANT_DrawOptions *options);
+
+ZANT_API int16_t ZANT_DrawDominoBackingSized(const ZANT_Surface *surface, int32_t x, int32_t y,
+                                             int16_t orientation, int32_t width,
+                                             const ZANT_DrawOptions *options);
+
+ZANT_API int16_t ZANT_DrawCardSized(int16_t rank, int16_t suit, const ZANT_Surface *surface, int32_t x,
+                                    int32_t y, int16_t orientation, int32_t width,
+                                    const ZANT_DrawOptions *options);
+
+ZANT_API int16_t ZANT_DrawCardBackingSized(int16_t back, const ZANT_Surface *surface, int32_t x, int32_t y,
+                                           int16_t orientation, int32_t width,
+                                           const ZANT_DrawOptions *options);
 
 #ifdef __cplusplus
 }

@@ -1,8 +1,10 @@
 """The zantcard module against the built library: versions, status texts,
-seeded deals checked against the Chinese set as the rules list it, and
-drawing onto a bytearray."""
+seeded deals checked against the Chinese set as the rules list it, shoes,
+cards and dominoes, drawing onto a bytearray, a memoryview and NumPy, and
+every value out of range refused."""
 
 import collections
+import ctypes
 import os
 import re
 import struct
@@ -28,7 +30,7 @@ def empty_shoe():
 
 
 def test_version_and_status_texts():
-    assert zantcard.version() == (2, 1, 0)
+    assert zantcard.version() == (2, 2, 0)
     texts = {zantcard.status_text(status) for status in Status}
     assert len(texts) == len(Status) and "unknown status" not in texts
     assert zantcard.status_text(Status.OK) == "success"
@@ -130,7 +132,8 @@ def test_draws_at_twice_the_size_and_off_the_edge():
     # A domino backing half off the top-left corner still reaches the surface.
     assert lib.ZANT_DrawDominoBackingAt(surface, -30, -30, Orientation.UPRIGHT, 2) == Status.OK
     assert pixels != bytearray(width * height * 4)
-    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 3) == Status.BAD_ARGUMENT
+    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 4) == Status.OK
+    assert lib.ZANT_DrawCardAt(1, 1, surface, 0, 0, Orientation.UPRIGHT, 5) == Status.BAD_ARGUMENT
     assert lib.ZANT_DrawChineseDominoAt(1, 1, None, 0, 0, Orientation.UPRIGHT, 1) == Status.NULL_ARGUMENT
 
 
@@ -144,3 +147,213 @@ def test_surfaces_that_cannot_be_drawn_on_are_refused():
     assert pixels == bytearray(64 * 4)
     with pytest.raises(ValueError):
         zantcard.Surface.over(bytearray(10), 8, 8)
+
+
+# ---- Shoes, pieces and surfaces ---------------------------------------------
+
+def test_shoes_seeded_alike_deal_alike_and_close_with_their_block():
+    with zantcard.Shoe(seed=2024) as first, zantcard.Shoe() as second, zantcard.Shoe() as third:
+        for shoe in (first, second):
+            shoe.add_chinese_dominoes()
+            shoe.add_standard_deck(jokers=2)
+        second.seed(2024)
+        third.add_standard_dominoes(6)
+        first.shuffle()
+        second.shuffle()
+        dealt = [(first.deal_domino(), second.deal_domino()) for _ in range(86)]
+        assert all(a == b for a, b in dealt)
+        assert (first.decks, first.pieces, first.dealt, first.remaining) == (2, 86, 86, 0)
+        assert len(third) == third.pieces == 28 and third.dealt == 0
+        assert lib.ZANT_TotalDecks() == 0  # the process's shoe is another shoe
+        with pytest.raises(zantcard.NoPiecesError) as raised:
+            first.deal_card()
+        assert isinstance(raised.value, LookupError) and raised.value.status == Status.NO_PIECES
+        # The seeded shoe dealt the whole Chinese set and the whole pack.
+        tiles = [d for d, _ in dealt if d.first_name in ("One", "Two", "Three", "Four", "Five", "Six")
+                 and d.second_name in ("One", "Two", "Three", "Four", "Five", "Six")]
+        assert collections.Counter(tuple(sorted(t[:2])) for t in tiles) == CHINESE_SET
+    assert first.closed and second.closed
+    with pytest.raises(ValueError, match="closed"):
+        first.shuffle()
+    first.close()  # again: nothing happens
+    assert repr(first) == "<zantcard.Shoe closed>"
+
+
+def test_cards_and_dominoes_are_named_tuples_with_str_names():
+    with zantcard.Shoe() as shoe:
+        deck = shoe.add_deck()
+        shoe.add_card(deck, 12, 3)
+        shoe.add_card(deck, 12, 2, "Dame", "Tr\u00e8fle")
+        shoe.add_domino(deck, 6, 3)
+        assert shoe.deal_card() == zantcard.Card(12, 3, "Queen", "Hearts")
+        queen = shoe.deal_card()
+        assert (queen.rank, queen.suit, queen.rank_name, queen.suit_name) == (12, 2, "Dame", "Tr\u00e8fle")
+        first, second, first_name, second_name = shoe.deal_domino()
+        assert (first, second, first_name, second_name) == (6, 3, "Six", "Three")
+        with pytest.raises(zantcard.BadArgumentError):
+            shoe.add_domino(deck + 1000, 1, 1)  # no such deck
+        with pytest.raises(zantcard.NoRoomError):
+            shoe.add_standard_dominoes(255)
+
+
+def test_a_surface_draws_onto_a_bytearray_a_memoryview_and_numpy():
+    width, height = zantcard.CARD_WIDTH, zantcard.CARD_HEIGHT
+    green = zantcard.pixel(0, 128, 0)
+    plain = bytearray(struct.pack("=I", green) * (width * height))
+    zantcard.Surface(plain, width, height).draw_card(1, 1, 0, 0)
+    assert plain != bytearray(struct.pack("=I", green) * (width * height))
+    # The same card through the C function on a C surface.
+    expected = bytearray(struct.pack("=I", green) * (width * height))
+    assert lib.ZANT_DrawCard(1, 1, zantcard.Surface.over(expected, width, height), 0, 0, 0) == Status.OK
+    assert plain == expected
+
+    through_view = bytearray(struct.pack("=I", green) * (width * height))
+    zantcard.Surface(memoryview(through_view), width, height).draw_card(1, 1, 0, 0)
+    assert through_view == expected
+
+    numpy = pytest.importorskip("numpy")
+    table = numpy.full((height, width), green, dtype=numpy.uint32)
+    surface = zantcard.Surface(table)  # width, height and stride from the array
+    assert (surface.width, surface.height, surface.stride) == (width, height, width * 4)
+    surface.draw_card(1, 1, 0, 0)
+    assert table.tobytes() == bytes(expected)
+    # A window of a wider array: the rows keep the wider stride.
+    wide = numpy.full((height, width + 9), green, dtype=numpy.uint32)
+    zantcard.Surface(wide, width, height, stride=wide.strides[0]).draw_card(1, 1, 0, 0)
+    assert wide[:, :width].tobytes() == bytes(expected)
+    assert (wide[:, width:] == green).all()
+
+
+def test_every_value_out_of_range_raises():
+    pixels = bytearray(100 * 100 * 4)
+    surface = zantcard.Surface(pixels, 100, 100)
+    with zantcard.Shoe() as shoe:
+        deck = shoe.add_deck()
+        cases = [
+            # values the C types cannot hold: never cut short silently
+            (OverflowError, lambda: surface.draw_card(65537, 1, 0, 0)),
+            (OverflowError, lambda: surface.draw_card(1, 1, 2 ** 32 + 5, 0)),
+            (OverflowError, lambda: surface.draw_domino_back(0, -2 ** 31 - 1)),
+            (OverflowError, lambda: surface.draw_card(1, 1, 0, 0, orientation=2 ** 16)),
+            (OverflowError, lambda: shoe.add_standard_deck(-1)),
+            (OverflowError, lambda: shoe.add_standard_deck(65536)),
+            (OverflowError, lambda: shoe.add_standard_dominoes(-1)),
+            (OverflowError, lambda: shoe.seed(-1)),
+            (OverflowError, lambda: shoe.seed(2 ** 64)),
+            (OverflowError, lambda: shoe.add_card(deck, 32768, 1)),
+            (OverflowError, lambda: shoe.add_card(2 ** 32, 1, 1)),
+            (OverflowError, lambda: shoe.add_domino(deck, 1, -32769)),
+            (OverflowError, lambda: zantcard.channels(2 ** 32)),
+            (OverflowError, lambda: zantcard.status_text(2 ** 15)),
+            # values the C types hold but the library cannot use
+            (ValueError, lambda: surface.draw_card(15, 1, 0, 0)),
+            (ValueError, lambda: surface.draw_card(0, 1, 0, 0)),
+            (ValueError, lambda: surface.draw_card(1, 5, 0, 0)),
+            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, orientation=4)),
+            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, scale=5)),
+            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, size=70)),
+            (ValueError, lambda: surface.draw_domino_back(0, 0, size=201)),
+            (TypeError, lambda: surface.draw_card(1, 1, 0, 0, scale=2, size=142)),
+            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, clip=(0, 0, 1))),
+            (ValueError, lambda: surface.draw_card(1, 1, 0, 0, scale=0)),
+            (ValueError, lambda: surface.draw_card_back(8, 0, 0)),
+            (ValueError, lambda: surface.draw_card_back(-1, 0, 0)),
+            (ValueError, lambda: surface.draw_domino(13, 0, 0, 0)),
+            (ValueError, lambda: surface.draw_chinese_domino(0, 1, 0, 0)),
+            (ValueError, lambda: surface.draw_chinese_domino(1, 7, 0, 0)),
+            (ValueError, lambda: shoe.add_card(deck, 1, 1, "x" * 256)),
+            (ValueError, lambda: shoe.add_card(deck, 1, 1, "a\0b")),
+            (ValueError, lambda: shoe.add_card(deck + 1, 1, 1)),
+            (ValueError, lambda: zantcard.Surface(bytearray(10), 8, 8)),
+            (ValueError, lambda: zantcard.Surface(bytes(256), 8, 8)),
+            (ValueError, lambda: zantcard.Surface(pixels, 0, 8)),
+            (ValueError, lambda: zantcard.Surface(pixels, 8, 8, stride=30)),
+            (ValueError, lambda: zantcard.Surface(pixels, 8, 8, stride=28)),
+            (ValueError, lambda: zantcard.pixel(256, 0, 0)),
+            (TypeError, lambda: shoe.add_card(deck, 1.5, 1)),
+            (TypeError, lambda: shoe.add_card(deck, 1, 1, 42)),
+        ]
+        for number, (expected, call) in enumerate(cases):
+            with pytest.raises(expected):
+                call()
+                pytest.fail("case %d raised nothing" % number)
+        assert shoe.pieces == 0
+    assert pixels == bytearray(100 * 100 * 4)
+    # At the edges of the C types, the values pass.
+    surface.draw_card(14, 0, -2 ** 31, 2 ** 31 - 1, orientation=Orientation.QUARTER_COUNTER_CLOCKWISE, scale=2)
+    with zantcard.Shoe(seed=2 ** 64 - 1) as shoe:
+        shoe.add_card(shoe.add_deck(), -32768, 32767)
+        assert shoe.deal_card()[:2] == (-32768, 32767)
+
+
+def test_draws_at_any_width_premultiplied_and_clipped():
+    width, height = 90, 130
+    transparent = bytearray(width * height * 4)
+    surface = zantcard.Surface.over(transparent, width, height)
+    options = zantcard.DrawOptions.make(premultiplied=True)
+    assert lib.ZANT_DrawCardSized(1, 1, surface, 0, 0, Orientation.UPRIGHT, 88, options) == Status.OK
+    assert zantcard.card_height_for(88) == 119
+    words = struct.unpack("=%dI" % (width * height), transparent)
+    # The corner stays transparent, the soft border is part see-through.
+    assert words[0] == 0
+    assert 0 < zantcard.channels(words[60 * width])[3] < 255
+    assert words[119 * width + 10] == 0  # below the card
+
+    # A clip keeps the drawing inside it; no options at all is the default.
+    pixels = bytearray(width * height * 4)
+    surface = zantcard.Surface.over(pixels, width, height)
+    clip = zantcard.DrawOptions.make(clip=(0, 0, width, 10))
+    assert lib.ZANT_DrawDominoBackingSized(surface, 0, 0, Orientation.UPRIGHT, 62, clip) == Status.OK
+    assert pixels[width * 10 * 4:] == bytearray(len(pixels) - width * 10 * 4)
+    assert lib.ZANT_DrawDominoSized(6, 6, surface, 0, 0, Orientation.UPRIGHT, 62, None) == Status.OK
+    assert pixels[width * 10 * 4:] != bytearray(len(pixels) - width * 10 * 4)
+
+
+def test_sized_drawings_check_their_arguments():
+    pixels = bytearray(64 * 4)
+    surface = zantcard.Surface.over(pixels, 8, 8)
+    assert lib.ZANT_DrawChineseDominoSized(1, 1, None, 0, 0, 0, 50, None) == Status.NULL_ARGUMENT
+    assert lib.ZANT_DrawChineseDominoSized(1, 1, surface, 0, 0, 0, 49, None) == Status.BAD_ARGUMENT
+    assert lib.ZANT_DrawCardBackingSized(0, surface, 0, 0, 0, 285, None) == Status.BAD_ARGUMENT
+    unknown = zantcard.DrawOptions(8, 0, 0, 0, 0)
+    assert lib.ZANT_DrawCardSized(1, 1, surface, 0, 0, 0, 71, unknown) == Status.BAD_ARGUMENT
+    assert pixels == bytearray(64 * 4)
+    with pytest.raises(ValueError):
+        zantcard.DrawOptions.make(clip=(0, 0, 10))
+    with pytest.raises(ValueError):
+        zantcard.DrawOptions.make(clip=(0, 0, 2**31, 1))
+    with pytest.raises(ctypes.ArgumentError):
+        lib.ZANT_DrawDominoSized(1, 1, surface, 0, 0, 0, 50, surface)  # not options
+
+
+def test_a_surface_draws_at_a_size_premultiplied_and_clipped_as_the_c_functions_do():
+    width, height = 80, 160
+    green = struct.pack("=I", zantcard.pixel(0, 128, 0))
+
+    def drawn(call):
+        pixels = bytearray(green * (width * height))
+        call(pixels)
+        return pixels
+
+    # A size between the scales, and a whole scale given as a size.
+    by_size = drawn(lambda p: zantcard.Surface(p, width, height).draw_chinese_domino(6, 6, 3, 2, size=62))
+    options = zantcard.DrawOptions.make()
+    assert by_size == drawn(lambda p: check_ok(lib.ZANT_DrawChineseDominoSized(
+        6, 6, zantcard.Surface.over(p, width, height), 3, 2, 0, 62, options)))
+    assert drawn(lambda p: zantcard.Surface(p, width, height).draw_domino_back(0, 0, size=50)) == \
+        drawn(lambda p: zantcard.Surface(p, width, height).draw_domino_back(0, 0, scale=1))
+
+    # A premultiplied surface and a clip reach the C function with their flags.
+    clip = (0, 20, width, 30)
+    sprite = bytearray(width * height * 4)
+    zantcard.Surface(sprite, width, height, premultiplied=True).draw_domino(6, 1, 0, 0, clip=clip)
+    expected = bytearray(width * height * 4)
+    both = zantcard.DrawOptions.make(premultiplied=True, clip=clip)
+    check_ok(lib.ZANT_DrawDominoSized(6, 1, zantcard.Surface.over(expected, width, height), 0, 0, 0, 50, both))
+    assert sprite == expected
+    rows = struct.unpack("=%dI" % (width * height), sprite)
+    assert any(rows[20 * width:50 * width]) and not any(rows[:20 * width]) and not any(rows[50 * width:])
+
+
+def check_ok(status):
+    assert status == Status.OK

@@ -1007,5 +1007,9 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>&amp;Help</source>
         <translation>說明(&amp;H)</translation>
     </message>
+    <message>
+        <source>Drop the Picked Tile</source>
+        <translation>放下選中的牌</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,14 @@
 // Drawing a domino, side by side with the two yardsticks a caller might use
 // instead: pixman compositing a pre-rendered 50 x 100 premultiplied ARGB tile
 // with OVER onto the same surface, and a plain row-by-row copy of the tile
-// (the floor: no blending at all).
+// (the floor: no blending at all). Then every scale and two sizes between
+// (125 % and 150 %), one piece at one place and, as a game draws them,
+// thirty different dominoes in all orientations at scattered places of a
+// 1200 x 1200 surface, each beside pixman compositing the same thirty tiles
+// pre-rendered at that size at the same places.
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 #include "piece_bench.h"
 #include "zantcard.h"
@@ -68,6 +74,143 @@ void BM_PixmanOverPrerenderedTileTwiceSize(benchmark::State &state)
     PixmanOverPrerendered(state, kTileTwiceSize);
 }
 
+// ---- Every size -------------------------------------------------------------
+
+// A Chinese domino at `percent` (100 to 400) of its 1x size: through the
+// "...At" drawing at whole scales, the "...Sized" one between.
+int16_t DrawChineseAt(int16_t a, int16_t b, const ZANT_Surface *surface, int32_t x, int32_t y, int16_t o,
+                      int32_t percent)
+{
+    if (percent % 100 == 0)
+        return ZANT_DrawChineseDominoAt(a, b, surface, x, y, o, percent / 100);
+    return ZANT_DrawChineseDominoSized(a, b, surface, x, y, o, ZANT_DOMINO_WIDTH * percent / 100, nullptr);
+}
+
+// The piece as a premultiplied ARGB tile, drawn once on black and once on
+// white at `percent`.
+std::vector<uint32_t> PrerenderedAt(int16_t a, int16_t b, int16_t o, int32_t percent, int32_t *w, int32_t *h)
+{
+    const int32_t shortSide = ZANT_DOMINO_WIDTH * percent / 100, longSide = ZANT_DOMINO_HEIGHT_FOR(shortSide);
+    *w = o % 2 == 0 ? shortSide : longSide;
+    *h = o % 2 == 0 ? longSide : shortSide;
+    std::vector<uint32_t> onBlack(size_t(*w) * *h, 0xFF000000u), onWhite(size_t(*w) * *h, 0xFFFFFFFFu);
+    const ZANT_Surface black{onBlack.data(), *w, *h, *w * 4}, white{onWhite.data(), *w, *h, *w * 4};
+    DrawChineseAt(a, b, &black, 0, 0, o, percent);
+    DrawChineseAt(a, b, &white, 0, 0, o, percent);
+    std::vector<uint32_t> tile(onBlack.size());
+    for (size_t i = 0; i < tile.size(); ++i) {
+        const uint32_t shown = ((onWhite[i] >> 8) & 0xFF) - ((onBlack[i] >> 8) & 0xFF);
+        tile[i] = ((255 - shown) << 24) | (onBlack[i] & 0xFFFFFFu);
+    }
+    return tile;
+}
+
+// Where the single piece at every size goes: wholly on the surface even at
+// 4x (200 x 400).
+constexpr int32_t kSizedAtX = 301, kSizedAtY = 103;
+
+// One Chinese 6/6 at (kSizedAtX, kSizedAtY), upright, at state.range(0) per cent.
+void BM_DrawChineseDominoAtSize(benchmark::State &state)
+{
+    Surface surface;
+    const ZANT_Surface view = surface.View();
+    const auto percent = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DrawChineseAt(6, 6, &view, kSizedAtX, kSizedAtY, 0, percent));
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_PixmanOverPrerenderedTileAtSize(benchmark::State &state)
+{
+    Surface surface;
+    const auto percent = static_cast<int32_t>(state.range(0));
+    int32_t w = 0, h = 0;
+    std::vector<uint32_t> tile = PrerenderedAt(6, 6, 0, percent, &w, &h);
+    pixman_image_t *source = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, tile.data(), w * 4);
+    pixman_image_t *target = pixman_image_create_bits(PIXMAN_x8r8g8b8, kSurfaceWidth, kSurfaceHeight,
+                                                      surface.pixels.data(), kSurfaceWidth * 4);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, kSizedAtX, kSizedAtY, w,
+                                 h);
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(target);
+    pixman_image_unref(source);
+}
+
+// Thirty different Chinese dominoes, each in an orientation and at a place
+// of its own, as a table of a game holds them.
+struct Scatter {
+    static constexpr int32_t kSide = 1200;
+    static constexpr int kPieces = 30;
+    struct Placed {
+        int16_t a, b, o;
+        int32_t x, y;
+    };
+    std::vector<Placed> pieces;
+
+    explicit Scatter(int32_t percent)
+    {
+        std::mt19937 random(20261217);
+        const int32_t longSide = ZANT_DOMINO_HEIGHT * percent / 100;
+        std::uniform_int_distribution<int32_t> place(0, kSide - longSide);
+        std::vector<std::pair<int16_t, int16_t>> kinds;
+        for (int16_t a = 1; a <= 6; ++a)
+            for (int16_t b = a; b <= 6; ++b)
+                kinds.push_back({a, b});
+        for (int i = 0; i < kPieces; ++i) {
+            const auto &[a, b] = kinds[static_cast<size_t>(i) % kinds.size()];
+            // The repeated kinds come back turned, so all thirty differ.
+            pieces.push_back({a, b, static_cast<int16_t>((i + i / 21) % 4), place(random), place(random)});
+        }
+    }
+};
+
+void BM_DrawThirtyScatteredDominoes(benchmark::State &state)
+{
+    const auto percent = static_cast<int32_t>(state.range(0));
+    const Scatter scatter(percent);
+    std::vector<uint32_t> pixels(size_t{Scatter::kSide} * Scatter::kSide, kFelt);
+    const ZANT_Surface view{pixels.data(), Scatter::kSide, Scatter::kSide, Scatter::kSide * 4};
+    for (auto _ : state) {
+        for (const auto &p : scatter.pieces)
+            benchmark::DoNotOptimize(DrawChineseAt(p.a, p.b, &view, p.x, p.y, p.o, percent));
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_PixmanOverThirtyScatteredTiles(benchmark::State &state)
+{
+    const auto percent = static_cast<int32_t>(state.range(0));
+    const Scatter scatter(percent);
+    std::vector<uint32_t> pixels(size_t{Scatter::kSide} * Scatter::kSide, kFelt);
+    pixman_image_t *target = pixman_image_create_bits(PIXMAN_x8r8g8b8, Scatter::kSide, Scatter::kSide,
+                                                      pixels.data(), Scatter::kSide * 4);
+    std::vector<std::vector<uint32_t>> tiles;
+    std::vector<pixman_image_t *> sources;
+    std::vector<std::pair<int32_t, int32_t>> sizes;
+    for (const auto &p : scatter.pieces) {
+        int32_t w = 0, h = 0;
+        tiles.push_back(PrerenderedAt(p.a, p.b, p.o, percent, &w, &h));
+        sizes.push_back({w, h});
+    }
+    for (size_t i = 0; i < tiles.size(); ++i)
+        sources.push_back(pixman_image_create_bits(PIXMAN_a8r8g8b8, sizes[i].first, sizes[i].second,
+                                                   tiles[i].data(), sizes[i].first * 4));
+    for (auto _ : state) {
+        for (size_t i = 0; i < sources.size(); ++i) {
+            const auto &p = scatter.pieces[i];
+            pixman_image_composite32(PIXMAN_OP_OVER, sources[i], nullptr, target, 0, 0, 0, 0, p.x, p.y,
+                                     sizes[i].first, sizes[i].second);
+        }
+        benchmark::ClobberMemory();
+    }
+    for (pixman_image_t *source : sources)
+        pixman_image_unref(source);
+    pixman_image_unref(target);
+}
+
 BENCHMARK(BM_DrawChineseDomino)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawDominoBacking)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawDomino)->DenseRange(0, 3)->ArgName("orientation");
@@ -76,6 +219,12 @@ BENCHMARK(BM_RowCopyOfTile)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawChineseDominoTwiceSize)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawDominoBackingTwiceSize)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_PixmanOverPrerenderedTileTwiceSize)->DenseRange(0, 3)->ArgName("orientation");
+// Sizes in per cent: each whole scale, and 125 % and 150 % between.
+#define ZANT_EVERY_SIZE ->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Arg(300)->Arg(400)->ArgName("percent")
+BENCHMARK(BM_DrawChineseDominoAtSize) ZANT_EVERY_SIZE;
+BENCHMARK(BM_PixmanOverPrerenderedTileAtSize) ZANT_EVERY_SIZE;
+BENCHMARK(BM_DrawThirtyScatteredDominoes) ZANT_EVERY_SIZE;
+BENCHMARK(BM_PixmanOverThirtyScatteredTiles) ZANT_EVERY_SIZE;
 
 } // namespace
 

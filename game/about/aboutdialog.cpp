@@ -114,6 +114,11 @@ AboutDialog::AboutDialog(QWidget *parent)
     setFont(gameFont(QStringLiteral("MS Sans Serif"), 13.8, true));
     createHotAreas();
     load();
+    // On a screen of another ratio every picture is drawn again at that ratio.
+    windowframe::followScreen(this, [this] {
+        if (!m_surface.isNull() && m_surface.devicePixelRatio() != devicePixelRatioF())
+            remakeSurface();
+    });
 }
 
 AboutDialog::~AboutDialog() = default;
@@ -259,24 +264,9 @@ void AboutDialog::makeSurface()
     }
 }
 
-bool AboutDialog::event(QEvent *event)
-{
-    // On a screen of another ratio every picture is drawn again at that ratio.
-    if (event->type() == QEvent::ScreenChangeInternal
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        || event->type() == QEvent::DevicePixelRatioChange
-#endif
-    ) {
-        if (!m_surface.isNull() && m_surface.devicePixelRatio() != devicePixelRatioF())
-            remakeSurface();
-    }
-    return QDialog::event(event);
-}
-
 void AboutDialog::centreOnScreen()
 {
-    const QRect screen = windowframe::screenGeometry(this);
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    windowframe::centreOnScreen(this);
 }
 
 void AboutDialog::paintPicture(const QImage &picture, QPoint at)

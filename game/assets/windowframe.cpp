@@ -1,6 +1,8 @@
 #include "windowframe.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -30,6 +32,122 @@ QMargins frameMargins(QWidget *window)
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
     const int caption = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     return QMargins(border, caption + border, border, border);
+}
+
+namespace {
+
+// Places the client area so that the frame's top-left corner lands on `at`.
+void moveFrameTo(QWidget *window, const QMargins &frame, const QPoint &at)
+{
+    window->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+} // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    const QRect screen = screenGeometry(window);
+    const QMargins frame = frameMargins(window);
+    const QSize outer = window->size().grownBy(frame);
+    moveFrameTo(window, frame,
+                QPoint(screen.x() + (screen.width() - outer.width()) / 2,
+                       screen.y() + (screen.height() - outer.height()) / 2));
+}
+
+void placeBeside(QWidget *window, const QWidget *neighbour)
+{
+    const QRect next = neighbour->frameGeometry();
+    const QScreen *screen = neighbour->screen();
+    const QRect area = screen ? screen->availableGeometry() : next;
+    const QMargins frame = frameMargins(window);
+    const QSize outer = window->size().grownBy(frame);
+    int left = next.right() + 1;
+    if (left + outer.width() > area.right() + 1 && next.left() - outer.width() >= area.left())
+        left = next.left() - outer.width();
+    left = qBound(area.left(), left, qMax(area.left(), area.right() + 1 - outer.width()));
+    const int top = qBound(area.top(), next.top(), qMax(area.top(), area.bottom() + 1 - outer.height()));
+    moveFrameTo(window, frame, QPoint(left, top));
+}
+
+bool placeAt(QWidget *window, const QPoint &frameTopLeft)
+{
+    const QMargins frame = frameMargins(window);
+    // The middle of the title bar (or of the top edge of a frameless
+    // window) must be on a screen, so the window can be taken and moved.
+    const QPoint grip = frameTopLeft + QPoint(window->width() / 2 + frame.left(), qMax(frame.top() / 2, 1));
+    if (!QGuiApplication::screenAt(grip))
+        return false;
+    moveFrameTo(window, frame, frameTopLeft);
+    return true;
+}
+
+namespace {
+
+// Ties a window's screen to a callback: QWindow tells of another screen,
+// the screen tells of another ratio (as dots per inch), and, where Qt has
+// it, the widget is told of a new device pixel ratio.
+class ScreenFollower : public QObject
+{
+public:
+    ScreenFollower(QWidget *window, std::function<void()> changed)
+        : QObject(window)
+        , m_window(window)
+        , m_changed(std::move(changed))
+    {
+        window->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window) {
+            switch (event->type()) {
+            case QEvent::WinIdChange:
+            case QEvent::Show: follow(); break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+            case QEvent::DevicePixelRatioChange: m_changed(); break;
+#endif
+            default: break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (!handle || handle == m_handle)
+            return;
+        m_handle = handle;
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen *screen) {
+            followScreen(screen);
+            m_changed();
+        });
+        followScreen(handle->screen());
+    }
+
+    void followScreen(QScreen *screen)
+    {
+        if (m_screenLink)
+            disconnect(m_screenLink);
+        if (screen)
+            m_screenLink
+                = connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { m_changed(); });
+    }
+
+    QWidget *m_window;
+    QPointer<QWindow> m_handle;
+    QMetaObject::Connection m_screenLink;
+    std::function<void()> m_changed;
+};
+
+} // namespace
+
+void followScreen(QWidget *window, std::function<void()> changed)
+{
+    new ScreenFollower(window, std::move(changed));
 }
 
 } // namespace windowframe

@@ -1,9 +1,14 @@
-// Where a top-level window stands: the screen it is meant for and the frame
-// the window system draws around its client area.
+// Where a top-level window stands: the screen it is meant for, the frame
+// the window system draws around its client area, and the game's ways of
+// placing a window (centred on its screen, beside another window, where it
+// was left), each written here once.
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
+
+#include <functional>
 
 class QWidget;
 
@@ -17,5 +22,24 @@ QRect screenGeometry(const QWidget *window);
 // real one once the window system reports it, else the best guess for a
 // window with the same flags.
 QMargins frameMargins(QWidget *window);
+
+// Moves the window so that its frame is centred on its screen. The client
+// area is placed, so the result does not depend on whether the window
+// system has told the frame yet (the guess stands in until it has).
+void centreOnScreen(QWidget *window);
+
+// Moves the window beside `neighbour`: to the right of its frame, or to the
+// left when only there it fits the screen, top edges level, kept inside
+// the screen's available area.
+void placeBeside(QWidget *window, const QWidget *neighbour);
+
+// Moves the window's frame to `frameTopLeft` when the title bar would be on
+// a screen there, and says whether it did.
+bool placeAt(QWidget *window, const QPoint &frameTopLeft);
+
+// Calls `changed` whenever the window comes to another screen or its
+// screen's device pixel ratio changes, for windows whose pictures are drawn
+// at the ratio. Follows the window for as long as it lives.
+void followScreen(QWidget *window, std::function<void()> changed);
 
 } // namespace windowframe

@@ -39,6 +39,9 @@ std::optional<uint32_t> DealNumberDialog::askDealNumber(uint32_t suggested, QWid
 void DealNumberDialog::createControls(uint32_t suggested)
 {
     auto *layout = new QVBoxLayout(this);
+    // The dialog takes the size its texts need, and takes it again whenever
+    // a refusal comes or goes: nothing is cut off at any scale.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *prompt = new QLabel(tr("&Deal number (1 to 999999999). The same number always deals "
                                  "the same tiles."),

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -18,8 +19,11 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -68,6 +72,15 @@ HelpWindow::HelpWindow(QObject *owner)
     if (owner)
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
     createControls();
+    // On a screen of another ratio the felt and the pictures are made again.
+    windowframe::followScreen(this, [this] {
+        if (std::min(artScaleOf(this), PieceLibrary::instance().largestScale()) == m_scale)
+            return;
+        tileBackground();
+        m_pictureDrawn.fill(false);
+        if (m_page < kPictures)
+            drawPicture(m_page);
+    });
     m_frame = windowframe::frameMargins(this);
     layOut();
     m_howToPlay->setPlainText(howToPlayText());
@@ -132,14 +145,13 @@ void HelpWindow::createControls()
 
 void HelpWindow::layOut()
 {
-    // A fixed outer size of 640 x 480, centred on the screen.
+    // A fixed outer size of 640 x 480, where it was left or else centred on
+    // the screen.
     const QSize client(kOuterWidth - m_frame.left() - m_frame.right(),
                        kOuterHeight - m_frame.top() - m_frame.bottom());
     setFixedSize(client);
-    const QRect screen = windowframe::screenGeometry(this);
-    setGeometry(QRect(QPoint(screen.x() + (screen.width() - kOuterWidth) / 2 + m_frame.left(),
-                             screen.y() + (screen.height() - kOuterHeight) / 2 + m_frame.top()),
-                      client));
+    if (!m_place || !windowframe::placeAt(this, *m_place))
+        windowframe::centreOnScreen(this);
     m_content->resize(client);
 
     tileBackground();
@@ -201,35 +213,68 @@ void HelpWindow::showPage(int page)
         m_pictures[i]->setVisible(i == page);
 }
 
+void HelpWindow::setPlace(const QPoint &place)
+{
+    m_place = place;
+    if (!windowframe::placeAt(this, place))
+        m_place.reset();
+}
+
 void HelpWindow::showHelp()
 {
+    if (!isVisible())
+        keepOutOfTaskBar();
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::keepOutOfTaskBar()
+{
+    // No button of its own in the task bar, yet no transient of the table
+    // (a window manager keeps a transient above its owner, and the table
+    // must be able to come in front): on X11 the window asks to be left out
+    // of the task bar and pager. Set on the window before each mapping,
+    // which Qt keeps when it writes its own states; other window systems
+    // have no such request.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto window = static_cast<xcb_window_t>(winId());
+    const auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    };
+    const xcb_atom_t state = atom("_NET_WM_STATE");
+    if (state == XCB_ATOM_NONE)
+        return;
+    std::vector<xcb_atom_t> states;
+    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto *held = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            states.assign(held, held + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+        }
+        free(reply);
+    }
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t wanted = atom(name);
+        if (wanted != XCB_ATOM_NONE && std::find(states.begin(), states.end(), wanted) == states.end())
+            states.push_back(wanted);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
+    xcb_flush(connection);
 }
 
 void HelpWindow::unload()
 {
     m_unloading = true;
     close();
-}
-
-bool HelpWindow::event(QEvent *event)
-{
-    // On a screen of another ratio the felt and the pictures are made again.
-    if (event->type() == QEvent::ScreenChangeInternal
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        || event->type() == QEvent::DevicePixelRatioChange
-#endif
-    ) {
-        if (m_content && std::min(artScaleOf(this), PieceLibrary::instance().largestScale()) != m_scale) {
-            tileBackground();
-            m_pictureDrawn.fill(false);
-            if (m_page < kPictures)
-                drawPicture(m_page);
-        }
-    }
-    return QMainWindow::event(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

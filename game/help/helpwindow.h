@@ -1,7 +1,8 @@
 // HelpWindow: the modeless help window with the ranking pictures and the rules.
 //
 // An independent top-level window (the table can be raised above it) that
-// the table window owns: it goes when its owner goes. show() opens it on the
+// the table window owns: it goes when its owner goes. It has no button of
+// its own in the task bar. show() opens it on the
 // page last chosen; its close box and Escape only hide it; unload() closes it
 // for good when the program ends. Five page buttons (one exclusive group)
 // switch between the four pictures and the How To Play text, all over the
@@ -13,6 +14,7 @@
 #include <QMargins>
 
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QLabel;
@@ -44,12 +46,16 @@ public:
     static QString howToPlayText();
 
     int currentPage() const { return m_page; }
+    // Opens on `page` (0 to kPages - 1; any other is ignored).
+    void setPage(int page) { showPage(page); }
+    // Puts the window's frame at `place` rather than centred on the screen,
+    // when the window's title bar would be on a screen there.
+    void setPlace(const QPoint &place);
     // What the window's background shows: the tiled felt, at the art scale
     // of the window's screen (its device pixel ratio says which).
     const QImage &background() const { return m_background; }
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -61,6 +67,7 @@ private:
     void drawPicture(int index);
     void showPage(int page);
     void adjustToRealFrame();
+    void keepOutOfTaskBar();
 
     QWidget *m_content = nullptr;
     std::array<QPushButton *, kPages> m_pageButtons{};
@@ -72,6 +79,7 @@ private:
     QImage m_background;
     int m_scale = 1; // the art scale the felt and pictures are made at
     QMargins m_frame;
+    std::optional<QPoint> m_place;
     int m_page = 0;
     bool m_unloading = false;
 };

@@ -152,6 +152,11 @@ MessageDialog::MessageDialog(const QString &prompt, int32_t style, const QString
     setSizeGripEnabled(false);
     setModal(true);
     createControls();
+    // On a screen of another ratio the icon is drawn again at that ratio.
+    windowframe::followScreen(this, [this] {
+        if (m_hasIcon && m_icon->pixmap().devicePixelRatio() != devicePixelRatioF())
+            chooseIcon(m_style);
+    });
     setFixedSize(kDesignClientSize);
     chooseIcon(style);
     layOut();
@@ -254,20 +259,6 @@ void MessageDialog::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (visible)
         centreOnScreen(); // again, now that the frame is known
-}
-
-bool MessageDialog::event(QEvent *event)
-{
-    // On a screen of another ratio the icon is drawn again at that ratio.
-    if (event->type() == QEvent::ScreenChangeInternal
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        || event->type() == QEvent::DevicePixelRatioChange
-#endif
-    ) {
-        if (m_hasIcon && m_icon->pixmap().devicePixelRatio() != devicePixelRatioF())
-            chooseIcon(m_style);
-    }
-    return QDialog::event(event);
 }
 
 void MessageDialog::chooseIcon(int32_t style)
@@ -387,14 +378,7 @@ void MessageDialog::widenForLongText()
 
 void MessageDialog::centreOnScreen()
 {
-    const QRect screen = windowframe::screenGeometry(this);
-    const QMargins frame = windowframe::frameMargins(this);
-    const QSize outer = size().grownBy(frame);
-    // Placed by its client area, which does not depend on when the window
-    // system learns about the frame.
-    setGeometry(QRect(QPoint(screen.x() + (screen.width() - outer.width()) / 2 + frame.left(),
-                             screen.y() + (screen.height() - outer.height()) / 2 + frame.top()),
-                      size()));
+    windowframe::centreOnScreen(this);
 }
 
 void MessageDialog::giveDefaultFocus(int32_t style)

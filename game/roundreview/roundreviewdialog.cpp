@@ -117,7 +117,7 @@ void RoundReviewDialog::fillTexts()
                                     .arg(PairingTable::dollarText(r.expectedChosen))
                                     .arg(r.stake)
                                     .arg(PairingTable::dollarText(r.expectedBest))
-                                    .arg(r.givenAway(), 0, 'f', 2));
+                                    .arg(static_cast<double>(r.givenAwayCents()) / 100.0, 0, 'f', 2));
     }
 }
 

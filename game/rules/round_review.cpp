@@ -1,6 +1,18 @@
 #include "round_review.h"
 
+#include <cmath>
+
 namespace paigow {
+
+int64_t RoundedCents(double dollars)
+{
+    return std::llround(dollars * 100.0);
+}
+
+int64_t RoundReview::givenAwayCents() const
+{
+    return RoundedCents(expectedBest) - RoundedCents(expectedChosen);
+}
 
 bool RoundReview::playedBest() const
 {

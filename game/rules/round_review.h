@@ -39,10 +39,17 @@ struct RoundReview {
     // Expected dollars per round the chosen pairing gave up against the
     // best; 0 when the player played a best pairing.
     double givenAway() const { return expectedBest - expectedChosen; }
+    // The same in cents, worked from the two figures as they are shown (each
+    // rounded to the cent), so that the three figures always add up.
+    int64_t givenAwayCents() const;
     // Whether the chosen pairing nets as much as the best one (two pairings
     // can tie; either is then a best pairing).
     bool playedBest() const;
 };
+
+// Dollars rounded to the nearest cent, halves away from zero: how every
+// figure of the review is shown.
+int64_t RoundedCents(double dollars);
 
 // Reviews a settled round; takes about as long as one hint.
 RoundReview ReviewRound(const SettledRound &round);

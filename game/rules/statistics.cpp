@@ -48,7 +48,7 @@ void SessionStatistics::record(const RoundReview &review)
     if (review.playedBest())
         ++bestPlayed_;
     else
-        givenAway_ += review.givenAway();
+        givenAwayCents_ += review.givenAwayCents();
 }
 
 double SessionStatistics::returnPerDollar() const

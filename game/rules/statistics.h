@@ -53,10 +53,12 @@ public:
     // round the shoe could not number.
     uint32_t lastDealNumber() const { return lastDealNumber_; }
     // Rounds reviewed, those played with a best pairing, and the expected
-    // dollars all other pairings gave away together.
+    // dollars all other pairings gave away together: the sum of what each
+    // review showed, so that the total agrees with the reviews.
     int32_t reviewedRounds() const { return reviewed_; }
     int32_t bestPairingRounds() const { return bestPlayed_; }
-    double expectedGivenAway() const { return givenAway_; }
+    double expectedGivenAway() const { return static_cast<double>(givenAwayCents_) / 100.0; }
+    int64_t expectedGivenAwayCents() const { return givenAwayCents_; }
 
     void clear() { *this = SessionStatistics(); }
 
@@ -71,7 +73,7 @@ private:
     uint32_t lastDealNumber_ = 0;
     int32_t reviewed_ = 0;
     int32_t bestPlayed_ = 0;
-    double givenAway_ = 0.0;
+    int64_t givenAwayCents_ = 0;
 };
 
 } // namespace paigow

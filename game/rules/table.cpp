@@ -68,9 +68,6 @@ void Table::stake(int16_t dollars)
     showTileBacks();
     wallet_ = static_cast<int16_t>(wallet_ - dollars);
     bet_ = static_cast<int16_t>(bet_ + dollars);
-    // A stake that broke the wallet ended the game: no deal follows it.
-    if (endIfBroke())
-        return;
     if (bet_ == kMaximumBet)
         runDeal();
     notify();
@@ -126,6 +123,43 @@ void Table::arrange()
     notify();
 }
 
+void Table::arrangeAs(int16_t pairing)
+{
+    if (!isAvailable(Command::Arrange) || pairing < 0 || pairing >= kArrangements)
+        return;
+    if (player_.arrangement == pairing)
+        return;
+    // Stepping is what decides the order of the tiles in each hand; the
+    // side is shown once, at the pairing asked for.
+    while (player_.arrangement != pairing)
+        NextArrangement(player_.arrangement, player_.tiles);
+    player_.faceUp = true;
+    nameHands(player_);
+    notify();
+}
+
+void Table::pairTiles(int box, int other)
+{
+    arrangeAs(pairingJoining(player_.arrangement, box, other));
+}
+
+int16_t Table::pairingJoining(int16_t arrangement, int box, int other)
+{
+    if (box < 0 || box >= kTilesPerSide || other < 0 || other >= kTilesPerSide || box == other
+        || arrangement < 0 || arrangement >= kArrangements)
+        return -1;
+    // Which tile, counted in the order dealt, each box holds under each
+    // pairing: the first tile dealt never moves, its mate is the second,
+    // third or fourth tile dealt.
+    constexpr int kDealtAt[kArrangements][kTilesPerSide]{{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+    const int a = kDealtAt[arrangement][box];
+    const int b = kDealtAt[arrangement][other];
+    // Pairing k joins the first tile dealt with tile k + 1; two tiles that
+    // are not the first leave the first with the one remaining.
+    const int mate = a == 0 ? b : b == 0 ? a : 6 - a - b;
+    return static_cast<int16_t>(mate - 1);
+}
+
 void Table::done()
 {
     if (!isAvailable(Command::Done))
@@ -133,9 +167,11 @@ void Table::done()
     if (MoveHighHandUp(player_.tiles))
         nameHands(player_);
     showdown();
-    if (phase_ == Phase::Ended)
-        return;
     phase_ = Phase::Betting;
+    // Back to betting with nothing on the table: the place a new round would
+    // have to start, and so where a wallet too thin for it ends the game.
+    if (endIfBroke())
+        return;
     notify();
 }
 
@@ -167,7 +203,6 @@ void Table::showdown()
     }
 
     bet_ = 0;
-    endIfBroke();
 }
 
 void Table::resetWallet()
@@ -204,7 +239,10 @@ void Table::showTileBacks()
 
 bool Table::endIfBroke()
 {
-    if (wallet_ >= kMinimumStake)
+    // A stake the wallet covered is always played: only a table back to
+    // betting with no bet on it, where a new round would have to start, can
+    // find the wallet too thin for the smallest stake.
+    if (phase_ != Phase::Betting || bet_ != 0 || wallet_ >= kMinimumStake)
         return false;
     // The player sees the table that ended the game behind the message.
     notify();

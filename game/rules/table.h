@@ -4,8 +4,9 @@
 // The player stakes $5 to $25 from a wallet that starts at $500, the dealer
 // deals four tiles to each side, the player steps through the three pairings
 // and presses Done; the dealer then picks its pairing against the player's
-// final hands, both sides are shown and the wallet is settled. A wallet left
-// unable to cover the smallest stake ends the game. The windows only show
+// final hands, both sides are shown and the wallet is settled. A stake the
+// wallet covered is always played; a wallet that cannot cover the smallest
+// stake when a new round would have to start ends the game. The windows only show
 // this state and forward commands; every decision of play is made here.
 #pragma once
 
@@ -50,6 +51,7 @@ struct RankLine {
     Hand high;
     bool settled = false;
     DealerResult result = DealerResult::Concedes; // once settled
+    constexpr bool operator==(const RankLine &) const = default;
 };
 
 // A round the showdown settled: its stake and how the dealer played it, and
@@ -90,10 +92,22 @@ public:
     void stake(int16_t dollars);
     void deal();
     void arrange();
+    // Sets the player's pairing (0-2) directly: the tiles, rank lines and
+    // the dealer's later play are exactly those Arrange reaches by stepping
+    // to it. Another value, or a table not arranging, is ignored.
+    void arrangeAs(int16_t pairing);
+    // Makes the player's tiles in boxes `box` and `other` (0-3, different)
+    // one hand and the other two the other hand, as arrangeAs does.
+    void pairTiles(int box, int other);
     void done();
     void resetWallet();
 
     bool isAvailable(Command command) const;
+
+    // The pairing that puts the tiles in boxes `box` and `other` into one
+    // hand, from a side arranged as `arrangement`; -1 for boxes out of range
+    // or the same box twice.
+    static int16_t pairingJoining(int16_t arrangement, int box, int other);
     Phase phase() const { return phase_; }
     bool hasEnded() const { return phase_ == Phase::Ended; }
 

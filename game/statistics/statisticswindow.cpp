@@ -1,5 +1,7 @@
 #include "statisticswindow.h"
 
+#include "assets/windowframe.h"
+
 #include "assets/assets.h"
 
 #include <QFormLayout>
@@ -109,16 +111,7 @@ void StatisticsWindow::showBeside(const QWidget *neighbour)
 
 void StatisticsWindow::placeBeside(const QWidget *neighbour)
 {
-    const QRect next = neighbour->frameGeometry();
-    const QScreen *screen = neighbour->screen();
-    const QRect area = screen ? screen->availableGeometry() : next;
-    const QSize outer = frameGeometry().size();
-    int left = next.right() + 1;
-    if (left + outer.width() > area.right() + 1 && next.left() - outer.width() >= area.left())
-        left = next.left() - outer.width();
-    left = qBound(area.left(), left, qMax(area.left(), area.right() + 1 - outer.width()));
-    const int top = qBound(area.top(), next.top(), qMax(area.top(), area.bottom() + 1 - outer.height()));
-    move(left, top);
+    windowframe::placeBeside(this, neighbour);
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent *event)

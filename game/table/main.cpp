@@ -6,6 +6,7 @@
 #include "messagedialog/messagedialog.h"
 #include "piecelibrary/piecelibrary.h"
 #include "rules/deal_numbers.h"
+#include "settings/settings.h"
 #include "tabledialogue.h"
 #include "tablewindow.h"
 #include "words/gamewords.h"
@@ -167,7 +168,10 @@ int main(int argc, char *argv[])
 
     LibraryShoe shoe;
     TableDialogue dialogue;
+    // Read once the application has its name: the file is named after it.
+    Settings settings;
     TableWindow table(shoe, dialogue);
+    table.useSettings(settings);
     dialogue.setOwner(&table);
     if (deal && !table.table().queueDeal(*deal))
         std::fprintf(stderr,

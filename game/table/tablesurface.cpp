@@ -3,6 +3,7 @@
 #include "assets/felt.h"
 #include "assets/pixelratio.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,4 +40,11 @@ void TableSurface::paintEvent(QPaintEvent *event)
     const int scale = artScaleOf(this);
     const QRect area = event->rect();
     painter.drawImage(area, pictureAt(scale), QRect(area.topLeft() * scale, area.size() * scale));
+}
+
+void TableSurface::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit feltClicked();
+    QWidget::mousePressEvent(event);
 }

@@ -22,8 +22,13 @@ public:
     // a device pixel ratio of 2. Kept until the picture or the scale changes.
     QImage pictureAt(int scale);
 
+signals:
+    // The felt itself was clicked (not a control lying on it).
+    void feltClicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QImage m_picture;

@@ -4,6 +4,7 @@
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "assets/felt.h"
+#include "assets/windowframe.h"
 #include "dealnumber/dealnumberdialog.h"
 #include "help/helpwindow.h"
 #include "hint/hintdialog.h"
@@ -11,6 +12,7 @@
 #include "messagedialog/messagedialog.h"
 #include "piecelibrary/piecelibrary.h"
 #include "roundreview/roundreviewdialog.h"
+#include "settings/settings.h"
 #include "statistics/statisticswindow.h"
 #include "tablesurface.h"
 #include "tilebox.h"
@@ -89,6 +91,8 @@ TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, 
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_table(std::make_unique<paigow::Table>(shoe, dialogue))
+    , m_unkept(std::make_unique<Settings>(QString()))
+    , m_settings(m_unkept.get())
 {
     setObjectName(QStringLiteral("tableWindow"));
     setWindowTitle(GameWords::gameTitle());
@@ -103,7 +107,11 @@ TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, 
         if (m_statistics)
             m_statistics->showFigures();
     });
-    m_table->onGameEnded([this] { emit gameEnded(); });
+    m_table->onGameEnded([this] {
+        // The program may end at once: what is remembered is kept first.
+        keepSettings();
+        emit gameEnded();
+    });
     m_coach.follow(*m_table);
     m_sessionStatistics.follow(m_coach);
     m_coach.onReviewed([this](const paigow::RoundReview &) {
@@ -173,10 +181,12 @@ void TableWindow::createActions()
     // What is shown changes at once; play does not.
     connect(m_tileRankAction, &QAction::triggered, this, [this](bool checked) {
         m_showTileRank = checked;
+        m_settings->setShowTileRank(checked);
         tableChanged();
     });
     connect(m_rankingTipsAction, &QAction::triggered, this, [this](bool checked) {
         m_showRankingTips = checked;
+        m_settings->setShowRankingTips(checked);
         tableChanged();
     });
     m_dealNumberAction = command(tr("Play Deal &Number..."), "dealNumberAction");
@@ -193,6 +203,14 @@ void TableWindow::createActions()
     m_languageAction = command(tr("Switch Application &Language..."), "languageAction");
     connect(m_languageAction, &QAction::triggered, this,
             [this] { LanguageDialog::chooseForNextStart(this); });
+
+    // Not in a menu: Escape lets go of a tile picked to pair, and passes
+    // through to the focused control while no tile is picked.
+    m_dropPickAction = command(tr("Drop the Picked Tile"), "dropPickAction");
+    m_dropPickAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_dropPickAction->setEnabled(false);
+    connect(m_dropPickAction, &QAction::triggered, this, &TableWindow::dropPick);
+    addAction(m_dropPickAction);
 
     // As designed: nothing to deal, arrange or finish before a bet.
     for (QAction *action : {m_dealAction, m_arrangeAction, m_doneAction, m_hintAction, m_dealNumberAction,
@@ -304,6 +322,33 @@ void TableWindow::createTileBoxes()
         m_dealerTiles[i]->setObjectName(QStringLiteral("dealerTile%1").arg(i));
         m_playerTiles[i] = new TileBox(orientation, m_tableArea);
         m_playerTiles[i]->setObjectName(QStringLiteral("playerTile%1").arg(i));
+        connect(m_playerTiles[i], &TileBox::clicked, this, [this, i] { tileClicked(i); });
+        connect(m_playerTiles[i], &TileBox::dropped, this,
+                [this, i](const QPoint &where) { tileDropped(i, where); });
+    }
+    connect(m_tableArea, &TableSurface::feltClicked, this, &TableWindow::dropPick);
+}
+
+void TableWindow::useSettings(Settings &settings)
+{
+    m_settings = &settings;
+}
+
+void TableWindow::applySettings()
+{
+    m_showTileRank = m_settings->showTileRank();
+    m_showRankingTips = m_settings->showRankingTips();
+    m_tileRankAction->setChecked(m_showTileRank);
+    m_rankingTipsAction->setChecked(m_showRankingTips);
+}
+
+void TableWindow::keepSettings()
+{
+    m_settings->setTablePlace(pos());
+    m_settings->setStatisticsOpen(m_statistics && m_statistics->isVisible());
+    if (m_help) {
+        m_settings->setHelpPage(m_help->currentPage());
+        m_settings->setHelpPlace(m_help->pos());
     }
 }
 
@@ -314,6 +359,7 @@ void TableWindow::load(AboutBox about)
     if (about == AboutBox::Show)
         showAbout();
 
+    applySettings();
     placeButtons();
     setWindowState(Qt::WindowNoState);
     sizeAndCentre();
@@ -342,16 +388,15 @@ void TableWindow::sizeAndCentre()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
 
-    centreOnScreen();
+    placeOnScreen();
 }
 
-void TableWindow::centreOnScreen()
+void TableWindow::placeOnScreen()
 {
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-    }
+    // Where the player left it, if that is still on a screen; else centred.
+    const std::optional<QPoint> place = m_settings->tablePlace();
+    if (!place || !windowframe::placeAt(this, *place))
+        windowframe::centreOnScreen(this);
 }
 
 void TableWindow::showEvent(QShowEvent *event)
@@ -359,9 +404,11 @@ void TableWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce && !event->spontaneous()) {
         m_shownOnce = true;
-        // Before the window existed its frame was unknown and counted as none;
-        // now that the window system may have told it, centre the whole window.
-        centreOnScreen();
+        // Before the window existed its frame was only guessed; now that the
+        // window system may have told it, place the whole window again.
+        placeOnScreen();
+        if (m_settings->statisticsOpen())
+            showStatistics();
         // The About box had the keyboard; without a window manager nobody
         // hands it on, so the table takes it.
         takeKeyboard();
@@ -403,7 +450,7 @@ void TableWindow::placeTileBoxes()
               boxes[3]->setGeometry(kLyingLeft, lyingTop + kSecondLyingTop, kUprightHeight, kUprightWidth);
               // A tile's rounded corners blend into the felt that lies beneath its box.
               for (TileBox *box : boxes)
-                  box->setBackground(m_background.copy(box->geometry()));
+                  box->lieOn(m_tableArea);
           };
     place(m_dealerTiles, kDealerUprightTop, 0);
     // The player's boxes are measured from the bottom of the player's line.
@@ -423,8 +470,12 @@ void TableWindow::showHelp()
 {
     // Built on first use; it then keeps the page it last showed. Owned by
     // the table, but a window of its own that the table can be raised above.
-    if (!m_help)
+    if (!m_help) {
         m_help = new HelpWindow(this);
+        m_help->setPage(m_settings->helpPage());
+        if (const std::optional<QPoint> place = m_settings->helpPlace())
+            m_help->setPlace(*place);
+    }
     m_help->showHelp();
 }
 
@@ -443,14 +494,66 @@ void TableWindow::showHint()
         m_table->tiles(Side::Player), m_table->arrangement(Side::Player), m_table->bet(), this);
     // Keys typed next are the table's again, window manager or not.
     activateWindow();
-    // Arrange steps through the three pairings in turn; stop at the chosen one.
-    for (int step = 0;
-         chosen >= 0 && step < paigow::kArrangements && m_table->arrangement(Side::Player) != chosen; ++step)
-        m_arrangeAction->trigger();
+    if (chosen >= 0)
+        run(&paigow::Table::arrangeAs, static_cast<int16_t>(chosen));
+}
+
+void TableWindow::tileClicked(int box)
+{
+    if (!m_table->isAvailable(Command::Arrange))
+        return;
+    if (m_pickedTile < 0)
+        pickTile(box);
+    else if (m_pickedTile == box)
+        dropPick();
+    else
+        pairWith(m_pickedTile, box);
+}
+
+void TableWindow::tileDropped(int box, const QPoint &where)
+{
+    for (int other = 0; other < paigow::kTilesPerSide; ++other) {
+        if (other != box && m_playerTiles[other]->geometry().contains(where)) {
+            pairWith(box, other);
+            return;
+        }
+    }
+    // Let go anywhere else: nothing is paired, and no tile stays picked.
+    dropPick();
+}
+
+void TableWindow::pairWith(int box, int other)
+{
+    dropPick();
+    if (m_table->isAvailable(Command::Arrange))
+        run(&paigow::Table::pairTiles, box, other);
+}
+
+void TableWindow::pickTile(int box)
+{
+    dropPick();
+    m_pickedTile = box;
+    m_pickedArrangement = m_table->arrangement(Side::Player);
+    m_playerTiles[box]->setPicked(true);
+    m_dropPickAction->setEnabled(true);
+}
+
+void TableWindow::dropPick()
+{
+    if (m_pickedTile >= 0)
+        m_playerTiles[m_pickedTile]->setPicked(false);
+    m_pickedTile = -1;
+    m_dropPickAction->setEnabled(false);
 }
 
 void TableWindow::tableChanged()
 {
+    // A pick names a box; once the pairing moved the tiles it would name
+    // another tile.
+    if (m_pickedTile >= 0
+        && (!m_table->isAvailable(Command::Arrange)
+            || m_table->arrangement(Side::Player) != m_pickedArrangement))
+        dropPick();
     showTiles(Side::Dealer);
     showLine(m_dealerLabel, shownRankLine(Side::Dealer));
     showLine(m_walletLabel, GameWords::walletLine(m_table->wallet(), m_table->bet()));
@@ -600,6 +703,7 @@ void TableWindow::closeEvent(QCloseEvent *event)
         else
             dialog->reject();
     }
+    keepSettings();
     if (m_help)
         m_help->unload();
     if (m_statistics)

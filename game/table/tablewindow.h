@@ -33,6 +33,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class Settings;
 class StatisticsWindow;
 class TableSurface;
 class TileBox;
@@ -55,6 +56,12 @@ public:
     TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent = nullptr);
     ~TableWindow() override;
 
+    // What the window remembers between runs: View > Tile Rank and Ranking
+    // Tips, its place, the help window's page and place and whether the
+    // statistics window was open. Given before load(); without it nothing is
+    // kept from one window to the next.
+    void useSettings(Settings &settings);
+
     // Shows the About box (modal, when asked for), then lays out the table
     // over its felt and starts play. Show the window after it returns.
     void load(AboutBox about = AboutBox::Show);
@@ -64,6 +71,9 @@ public:
     paigow::Table &table() { return *m_table; }
     // The tiled felt of the whole client area.
     const QImage &background() const { return m_background; }
+    // The player's tile box picked as the first of a pair (see pickTile),
+    // or -1.
+    int pickedTile() const { return m_pickedTile; }
     // The help and statistics windows, built when first asked for (null
     // before).
     HelpWindow *helpWindow() const;
@@ -92,8 +102,10 @@ private:
 
     // The layout steps of load(), in order.
     void placeButtons();
+    void applySettings();
+    void keepSettings();
     void sizeAndCentre();
-    void centreOnScreen();
+    void placeOnScreen();
     void layFelt();
     void placeLines();
     void placeTileBoxes();
@@ -105,6 +117,16 @@ private:
     // the player picks. Only while arranging.
     void showHint();
     void takeKeyboard();
+
+    // Pairing by the mouse while arranging: a click picks a tile, a click on
+    // another pairs the two (a click on the same tile drops the pick); a drag
+    // from one tile onto another pairs them at once. Escape, a click on the
+    // felt or any change of the pairing drops the pick.
+    void tileClicked(int box);
+    void tileDropped(int box, const QPoint &where);
+    void pairWith(int box, int other);
+    void pickTile(int box);
+    void dropPick();
 
     // Refreshes of what the table shows.
     void tableChanged();
@@ -126,6 +148,8 @@ private:
     paigow::SessionStatistics m_sessionStatistics;
     paigow::Coach m_coach;
     std::unique_ptr<paigow::Table> m_table;
+    std::unique_ptr<Settings> m_unkept; // used until settings are given
+    Settings *m_settings = nullptr;
 
     // The commands.
     std::array<QAction *, kBetButtons> m_betActions{};
@@ -140,6 +164,7 @@ private:
     QAction *m_statisticsAction = nullptr;
     QAction *m_helpAction = nullptr;
     QAction *m_languageAction = nullptr;
+    QAction *m_dropPickAction = nullptr;
     QMenu *m_betMenu = nullptr;
 
     // The table.
@@ -158,6 +183,8 @@ private:
     QPointer<HelpWindow> m_help;
     QPointer<StatisticsWindow> m_statistics;
     bool m_shownOnce = false;
+    int m_pickedTile = -1;
+    int16_t m_pickedArrangement = 0;
     bool m_showTileRank = true;
     bool m_showRankingTips = true;
 

@@ -7,7 +7,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -20,6 +24,9 @@ QAccessibleInterface *tileBoxAccessible(const QString &className, QObject *objec
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
+
+// The box whose tool tip was shown last: there is one tool tip at a time.
+const TileBox *tipOwner = nullptr;
 
 } // namespace
 
@@ -39,6 +46,30 @@ TileBox::TileBox(int16_t orientation, QWidget *parent)
     Q_UNUSED(factoryInstalled);
 }
 
+TileBox::~TileBox()
+{
+    if (tipOwner == this)
+        tipOwner = nullptr;
+}
+
+bool TileBox::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip: tipOwner = this; break;
+    case QEvent::ToolTipChange: hideOwnToolTip(); break;
+    default: break;
+    }
+    return QWidget::event(event);
+}
+
+void TileBox::hideOwnToolTip()
+{
+    if (tipOwner == this && QToolTip::isVisible())
+        QToolTip::hideText();
+    if (tipOwner == this)
+        tipOwner = nullptr;
+}
+
 void TileBox::setSpokenText(const QString &name, const QString &description)
 {
     // QWidget tells assistive tools of each change; a refresh that changes
@@ -49,8 +80,16 @@ void TileBox::setSpokenText(const QString &name, const QString &description)
         setAccessibleDescription(description);
 }
 
+void TileBox::lieOn(TableSurface *table)
+{
+    setBackground(table->picture().copy(geometry()));
+    m_table = table;
+    makeSurface(artScaleOf(this));
+}
+
 void TileBox::setBackground(const QImage &beneath)
 {
+    m_table = nullptr;
     m_beneath = beneath.convertToFormat(QImage::Format_RGB32).copy();
     m_shown = Shown::Felt;
     makeSurface(artScaleOf(this));
@@ -87,9 +126,8 @@ void TileBox::makeSurface(int scale)
     } else {
         // Beneath a box on the table lies the table's felt, which the table
         // makes at the scale too; anything else is magnified.
-        auto *table = qobject_cast<TableSurface *>(parentWidget());
-        if (table && table->picture().copy(geometry()) == m_beneath)
-            m_surface = table->pictureAt(scale).copy(QRect(pos() * scale, m_beneath.size() * scale));
+        if (m_table)
+            m_surface = m_table->pictureAt(scale).copy(QRect(pos() * scale, m_beneath.size() * scale));
         else
             m_surface
                 = m_beneath.scaled(m_beneath.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -112,6 +150,7 @@ void TileBox::drawPiece()
 
 void TileBox::redraw(Shown shown, int16_t low, int16_t high)
 {
+    hideOwnToolTip();
     m_shown = shown;
     m_low = low;
     m_high = high;
@@ -133,4 +172,64 @@ void TileBox::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     painter.drawImage(rect(), m_surface);
+    if (m_picked) {
+        constexpr int kFrame = 3;
+        QPen pen(palette().color(QPalette::Highlight), kFrame);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
+    }
+}
+
+void TileBox::setPicked(bool picked)
+{
+    if (m_picked == picked)
+        return;
+    m_picked = picked;
+    update();
+}
+
+void TileBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_dragging = false;
+    m_pressedAt = event->position().toPoint();
+    event->accept();
+}
+
+void TileBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed || m_dragging)
+        return;
+    if ((event->position().toPoint() - m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+        m_dragging = true;
+        setCursor(Qt::ClosedHandCursor);
+    }
+}
+
+void TileBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    // The box keeps the mouse while the button is down, so a release over
+    // another box still comes here; a release far enough from the press is
+    // a drag even when no move was reported in between.
+    const bool drag = m_dragging || (at - m_pressedAt).manhattanLength() >= QApplication::startDragDistance()
+        || !rect().contains(at);
+    m_pressed = false;
+    m_dragging = false;
+    unsetCursor();
+    event->accept();
+    if (drag)
+        emit dropped(mapToParent(at));
+    else
+        emit clicked();
 }

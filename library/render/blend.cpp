@@ -176,8 +176,8 @@ FrameDepth FrameOf(const PieceRect &piece)
     return {2 * piece.scale, 3 * piece.scale};
 }
 
-// How many pixels of row dy are frame at each side of the piece, or the
-// whole width for the frame rows.
+} // namespace
+
 int32_t FrameColumns(const PieceRect &piece, int32_t dy)
 {
     const FrameDepth f = FrameOf(piece);
@@ -186,8 +186,6 @@ int32_t FrameColumns(const PieceRect &piece, int32_t dy)
         return piece.width;
     return (dy < f.inner || dy >= h - f.inner) ? f.inner : f.band;
 }
-
-} // namespace
 
 CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece)
 {
@@ -330,6 +328,66 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, cons
             out[w - 3] = shade.One(shape[w - 3]);
         }
     }
+}
+
+bool CopyCellWithInlaysShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                                    SheetCell picture, SheetCell shape, const Inlay *inlays, int count,
+                                    uint32_t average)
+{
+    constexpr int kMostInlays = 4;
+    const int32_t w = piece.width, h = piece.height;
+    const FrameDepth frame = FrameOf(piece);
+    if (count > kMostInlays || w < 2 * frame.inner || h < 2 * frame.inner
+        || !target.ContainsRect(piece.x, piece.y, w, h) || !sheet.HasCell(picture.x, picture.y, w, h)
+        || !sheet.HasCell(shape.x, shape.y, w, h))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Inlay &a = inlays[i];
+        if (!sheet.HasCell(a.from.x, a.from.y, a.side, a.side) || a.at.x < frame.inner || a.at.y < frame.inner
+            || a.at.x + a.side > w - frame.inner || a.at.y + a.side > h - frame.inner)
+            return false;
+        for (int j = 0; j < i; ++j) {
+            const Inlay &b = inlays[j];
+            if (a.at.x < b.at.x + b.side && b.at.x < a.at.x + a.side && a.at.y < b.at.y + b.side
+                && b.at.y < a.at.y + a.side)
+                return false;
+        }
+    }
+    const FrameShade shade(average);
+    const size_t sheetWidth = static_cast<size_t>(sheet.width);
+    const uint32_t *in = sheet.pixels + static_cast<size_t>(picture.y) * sheetWidth + picture.x;
+    const uint32_t *outline = sheet.pixels + static_cast<size_t>(shape.y) * sheetWidth + shape.x;
+    for (int32_t dy = 0; dy < h; ++dy, in += sheetWidth, outline += sheetWidth) {
+        uint32_t *out = target.Row(piece.y + dy) + piece.x;
+        const int32_t edge = FrameColumns(piece, dy);
+        if (edge == w) {
+            shade.Run(out, outline, w);
+            continue;
+        }
+        shade.Run(out, outline, edge);
+        shade.Run(out + w - edge, outline + w - edge, edge);
+        // The inlays on this row, left to right.
+        const Inlay *row[kMostInlays];
+        int onRow = 0;
+        for (int i = 0; i < count; ++i)
+            if (dy >= inlays[i].at.y && dy < inlays[i].at.y + inlays[i].side) {
+                int k = onRow++;
+                for (; k > 0 && row[k - 1]->at.x > inlays[i].at.x; --k)
+                    row[k] = row[k - 1];
+                row[k] = &inlays[i];
+            }
+        int32_t x = edge;
+        for (int i = 0; i < onRow; ++i) {
+            const Inlay &a = *row[i];
+            CopyPixels(out + x, in + x, static_cast<size_t>(a.at.x - x));
+            CopyPixels(out + a.at.x,
+                       sheet.pixels + static_cast<size_t>(a.from.y + dy - a.at.y) * sheetWidth + a.from.x,
+                       static_cast<size_t>(a.side));
+            x = a.at.x + a.side;
+        }
+        CopyPixels(out + x, in + x, static_cast<size_t>(w - edge - x));
+    }
+    return true;
 }
 
 void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece, const CornerPixels &corners)

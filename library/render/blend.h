@@ -28,11 +28,11 @@
  * in this order: (0,1) (0,0) (1,0) (W-2,0) (W-1,0) (W-1,1) (W-1,H-2)
  * (W-1,H-1) (W-2,H-1) (1,H-1) (0,H-1) (0,H-2).
  *
- * A piece drawn at twice the size (PieceRect::scale 2, from a sheet drawn at
- * that size) has everything above scaled with it: each corner pixel is a
- * 2 x 2 block (48 pixels in all, saved in the order of their corners, each
- * block row by row), and the frame is the four outermost rows and columns
- * and the four 2 x 2 blocks diagonally inside the corners.
+ * A piece drawn larger (PieceRect::scale s of 2 to 4, from a sheet drawn at
+ * that size) has everything above scaled with it: each corner pixel is an
+ * s x s block (12 s^2 pixels in all, saved in the order of their corners,
+ * each block row by row), and the frame is the 2s outermost rows and columns
+ * and the four s x s blocks diagonally inside the corners.
  *
  * Corners off the surface: only the corner pixels that could be read take
  * part in the mean colour, and only those are written back. A piece whose
@@ -49,8 +49,8 @@
 namespace zant {
 
 // Where a piece lies on the target: its top-left corner and its size in the
-// orientation it is drawn in, and the scale it is drawn at (1, or 2 for twice
-// the size; width and height are already multiplied by it).
+// orientation it is drawn in, and the scale it is drawn at (1 to 4; width
+// and height are already multiplied by it).
 struct PieceRect {
     int64_t x = 0;
     int64_t y = 0;
@@ -60,7 +60,6 @@ struct PieceRect {
 };
 
 inline constexpr int kCornerPixelCount = 12;
-inline constexpr int kLargestScale = 2;
 // Corner pixels of a piece at the largest scale.
 inline constexpr int kMaxCornerPixels = kCornerPixelCount * kLargestScale * kLargestScale;
 
@@ -70,6 +69,10 @@ struct CornerPixels {
     uint32_t value[kMaxCornerPixels] = {};
     bool saved[kMaxCornerPixels] = {}; // false: the pixel is off the surface
 };
+
+// How many pixels of row dy of the piece are frame at each side, or the whole
+// width for the frame rows (all at the piece's scale).
+int32_t FrameColumns(const PieceRect &piece, int32_t dy);
 
 // Reads the corner pixels of `piece` from the target.
 CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece);
@@ -98,6 +101,24 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece, const SheetVie
 // BlockCopy followed by ShadeFrame, each target row visited once.
 void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
                           int32_t cellX, int32_t cellY, int32_t shapeX, int32_t shapeY, uint32_t average);
+
+// A square cell of the sheet laid inside a piece's frame, over its picture:
+// a domino's pips. `from` is on the sheet, `at` from the piece's corner.
+struct Inlay {
+    SheetCell from;
+    SheetCell at;
+    int32_t side;
+};
+
+// CopyCellShadingFrame with the `inlays` laid over the picture in the same
+// pass, so that no picture pixel under them is written first: the same
+// pixels as CopyCellShadingFrame followed by a BlockCopy of each inlay.
+// Only when the whole piece may be written, every cell lies on the sheet and
+// the inlays lie inside the frame without overlapping on a row; false, with
+// nothing drawn, otherwise.
+bool CopyCellWithInlaysShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                                    SheetCell picture, SheetCell shape, const Inlay *inlays, int count,
+                                    uint32_t average);
 
 // Writes the saved corner pixels back, exactly as they were read (alpha
 // included).

@@ -9,6 +9,7 @@
 
 #include "render/blend.h"
 #include "render/drawing_layer.h"
+#include "render/piece.h"
 #include "zantcard.h"
 
 namespace zant {
@@ -22,22 +23,6 @@ constexpr int kHighestStandardHalf = 12;
 constexpr int kLowestChineseHalf = 1;
 constexpr int kHighestChineseHalf = 6;
 constexpr int kPipColumns = 6; // standard pip cells per band
-
-bool IsUpright(unsigned orientation)
-{
-    return orientation % 2 == 0;
-}
-
-PieceRect DominoRect(int64_t x, int64_t y, unsigned orientation, int32_t scale)
-{
-    const bool upright = IsUpright(orientation);
-    return PieceRect{x, y, (upright ? kShort : kLong) * scale, (upright ? kLong : kShort) * scale, scale};
-}
-
-SheetCell Scaled(SheetCell cell, int32_t scale)
-{
-    return {cell.x * scale, cell.y * scale};
-}
 
 // Face cell (with the divider) and back cell (without), by orientation.
 constexpr SheetCell kFaceCell[kOrientationCount] = {{0, 0}, {160, 0}, {190, 160}, {0, 190}};
@@ -83,82 +68,125 @@ SheetCell ChineseSecondHalfCell(unsigned orientation, int v)
     }
 }
 
-void CopyPips(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet, SheetCell from,
-              SheetCell place)
+// The domino in orientation `orientation` on its body cell `body`, with the
+// pips of each half that has any. Cells and places are given as at 1x.
+PieceArt DominoArt(unsigned orientation, const SheetCell (&body)[kOrientationCount], uint32_t key,
+                   std::optional<SheetCell> firstHalf, std::optional<SheetCell> secondHalf)
 {
-    const int32_t s = piece.scale;
-    // A cell that cannot be unpacked (no memory) is left out.
-    if (!PrepareSheetArea(sheet, from.x * s, from.y * s, kPipCell * s, kPipCell * s))
-        return;
-    target.BlockCopy(piece.x + place.x * s, piece.y + place.y * s, sheet, from.x * s, from.y * s,
-                     kPipCell * s, kPipCell * s);
+    PieceArt art{kDominoSheetBase, kShort, kLong, body[orientation], body[orientation]};
+    art.pipSide = kPipCell;
+    art.key = key;
+    if (firstHalf) {
+        art.pipFrom[art.pipCells] = *firstHalf;
+        art.pipPlace[art.pipCells++] = kFirstHalfPlace[orientation];
+    }
+    if (secondHalf) {
+        art.pipFrom[art.pipCells] = *secondHalf;
+        art.pipPlace[art.pipCells++] = kSecondHalfPlace[orientation];
+    }
+    return art;
 }
 
+// Where and how big a domino is drawn: at a whole scale, or at an upright
+// width; and how.
+struct Placing {
+    int64_t x = 0, y = 0;
+    int32_t scale = 1; // 0: at `width`
+    int32_t width = 0;
+    Blending blending = Blending::Corners;
+};
+
 // Draws a domino: the body cell for the orientation, blended in, then the
-// pips of each half that has any. The halves' places lie inside the frame,
-// so blending the body before the pips go on gives the same pixels as
-// blending after. Without a sheet for the orientation nothing is drawn, and
-// that is no error.
-// Cells and places are given as at 1x; `scale` multiplies them.
-int16_t DrawDominoPiece(const ZANT_Surface &surface, int64_t x, int64_t y, unsigned orientation,
-                        int32_t scale, const SheetCell (&body)[kOrientationCount],
-                        std::optional<SheetCell> firstHalf, std::optional<SheetCell> secondHalf)
+// pips. The halves' places lie inside the frame, so blending the body before
+// the pips go on gives the same pixels as blending after. Without a sheet
+// for the orientation nothing is drawn, and that is no error.
+int16_t DrawDominoPiece(const DrawTarget &target, const Placing &at, const PieceArt &art,
+                        unsigned orientation)
 {
-    const DrawTarget target(surface);
-    const PieceRect piece = DominoRect(x, y, orientation, scale);
-    const SheetCell cell = Scaled(body[orientation], scale);
-    SheetView sheet;
-    if (!DrawSheetCell(&OpenSheet, SheetAtScale(kDominoSheetBase + static_cast<int>(orientation), scale),
-                       target, piece, cell, cell, &sheet))
-        return ZANT_StatusOk;
-    if (firstHalf)
-        CopyPips(target, piece, sheet, *firstHalf, kFirstHalfPlace[orientation]);
-    if (secondHalf)
-        CopyPips(target, piece, sheet, *secondHalf, kSecondHalfPlace[orientation]);
+    if (at.scale != 0)
+        DrawArt(target, art, orientation, at.x, at.y, at.scale, &OpenSheet, at.blending);
+    else
+        DrawArtSized(target, art, orientation, at.x, at.y, at.width, &OpenSheet, at.blending);
     return ZANT_StatusOk;
 }
 
-int16_t DrawBacking(const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation, int32_t scale)
+// Keys of the pieces for the reduced pictures: the back, a standard domino
+// and a Chinese domino by their halves.
+constexpr uint32_t kBackKey = 0x40100000u;
+uint32_t StandardKey(int a, int b)
 {
-    return DrawCheckedAtScale(
-        surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) {
-            return DrawDominoPiece(onto, x, y, o, s, kBackCell, std::nullopt, std::nullopt);
-        });
+    return 0x40110000u | static_cast<uint32_t>(a << 8 | b);
+}
+uint32_t ChineseKey(int a, int b)
+{
+    return 0x40120000u | static_cast<uint32_t>(a << 8 | b);
+}
+
+// The checks of the drawings at a scale, or of those at a width.
+template <typename Draw>
+int16_t Checked(const ZANT_Surface *surface, int16_t orientation, int32_t scale, int32_t width,
+                const ZANT_DrawOptions *options, int64_t x, int64_t y, Draw draw)
+{
+    if (width == 0)
+        return DrawCheckedAtScale(
+            surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+                return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
+            });
+    return DrawCheckedSized(surface, orientation, width, kShort, options,
+                            [&](const DrawTarget &target, unsigned o, Blending blending) -> int16_t {
+                                return draw(target, o, Placing{x, y, 0, width, blending});
+                            });
+}
+
+int16_t DrawBacking(const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation, int32_t scale,
+                    int32_t width = 0, const ZANT_DrawOptions *options = nullptr)
+{
+    return Checked(surface, orientation, scale, width, options, x, y,
+                   [&](const DrawTarget &onto, unsigned o, const Placing &at) {
+                       return DrawDominoPiece(onto, at, DominoArt(o, kBackCell, kBackKey, {}, {}), o);
+                   });
 }
 
 int16_t DrawStandard(int16_t first, int16_t second, const ZANT_Surface *surface, int64_t x, int64_t y,
-                     int16_t orientation, int32_t scale)
+                     int16_t orientation, int32_t scale, int32_t width = 0,
+                     const ZANT_DrawOptions *options = nullptr)
 {
-    return DrawCheckedAtScale(surface, orientation, scale,
-                              [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
-                                  const int high = static_cast<uint16_t>(first);
-                                  const int low = static_cast<uint16_t>(second);
-                                  if (high > kHighestStandardHalf || low > kHighestStandardHalf)
-                                      return ZANT_StatusBadArgument;
-                                  // A blank half has no pips: it stays as the face cell shows it.
-                                  const auto pips = [o](int v) -> std::optional<SheetCell> {
-                                      if (v == 0)
-                                          return std::nullopt;
-                                      return StandardPipCell(o, v);
-                                  };
-                                  return DrawDominoPiece(onto, x, y, o, s, kFaceCell, pips(high), pips(low));
-                              });
+    return Checked(surface, orientation, scale, width, options, x, y,
+                   [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
+                       const int high = static_cast<uint16_t>(first);
+                       const int low = static_cast<uint16_t>(second);
+                       if (high > kHighestStandardHalf || low > kHighestStandardHalf)
+                           return ZANT_StatusBadArgument;
+                       // A blank half has no pips: it stays as the face cell shows it.
+                       const auto pips = [o](int v) -> std::optional<SheetCell> {
+                           if (v == 0)
+                               return std::nullopt;
+                           return StandardPipCell(o, v);
+                       };
+                       return DrawDominoPiece(
+                           onto, at, DominoArt(o, kFaceCell, StandardKey(high, low), pips(high), pips(low)),
+                           o);
+                   });
 }
 
 int16_t DrawChinese(int16_t first, int16_t second, const ZANT_Surface *surface, int64_t x, int64_t y,
-                    int16_t orientation, int32_t scale)
+                    int16_t orientation, int32_t scale, int32_t width = 0,
+                    const ZANT_DrawOptions *options = nullptr)
 {
-    return DrawCheckedAtScale(
-        surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
-            const int a = static_cast<uint16_t>(first);
-            const int b = static_cast<uint16_t>(second);
-            if (a < kLowestChineseHalf || b < kLowestChineseHalf || a > kHighestChineseHalf
-                || b > kHighestChineseHalf)
-                return ZANT_StatusBadArgument;
-            // The body is a domino back, the pips then go over it.
-            return DrawDominoPiece(onto, x, y, o, s, kBackCell, ChineseFirstHalfCell(o, a),
-                                   ChineseSecondHalfCell(o, b));
-        });
+    return Checked(surface, orientation, scale, width, options, x, y,
+                   [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
+                       const int a = static_cast<uint16_t>(first);
+                       const int b = static_cast<uint16_t>(second);
+                       if (a < kLowestChineseHalf || b < kLowestChineseHalf || a > kHighestChineseHalf
+                           || b > kHighestChineseHalf)
+                           return ZANT_StatusBadArgument;
+                       // The body is a domino back, the pips then go over it.
+                       return DrawDominoPiece(onto, at,
+                                              DominoArt(o, kBackCell, ChineseKey(a, b),
+                                                        ChineseFirstHalfCell(o, a),
+                                                        ChineseSecondHalfCell(o, b)),
+                                              o);
+                   });
 }
 
 } // namespace
@@ -201,4 +229,26 @@ extern "C" ZANT_API int16_t ZANT_DrawChineseDominoAt(int16_t first, int16_t seco
                                                      int16_t orientation, int32_t scale)
 {
     return DrawChinese(first, second, surface, x, y, orientation, scale);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawDominoBackingSized(const ZANT_Surface *surface, int32_t x, int32_t y,
+                                                        int16_t orientation, int32_t width,
+                                                        const ZANT_DrawOptions *options)
+{
+    return DrawBacking(surface, x, y, orientation, 0, width, options);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawDominoSized(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                                 int32_t x, int32_t y, int16_t orientation, int32_t width,
+                                                 const ZANT_DrawOptions *options)
+{
+    return DrawStandard(first, second, surface, x, y, orientation, 0, width, options);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawChineseDominoSized(int16_t first, int16_t second,
+                                                        const ZANT_Surface *surface, int32_t x, int32_t y,
+                                                        int16_t orientation, int32_t width,
+                                                        const ZANT_DrawOptions *options)
+{
+    return DrawChinese(first, second, surface, x, y, orientation, 0, width, options);
 }

@@ -65,6 +65,18 @@ DrawTarget::DrawTarget(const ZANT_Surface &surface)
     width_ = surface.width;
     height_ = surface.height;
     stride_ = surface.stride;
+    clipRight_ = width_;
+    clipBottom_ = height_;
+}
+
+void DrawTarget::SetClip(int64_t x, int64_t y, int64_t w, int64_t h)
+{
+    clipLeft_ = std::max(clipLeft_, x);
+    clipTop_ = std::max(clipTop_, y);
+    clipRight_ = std::min(clipRight_, x + std::max<int64_t>(w, 0));
+    clipBottom_ = std::min(clipBottom_, y + std::max<int64_t>(h, 0));
+    if (clipLeft_ >= clipRight_ || clipTop_ >= clipBottom_)
+        clipLeft_ = clipTop_ = clipRight_ = clipBottom_ = 0;
 }
 
 bool IsDrawable(const ZANT_Surface &surface)
@@ -83,11 +95,11 @@ void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t
     top = std::max<int64_t>(top, -int64_t{sy});
     right = std::min<int64_t>(right, int64_t{sheet.width} - sx);
     bottom = std::min<int64_t>(bottom, int64_t{sheet.height} - sy);
-    // Then to the surface.
-    left = std::max<int64_t>(left, -x);
-    top = std::max<int64_t>(top, -y);
-    right = std::min<int64_t>(right, int64_t{width_} - x);
-    bottom = std::min<int64_t>(bottom, int64_t{height_} - y);
+    // Then to the clip (the whole surface unless narrowed).
+    left = std::max<int64_t>(left, clipLeft_ - x);
+    top = std::max<int64_t>(top, clipTop_ - y);
+    right = std::min<int64_t>(right, clipRight_ - x);
+    bottom = std::min<int64_t>(bottom, clipBottom_ - y);
     if (left >= right || top >= bottom)
         return;
     const size_t count = static_cast<size_t>(right - left);

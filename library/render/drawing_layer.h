@@ -142,29 +142,37 @@ template <typename Draw> int16_t DrawChecked(const ZANT_Surface *surface, int16_
     return draw(*surface, o);
 }
 
+// The largest scale the sheets are drawn at.
+inline constexpr int32_t kLargestScale = ZANT_LARGEST_SCALE;
+
 // As DrawChecked, for the drawings at a scale: after the orientation, a
-// scale other than 1 or 2 gives ZANT_StatusBadArgument.
+// scale outside 1 to kLargestScale gives ZANT_StatusBadArgument.
 // `draw(surface, orientation, scale)` then goes on as above.
 template <typename Draw>
 int16_t DrawCheckedAtScale(const ZANT_Surface *surface, int16_t orientation, int32_t scale, Draw draw)
 {
     return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
-        if (scale != 1 && scale != 2)
+        if (scale < 1 || scale > kLargestScale)
             return ZANT_StatusBadArgument;
         return draw(onto, o, scale);
     });
 }
 
-// The id of the sheet drawn at `scale` whose 1x id is `id`.
+// The id of the sheet drawn at `scale` (1 to 4) whose 1x id is `id`: the
+// sheets drawn larger follow at steps of kTwiceSizeSheetOffset.
 inline int SheetAtScale(int id, int32_t scale)
 {
-    return scale == 1 ? id : id + kTwiceSizeSheetOffset;
+    return id + kTwiceSizeSheetOffset * (scale - 1);
 }
 
 // The caller's surface, checked once. A surface with null pixels, a width or
 // height below 1, or a stride that is shorter than a row or not a whole
 // number of pixels is unusable: it clips everything, so every read fails and
 // every write is dropped.
+//
+// Reads see the whole surface; writes may be kept to a clip rectangle inside
+// it (SetClip), so that a repaint of part of a surface reads the same
+// corners as a full paint and writes the same pixels in its part.
 class DrawTarget
 {
 public:
@@ -174,12 +182,27 @@ public:
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
 
+    // Keeps every later write inside the w x h rectangle at (x, y) (and the
+    // surface). An empty rectangle drops every write.
+    void SetClip(int64_t x, int64_t y, int64_t w, int64_t h);
+    int64_t ClipLeft() const { return clipLeft_; }
+    int64_t ClipTop() const { return clipTop_; }
+    int64_t ClipRight() const { return clipRight_; }
+    int64_t ClipBottom() const { return clipBottom_; }
+
+    // On the surface: may be read.
     bool Contains(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    // True when the whole w x h rectangle at (x, y) is on the surface, so
-    // that Row() may be used for it without further checks.
+    // Inside the clip: may be written.
+    bool Writable(int64_t x, int64_t y) const
+    {
+        return x >= clipLeft_ && y >= clipTop_ && x < clipRight_ && y < clipBottom_;
+    }
+    // True when the whole w x h rectangle at (x, y) may be written, so that
+    // Row() may be used for it without further checks.
     bool ContainsRect(int64_t x, int64_t y, int64_t w, int64_t h) const
     {
-        return IsUsable() && x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= width_ && y + h <= height_;
+        return IsUsable() && w >= 0 && h >= 0 && x >= clipLeft_ && y >= clipTop_ && x + w <= clipRight_
+            && y + h <= clipBottom_;
     }
 
     // Reads the pixel at (x, y); false, with *value untouched, when the
@@ -191,17 +214,17 @@ public:
         *value = Row(y)[x];
         return true;
     }
-    // Writes the pixel at (x, y) exactly as given; off the surface it is
+    // Writes the pixel at (x, y) exactly as given; outside the clip it is
     // dropped.
     void SetPixel(int64_t x, int64_t y, uint32_t value) const
     {
-        if (IsUsable() && Contains(x, y))
+        if (IsUsable() && Writable(x, y))
             Row(y)[x] = value;
     }
 
     // Copies the w x h cell at (sx, sy) of `sheet` so that its top-left
     // corner lands at (x, y), a plain source copy. The part of the cell that
-    // falls off the surface, or that lies outside the sheet, is skipped.
+    // falls outside the clip, or that lies outside the sheet, is skipped.
     void BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t sx, int32_t sy, int32_t w,
                    int32_t h) const;
 
@@ -217,6 +240,7 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     ptrdiff_t stride_ = 0;
+    int64_t clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
 };
 
 } // namespace zant

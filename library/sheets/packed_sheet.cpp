@@ -1,8 +1,11 @@
 #include "sheets/packed_sheet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include <sys/mman.h>
 
 #include <zlib.h>
 
@@ -19,7 +22,35 @@ uint32_t WordAt(const unsigned char *bytes, size_t index)
     return word;
 }
 
+// The pictures of the sheets drawn larger run to megabytes, and the
+// first drawing from one touches a page of it for every row of every tile it
+// unpacks: in large pages that is a handful of page faults instead of
+// hundreds, which is most of what a first drawing costs.
+constexpr size_t kLargePage = size_t{2} << 20;
+// Pictures from this size up go in large pages.
+constexpr size_t kLargePictureBytes = size_t{512} << 10;
+
+// Room for `count` pixels, not filled; null when there is no memory.
+uint32_t *AllocatePixels(size_t count)
+{
+    const size_t bytes = count * sizeof(uint32_t);
+    if (bytes < kLargePictureBytes)
+        return static_cast<uint32_t *>(std::malloc(bytes));
+    const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void *pixels = std::aligned_alloc(kLargePage, rounded);
+#if defined(MADV_HUGEPAGE)
+    if (pixels != nullptr)
+        madvise(pixels, rounded, MADV_HUGEPAGE); // only advice: a refusal costs nothing
+#endif
+    return static_cast<uint32_t *>(pixels);
+}
+
 } // namespace
+
+void PackedSheet::FreePixels::operator()(uint32_t *pixels) const
+{
+    std::free(pixels);
+}
 
 PackedSheet::PackedSheet(const unsigned char *blob)
 {
@@ -47,8 +78,7 @@ bool PackedSheet::Allocate(int turn)
         const size_t tiles = static_cast<size_t>(tilesAcross_) * tilesDown_;
         // Left unfilled: a tile's pixels are written before they are read,
         // and pages no tile has reached cost no memory.
-        std::unique_ptr<uint32_t[]> pixels(new (std::nothrow)
-                                               uint32_t[static_cast<size_t>(width_) * height_]);
+        std::unique_ptr<uint32_t[], FreePixels> pixels(AllocatePixels(static_cast<size_t>(width_) * height_));
         std::unique_ptr<std::once_flag[]> made(new (std::nothrow) std::once_flag[tiles]);
         std::unique_ptr<bool[]> good(new (std::nothrow) bool[tiles]());
         std::unique_ptr<std::atomic<bool>[]> ready(new (std::nothrow) std::atomic<bool>[tiles]);

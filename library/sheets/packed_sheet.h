@@ -47,10 +47,13 @@ public:
     bool Prepare(int turn, int64_t x, int64_t y, int64_t w, int64_t h);
 
 private:
+    struct FreePixels {
+        void operator()(uint32_t *pixels) const;
+    };
     struct Orientation {
         std::once_flag allocated;
         std::atomic<bool> isAllocated{false}; // as tileReady, for the picture
-        std::unique_ptr<uint32_t[]> pixels;
+        std::unique_ptr<uint32_t[], FreePixels> pixels;
         std::unique_ptr<std::once_flag[]> tileMade;
         std::unique_ptr<bool[]> tileGood; // written once, inside tileMade
         // Set once a tile is good: every later drawing from it then costs

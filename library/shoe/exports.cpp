@@ -1,14 +1,19 @@
-// The exported shoe and deal functions: C entry points over TheShoe(). No
+// The exported shoe and deal functions: C entry points over the process's
+// shoe, TheShoe(), and over the shoes callers make. No
 // exception leaves them; running out of memory is reported as
 // ZANT_StatusNoRoom with the shoe unchanged.
 #include "zantcard.h"
 
-#include "shoe/platform.h"
-#include "shoe/random.h"
 #include "shoe/shoe.h"
 
+#include <cstdint>
 #include <new>
 #include <string_view>
+
+// A caller's shoe: the C interface's opaque type is the library's shoe.
+struct ZANT_Shoe {
+    zant::Shoe shoe;
+};
 
 namespace {
 
@@ -28,24 +33,47 @@ std::string_view Text(const char *text)
     return text ? std::string_view(text) : std::string_view();
 }
 
-// Exactly the name's length plus one bytes.
-void CopyName(std::string_view name, char *buffer)
-{
-    if (!buffer)
-        return;
-    buffer[name.copy(buffer, name.size())] = '\0';
-}
-
-void CopyNameBounded(std::string_view name, char *buffer, size_t size)
+// At most `size` bytes, always zero-terminated; a null buffer or a size of 0
+// is skipped. Given SIZE_MAX, exactly the name's length plus one bytes.
+void CopyName(std::string_view name, char *buffer, size_t size)
 {
     if (!buffer || size == 0)
         return;
     buffer[name.copy(buffer, size - 1)] = '\0';
 }
 
-std::int16_t Deal(const zant::Piece **piece)
+// The one body of every card deal: the numbers are stored only on success,
+// each buffer gets the name or, on failure, an empty text.
+std::int16_t DealCard(zant::Shoe &shoe, int16_t *rank, char *rankName, size_t rankNameSize, int16_t *suit,
+                      char *suitName, size_t suitNameSize)
 {
-    return zant::TheShoe().Deal(zant::CurrentPlatform(), zant::TheShoeRandom().Generator(), piece);
+    const zant::Piece *piece = nullptr;
+    const auto status = shoe.Deal(&piece);
+    if (status != ZANT_StatusOk) {
+        CopyName({}, rankName, rankNameSize);
+        CopyName({}, suitName, suitNameSize);
+        return status;
+    }
+    if (rank)
+        *rank = piece->first;
+    CopyName(piece->firstName, rankName, rankNameSize);
+    if (suit)
+        *suit = piece->second;
+    CopyName(piece->secondName, suitName, suitNameSize);
+    return status;
+}
+
+std::int16_t DealDomino(zant::Shoe &shoe, int16_t *first, int16_t *second)
+{
+    const zant::Piece *piece = nullptr;
+    const auto status = shoe.Deal(&piece);
+    if (status != ZANT_StatusOk)
+        return status;
+    if (first)
+        *first = piece->first;
+    if (second)
+        *second = piece->second;
+    return status;
 }
 
 } // namespace
@@ -134,68 +162,163 @@ ZANT_API void ZANT_EmptyShoe(void)
 
 ZANT_API int16_t ZANT_Shuffle(void)
 {
-    return Guarded(
-        [] { return zant::TheShoe().Shuffle(zant::CurrentPlatform(), zant::TheShoeRandom().Generator()); });
+    return Guarded([] { return zant::TheShoe().Shuffle(); });
 }
 
 ZANT_API void ZANT_SeedShoe(uint64_t seed)
 {
-    // A shuffle reorders each deck as it stands, so a seed alone would give
-    // other pieces after other deals: the decks start again from their
-    // built order and the seed decides everything after it.
-    if (seed != 0)
-        zant::TheShoe().RestoreBuiltOrder();
-    zant::TheShoeRandom().SeedWith(seed);
+    zant::TheShoe().Seed(seed);
 }
 
 ZANT_API int16_t ZANT_DealADomino(int16_t *first, int16_t *second)
 {
-    const zant::Piece *piece = nullptr;
-    const auto status = Deal(&piece);
-    if (status != ZANT_StatusOk)
-        return status;
-    if (first)
-        *first = piece->first;
-    if (second)
-        *second = piece->second;
-    return status;
+    return DealDomino(zant::TheShoe(), first, second);
 }
 
 ZANT_API int16_t ZANT_DealACard(int16_t *rank, char *rankName, int16_t *suit, char *suitName)
 {
-    const zant::Piece *piece = nullptr;
-    const auto status = Deal(&piece);
-    if (status != ZANT_StatusOk) {
-        CopyName({}, rankName);
-        CopyName({}, suitName);
-        return status;
-    }
-    if (rank)
-        *rank = piece->first;
-    CopyName(piece->firstName, rankName);
-    if (suit)
-        *suit = piece->second;
-    CopyName(piece->secondName, suitName);
-    return status;
+    return DealCard(zant::TheShoe(), rank, rankName, SIZE_MAX, suit, suitName, SIZE_MAX);
 }
 
 ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName, size_t rankNameSize, int16_t *suit,
                                  char *suitName, size_t suitNameSize)
 {
-    const zant::Piece *piece = nullptr;
-    const auto status = Deal(&piece);
-    if (status != ZANT_StatusOk) {
-        CopyNameBounded({}, rankName, rankNameSize);
-        CopyNameBounded({}, suitName, suitNameSize);
-        return status;
-    }
-    if (rank)
-        *rank = piece->first;
-    CopyNameBounded(piece->firstName, rankName, rankNameSize);
-    if (suit)
-        *suit = piece->second;
-    CopyNameBounded(piece->secondName, suitName, suitNameSize);
+    return DealCard(zant::TheShoe(), rank, rankName, rankNameSize, suit, suitName, suitNameSize);
+}
+
+// ---- Shoes made by the caller ----------------------------------------------
+
+ZANT_API ZANT_Shoe *ZANT_CreateShoe(void)
+{
+    return new (std::nothrow) ZANT_Shoe;
+}
+
+ZANT_API void ZANT_DestroyShoe(ZANT_Shoe *shoe)
+{
+    delete shoe;
+}
+
+ZANT_API int16_t ZANT_ShoeAddStandardDeck(ZANT_Shoe *shoe, int16_t jokers)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    return Guarded([&] { return shoe->shoe.AddStandardDeck(static_cast<std::uint16_t>(jokers)); });
+}
+
+ZANT_API int16_t ZANT_ShoeAddStandardDominoes(ZANT_Shoe *shoe, int16_t highestHalf)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    return Guarded([&] { return shoe->shoe.AddStandardDominoes(static_cast<std::uint16_t>(highestHalf)); });
+}
+
+ZANT_API int16_t ZANT_ShoeAddChineseDominoes(ZANT_Shoe *shoe)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    return Guarded([&] { return shoe->shoe.AddChineseDominoes(); });
+}
+
+ZANT_API int16_t ZANT_ShoeAddDeck(ZANT_Shoe *shoe, ZANT_DeckHandle *deck)
+{
+    if (deck)
+        *deck = 0;
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    const auto status = Guarded([&] { return shoe->shoe.AddEmptyDeck(); });
+    if (status == ZANT_StatusOk && deck)
+        *deck = shoe->shoe.HandleAt(shoe->shoe.TotalDecks() - 1);
     return status;
+}
+
+ZANT_API int16_t ZANT_ShoeGetDeckHandle(const ZANT_Shoe *shoe, int16_t index, ZANT_DeckHandle *deck)
+{
+    if (deck)
+        *deck = 0;
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    const ZANT_DeckHandle handle = shoe->shoe.HandleAt(index);
+    if (handle == 0)
+        return ZANT_StatusBadArgument;
+    if (deck)
+        *deck = handle;
+    return ZANT_StatusOk;
+}
+
+ZANT_API int16_t ZANT_ShoeAddCard(ZANT_Shoe *shoe, ZANT_DeckHandle deck, int16_t rank, const char *rankName,
+                                  int16_t suit, const char *suitName)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    return Guarded([&] { return shoe->shoe.AddCard(deck, rank, Text(rankName), suit, Text(suitName)); });
+}
+
+ZANT_API int16_t ZANT_ShoeAddDomino(ZANT_Shoe *shoe, ZANT_DeckHandle deck, int16_t first, int16_t second)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    return Guarded([&] { return shoe->shoe.AddDomino(deck, first, second); });
+}
+
+ZANT_API int16_t ZANT_ShoeTotalDecks(const ZANT_Shoe *shoe)
+{
+    return shoe ? shoe->shoe.TotalDecks() : int16_t{ZANT_StatusNullArgument};
+}
+
+ZANT_API int16_t ZANT_ShoeTotalCards(const ZANT_Shoe *shoe)
+{
+    return shoe ? shoe->shoe.TotalPieces() : int16_t{ZANT_StatusNullArgument};
+}
+
+ZANT_API int16_t ZANT_ShoeCardsDealt(const ZANT_Shoe *shoe)
+{
+    return shoe ? shoe->shoe.PiecesDealt() : int16_t{ZANT_StatusNullArgument};
+}
+
+ZANT_API int16_t ZANT_ShoeCardsRemaining(const ZANT_Shoe *shoe)
+{
+    return shoe ? shoe->shoe.PiecesRemaining() : int16_t{ZANT_StatusNullArgument};
+}
+
+ZANT_API int16_t ZANT_ShoeEmpty(ZANT_Shoe *shoe)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    shoe->shoe.Empty();
+    return ZANT_StatusOk;
+}
+
+ZANT_API int16_t ZANT_ShoeShuffle(ZANT_Shoe *shoe)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    return Guarded([&] { return shoe->shoe.Shuffle(); });
+}
+
+ZANT_API int16_t ZANT_ShoeSeed(ZANT_Shoe *shoe, uint64_t seed)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    shoe->shoe.Seed(seed);
+    return ZANT_StatusOk;
+}
+
+ZANT_API int16_t ZANT_ShoeDealADomino(ZANT_Shoe *shoe, int16_t *first, int16_t *second)
+{
+    if (!shoe)
+        return ZANT_StatusNullArgument;
+    return DealDomino(shoe->shoe, first, second);
+}
+
+ZANT_API int16_t ZANT_ShoeDealACard(ZANT_Shoe *shoe, int16_t *rank, char *rankName, size_t rankNameSize,
+                                    int16_t *suit, char *suitName, size_t suitNameSize)
+{
+    if (!shoe) {
+        CopyName({}, rankName, rankNameSize);
+        CopyName({}, suitName, suitNameSize);
+        return ZANT_StatusNullArgument;
+    }
+    return DealCard(shoe->shoe, rank, rankName, rankNameSize, suit, suitName, suitNameSize);
 }
 
 } // extern "C"

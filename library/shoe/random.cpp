@@ -1,8 +1,10 @@
 #include "shoe/random.h"
 
+#include <pthread.h>
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -10,7 +12,18 @@
 namespace zant {
 namespace {
 
-ShoeRandom g_random;
+// Raised in the child of every fork(), before fork() returns there. Only the
+// child's own thread runs then; loads elsewhere need no ordering.
+std::atomic<unsigned> g_forkGeneration{0};
+
+void CountFork()
+{
+    g_forkGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Registered when the library is loaded, before any export can run; the C
+// library forgets the handler when the library is unloaded.
+const int g_forkHandlerRegistered = pthread_atfork(nullptr, nullptr, CountFork);
 
 // SplitMix64's finaliser: spreads a weak fallback seed over all 64 bits.
 std::uint64_t Mix(std::uint64_t z)
@@ -38,14 +51,21 @@ bool SystemBytes(void *buffer, std::size_t size)
 
 } // namespace
 
+unsigned ShoeRandom::ForkGeneration()
+{
+    static_cast<void>(g_forkHandlerRegistered);
+    return g_forkGeneration.load(std::memory_order_relaxed);
+}
+
 void ShoeRandom::SeedWith(std::uint64_t seed)
 {
     if (seed == 0) {
-        seeded_ = false;
+        callerSeeded_ = false;
+        systemSeeded_ = false;
         return;
     }
     generator_.Seed(seed, Pcg32::kShoeStream);
-    seeded_ = true;
+    callerSeeded_ = true;
 }
 
 void ShoeRandom::SeedFromSystem()
@@ -61,12 +81,8 @@ void ShoeRandom::SeedFromSystem()
         words[1] = Mix(static_cast<std::uint64_t>(getpid()) ^ reinterpret_cast<std::uintptr_t>(&now));
     }
     generator_.Seed(words[0], words[1]);
-    seeded_ = true;
-}
-
-ShoeRandom &TheShoeRandom()
-{
-    return g_random;
+    systemSeeded_ = true;
+    seededInGeneration_ = ForkGeneration();
 }
 
 } // namespace zant

@@ -54,8 +54,11 @@ private:
     std::uint64_t increment_ = 1;
 };
 
-// The process's generator for shuffles and deals. Until a seed is given it is
-// seeded once from the operating system (getrandom) on first use.
+// A shoe's generator for shuffles and deals. Until the caller gives a seed it
+// is seeded from the operating system (getrandom) on first use, and again on
+// the first use in a process made by fork(): a child never continues its
+// parent's sequence. A seed given by the caller is kept across fork(), as a
+// seed promises the same pieces.
 class ShoeRandom
 {
 public:
@@ -66,19 +69,23 @@ public:
     // The generator, seeded.
     Pcg32 &Generator()
     {
-        if (!seeded_)
+        if (!callerSeeded_ && (!systemSeeded_ || seededInGeneration_ != ForkGeneration()))
             SeedFromSystem();
         return generator_;
     }
+
+    // How many fork()s lie between this process and the one that loaded the
+    // library: a generation that changed means a new process.
+    static unsigned ForkGeneration();
 
 private:
     void SeedFromSystem();
 
     Pcg32 generator_;
-    bool seeded_ = false;
+    bool callerSeeded_ = false;
+    bool systemSeeded_ = false;
+    unsigned seededInGeneration_ = 0;
 };
-
-ShoeRandom &TheShoeRandom();
 
 } // namespace zant
 

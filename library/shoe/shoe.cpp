@@ -1,10 +1,10 @@
 #include "shoe/shoe.h"
 
 #include "shoe/platform.h"
-#include "shoe/random.h"
 #include "shoe/shuffle.h"
 
 #include <array>
+#include <atomic>
 #include <span>
 #include <utility>
 
@@ -48,19 +48,21 @@ constexpr std::array<std::pair<std::int16_t, std::int16_t>, 11> kChineseDoubles 
     {6, 6},
 }};
 
-// Handles are never reused within a process, across every shoe.
-ZANT_DeckHandle g_lastHandle = 0;
+// Handles are never reused within a process, across every shoe, so a handle
+// of one shoe names no deck of another. Shoes on other threads take handles
+// at the same time.
+std::atomic<ZANT_DeckHandle> g_lastHandle{0};
 
 // A namespace-scope object: built when the library is loaded, before any
 // export can run, and destroyed with every deck and piece when it is unloaded.
-Shoe g_shoe;
+Shoe g_shoe(Shoe::CLibrarySeeding::Keep);
 
 ZANT_DeckHandle NewHandle()
 {
-    ++g_lastHandle;
-    if (g_lastHandle == 0) // after 2^32 decks; 0 never names a deck
-        ++g_lastHandle;
-    return g_lastHandle;
+    ZANT_DeckHandle handle = 0;
+    while (handle == 0) // after 2^32 decks; 0 never names a deck
+        handle = g_lastHandle.fetch_add(1, std::memory_order_relaxed) + 1;
+    return handle;
 }
 
 template <std::size_t N>
@@ -121,11 +123,10 @@ void Deck::Append(Piece piece)
     }
 }
 
-void Deck::Shuffle(Platform &platform, Pcg32 &random)
+void Deck::Shuffle(Pcg32 &random)
 {
     if (order_.size() >= 2) {
         std::vector<const Piece *> scratch(order_.size() + kScratchSpare);
-        platform.SeedGenerator(platform.TickCount());
         // A copy the compiler can keep in registers through the passes.
         Pcg32 generator = random;
         ShuffleOrder(std::span<const Piece *>(order_), std::span<const Piece *>(scratch), generator);
@@ -150,58 +151,58 @@ const Piece *Deck::DealNext()
 
 // ---- Shoe ----------------------------------------------------------------
 
-std::int16_t Shoe::Adopt(std::unique_ptr<Deck> deck)
+bool Shoe::HasRoomForDeck(long pieces) const
 {
-    if (decks_.size() >= static_cast<std::size_t>(kMaxDecks) || !HasRoomFor(deck->PieceCount()))
+    return decks_.size() < static_cast<std::size_t>(kMaxDecks) && HasRoomFor(pieces);
+}
+
+template <typename Fill> std::int16_t Shoe::AddBuiltDeck(long pieces, Fill fill)
+{
+    if (!HasRoomForDeck(pieces))
         return ZANT_StatusNoRoom;
-    const int pieces = deck->PieceCount();
+    auto deck = std::make_unique<Deck>();
+    fill(*deck);
     deck->handle_ = NewHandle();
     decks_.push_back(std::move(deck));
-    pieces_ += pieces;
+    pieces_ += static_cast<int>(pieces);
     return ZANT_StatusOk;
 }
 
 std::int16_t Shoe::AddEmptyDeck()
 {
-    return Adopt(std::make_unique<Deck>());
+    return AddBuiltDeck(0, [](Deck &) {});
 }
 
 std::int16_t Shoe::AddStandardDeck(std::uint16_t jokers)
 {
-    if (!HasRoomFor(kCardsInPack + long{jokers}) || decks_.size() >= static_cast<std::size_t>(kMaxDecks))
-        return ZANT_StatusNoRoom;
-    auto deck = std::make_unique<Deck>();
-    for (std::int16_t suit = 1; suit <= kSuitsInPack; ++suit)
-        for (std::int16_t rank = 1; rank <= kRanksInSuit; ++rank)
-            deck->Append(MakeCard(rank, {}, suit, {}));
-    for (unsigned j = 0; j < jokers; ++j)
-        deck->Append(MakeCard(ZANT_RankJoker, {}, kJokerSuit, {}));
-    return Adopt(std::move(deck));
+    return AddBuiltDeck(kCardsInPack + long{jokers}, [jokers](Deck &deck) {
+        for (std::int16_t suit = 1; suit <= kSuitsInPack; ++suit)
+            for (std::int16_t rank = 1; rank <= kRanksInSuit; ++rank)
+                deck.Append(MakeCard(rank, {}, suit, {}));
+        for (unsigned j = 0; j < jokers; ++j)
+            deck.Append(MakeCard(ZANT_RankJoker, {}, kJokerSuit, {}));
+    });
 }
 
 std::int16_t Shoe::AddStandardDominoes(std::uint16_t highestHalf)
 {
     const long setSize = (long{highestHalf} + 1) * (long{highestHalf} + 2) / 2;
-    if (!HasRoomFor(setSize) || decks_.size() >= static_cast<std::size_t>(kMaxDecks))
-        return ZANT_StatusNoRoom;
-    auto deck = std::make_unique<Deck>();
-    for (int low = 0; low <= highestHalf; ++low)
-        for (int high = low; high <= highestHalf; ++high)
-            deck->Append(MakeDomino(static_cast<std::int16_t>(high), static_cast<std::int16_t>(low)));
-    return Adopt(std::move(deck));
+    return AddBuiltDeck(setSize, [highestHalf](Deck &deck) {
+        for (int low = 0; low <= highestHalf; ++low)
+            for (int high = low; high <= highestHalf; ++high)
+                deck.Append(MakeDomino(static_cast<std::int16_t>(high), static_cast<std::int16_t>(low)));
+    });
 }
 
 std::int16_t Shoe::AddChineseDominoes()
 {
-    if (!HasRoomFor(kChineseSetSize) || decks_.size() >= static_cast<std::size_t>(kMaxDecks))
-        return ZANT_StatusNoRoom;
-    auto deck = std::make_unique<Deck>();
-    for (int low = kLowestChineseHalf; low <= kHighestChineseHalf; ++low)
-        for (int high = low; high <= kHighestChineseHalf; ++high)
-            deck->Append(MakeDomino(static_cast<std::int16_t>(high), static_cast<std::int16_t>(low)));
-    for (const auto &[first, second] : kChineseDoubles)
-        deck->Append(MakeDomino(first, second));
-    return Adopt(std::move(deck));
+    return AddBuiltDeck(kChineseSetSize, [](Deck &deck) {
+        for (int low = kLowestChineseHalf; low <= kHighestChineseHalf; ++low)
+            for (int high = low; high <= kHighestChineseHalf; ++high)
+                deck.Append(MakeDomino(static_cast<std::int16_t>(high), static_cast<std::int16_t>(low)));
+        for (const auto &[first, second] : kChineseDoubles)
+            deck.Append(MakeDomino(first, second));
+    });
 }
 
 ZANT_DeckHandle Shoe::HandleAt(int index) const
@@ -226,29 +227,27 @@ std::int16_t Shoe::Find(ZANT_DeckHandle handle, Deck **found) const
     return ZANT_StatusBadArgument;
 }
 
-std::int16_t Shoe::AddCard(ZANT_DeckHandle handle, std::int16_t rank, std::string_view rankName,
-                           std::int16_t suit, std::string_view suitName)
+template <typename Make> std::int16_t Shoe::AddPiece(ZANT_DeckHandle handle, Make make)
 {
     Deck *deck = nullptr;
     if (const auto status = Find(handle, &deck); status != ZANT_StatusOk)
         return status;
     if (!HasRoomFor(1))
         return ZANT_StatusNoRoom;
-    deck->Append(MakeCard(rank, rankName, suit, suitName));
+    deck->Append(make());
     ++pieces_;
     return ZANT_StatusOk;
 }
 
+std::int16_t Shoe::AddCard(ZANT_DeckHandle handle, std::int16_t rank, std::string_view rankName,
+                           std::int16_t suit, std::string_view suitName)
+{
+    return AddPiece(handle, [&] { return MakeCard(rank, rankName, suit, suitName); });
+}
+
 std::int16_t Shoe::AddDomino(ZANT_DeckHandle handle, std::int16_t first, std::int16_t second)
 {
-    Deck *deck = nullptr;
-    if (const auto status = Find(handle, &deck); status != ZANT_StatusOk)
-        return status;
-    if (!HasRoomFor(1))
-        return ZANT_StatusNoRoom;
-    deck->Append(MakeDomino(first, second));
-    ++pieces_;
-    return ZANT_StatusOk;
+    return AddPiece(handle, [&] { return MakeDomino(first, second); });
 }
 
 std::int16_t Shoe::PiecesDealt() const
@@ -267,26 +266,37 @@ std::int16_t Shoe::PiecesRemaining() const
     return total;
 }
 
-void Shoe::RestoreBuiltOrder()
+void Shoe::Seed(std::uint64_t seed)
 {
-    for (const auto &deck : decks_)
-        deck->RestoreBuiltOrder();
+    if (seed != 0)
+        for (const auto &deck : decks_)
+            deck->RestoreBuiltOrder();
+    random_.SeedWith(seed);
 }
 
-std::int16_t Shoe::Shuffle(Platform &platform, Pcg32 &random)
+std::int16_t Shoe::Shuffle()
 {
     if (decks_.empty())
         return ZANT_StatusNoPieces;
-    for (const auto &deck : decks_)
-        deck->Shuffle(platform, random);
+    Pcg32 &generator = random_.Generator();
+    for (const auto &deck : decks_) {
+        if (seeding_ == CLibrarySeeding::Keep && deck->PieceCount() >= 2) {
+            Platform &platform = CurrentPlatform();
+            platform.SeedGenerator(platform.TickCount());
+        }
+        deck->Shuffle(generator);
+    }
     return ZANT_StatusOk;
 }
 
-std::int16_t Shoe::Deal(Platform &platform, Pcg32 &random, const Piece **dealt)
+std::int16_t Shoe::Deal(const Piece **dealt)
 {
     // Reseeding on every deal is the library's long-standing behaviour, which
     // hosts sharing the C generator may rely on.
-    platform.SeedGenerator(static_cast<unsigned>(platform.CalendarTime()));
+    if (seeding_ == CLibrarySeeding::Keep) {
+        Platform &platform = CurrentPlatform();
+        platform.SeedGenerator(static_cast<unsigned>(platform.CalendarTime()));
+    }
 
     bool anyLeft = false;
     for (const auto &deck : decks_)
@@ -295,7 +305,7 @@ std::int16_t Shoe::Deal(Platform &platform, Pcg32 &random, const Piece **dealt)
         return ZANT_StatusNoPieces;
 
     const std::size_t count = decks_.size();
-    const std::size_t start = count >= 2 ? random() % count : 0;
+    const std::size_t start = count >= 2 ? random_.Generator()() % count : 0;
     for (std::size_t step = 0; step < count; ++step) {
         Deck &deck = *decks_[(start + step) % count];
         if (const Piece *piece = deck.DealNext()) {

@@ -1,11 +1,14 @@
 // The shoe: an ordered list of decks, each an ordered list of pieces (cards
-// or dominoes, held alike). There is one shoe per process (TheShoe()); the
-// exported functions are thin wrappers over it. Members that allocate may
-// throw std::bad_alloc and leave the shoe as it was; the exports turn that
-// into ZANT_StatusNoRoom.
+// or dominoes, held alike), and the generator that shuffles and deals them.
+// The process has one shoe of its own (TheShoe()), which the 2.0 exports act
+// on; callers make more through ZANT_CreateShoe. The exported functions are
+// thin wrappers over a Shoe. Members that allocate may throw std::bad_alloc
+// and leave the shoe as it was; the exports turn that into
+// ZANT_StatusNoRoom. A shoe takes no locks: one thread at a time per shoe.
 #ifndef ZANTCARD_SHOE_SHOE_H
 #define ZANTCARD_SHOE_SHOE_H
 
+#include "shoe/random.h"
 #include "zantcard.h"
 
 #include <cstdint>
@@ -16,9 +19,6 @@
 #include <vector>
 
 namespace zant {
-
-class Platform;
-class Pcg32;
 
 // The shoe's pieces (all decks together) and its decks are each counted in
 // signed 16 bits, so neither may pass 32767: no count can wrap.
@@ -64,9 +64,8 @@ public:
 
     // kShufflePasses riffles and cuts drawn from `random`; a deck of fewer
     // than two pieces keeps its order. Either way every piece is back in
-    // play afterwards. Reseeds the C library's generator from the tick count
-    // first (only for a deck that is riffled), as hosts expect.
-    void Shuffle(Platform &platform, Pcg32 &random);
+    // play afterwards.
+    void Shuffle(Pcg32 &random);
 
     // The next piece in dealing order, or null when every piece is dealt.
     const Piece *DealNext();
@@ -86,7 +85,16 @@ private:
 class Shoe
 {
 public:
-    Shoe() = default;
+    // The process's shoe keeps reseeding the C library's generator as the
+    // library always has (srand from the tick count before each deck's
+    // riffles, from the calendar time on each deal), for hosts that rely on
+    // it; shoes made by callers leave the C library's generator alone.
+    enum class CLibrarySeeding { Keep, Leave };
+
+    explicit Shoe(CLibrarySeeding seeding = CLibrarySeeding::Leave)
+        : seeding_(seeding)
+    {
+    }
     Shoe(const Shoe &) = delete;
     Shoe &operator=(const Shoe &) = delete;
 
@@ -100,7 +108,8 @@ public:
     // 0 when there is no deck at `index`.
     ZANT_DeckHandle HandleAt(int index) const;
 
-    // Checks in order: handle 0, no decks, no such deck, shoe full.
+    // Appends one piece to deck `deck`. Checks in order: handle 0, no decks,
+    // no such deck, shoe full.
     std::int16_t AddCard(ZANT_DeckHandle deck, std::int16_t rank, std::string_view rankName,
                          std::int16_t suit, std::string_view suitName);
     std::int16_t AddDomino(ZANT_DeckHandle deck, std::int16_t first, std::int16_t second);
@@ -120,27 +129,36 @@ public:
     // Shuffles every deck in order, passing over (but bringing back into
     // play) decks too small to riffle. ZANT_StatusNoPieces for a shoe
     // without decks.
-    std::int16_t Shuffle(Platform &platform, Pcg32 &random);
+    std::int16_t Shuffle();
 
-    // Every deck back in the order it was built, every piece in play: what a
-    // seed gives then depends on nothing that happened before it.
-    void RestoreBuiltOrder();
+    // A seed other than 0 puts every deck back in the order it was built,
+    // every piece in play, so that what it gives depends on nothing that
+    // happened before it; 0 returns to the operating system's randomness.
+    void Seed(std::uint64_t seed);
 
-    // Seeds the C library's generator with the calendar time, then deals
-    // from the first deck with a piece left, starting at a deck drawn from
-    // `random` (one draw, made only when the shoe has two decks or more).
-    // `*dealt` is set only on ZANT_StatusOk.
-    std::int16_t Deal(Platform &platform, Pcg32 &random, const Piece **dealt);
+    // Deals from the first deck with a piece left, starting at a deck drawn
+    // from the generator (one draw, made only when the shoe has two decks or
+    // more). `*dealt` is set only on ZANT_StatusOk.
+    std::int16_t Deal(const Piece **dealt);
 
     const Deck *DeckAt(int index) const { return decks_[static_cast<std::size_t>(index)].get(); }
 
 private:
-    std::int16_t Adopt(std::unique_ptr<Deck> deck);
-    std::int16_t Find(ZANT_DeckHandle handle, Deck **found) const;
-
+    // Whether a deck of `pieces` more pieces may join the shoe: the one
+    // place the limits on decks and pieces are checked for a whole deck.
+    bool HasRoomForDeck(long pieces) const;
     // True when `more` pieces still fit in the shoe.
     bool HasRoomFor(long more) const { return pieces_ + more <= kMaxPieces; }
 
+    // Builds a deck of `pieces` pieces by `fill(deck)` and appends it, or
+    // refuses it whole.
+    template <typename Fill> std::int16_t AddBuiltDeck(long pieces, Fill fill);
+    // The checks of AddCard and AddDomino, then `make()` appended to the deck.
+    template <typename Make> std::int16_t AddPiece(ZANT_DeckHandle handle, Make make);
+    std::int16_t Find(ZANT_DeckHandle handle, Deck **found) const;
+
+    CLibrarySeeding seeding_;
+    ShoeRandom random_;
     std::vector<std::unique_ptr<Deck>> decks_;
     int pieces_ = 0; // over every deck
 };

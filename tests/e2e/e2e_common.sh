@@ -1,5 +1,6 @@
 # Shared by the scripts that drive the real program on a virtual X display;
-# sourced, not run. Gives a scratch folder ($work), the program's process id
+# sourced, not run. Gives a scratch folder ($work, where the program keeps
+# its settings), the program's process id
 # ($pid, set by the script once it starts the program), clean-up at exit,
 # fail(), await_window(), await_gone(), await_exit() and
 # exit_through_game_menu().
@@ -23,6 +24,8 @@ require_tools() {
 
 start_scratch() {
     work=$(mktemp -d)
+    # The game keeps its settings under here, never in the user's own.
+    export XDG_CONFIG_HOME="$work/config"
     pid=
     trap e2e_cleanup EXIT
 }

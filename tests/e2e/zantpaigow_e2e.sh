@@ -118,6 +118,10 @@ await_screen() {
 # ---- the cases ----------------------------------------------------------------
 
 play_round() {
+    # A settings file cut off in the middle of a line: ignored, with one
+    # line on the error stream, and the game starts as it always does.
+    mkdir -p "$XDG_CONFIG_HOME/zantpaigow"
+    printf '[view]\nrankingTips=false\ntileRank=fal' >"$XDG_CONFIG_HOME/zantpaigow/zantpaigow.ini"
     "$program" >"$work/stdout" 2>"$work/stderr" &
     pid=$!
 
@@ -183,10 +187,25 @@ play_round() {
     await_screen "the dealer's tiles face up" side_face_up dealer_boxes dealer_backs
     side_face_up player_boxes player_backs || fail "the player's tiles turned down at the showdown"
 
+    # Help: a window of its own that is left out of the task bar, and no
+    # transient of the table, which can still be raised above it.
+    xdotool windowfocus --sync "$table" key alt+h
+    local help
+    help=$(timeout "$kWait" xdotool search --sync --all --onlyvisible --pid "$pid" \
+        --name '^ZANT\(tm\) Pai Gow Help$' 2>/dev/null | head -n 1) || true
+    [[ -n "$help" ]] || fail "Alt+H showed no help window within ${kWait}s"
+    grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$(xprop -id "$help" _NET_WM_STATE)" ||
+        fail "the help window $help asks for a button in the task bar: $(xprop -id "$help" _NET_WM_STATE WM_NAME)"
+    ! grep -q 'window id' <<<"$(xprop -id "$help" WM_TRANSIENT_FOR)" ||
+        fail "the help window is a transient of another window"
+
     # Leave through Game > Exit.
-    exit_through_game_menu
+    exit_through_game_menu "$table"
     ((exit_status == 0)) || fail "the program ended with status $exit_status after Exit"
-    echo "PASS: a round played through the keys; Exit ended the program with status 0"
+    local ignored
+    ignored=$(grep -c 'ignoring the settings' "$work/stderr" || true)
+    ((ignored == 1)) || fail "the cut-off settings file was reported $ignored times"
+    echo "PASS: a round played through the keys; help kept out of the task bar; Exit ended the program with status 0"
 }
 
 missing_library() {

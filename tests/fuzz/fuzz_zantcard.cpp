@@ -1,9 +1,12 @@
 // Drives the library with arbitrary sequences of its exports, drawing included,
-// and checks after every call that the shoe's counts agree with each other,
-// stay within 0..32767, and that nothing is dealt once the shoe is exhausted.
-// Surfaces are allocated to their exact size so that AddressSanitizer catches
-// any stray read or write. Each input seeds the shoe from its first bytes, so
-// a failing input fails the same way every time it is run.
+// on three shoes at once: the process's shoe (the functions without a shoe
+// argument) and two made by ZANT_CreateShoe. After every call it checks that
+// each shoe's counts agree with each other, stay within 0..32767, that
+// nothing is dealt once a shoe is exhausted, and that a call on one shoe
+// changed no other. Now and then a call goes to a null shoe and must be
+// refused. Surfaces are allocated to their exact size so that
+// AddressSanitizer catches any stray read or write. Each input seeds every
+// shoe from its bytes, so a failing input fails the same way every time.
 #include <zantcard.h>
 
 #include <cstddef>
@@ -48,39 +51,108 @@ void check(bool ok, const char *what)
     }
 }
 
-// Pieces the driver has asked for; past a bound it empties the shoe, so that
-// shuffles stay quick and memory stays bounded.
+// The shoes of an input: 0 the process's shoe, 1 and 2 shoes of their own.
+// A null ZANT_Shoe stands for the process's shoe in the calls below.
+constexpr int kShoes = 3;
+ZANT_Shoe *g_shoes[kShoes] = {};
+
+// Pieces the driver has asked for, over every shoe; past a bound it empties
+// them all, so that shuffles stay quick and memory stays bounded.
 long g_pieces = 0;
 constexpr long kPieceBudget = 40000;
+
+int16_t TotalDecks(ZANT_Shoe *shoe)
+{
+    return shoe ? ZANT_ShoeTotalDecks(shoe) : ZANT_TotalDecks();
+}
+int16_t TotalCards(ZANT_Shoe *shoe)
+{
+    return shoe ? ZANT_ShoeTotalCards(shoe) : ZANT_TotalCards();
+}
+int16_t CardsDealt(ZANT_Shoe *shoe)
+{
+    return shoe ? ZANT_ShoeCardsDealt(shoe) : ZANT_CardsDealt();
+}
+int16_t CardsRemaining(ZANT_Shoe *shoe)
+{
+    return shoe ? ZANT_ShoeCardsRemaining(shoe) : ZANT_CardsRemaining();
+}
+ZANT_DeckHandle DeckHandle(ZANT_Shoe *shoe, int16_t index)
+{
+    if (!shoe)
+        return ZANT_GetDeckHandle(index);
+    ZANT_DeckHandle handle = 1;
+    const int16_t status = ZANT_ShoeGetDeckHandle(shoe, index, &handle);
+    check((status == ZANT_StatusOk) == (handle != 0), "a deck handle and its status disagree");
+    return handle;
+}
+void EmptyAll()
+{
+    for (ZANT_Shoe *shoe : g_shoes)
+        if (shoe)
+            ZANT_ShoeEmpty(shoe);
+        else
+            ZANT_EmptyShoe();
+    g_pieces = 0;
+}
+
+struct Counts {
+    int16_t decks, total, dealt, left;
+    bool operator==(const Counts &) const = default;
+};
+Counts CountsOf(ZANT_Shoe *shoe)
+{
+    return {TotalDecks(shoe), TotalCards(shoe), CardsDealt(shoe), CardsRemaining(shoe)};
+}
 // A shuffle is a thousand passes: only small shoes, and a few per input.
 constexpr int16_t kShuffleLimit = 60;
 constexpr int kShufflesPerInput = 2;
 
-void checkShoe()
+void checkShoe(ZANT_Shoe *shoe)
 {
-    int16_t decks = ZANT_TotalDecks();
-    int16_t total = ZANT_TotalCards();
-    int16_t dealt = ZANT_CardsDealt();
-    int16_t left = ZANT_CardsRemaining();
+    const auto [decks, total, dealt, left] = CountsOf(shoe);
     check(decks >= 0, "deck count is negative");
     check(total >= 0 && dealt >= 0 && left >= 0, "a count is negative");
     check(dealt + left == total, "dealt + remaining != total");
-    check((decks == 0) == (ZANT_GetDeckHandle(0) == 0), "first handle vs deck count");
-    check(ZANT_GetDeckHandle(decks) == 0, "a handle past the last deck");
+    check((decks == 0) == (DeckHandle(shoe, 0) == 0), "first handle vs deck count");
+    check(DeckHandle(shoe, decks) == 0, "a handle past the last deck");
     if (decks > 0)
-        check(ZANT_GetDeckHandle(int16_t(decks - 1)) != 0, "last deck has no handle");
+        check(DeckHandle(shoe, int16_t(decks - 1)) != 0, "last deck has no handle");
     if (decks == 0)
         check(total == 0 && dealt == 0 && left == 0, "counts of an empty shoe");
 }
 
-void deal(Input &in)
+// Every call a shoe takes, given none: refused, nothing stored.
+void callNullShoe(Input &in)
 {
-    bool exhausted = ZANT_CardsRemaining() == 0;
-    int16_t before = ZANT_CardsDealt();
+    int16_t a = 0x5555, b = 0x5555;
+    char name[4] = "abc";
+    ZANT_DeckHandle deck = 7;
+    int16_t status = ZANT_StatusOk;
+    switch (in.byte() % 8) {
+    case 0: status = ZANT_ShoeAddStandardDeck(nullptr, in.value()); break;
+    case 1: status = ZANT_ShoeAddDeck(nullptr, &deck); break;
+    case 2: status = ZANT_ShoeAddCard(nullptr, in.u16(), in.value(), nullptr, in.value(), nullptr); break;
+    case 3: status = ZANT_ShoeShuffle(nullptr); break;
+    case 4: status = ZANT_ShoeDealADomino(nullptr, &a, &b); break;
+    case 5: status = ZANT_ShoeDealACard(nullptr, &a, name, sizeof name, &b, nullptr, 0); break;
+    case 6: status = ZANT_ShoeTotalCards(nullptr); break;
+    default: status = ZANT_ShoeSeed(nullptr, in.u16()); break;
+    }
+    check(status == ZANT_StatusNullArgument, "a null shoe was not refused");
+    check(a == 0x5555 && b == 0x5555 && (deck == 7 || deck == 0) && (name[0] == 'a' || name[0] == 0),
+          "a call on a null shoe stored a value");
+}
+
+void deal(Input &in, ZANT_Shoe *shoe)
+{
+    bool exhausted = CardsRemaining(shoe) == 0;
+    int16_t before = CardsDealt(shoe);
     int16_t status;
     if (in.byte() & 1) {
         int16_t a = 0x5555, b = 0x5555;
-        status = ZANT_DealADomino((in.byte() & 1) ? &a : nullptr, (in.byte() & 1) ? &b : nullptr);
+        int16_t *first = (in.byte() & 1) ? &a : nullptr, *second = (in.byte() & 1) ? &b : nullptr;
+        status = shoe ? ZANT_ShoeDealADomino(shoe, first, second) : ZANT_DealADomino(first, second);
         if (status != ZANT_StatusOk)
             check(a == 0x5555 && b == 0x5555, "a failed deal stored a value");
     } else {
@@ -88,7 +160,10 @@ void deal(Input &in)
         // Names given to ZANT_AddCard are at most 32 bytes here.
         std::vector<char> rankName(40), suitName(40);
         size_t n = in.byte() % 41;
-        if (in.byte() & 1)
+        if (shoe)
+            status = ZANT_ShoeDealACard(shoe, &rank, n ? rankName.data() : nullptr, n, &suit, suitName.data(),
+                                        suitName.size());
+        else if (in.byte() & 1)
             status = ZANT_DealACard(&rank, rankName.data(), &suit, suitName.data());
         else
             status = ZANT_DealACardN(&rank, n ? rankName.data() : nullptr, n, &suit, suitName.data(),
@@ -98,32 +173,47 @@ void deal(Input &in)
     if (exhausted)
         check(status == ZANT_StatusNoPieces, "dealt from an exhausted shoe");
     if (status == ZANT_StatusOk)
-        check(int16_t(before + 1) == ZANT_CardsDealt(), "a deal did not count");
+        check(int16_t(before + 1) == CardsDealt(shoe), "a deal did not count");
 }
 
-void addPieces(Input &in)
+void addPieces(Input &in, ZANT_Shoe *shoe)
 {
     switch (in.byte() % 6) {
     case 0: {
         // Huge sets are rare: they are slow to build and test little more.
         int16_t jokers = in.byte() == 0xFF ? in.i16() : int16_t(in.byte() % 3);
-        if (ZANT_AddStandardDeckToShoe(jokers) == ZANT_StatusOk)
+        if ((shoe ? ZANT_ShoeAddStandardDeck(shoe, jokers) : ZANT_AddStandardDeckToShoe(jokers))
+            == ZANT_StatusOk)
             g_pieces += 52 + uint16_t(jokers);
         break;
     }
     case 1: {
         int16_t h = in.byte() == 0xFF ? in.i16() : int16_t(in.byte() % 13);
-        if (ZANT_AddStandardDominoesToShoe(h) == ZANT_StatusOk)
+        if ((shoe ? ZANT_ShoeAddStandardDominoes(shoe, h) : ZANT_AddStandardDominoesToShoe(h))
+            == ZANT_StatusOk)
             g_pieces += (long(uint16_t(h)) + 1) * (uint16_t(h) + 2) / 2;
         break;
     }
     case 2:
-        if (ZANT_AddChineseDominoesToShoe() == ZANT_StatusOk)
+        if ((shoe ? ZANT_ShoeAddChineseDominoes(shoe) : ZANT_AddChineseDominoesToShoe()) == ZANT_StatusOk)
             g_pieces += 32;
         break;
-    case 3: ZANT_AddDeck(int32_t(in.u16())); break;
+    case 3:
+        if (shoe) {
+            ZANT_DeckHandle added = 0;
+            const int16_t status = ZANT_ShoeAddDeck(shoe, &added);
+            check((status == ZANT_StatusOk)
+                      == (added != 0 && added == DeckHandle(shoe, TotalDecks(shoe) - 1)),
+                  "a new deck's handle is not the last deck's");
+        } else {
+            ZANT_AddDeck(int32_t(in.u16()));
+        }
+        break;
     case 4: {
-        ZANT_DeckHandle deck = (in.byte() & 1) ? ZANT_GetDeckHandle(in.value()) : in.u16();
+        // A handle of this shoe, of another, or any number.
+        ZANT_Shoe *owner = g_shoes[in.byte() % kShoes];
+        ZANT_DeckHandle deck
+            = (in.byte() & 1) ? DeckHandle((in.byte() & 1) ? shoe : owner, in.value()) : in.u16();
         char rankName[33] = {}, suitName[33] = {};
         size_t rn = in.byte() % 33, sn = in.byte() % 33;
         for (size_t i = 0; i < rn; ++i)
@@ -131,14 +221,17 @@ void addPieces(Input &in)
         for (size_t i = 0; i < sn; ++i)
             suitName[i] = char('a' + in.byte() % 26);
         int16_t rank = in.value(), suit = in.value();
-        if (ZANT_AddCard(deck, rank, (in.byte() & 1) ? rankName : nullptr, suit, suitName) == ZANT_StatusOk)
+        const char *givenName = (in.byte() & 1) ? rankName : nullptr;
+        if ((shoe ? ZANT_ShoeAddCard(shoe, deck, rank, givenName, suit, suitName)
+                  : ZANT_AddCard(deck, rank, givenName, suit, suitName))
+            == ZANT_StatusOk)
             ++g_pieces;
         break;
     }
     default: {
-        ZANT_DeckHandle deck = (in.byte() & 1) ? ZANT_GetDeckHandle(in.value()) : in.u16();
+        ZANT_DeckHandle deck = (in.byte() & 1) ? DeckHandle(shoe, in.value()) : in.u16();
         int16_t a = in.value(), b = in.value();
-        if (ZANT_AddDomino(deck, a, b) == ZANT_StatusOk)
+        if ((shoe ? ZANT_ShoeAddDomino(shoe, deck, a, b) : ZANT_AddDomino(deck, a, b)) == ZANT_StatusOk)
             ++g_pieces;
         break;
     }
@@ -195,35 +288,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     uint64_t seed = 0xcbf29ce484222325ull;
     for (size_t i = 0; i < size; ++i)
         seed = (seed ^ data[i]) * 0x100000001b3ull;
-    ZANT_EmptyShoe();        // first, so the seed has no previous shoe to put back in order
-    ZANT_SeedShoe(seed | 1); // never 0, which would ask the system
-    g_pieces = 0;
+    for (int i = 1; i < kShoes; ++i) {
+        g_shoes[i] = ZANT_CreateShoe();
+        check(g_shoes[i] != nullptr, "no shoe made");
+    }
+    EmptyAll(); // first, so the seeds have no previous shoe to put back in order
+    // Never 0, which would ask the system; each shoe its own seed.
+    ZANT_SeedShoe(seed | 1);
+    for (int i = 1; i < kShoes; ++i)
+        check(ZANT_ShoeSeed(g_shoes[i], (seed + uint64_t(i)) | 1) == ZANT_StatusOk, "a seed was refused");
     while (!in.empty()) {
-        switch (in.byte() % 6) {
-        case 0: addPieces(in); break;
+        const uint8_t op = in.byte();
+        ZANT_Shoe *shoe = g_shoes[(op >> 4) % kShoes];
+        Counts before[kShoes];
+        for (int i = 0; i < kShoes; ++i)
+            before[i] = CountsOf(g_shoes[i]);
+        switch (op % 7) {
+        case 0: addPieces(in, shoe); break;
         case 1:
-            if (shuffles < kShufflesPerInput && ZANT_TotalCards() <= kShuffleLimit
-                && ZANT_TotalCards() >= 0) {
+            if (shuffles < kShufflesPerInput && TotalCards(shoe) <= kShuffleLimit && TotalCards(shoe) >= 0) {
                 ++shuffles;
-                int16_t status = ZANT_Shuffle();
-                check(status == (ZANT_TotalDecks() > 0 ? ZANT_StatusOk : ZANT_StatusNoPieces),
+                int16_t status = shoe ? ZANT_ShoeShuffle(shoe) : ZANT_Shuffle();
+                check(status == (TotalDecks(shoe) > 0 ? ZANT_StatusOk : ZANT_StatusNoPieces),
                       "a shuffle failed");
-                check(ZANT_CardsDealt() == 0, "a shuffle left pieces dealt");
+                check(CardsDealt(shoe) == 0, "a shuffle left pieces dealt");
             }
             break;
-        case 2: deal(in); break;
+        case 2: deal(in, shoe); break;
         case 3: draw(in); break;
         case 4:
-            ZANT_EmptyShoe();
-            g_pieces = 0;
+            if (shoe)
+                ZANT_ShoeEmpty(shoe);
+            else
+                ZANT_EmptyShoe();
             break;
-        default: deal(in); break;
+        case 5:
+            if (in.byte() % 4 == 0)
+                callNullShoe(in);
+            else
+                deal(in, shoe);
+            break;
+        default: deal(in, shoe); break;
         }
-        if (g_pieces > kPieceBudget) {
-            ZANT_EmptyShoe();
-            g_pieces = 0;
+        for (int i = 0; i < kShoes; ++i) {
+            if (g_shoes[i] != shoe)
+                check(CountsOf(g_shoes[i]) == before[i], "a call on one shoe changed another");
+            checkShoe(g_shoes[i]);
         }
-        checkShoe();
+        if (g_pieces > kPieceBudget)
+            EmptyAll();
+    }
+    for (int i = 1; i < kShoes; ++i) {
+        ZANT_DestroyShoe(g_shoes[i]);
+        g_shoes[i] = nullptr;
     }
     return 0;
 }

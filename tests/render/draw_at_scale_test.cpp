@@ -1,4 +1,4 @@
-// Drawing at a scale: every kind of piece at scale 1 and 2, in each
+// Drawing at a scale: every kind of piece at scales 1 to 4, in each
 // orientation, on one colour and on a background that differs at the
 // corners, and cut off at every edge of the surface, negative positions
 // included; each pixel checked against the tests' own reading of the upright
@@ -169,15 +169,15 @@ const Case kCases[]
 
 TEST(DrawingAtScale, EveryPieceOnOneColourAndOnCornersThatDiffer)
 {
-    GuardedCanvas felt(320, 320, 0xFF0B6623u);
-    GuardedCanvas patterned(320, 320);
+    GuardedCanvas felt(420, 420, 0xFF0B6623u);
+    GuardedCanvas patterned(420, 420);
     patterned.Fill([](int32_t x, int32_t y) {
         return static_cast<uint32_t>((x * 7 + y * 3) & 0xFF) << 24
             | static_cast<uint32_t>(x * 13 & 0xFF) << 16 | static_cast<uint32_t>(y * 5 & 0xFF) << 8
             | static_cast<uint32_t>((x ^ y) & 0xFF);
     });
     for (const GuardedCanvas *canvas : {&felt, &patterned})
-        for (int32_t scale : {1, 2})
+        for (int32_t scale : {1, 2, 3, 4})
             for (const Case &c : kCases)
                 for (int o = 0; o < 4; ++o)
                     EXPECT_EQ(Mismatch(c, o, scale, *canvas, 9, 13), "");
@@ -195,6 +195,12 @@ TEST(DrawingAtScale, PieceCutOffAtEveryEdgeIncludingNegativePositions)
             for (int32_t x : xs)
                 for (int32_t y : ys)
                     ASSERT_EQ(Mismatch(c, o, 2, canvas, x, y), "");
+    // Larger pieces reach further: cut off at every edge at 3x and 4x too.
+    for (int32_t scale : {3, 4})
+        for (int o = 0; o < 4; ++o)
+            for (int32_t x : {-100 * scale + 1, -50 * scale, -7, 0, 100, 149})
+                for (int32_t y : {-100 * scale + 1, -50 * scale, -3, 0, 120, 129})
+                    ASSERT_EQ(Mismatch(pieces[o % 3], o, scale, canvas, x, y), "");
     // Far away in every direction: nothing at all.
     for (int32_t far : {INT32_MIN, INT32_MAX, -70000, 70000})
         EXPECT_EQ(Mismatch(pieces[0], 1, 2, canvas, far, far), "");
@@ -205,7 +211,7 @@ TEST(DrawingAtScale, ScaleIsCheckedAfterSurfaceAndOrientationAndBeforeThePiece)
     GuardedCanvas canvas(60, 60);
     const GuardedCanvas untouched = canvas;
     ZANT_Surface surface = canvas.Surface();
-    for (int32_t scale : {0, 3, -1, -2, 4, INT32_MAX}) {
+    for (int32_t scale : {0, 5, -1, -2, ZANT_LARGEST_SCALE + 1, INT32_MAX, INT32_MIN}) {
         EXPECT_EQ(ZANT_DrawChineseDominoAt(1, 1, &surface, 0, 0, 0, scale), ZANT_StatusBadArgument) << scale;
         EXPECT_EQ(ZANT_DrawDominoAt(1, 1, &surface, 0, 0, 0, scale), ZANT_StatusBadArgument) << scale;
         EXPECT_EQ(ZANT_DrawDominoBackingAt(&surface, 0, 0, 0, scale), ZANT_StatusBadArgument) << scale;
@@ -213,7 +219,8 @@ TEST(DrawingAtScale, ScaleIsCheckedAfterSurfaceAndOrientationAndBeforeThePiece)
         EXPECT_EQ(ZANT_DrawCardBackingAt(0, &surface, 0, 0, 0, scale), ZANT_StatusBadArgument) << scale;
         EXPECT_EQ(ZANT_DrawCardAt(1, 1, nullptr, 0, 0, 9, scale), ZANT_StatusNullArgument) << scale;
     }
-    EXPECT_EQ(ZANT_DrawDominoBackingAt(nullptr, 0, 0, 7, 3), ZANT_StatusNullArgument);
+    EXPECT_EQ(ZANT_DrawDominoBackingAt(nullptr, 0, 0, 7, 5), ZANT_StatusNullArgument);
+    EXPECT_EQ(ZANT_LARGEST_SCALE, 4);
     // The piece's own values are still checked at a good scale.
     EXPECT_EQ(ZANT_DrawChineseDominoAt(0, 1, &surface, 0, 0, 0, 2), ZANT_StatusBadArgument);
     EXPECT_EQ(ZANT_DrawDominoAt(13, 1, &surface, 0, 0, 0, 2), ZANT_StatusBadArgument);

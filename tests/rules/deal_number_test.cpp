@@ -146,9 +146,14 @@ TEST_F(NumberedDeals, TheNextDealIsChosenOnlyWhileBetting)
         EXPECT_FALSE(table.queuedDeal());
     }
 
-    // Once the game has ended nothing is chosen any more.
-    table.setWalletForTesting(10);
-    table.stake(10);
+    // Once the game has ended nothing is chosen any more: $5 rounds from a
+    // $5 wallet until one is lost.
+    for (int round = 0; round < 200 && !table.hasEnded(); ++round) {
+        table.setWalletForTesting(5);
+        table.stake(5);
+        table.deal();
+        table.done();
+    }
     ASSERT_TRUE(table.hasEnded());
     EXPECT_FALSE(table.canChooseNextDeal());
     EXPECT_FALSE(table.canReplayLastDeal());

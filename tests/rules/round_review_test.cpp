@@ -12,6 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace paigow::testing {
@@ -45,6 +49,14 @@ Counted CountByHand(const SideTiles &dealt, int16_t stake)
             counted.worst = k;
     }
     return counted;
+}
+
+// A sum of dollars over `cases` cases, averaged and rounded to the nearest
+// cent (halves away from zero) in whole numbers.
+int64_t CentsOfAverage(int64_t net, int64_t cases)
+{
+    const int64_t magnitude = (std::abs(net) * 200 + cases) / (2 * cases);
+    return net < 0 ? -magnitude : magnitude;
 }
 
 // Stakes with the bet buttons ($25 deals at once, else Deal), then arranges.
@@ -115,6 +127,109 @@ TEST(RoundReview, FiguresOfAFixedDealMatchACountOverEveryDealerHand)
     EXPECT_GT(playedBest, 0);
 }
 
+// Reviews one round of a scripted deal, played with the given pairing.
+RoundReview ReviewOf(const char *player, int16_t stake, int arrangement,
+                     SessionStatistics *statistics = nullptr)
+{
+    ScriptedShoe shoe;
+    ScriptedDialogue dialogue;
+    Table table(shoe, dialogue);
+    Coach coach;
+    coach.follow(table);
+    if (statistics)
+        statistics->follow(coach);
+    table.startPlay();
+    shoe.queueDeal(player, "6/6 4/4 4/5 3/6");
+    PlayTo(table, stake, arrangement);
+    table.done();
+    return coach.lastReview().value_or(RoundReview{});
+}
+
+// Found by the search below: the best pairing of these tiles at $5 is not
+// the best at $25 (the house's $1 weighs more at a small stake).
+constexpr const char *kBestFollowsTheStake = "4/6 3/3 1/1 2/2";
+
+TEST(RoundReview, TheBestPairingIsTheBestAtTheStakePlayed)
+{
+    const Counted atFive = CountByHand(MakeSide(kBestFollowsTheStake), 5);
+    const Counted atTwentyFive = CountByHand(MakeSide(kBestFollowsTheStake), 25);
+    ASSERT_NE(atFive.best, atTwentyFive.best) << "the deal does not tell the stakes apart";
+    for (const auto &[stake, counted] :
+         {std::pair{int16_t{5}, atFive}, std::pair{int16_t{25}, atTwentyFive}}) {
+        SCOPED_TRACE("at $" + std::to_string(stake));
+        // Played with the other stake's best pairing: the review must find
+        // this stake's own.
+        const int other = stake == 5 ? atTwentyFive.best : atFive.best;
+        const RoundReview review = ReviewOf(kBestFollowsTheStake, stake, other);
+        ASSERT_TRUE(review.valid);
+        EXPECT_EQ(review.stake, stake);
+        EXPECT_EQ(review.best, counted.best);
+        EXPECT_FALSE(review.playedBest());
+        EXPECT_DOUBLE_EQ(review.expectedBest, counted.expected(counted.best));
+        EXPECT_DOUBLE_EQ(review.expectedChosen, counted.expected(other));
+    }
+}
+
+// Found by the search below: played with this pairing at this stake, the
+// exact difference rounds to another cent than the two rounded figures'.
+constexpr const char *kRoundsApart = "1/1 1/3 3/4 4/6";
+constexpr int16_t kRoundsApartStake = 5;
+constexpr int kRoundsApartPairing = 2;
+
+TEST(RoundReview, TheFiguresShownAddUpWhereTheExactOnesRoundApart)
+{
+    const Counted counted = CountByHand(MakeSide(kRoundsApart), kRoundsApartStake);
+    const int64_t bestCents = CentsOfAverage(counted.net[counted.best], counted.cases);
+    const int64_t chosenCents = CentsOfAverage(counted.net[kRoundsApartPairing], counted.cases);
+    const int64_t exactCents
+        = CentsOfAverage(counted.net[counted.best] - counted.net[kRoundsApartPairing], counted.cases);
+    ASSERT_NE(bestCents - chosenCents, exactCents) << "the deal's figures do not round apart";
+
+    SessionStatistics statistics;
+    const RoundReview review = ReviewOf(kRoundsApart, kRoundsApartStake, kRoundsApartPairing, &statistics);
+    ASSERT_TRUE(review.valid);
+    ASSERT_EQ(review.best, counted.best);
+    EXPECT_EQ(RoundedCents(review.expectedBest), bestCents);
+    EXPECT_EQ(RoundedCents(review.expectedChosen), chosenCents);
+    EXPECT_EQ(review.givenAwayCents(), bestCents - chosenCents);
+    // The statistics' total is what the reviews showed, cent for cent.
+    EXPECT_EQ(std::llround(statistics.expectedGivenAway() * 100.0), bestCents - chosenCents);
+}
+
+// Not part of the suite (slow): finds deals for the two tests above. Run
+// with --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Search*'.
+TEST(RoundReview, DISABLED_SearchDealsForTheCoachTests)
+{
+    std::mt19937 random(23);
+    std::vector<Tile> set = ChineseSetTiles();
+    int stakeBound = 0;
+    int roundApart = 0;
+    for (int deal = 0; deal < 3000 && (stakeBound < 3 || roundApart < 3); ++deal) {
+        std::shuffle(set.begin(), set.end(), random);
+        const SideTiles tiles{set[0], set[1], set[2], set[3]};
+        const Hint hint = HintFor(tiles, 0);
+        if (hint.best(5) != hint.best(25) && stakeBound < 3) {
+            ++stakeBound;
+            std::printf("best at $5 %d, at $25 %d: %s\n", hint.best(5), hint.best(25),
+                        SideText(tiles).c_str());
+        }
+        for (int16_t stake : kStakes) {
+            const int best = hint.best(stake);
+            for (int k = 0; k < kArrangements && roundApart < 3; ++k) {
+                const double bestNet = hint.pairings[best].expectedNet(stake);
+                const double chosenNet = hint.pairings[k].expectedNet(stake);
+                const int64_t shown = RoundedCents(bestNet) - RoundedCents(chosenNet);
+                if (k != best && shown != RoundedCents(bestNet - chosenNet)) {
+                    ++roundApart;
+                    std::printf("apart at $%d, pairing %d: %s (%.5f, %.5f)\n", stake, k,
+                                SideText(tiles).c_str(), bestNet, chosenNet);
+                }
+            }
+        }
+    }
+    EXPECT_GT(stakeBound + roundApart, 0);
+}
+
 TEST(RoundReview, TilesOfNoSetGiveNoFigures)
 {
     ScriptedShoe shoe;
@@ -155,7 +270,7 @@ TEST(SessionCoaching, AScriptedSessionCountsBestPairingsGivenAwayAndTheLastNumbe
         bool playBest;
     } rounds[] = {{11, 25, true}, {22, 10, false}, {33, 5, true}, {44, 25, false}, {55, 15, false}};
     int bestRounds = 0;
-    double givenAway = 0.0;
+    int64_t givenAwayCents = 0;
     for (const auto &round : rounds) {
         ASSERT_TRUE(table.queueDeal(round.deal));
         table.stake(round.stake);
@@ -168,14 +283,17 @@ TEST(SessionCoaching, AScriptedSessionCountsBestPairingsGivenAwayAndTheLastNumbe
         table.done();
         const int64_t lost = counted.net[counted.best] - counted.net[chosen];
         bestRounds += lost == 0;
-        givenAway += static_cast<double>(lost) / counted.cases;
+        // What the review showed: the difference of the two rounded figures.
+        givenAwayCents += CentsOfAverage(counted.net[counted.best], counted.cases)
+            - CentsOfAverage(counted.net[chosen], counted.cases);
     }
     ASSERT_LT(bestRounds, 5) << "no deal of the session has a worse pairing";
 
     EXPECT_EQ(statistics.rounds(), 5);
     EXPECT_EQ(statistics.reviewedRounds(), 5);
     EXPECT_EQ(statistics.bestPairingRounds(), bestRounds);
-    EXPECT_NEAR(statistics.expectedGivenAway(), givenAway, 1e-9);
+    EXPECT_EQ(statistics.expectedGivenAwayCents(), givenAwayCents);
+    EXPECT_DOUBLE_EQ(statistics.expectedGivenAway(), static_cast<double>(givenAwayCents) / 100.0);
     EXPECT_EQ(statistics.lastDealNumber(), 55u);
 
     statistics.clear();

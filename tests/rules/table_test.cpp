@@ -488,83 +488,142 @@ TEST_F(TableTest, EachCommandTellsItsChangeOnce)
     }
 }
 
+// Done that settles a round leaving less than $5 shows the settled table
+// once, then the broke ending.
 TEST_F(TableTest, BrokeEndingTellsTheChangeOnceBeforeTheMessage)
 {
     table.setWalletForTesting(12);
-    log.clear();
+    queue(kDealerWins);
     table.stake(10);
-    EXPECT_EQ(log, (EventLog{"shown: Wallet: $2   Bet: $10", "said: " + kBrokeMessage, "ended"}));
+    table.deal();
+    log.clear();
+    table.done();
+    EXPECT_EQ(log, (EventLog{"shown: Wallet: $2   Bet: $0", "said: " + kBrokeMessage, "ended"}));
     EXPECT_EQ(table.phase(), Phase::Ended);
 }
 
 // ---- the broke ending ------------------------------------------------------------
 
-TEST_F(TableTest, StakeThatBreaksTheWalletShowsTheLineThenTheMessageAndEnds)
-{
-    table.setWalletForTesting(12);
-    table.stake(15); // $15: more than the wallet holds
-    EXPECT_EQ(table.wallet(), 12);
-    EXPECT_TRUE(dialogue.said.empty());
+// A stake the wallet can cover is always played. The game ends only where a
+// new round would have to start: back to betting, no bet on the table, and
+// less than the smallest stake in the wallet.
+struct BrokeCase {
+    const char *what;
+    int16_t wallet;
+    int16_t stake;
+    Deal deal;
+    int16_t walletAfter;
+    bool broke;
+};
 
-    log.clear();
-    table.stake(10);
-    EXPECT_EQ(WalletLine(table), "Wallet: $2   Bet: $10");
-    ASSERT_EQ(dialogue.said.size(), 1u);
-    EXPECT_EQ(dialogue.said[0].words, kBrokeMessage);
-    EXPECT_EQ(BrokeEndings(), 1);
-    EXPECT_TRUE(table.hasEnded());
-    // The player saw the new wallet line before the message came up.
-    ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(log[log.size() - 3], "shown: Wallet: $2   Bet: $10");
-    EXPECT_EQ(log[log.size() - 2], "said: " + kBrokeMessage);
-    EXPECT_EQ(log.back(), "ended");
+void PrintTo(const BrokeCase &c, std::ostream *os)
+{
+    *os << c.what;
 }
 
-TEST_F(TableTest, StakeOfTwentyFiveThatBreaksTheWalletDealsNothing)
+class BrokeTest : public TableTest, public ::testing::WithParamInterface<BrokeCase>
 {
-    table.setWalletForTesting(27);
-    queue(kDealerWins);
-    table.stake(25);
-    EXPECT_EQ(WalletLine(table), "Wallet: $2   Bet: $25");
-    EXPECT_TRUE(table.hasEnded());
-    EXPECT_EQ(BrokeEndings(), 1);
-    EXPECT_EQ(shoe.calls, "A");
-    EXPECT_FALSE(table.faceUp(Side::Player));
+};
+
+TEST_P(BrokeTest, TheStakeIsPlayedAndOnlyASettlementLeavingTooLittleEndsTheGame)
+{
+    const BrokeCase &c = GetParam();
+    table.setWalletForTesting(c.wallet);
+    queue(c.deal);
+    table.stake(c.stake);
+    EXPECT_EQ(WalletLine(table),
+              "Wallet: $" + std::to_string(c.wallet - c.stake) + "   Bet: $" + std::to_string(c.stake));
+    EXPECT_FALSE(table.hasEnded());
+    EXPECT_TRUE(dialogue.said.empty());
+
+    table.deal(); // a $25 bet has been dealt already
+    ASSERT_EQ(shoe.shuffles, 1);
+    ASSERT_TRUE(table.isAvailable(Command::Done));
+    log.clear();
+    table.done();
+
+    const std::string line = "Wallet: $" + std::to_string(c.walletAfter) + "   Bet: $0";
+    EXPECT_EQ(WalletLine(table), line);
+    EXPECT_TRUE(table.faceUp(Side::Dealer));
+    EXPECT_TRUE(table.rankLine(Side::Player).settled);
+    EXPECT_EQ(table.hasEnded(), c.broke);
+    EXPECT_EQ(dialogue.said.size(), c.broke ? 1u : 0u);
+    EXPECT_EQ(BrokeEndings(), c.broke ? 1 : 0);
+    if (c.broke) {
+        // The settled round and the wallet line were on show before the
+        // message came up, and nothing after it.
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(log[log.size() - 3], "shown: " + line);
+        EXPECT_EQ(log[log.size() - 2], "said: " + kBrokeMessage);
+        EXPECT_EQ(log.back(), "ended");
+    } else {
+        EXPECT_TRUE(table.isAvailable(Command::Stake));
+        EXPECT_FALSE(table.isAvailable(Command::Done));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wallets, BrokeTest,
+                         ::testing::Values(BrokeCase{"$12, $10 lost", 12, 10, kDealerWins, 2, true},
+                                           BrokeCase{"$12, $10 pushed", 12, 10, kPush, 12, false},
+                                           BrokeCase{"$12, $10 won", 12, 10, kPlayerWins, 21, false},
+                                           BrokeCase{"$5, $5 lost", 5, 5, kDealerWins, 0, true},
+                                           BrokeCase{"$5, $5 pushed", 5, 5, kPush, 5, false},
+                                           BrokeCase{"$5, $5 won", 5, 5, kPlayerWins, 9, false},
+                                           BrokeCase{"$27, $25 dealt at once and lost", 27, 25, kDealerWins,
+                                                     2, true},
+                                           BrokeCase{"$9, $5 lost leaves $4", 9, 5, kDealerWins, 4, true}));
+
+TEST_F(TableTest, StakeTheWalletCannotCoverIsIgnoredWithoutEnding)
+{
+    table.setWalletForTesting(12);
+    table.stake(15);
+    EXPECT_EQ(WalletLine(table), "Wallet: $12   Bet: $0");
+    EXPECT_FALSE(table.hasEnded());
+    EXPECT_TRUE(dialogue.said.empty());
 }
 
 TEST_F(TableTest, EndedTableIgnoresEveryCommand)
 {
     table.setWalletForTesting(5);
+    queue(kDealerWins);
     queue(kPlayerWins);
     table.stake(5);
+    table.deal();
+    table.done();
     ASSERT_TRUE(table.hasEnded());
     for (Move move : kAllMoves)
         EXPECT_FALSE(table.isAvailable(CommandOf(move))) << MoveName(move);
 
     const TableSnapshot before = Snapshot(table);
+    const std::string shoeCalls = shoe.calls;
     for (Move move : kAllMoves)
         RunMove(table, move);
     table.startPlay();
     EXPECT_EQ(Snapshot(table), before);
-    EXPECT_EQ(shoe.calls, "A");
+    EXPECT_EQ(shoe.calls, shoeCalls);
     EXPECT_EQ(dialogue.said.size(), 1u);
     EXPECT_EQ(BrokeEndings(), 1);
 }
 
-TEST_F(TableTest, WalletOfThirtyLastsOneLostRound)
+TEST_F(TableTest, WalletOfThirtyLastsTwoLostRounds)
 {
     table.setWalletForTesting(30);
     queue(kDealerWins);
+    queue(kDealerWins);
     table.stake(25);
     EXPECT_EQ(WalletLine(table), "Wallet: $5   Bet: $25");
-    EXPECT_FALSE(table.hasEnded());
     table.done();
     EXPECT_EQ(WalletLine(table), "Wallet: $5   Bet: $0");
     EXPECT_FALSE(table.hasEnded());
-    EXPECT_TRUE(dialogue.said.empty());
 
     table.stake(5);
     EXPECT_EQ(WalletLine(table), "Wallet: $0   Bet: $5");
+    EXPECT_FALSE(table.hasEnded());
+    EXPECT_TRUE(dialogue.said.empty());
+    table.deal();
+    EXPECT_EQ(shoe.shuffles, 2);
+    table.done();
+    EXPECT_EQ(WalletLine(table), "Wallet: $0   Bet: $0");
     EXPECT_TRUE(table.hasEnded());
     ASSERT_EQ(dialogue.said.size(), 1u);
     EXPECT_EQ(dialogue.said[0].words, kBrokeMessage);

@@ -73,9 +73,9 @@ std::vector<Symbol> DefinedDynamicSymbols()
 TEST(LibraryExports, HeaderDeclaresEveryShoeFunction)
 {
     const auto declared = DeclaredFunctions();
-    for (const char *name :
-         {"ZANT_AddStandardDeckToShoe", "ZANT_GetDeckHandle", "ZANT_EmptyShoe", "ZANT_DealACardN",
-          "ZANT_DrawCardBacking", "ZANT_DrawChineseDominoAt", "ZANT_DrawCardBackingAt"})
+    for (const char *name : {"ZANT_AddStandardDeckToShoe", "ZANT_GetDeckHandle", "ZANT_EmptyShoe",
+                             "ZANT_DealACardN", "ZANT_DrawCardBacking", "ZANT_DrawChineseDominoAt",
+                             "ZANT_DrawCardBackingAt", "ZANT_CreateShoe", "ZANT_ShoeDealACard"})
         EXPECT_TRUE(declared.count(name)) << name << " not found: the header reader is off";
 }
 
@@ -107,7 +107,7 @@ TEST(LibraryExports, SonameIsMajorVersionTwo)
     const std::string file = ZANT_LIBRARY_FILE;
     const std::string version = std::to_string(ZANT_VERSION_MAJOR) + "." + std::to_string(ZANT_VERSION_MINOR)
         + "." + std::to_string(ZANT_VERSION_PATCH);
-    EXPECT_EQ(version, "2.1.0");
+    EXPECT_EQ(version, "2.2.0");
     EXPECT_TRUE(file.ends_with("/libzantcard.so." + version)) << file;
 }
 
@@ -145,7 +145,7 @@ TEST_F(LoadedByName, ReportsItsVersionAndATextForEveryStatus)
     const char *(*statusText)(int16_t) = nullptr;
     ASSERT_NO_FATAL_FAILURE(Bind(version, "ZANT_Version"));
     ASSERT_NO_FATAL_FAILURE(Bind(statusText, "ZANT_StatusText"));
-    EXPECT_EQ(version(), 0x020100u);
+    EXPECT_EQ(version(), 0x020200u);
     EXPECT_EQ(version(), static_cast<uint32_t>(ZANT_VERSION_NUMBER));
 
     const std::map<int16_t, std::string> texts = {

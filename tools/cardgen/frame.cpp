@@ -51,7 +51,9 @@ Image framedCard(const Image &art)
         throw std::invalid_argument("card art must be 71 x 96 at the scale drawn");
     Image out(w, h);
     const Rgb white = rgb(255, 255, 255);
-    const int n = kSubsamples / s; // per pixel side, the same density at any scale
+    // Per pixel side: the same density at any scale, a little more where the
+    // scale does not divide it.
+    const int n = (kSubsamples + s - 1) / s;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             float grey = 0; // summed grey of background and rings

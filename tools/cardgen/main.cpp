@@ -1,6 +1,6 @@
 // zantcard_cardgen: paints the library's card sheets.
 //
-//   zantcard_cardgen OUTPUT_DIR [--scale 2] [--expect DIR]
+//   zantcard_cardgen OUTPUT_DIR [--scale 2|3|4] [--expect DIR]
 //
 // writes faces.png (923 x 384: 13 columns Ace to King, rows Spades, Clubs,
 // Hearts, Diamonds), joker.png (71 x 96) and backs.png (568 x 96, backs 0-7
@@ -8,9 +8,9 @@
 // same pixels: the fonts are read from their files and every random choice
 // comes from a fixed seed. With --expect, each sheet is also compared with
 // the same-named picture in DIR (the committed sheets) and the run fails if
-// any pixel differs. With --scale 2 the same art is drawn at twice the size
-// (every size and place doubled) into faces-2x.png, joker-2x.png and
-// backs-2x.png.
+// any pixel differs. With --scale N (2 to 4) the same art is drawn at N times
+// the size (every size and place multiplied by N, never magnified from a
+// smaller picture) into faces-Nx.png, joker-Nx.png and backs-Nx.png.
 #include "backs.h"
 #include "faces.h"
 #include "joker.h"
@@ -65,11 +65,23 @@ bool save(const cardgen::Image &img, const QDir &dir, const char *name, const QS
 
 } // namespace
 
+constexpr const char *kUsage = "usage: zantcard_cardgen OUTPUT_DIR [--scale 2|3|4] [--expect DIR]\n";
+
 int main(int argc, char **argv)
 {
+    if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::printf("%s"
+                    "Paints the card sheets into OUTPUT_DIR: faces.png, joker.png and backs.png\n"
+                    "(faces-2x.png ... with --scale 2, -3x and -4x likewise), and with --expect fails when "
+                    "any pixel\n"
+                    "differs from the same-named picture in DIR.\n",
+                    kUsage);
+        return 0;
+    }
     QString expected;
     int scale = 1;
-    bool usage = argc < 2;
+    // An option in the folder's place is a mistake, never a folder to make.
+    bool usage = argc < 2 || argv[1][0] == '-';
     for (int i = 2; !usage && i < argc; i += 2) {
         if (i + 1 >= argc)
             usage = true;
@@ -80,13 +92,16 @@ int main(int argc, char **argv)
         else
             usage = true;
     }
-    if (usage || (scale != 1 && scale != 2)) {
-        std::fprintf(stderr, "usage: zantcard_cardgen OUTPUT_DIR [--scale 2] [--expect DIR]\n");
+    if (usage || scale < 1 || scale > 4) {
+        if (argc >= 2 && argv[1][0] == '-')
+            std::fprintf(stderr, "zantcard_cardgen: unknown option '%s' (a folder may not start with '-')\n",
+                         argv[1]);
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     cardgen::setArtScale(scale);
-    const char *suffix = scale == 1 ? ".png" : "-2x.png";
-    const auto name = [suffix](const char *stem) { return std::string(stem) + suffix; };
+    const std::string suffix = scale == 1 ? ".png" : "-" + std::to_string(scale) + "x.png";
+    const auto name = [&suffix](const char *stem) { return std::string(stem) + suffix; };
     // Fonts need a GUI application object, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -219,7 +220,13 @@ bool save(const QImage &image, const QString &path, const char *format, int qual
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: paigow_feltgen OUTDIR\n"
+                    "Writes the table felt (felt.jpg, felt@2x.jpg) and the program icons into OUTDIR.\n");
+        return 0;
+    }
+    // An option in the folder's place is a mistake, never a folder name.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: paigow_feltgen OUTDIR\n");
         return 2;
     }

@@ -25,6 +25,73 @@ std::vector<Page> Pages()
     return pages;
 }
 
+namespace {
+
+// The options for a drawing between whole scales or onto a premultiplied
+// panel.
+ZANT_DrawOptions OptionsOf(const Zoom &zoom)
+{
+    return ZANT_DrawOptions{zoom.premultiplied ? static_cast<uint32_t>(ZANT_DrawPremultiplied) : 0u, 0, 0, 0,
+                            0};
+}
+
+} // namespace
+
+void DrawChinese(const ZANT_Surface &panel, const Zoom &zoom, int16_t first, int16_t second, int32_t x,
+                 int32_t y, int16_t orientation)
+{
+    const ZANT_DrawOptions options = OptionsOf(zoom);
+    if (zoom.IsWholeScale())
+        ZANT_DrawChineseDominoAt(first, second, &panel, zoom.At(x), zoom.At(y), orientation,
+                                 zoom.percent / 100);
+    else
+        ZANT_DrawChineseDominoSized(first, second, &panel, zoom.At(x), zoom.At(y), orientation,
+                                    zoom.At(ZANT_DOMINO_WIDTH), &options);
+}
+
+void DrawDomino(const ZANT_Surface &panel, const Zoom &zoom, int16_t first, int16_t second, int32_t x,
+                int32_t y, int16_t orientation)
+{
+    const ZANT_DrawOptions options = OptionsOf(zoom);
+    if (zoom.IsWholeScale())
+        ZANT_DrawDominoAt(first, second, &panel, zoom.At(x), zoom.At(y), orientation, zoom.percent / 100);
+    else
+        ZANT_DrawDominoSized(first, second, &panel, zoom.At(x), zoom.At(y), orientation,
+                             zoom.At(ZANT_DOMINO_WIDTH), &options);
+}
+
+void DrawDominoBack(const ZANT_Surface &panel, const Zoom &zoom, int32_t x, int32_t y, int16_t orientation)
+{
+    const ZANT_DrawOptions options = OptionsOf(zoom);
+    if (zoom.IsWholeScale())
+        ZANT_DrawDominoBackingAt(&panel, zoom.At(x), zoom.At(y), orientation, zoom.percent / 100);
+    else
+        ZANT_DrawDominoBackingSized(&panel, zoom.At(x), zoom.At(y), orientation, zoom.At(ZANT_DOMINO_WIDTH),
+                                    &options);
+}
+
+void DrawCard(const ZANT_Surface &panel, const Zoom &zoom, int16_t rank, int16_t suit, int32_t x, int32_t y,
+              int16_t orientation)
+{
+    const ZANT_DrawOptions options = OptionsOf(zoom);
+    if (zoom.IsWholeScale())
+        ZANT_DrawCardAt(rank, suit, &panel, zoom.At(x), zoom.At(y), orientation, zoom.percent / 100);
+    else
+        ZANT_DrawCardSized(rank, suit, &panel, zoom.At(x), zoom.At(y), orientation, zoom.At(ZANT_CARD_WIDTH),
+                           &options);
+}
+
+void DrawCardBack(const ZANT_Surface &panel, const Zoom &zoom, int16_t back, int32_t x, int32_t y,
+                  int16_t orientation)
+{
+    const ZANT_DrawOptions options = OptionsOf(zoom);
+    if (zoom.IsWholeScale())
+        ZANT_DrawCardBackingAt(back, &panel, zoom.At(x), zoom.At(y), orientation, zoom.percent / 100);
+    else
+        ZANT_DrawCardBackingSized(back, &panel, zoom.At(x), zoom.At(y), orientation, zoom.At(ZANT_CARD_WIDTH),
+                                  &options);
+}
+
 void Flow::Next(int32_t w, int32_t h, int32_t *x, int32_t *y)
 {
     if (x_ != left_ && x_ + w > right_)

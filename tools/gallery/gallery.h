@@ -3,12 +3,13 @@
  * library draws, for people to look at.
  *
  * A page draws pieces with the library's exports onto a surface that the
- * gallery has already painted, at the scale it is given (1, or 2 for the
- * pieces drawn at twice the size: every position and size multiplied by it);
- * the gallery shows every page twice, side by side, once over the game's dark
- * green felt and once over a multicoloured gradient, so that the corner
- * blending can be judged on both, with the page's name and scale written
- * above. To add a page, put a source file in pages/ that registers it:
+ * gallery has already painted, at the size it is given (a Zoom: 100 % to
+ * 400 %, every position and size multiplied by it; whole scales through the
+ * "...At" exports, sizes between through the "...Sized" ones); the gallery
+ * shows every page twice, side by side, once over the game's dark green
+ * felt and once over a multicoloured gradient, so that the corner blending
+ * can be judged on both, with the page's name and size written above. To
+ * add a page, put a source file in pages/ that registers it:
  *
  *     static const zant::gallery::PageRegistration kCards{
  *         {"cards", 200, 760, 400, &DrawCardsPage}};
@@ -26,12 +27,33 @@
 
 namespace zant::gallery {
 
+// The size a page is drawn at, and how.
+struct Zoom {
+    int32_t percent = 100;      // 100, 200, 300, 400 or a size between
+    bool premultiplied = false; // the panel is premultiplied ARGB
+
+    // A length or place at scale 1, at this size.
+    int32_t At(int32_t v) const { return static_cast<int32_t>(int64_t{v} * percent / 100); }
+    bool IsWholeScale() const { return percent % 100 == 0 && !premultiplied; }
+};
+
+// The pieces, with their corner at (x, y) as at scale 1, at the zoom's size.
+void DrawChinese(const ZANT_Surface &panel, const Zoom &zoom, int16_t first, int16_t second, int32_t x,
+                 int32_t y, int16_t orientation);
+void DrawDomino(const ZANT_Surface &panel, const Zoom &zoom, int16_t first, int16_t second, int32_t x,
+                int32_t y, int16_t orientation);
+void DrawDominoBack(const ZANT_Surface &panel, const Zoom &zoom, int32_t x, int32_t y, int16_t orientation);
+void DrawCard(const ZANT_Surface &panel, const Zoom &zoom, int16_t rank, int16_t suit, int32_t x, int32_t y,
+              int16_t orientation);
+void DrawCardBack(const ZANT_Surface &panel, const Zoom &zoom, int16_t back, int32_t x, int32_t y,
+                  int16_t orientation);
+
 struct Page {
     const char *name;
     int order;     // lower first
     int32_t width; // of one panel, in pixels at scale 1
     int32_t height;
-    void (*draw)(const ZANT_Surface &panel, int32_t scale);
+    void (*draw)(const ZANT_Surface &panel, const Zoom &zoom);
 };
 
 // Adds a page to the gallery when its file's statics are set up.

@@ -4,10 +4,14 @@
  *   zantcard-gallery OUT.png
  *   zantcard-gallery --help
  *
- * OUT.png shows every page (see gallery.h) at scale 1, and OUT-2x.png (the
- * same name with -2x before its extension) every page drawn at twice the
- * size. Each page appears twice side by side, over dark green felt and over
- * a multicoloured gradient, under its name. The pieces are drawn by the
+ * OUT.png shows every page (see gallery.h) at scale 1, OUT-2x.png,
+ * OUT-3x.png and OUT-4x.png (the same name with -<n>x before its extension)
+ * every page drawn at two to four times the size, and OUT-150pct.png at
+ * 150 %, between scales. Each page appears twice side by side, over dark
+ * green felt and over a multicoloured gradient, under its name.
+ * OUT-transparent.png shows the domino pages at 150 % drawn onto transparent
+ * premultiplied panels and then laid over a checkerboard, beside the same
+ * pages drawn straight onto the checkerboard: the two should look alike. The pieces are drawn by the
  * library's exported functions straight into the picture, each panel being a
  * window of it (its own pixels pointer, the whole picture's stride). A page
  * that draws below its panel is refused rather than shown cut off.
@@ -25,6 +29,8 @@
 namespace {
 
 constexpr int32_t kMargin = 16;
+// The size between whole scales every page is also drawn at, in per cent.
+constexpr int32_t kBetween = 150;
 constexpr uint32_t kSurround = 0xFF202020u;
 constexpr uint32_t kCaptionColour = 0xFFE0E0E0u;
 // A colour no page leaves on its panel, to find where it has drawn.
@@ -106,27 +112,50 @@ void PaintGradient(const ZANT_Surface &panel)
     }
 }
 
-// Where the picture at `scale` goes: `path` itself at scale 1, and with
-// -<scale>x before its extension otherwise.
-std::string PathAtScale(const std::string &path, int32_t scale)
+// A grey and white checkerboard of `square`-pixel squares, such as
+// picture editors show under what is transparent.
+uint32_t Checker(int32_t x, int32_t y, int32_t square)
 {
-    if (scale == 1)
+    return ((x / square + y / square) % 2) != 0 ? 0xFFFFFFFFu : 0xFFBFBFBFu;
+}
+
+// Where the picture at `percent` goes: `path` itself at 100 %, with -<n>x
+// before its extension at a whole scale n, and -<percent>pct between.
+std::string PathAt(const std::string &path, const std::string &suffix)
+{
+    if (suffix.empty())
         return path;
     const size_t slash = path.find_last_of('/');
     size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         dot = path.size();
-    return path.substr(0, dot) + "-" + std::to_string(scale) + "x" + path.substr(dot);
+    return path.substr(0, dot) + "-" + suffix + path.substr(dot);
 }
 
-// How far down `page` draws at `scale`: the number of rows from its panel's
-// top to below the last one it changes, found on a panel twice its height.
-int32_t DrawnDepth(const zant::gallery::Page &page, int32_t scale)
+std::string SuffixOf(int32_t percent)
 {
-    const int32_t width = page.width * scale, height = 2 * page.height * scale;
+    if (percent == 100)
+        return "";
+    if (percent % 100 == 0)
+        return std::to_string(percent / 100) + "x";
+    return std::to_string(percent) + "pct";
+}
+
+std::string SizeName(int32_t percent)
+{
+    if (percent % 100 == 0)
+        return std::to_string(percent / 100) + "x";
+    return std::to_string(percent) + " percent"; // the captions have no per cent sign
+}
+
+// How far down `page` draws at `zoom`: the number of rows from its panel's
+// top to below the last one it changes, found on a panel twice its height.
+int32_t DrawnDepth(const zant::gallery::Page &page, const zant::gallery::Zoom &zoom)
+{
+    const int32_t width = zoom.At(page.width), height = 2 * zoom.At(page.height);
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, kUntouched);
     const ZANT_Surface panel{pixels.data(), width, height, width * 4};
-    page.draw(panel, scale);
+    page.draw(panel, zoom);
     for (int32_t y = height; y > 0; --y)
         for (int32_t x = 0; x < width; ++x)
             if (pixels[static_cast<size_t>(y - 1) * width + x] != kUntouched)
@@ -134,28 +163,74 @@ int32_t DrawnDepth(const zant::gallery::Page &page, int32_t scale)
     return 0;
 }
 
-std::string Caption(const zant::gallery::Page &page, int32_t scale)
+// Paints the two sides of a page: felt and gradient; or, for the
+// transparent page, a transparent panel later laid over a checkerboard, and
+// the checkerboard drawn on straight.
+using Painter = void (*)(const ZANT_Surface &panel);
+
+void PaintTransparent(const ZANT_Surface &panel)
 {
-    return std::string(page.name) + " - at " + std::to_string(scale) + "x";
+    for (int32_t y = 0; y < panel.height; ++y) {
+        uint32_t *row = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(panel.pixels)
+                                                     + y * panel.stride);
+        std::fill(row, row + panel.width, 0u);
+    }
 }
 
-// Draws every page at `scale` into one picture and writes it to `path`.
-bool WriteGallery(const std::vector<zant::gallery::Page> &pages, int32_t scale, const std::string &path,
-                  std::string *error)
+void PaintChecker(const ZANT_Surface &panel)
 {
-    const int32_t dot = 2 * scale;
+    for (int32_t y = 0; y < panel.height; ++y) {
+        uint32_t *row = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(panel.pixels)
+                                                     + y * panel.stride);
+        for (int32_t x = 0; x < panel.width; ++x)
+            row[x] = Checker(x, y, 8);
+    }
+}
+
+// Lays the premultiplied panel OVER the checkerboard, as a game lays a piece
+// it drew once into a transparent sprite.
+void CompositeOverChecker(const ZANT_Surface &panel)
+{
+    for (int32_t y = 0; y < panel.height; ++y) {
+        uint32_t *row = reinterpret_cast<uint32_t *>(reinterpret_cast<unsigned char *>(panel.pixels)
+                                                     + y * panel.stride);
+        for (int32_t x = 0; x < panel.width; ++x) {
+            const uint32_t top = row[x], under = Checker(x, y, 8), rest = 255 - (top >> 24);
+            uint32_t out = 0xFF000000u;
+            for (int shift = 0; shift < 24; shift += 8)
+                out |= std::min<uint32_t>(
+                           ((top >> shift) & 0xFF) + (((under >> shift) & 0xFF) * rest + 127) / 255, 255)
+                    << shift;
+            row[x] = out;
+        }
+    }
+}
+
+std::string Caption(const zant::gallery::Page &page, const zant::gallery::Zoom &zoom)
+{
+    if (zoom.premultiplied)
+        return std::string(page.name) + " - at " + SizeName(zoom.percent)
+            + " on transparent then laid over a checkerboard - and drawn straight on it";
+    return std::string(page.name) + " - at " + SizeName(zoom.percent);
+}
+
+// Draws `pages` at `zoom` into one picture and writes it to `path`.
+bool WriteGallery(const std::vector<zant::gallery::Page> &pages, const zant::gallery::Zoom &zoom,
+                  const std::string &path, std::string *error)
+{
+    const int32_t dot = std::max(2, zoom.At(2));
     const int32_t captionHeight = zant::gallery::CaptionHeight(dot) + kMargin;
     int32_t width = 0, height = kMargin;
     for (const auto &page : pages) {
-        const int32_t depth = DrawnDepth(page, scale);
-        if (depth > page.height * scale) {
-            *error = "page \"" + std::string(page.name) + "\" at " + std::to_string(scale) + "x draws "
-                + std::to_string(depth) + " rows deep on a panel of " + std::to_string(page.height * scale);
+        const int32_t depth = DrawnDepth(page, zoom);
+        if (depth > zoom.At(page.height)) {
+            *error = "page \"" + std::string(page.name) + "\" at " + SizeName(zoom.percent) + " draws "
+                + std::to_string(depth) + " rows deep on a panel of " + std::to_string(zoom.At(page.height));
             return false;
         }
-        width = std::max(width, 2 * page.width * scale + 3 * kMargin);
-        width = std::max(width, zant::gallery::CaptionWidth(Caption(page, scale).c_str(), dot) + 2 * kMargin);
-        height += captionHeight + page.height * scale + kMargin;
+        width = std::max(width, 2 * zoom.At(page.width) + 3 * kMargin);
+        width = std::max(width, zant::gallery::CaptionWidth(Caption(page, zoom).c_str(), dot) + 2 * kMargin);
+        height += captionHeight + zoom.At(page.height) + kMargin;
     }
     zant::Picture picture;
     picture.width = std::max(width, 1);
@@ -165,14 +240,21 @@ bool WriteGallery(const std::vector<zant::gallery::Page> &pages, int32_t scale, 
 
     int32_t top = kMargin;
     for (const auto &page : pages) {
-        zant::gallery::WriteCaption(whole, kMargin, top, Caption(page, scale).c_str(), dot, kCaptionColour);
+        zant::gallery::WriteCaption(whole, kMargin, top, Caption(page, zoom).c_str(), dot, kCaptionColour);
         top += captionHeight;
-        const int32_t panelWidth = page.width * scale, panelHeight = page.height * scale;
+        const int32_t panelWidth = zoom.At(page.width), panelHeight = zoom.At(page.height);
         for (int side = 0; side < 2; ++side) {
             const int32_t left = kMargin + side * (panelWidth + kMargin);
             const ZANT_Surface panel{&picture.At(left, top), panelWidth, panelHeight, picture.width * 4};
-            (side == 0 ? PaintFelt : PaintGradient)(panel);
-            page.draw(panel, scale);
+            if (zoom.premultiplied) {
+                (side == 0 ? PaintTransparent : PaintChecker)(panel);
+                page.draw(panel, zoom);
+                if (side == 0)
+                    CompositeOverChecker(panel);
+            } else {
+                (side == 0 ? PaintFelt : PaintGradient)(panel);
+                page.draw(panel, zoom);
+            }
         }
         top += panelHeight + kMargin;
     }
@@ -188,8 +270,10 @@ int main(int argc, char **argv)
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
         std::printf("usage: zantcard-gallery OUT.png\n"
                     "Draws every card, card back and domino the ZANTCard library draws, in its\n"
-                    "four orientations, over felt and over a gradient: OUT.png at scale 1 and\n"
-                    "OUT-2x.png (-2x before the extension) at twice the size.\n");
+                    "four orientations, over felt and over a gradient: OUT.png at scale 1,\n"
+                    "OUT-2x.png, OUT-3x.png and OUT-4x.png at two to four times the size,\n"
+                    "OUT-150pct.png at 150 %%, and OUT-transparent.png: the domino pages drawn\n"
+                    "on transparent, laid over a checkerboard, beside them drawn straight on it.\n");
         return 0;
     }
     if (argc != 2 || argv[1][0] == '-') {
@@ -201,12 +285,23 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::vector<zant::gallery::Page> pages = zant::gallery::Pages();
-    for (int32_t scale : {1, 2}) {
+    // Every page at each whole scale and at one size between; one page on
+    // a transparent panel.
+    for (int32_t percent : {100, 200, 300, 400, kBetween}) {
         std::string error;
-        if (!WriteGallery(pages, scale, PathAtScale(argv[1], scale), &error)) {
+        if (!WriteGallery(pages, zant::gallery::Zoom{percent, false}, PathAt(argv[1], SuffixOf(percent)),
+                          &error)) {
             std::fprintf(stderr, "zantcard-gallery: %s\n", error.c_str());
             return 1;
         }
+    }
+    std::string error;
+    const std::vector<zant::gallery::Page> transparent(pages.begin(),
+                                                       pages.begin() + std::min<size_t>(pages.size(), 2));
+    if (!WriteGallery(transparent, zant::gallery::Zoom{kBetween, true}, PathAt(argv[1], "transparent"),
+                      &error)) {
+        std::fprintf(stderr, "zantcard-gallery: %s\n", error.c_str());
+        return 1;
     }
     return 0;
 }

@@ -99,6 +99,26 @@ bool IsReshaded(int32_t px, int32_t py, int32_t w, int32_t h)
     return (px == 2 || px == w - 3) && (py == 2 || py == h - 3);
 }
 
+// The ridge drawn at 3x or 4x, row `at` of its 8 x scale rows: the 1x levels
+// followed smoothly from row centre to row centre (carried on straight past
+// the first and last), then each group of `scale` rows moved together so that
+// its mean is the level of the 1x row it stands for.
+int LargeDividerLevel(int32_t at, int scale)
+{
+    const auto smooth = [scale](int32_t row) {
+        const double u = (row + 0.5) / scale - 0.5; // in 1x rows, centre to centre
+        const int knot = std::clamp(static_cast<int>(std::floor(u)), 0, 6);
+        const double t = u - knot;
+        return kDividerLevels[knot] + (kDividerLevels[knot + 1] - kDividerLevels[knot]) * t;
+    };
+    const int32_t group = at / scale;
+    double mean = 0.0;
+    for (int32_t r = group * scale; r < (group + 1) * scale; ++r)
+        mean += smooth(r) / scale;
+    const double level = smooth(at) + (kDividerLevels[group] - mean);
+    return std::clamp(static_cast<int>(std::floor(level + 0.5)), 0, 254);
+}
+
 // The divider's grey level on row `row` of the tile drawn at `scale`, or
 // -1 off the divider.
 int DividerLevel(int32_t row, int scale)
@@ -106,7 +126,9 @@ int DividerLevel(int32_t row, int scale)
     const int32_t at = row - kDividerTop * scale;
     if (at < 0 || at >= 8 * scale)
         return -1;
-    return scale == 1 ? kDividerLevels[at] : kDividerLevels2x[at];
+    if (scale == 1)
+        return kDividerLevels[at];
+    return scale == 2 ? kDividerLevels2x[at] : LargeDividerLevel(at, scale);
 }
 
 void DrawTile(Picture &sheet, int32_t x0, int32_t y0, bool divider, int scale)

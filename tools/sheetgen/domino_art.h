@@ -2,10 +2,10 @@
  * domino_art.h - the art of the upright domino sheet (id 401), drawn from
  * geometry alone so that the sheet can be made again and reviewed.
  *
- * Layout at 1x, 240 x 260 (at 2x every number doubles): the face cell (with divider) at (0, 0) and the back
- * cell at (50, 0), 50 x 100 each; white at (100, 0), 140 x 100; then four bands of six 40 x 40 pip cells:
- * standard halves 1-6 at row 100, 7-12 at row 140, Chinese halves as seen near the top end at row 180 and
- * near the bottom end at row 220.
+ * Layout at 1x, 240 x 260 (at 2x to 4x every number is multiplied by the scale): the face cell (with divider)
+ * at (0, 0) and the back cell at (50, 0), 50 x 100 each; white at (100, 0), 140 x 100; then four bands of six
+ * 40 x 40 pip cells: standard halves 1-6 at row 100, 7-12 at row 140, Chinese halves as seen near the top end
+ * at row 180 and near the bottom end at row 220.
  */
 #ifndef ZANT_SHEETGEN_DOMINO_ART_H
 #define ZANT_SHEETGEN_DOMINO_ART_H
@@ -55,9 +55,12 @@ std::vector<Pip> StandardPips(int v);
 // or the bottom end (second).
 std::vector<Pip> ChinesePips(int v, bool firstHalf);
 
-// Draws the whole upright sheet at `scale` (1, or 2 for the sheet drawn at
-// twice the size: every place and size above doubled, the tile's rings two
-// pixels wide, each corner pixel a 2 x 2 block of green).
+// The largest scale a sheet is drawn at.
+inline constexpr int kLargestArtScale = 4;
+
+// Draws the whole upright sheet at `scale` (1 to 4: every place and size
+// above multiplied by it, the tile's rings `scale` pixels wide, each corner
+// pixel a scale x scale block of green).
 Picture DrawDominoSheet(int scale = 1);
 
 } // namespace zant::art

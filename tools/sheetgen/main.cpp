@@ -1,10 +1,10 @@
 /*
  * zantcard_sheetgen - draws the upright domino sheet (id 401).
  *
- *   zantcard_sheetgen OUT.png [--scale 2] [--expect SHEET.png]
+ *   zantcard_sheetgen OUT.png [--scale 2|3|4] [--expect SHEET.png]
  *
- * Writes the sheet to OUT.png, drawn at 1x or, with --scale 2, at twice the
- * size. With --expect, reads OUT.png back and compares
+ * Writes the sheet to OUT.png, drawn at 1x or, with --scale, at two to four
+ * times the size. With --expect, reads OUT.png back and compares
  * it pixel for pixel with SHEET.png (the sheet the library is built from),
  * reporting the first difference; the exit status is 0 only if they match.
  */
@@ -54,9 +54,17 @@ int Compare(const std::string &madePath, const std::string &expectedPath)
 
 int main(int argc, char **argv)
 {
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: %s OUT.png [--scale 2|3|4] [--expect SHEET.png]\n"
+                    "Draws the domino sheet into OUT.png, and with --expect fails when any pixel\n"
+                    "differs from SHEET.png.\n",
+                    argv[0]);
+        return 0;
+    }
     int scale = 1;
     const char *expected = nullptr;
-    bool usage = argc < 2;
+    // An option in the output's place is a mistake, never a file name.
+    bool usage = argc < 2 || argv[1][0] == '-';
     for (int i = 2; !usage && i < argc; i += 2) {
         if (i + 1 >= argc)
             usage = true;
@@ -67,8 +75,8 @@ int main(int argc, char **argv)
         else
             usage = true;
     }
-    if (usage || (scale != 1 && scale != 2)) {
-        std::fprintf(stderr, "usage: %s OUT.png [--scale 2] [--expect SHEET.png]\n", argv[0]);
+    if (usage || scale < 1 || scale > zant::art::kLargestArtScale) {
+        std::fprintf(stderr, "usage: %s OUT.png [--scale 2|3|4] [--expect SHEET.png]\n", argv[0]);
         return 2;
     }
     std::string error;

@@ -15,6 +15,7 @@
 #include "render/blend.h"
 #include "render/cards/card_sheets.h"
 #include "render/drawing_layer.h"
+#include "render/piece.h"
 #include "zantcard.h"
 
 namespace zant {
@@ -36,12 +37,6 @@ constexpr int32_t kFaceSheetHeight = (kHighestSuit - kLowestSuit + 1) * kTall; /
 constexpr int32_t kLastBackAt = kHighestBack * kWide;                          // 497
 
 CardSheetLoader g_loader = &OpenSheet;
-
-PieceRect CardRect(int64_t x, int64_t y, unsigned orientation, int32_t scale)
-{
-    const bool upright = orientation % 2 == 0;
-    return PieceRect{x, y, (upright ? kWide : kTall) * scale, (upright ? kTall : kWide) * scale, scale};
-}
 
 SheetCell FaceCell(unsigned orientation, int32_t rank, int32_t suit)
 {
@@ -66,50 +61,79 @@ SheetCell BackCell(unsigned orientation, int32_t back)
 // The cell every card's outline is read from.
 constexpr SheetCell kOutlineCell{0, 0};
 
-// Draws the cell of sheet `sheetBase` + orientation at (x, y), blended in;
-// nothing is drawn over a card's frame afterwards, so copy and shading go in
-// one pass. `cell` is where it lies at 1x; `scale` multiplies it. False,
-// with nothing drawn, when the sheet cannot be had.
-bool DrawCardCell(const ZANT_Surface &surface, int sheetBase, SheetCell cell, int64_t x, int64_t y,
-                  unsigned orientation, int32_t scale)
+// Where and how big a card is drawn: at a whole scale, or at an upright
+// width; and how.
+struct Placing {
+    int64_t x = 0, y = 0;
+    int32_t scale = 1; // 0: at `width`
+    int32_t width = 0;
+    Blending blending = Blending::Corners;
+};
+
+// Draws the cell of sheet `sheetBase` + orientation, blended in; `cell` is
+// where it lies at 1x and `key` names the card for the reduced pictures.
+// False, with nothing drawn, when the sheet cannot be had.
+bool DrawCardCell(const DrawTarget &target, int sheetBase, SheetCell cell, uint32_t key, unsigned orientation,
+                  const Placing &at)
 {
-    return DrawSheetCell(g_loader, SheetAtScale(sheetBase + static_cast<int>(orientation), scale),
-                         DrawTarget(surface), CardRect(x, y, orientation, scale),
-                         SheetCell{cell.x * scale, cell.y * scale}, kOutlineCell);
+    const PieceArt art{sheetBase, kWide, kTall, cell, kOutlineCell, 0, {}, {}, 0, key};
+    if (at.scale != 0)
+        return DrawArt(target, art, orientation, at.x, at.y, at.scale, g_loader, at.blending);
+    return DrawArtSized(target, art, orientation, at.x, at.y, at.width, g_loader, at.blending);
+}
+
+// The checks of the drawings at a scale, or of those at a width.
+template <typename Draw>
+int16_t Checked(const ZANT_Surface *surface, int16_t orientation, int32_t scale, int32_t width,
+                const ZANT_DrawOptions *options, int64_t x, int64_t y, Draw draw)
+{
+    if (width == 0)
+        return DrawCheckedAtScale(
+            surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+                return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
+            });
+    return DrawCheckedSized(surface, orientation, width, kWide, options,
+                            [&](const DrawTarget &target, unsigned o, Blending blending) -> int16_t {
+                                return draw(target, o, Placing{x, y, 0, width, blending});
+                            });
 }
 
 int16_t DrawFace(int16_t rank, int16_t suit, const ZANT_Surface *surface, int64_t x, int64_t y,
-                 int16_t orientation, int32_t scale)
+                 int16_t orientation, int32_t scale, int32_t width = 0,
+                 const ZANT_DrawOptions *options = nullptr)
 {
-    return DrawCheckedAtScale(
-        surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t sc) -> int16_t {
-            const int32_t r = static_cast<uint16_t>(rank);
-            const int32_t s = static_cast<uint16_t>(suit);
-            if (r < kLowestRank || r > kJoker)
-                return ZANT_StatusBadArgument;
-            // The joker is drawn whatever its suit; any other card needs a real one.
-            const bool joker = r == kJoker;
-            if (!joker && (s < kLowestSuit || s > kHighestSuit))
-                return ZANT_StatusBadArgument;
-            const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
-            if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), x, y, o, sc))
-                return ZANT_StatusBadArgument;
-            return ZANT_StatusOk;
-        });
+    return Checked(surface, orientation, scale, width, options, x, y,
+                   [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
+                       const int32_t r = static_cast<uint16_t>(rank);
+                       const int32_t s = static_cast<uint16_t>(suit);
+                       if (r < kLowestRank || r > kJoker)
+                           return ZANT_StatusBadArgument;
+                       // The joker is drawn whatever its suit; any other card needs a real one.
+                       const bool joker = r == kJoker;
+                       if (!joker && (s < kLowestSuit || s > kHighestSuit))
+                           return ZANT_StatusBadArgument;
+                       const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
+                       const uint32_t key
+                           = joker ? 0x30100000u : 0x20100000u | static_cast<uint32_t>(r << 8 | s);
+                       if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), key, o, at))
+                           return ZANT_StatusBadArgument;
+                       return ZANT_StatusOk;
+                   });
 }
 
 int16_t DrawBack(int16_t back, const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation,
-                 int32_t scale)
+                 int32_t scale, int32_t width = 0, const ZANT_DrawOptions *options = nullptr)
 {
-    return DrawCheckedAtScale(surface, orientation, scale,
-                              [&](const ZANT_Surface &onto, unsigned o, int32_t sc) -> int16_t {
-                                  int32_t index = static_cast<uint16_t>(back);
-                                  if (index > kHighestBack)
-                                      index = kHighestBack;
-                                  // A missing back sheet is passed over.
-                                  DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index), x, y, o, sc);
-                                  return ZANT_StatusOk;
-                              });
+    return Checked(surface, orientation, scale, width, options, x, y,
+                   [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
+                       int32_t index = static_cast<uint16_t>(back);
+                       if (index > kHighestBack)
+                           index = kHighestBack;
+                       // A missing back sheet is passed over.
+                       DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index),
+                                    0x10100000u | static_cast<uint32_t>(index), o, at);
+                       return ZANT_StatusOk;
+                   });
 }
 
 } // namespace
@@ -147,4 +171,18 @@ extern "C" ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surf
                                                    int32_t y, int16_t orientation, int32_t scale)
 {
     return DrawBack(back, surface, x, y, orientation, scale);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawCardSized(int16_t rank, int16_t suit, const ZANT_Surface *surface,
+                                               int32_t x, int32_t y, int16_t orientation, int32_t width,
+                                               const ZANT_DrawOptions *options)
+{
+    return DrawFace(rank, suit, surface, x, y, orientation, 0, width, options);
+}
+
+extern "C" ZANT_API int16_t ZANT_DrawCardBackingSized(int16_t back, const ZANT_Surface *surface, int32_t x,
+                                                      int32_t y, int16_t orientation, int32_t width,
+                                                      const ZANT_DrawOptions *options)
+{
+    return DrawBack(back, surface, x, y, orientation, 0, width, options);
 }

@@ -144,13 +144,13 @@ void TestSharpArt::tileBoxHoldsTheLibrarysTileAtTheScale()
     QFETCH(int, high);
 
     // As the table lays them: the felt at scale 1 set on the table, the box
-    // given the part beneath it.
+    // laid on it at its place.
     TableSurface table;
     table.resize(kTable);
     table.setPicture(tileFelt(kTable));
     auto *box = new TileBox(int16_t(orientation), &table);
     box->setGeometry(place);
-    box->setBackground(table.picture().copy(place));
+    box->lieOn(&table);
     if (low == 0)
         box->showBack();
     else

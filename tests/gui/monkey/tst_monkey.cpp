@@ -656,15 +656,9 @@ void tst_Monkey::expectBet(int index, const Snapshot &before, const Snapshot &af
     m_model.bet = static_cast<int16_t>(m_model.bet + stake);
     m_model.dealEnabled = true;
 
-    if (m_model.wallet < paigow::kMinimumStake) {
-        m_model.phase = Model::Phase::Ended;
-        expect(after.prompts == before.prompts + 1 && m_dialogue->said.back().intent == Intent::BrokeEnding,
-               QStringLiteral("a stake left $%1 without the broke message").arg(m_model.wallet));
-        expect(after.endings == before.endings + 1,
-               QStringLiteral("the broke message did not end the program"));
-        expect(after.shuffles == before.shuffles, QStringLiteral("the tiles were dealt after going broke"));
-        return;
-    }
+    // A stake the wallet covers is always played, however little it leaves.
+    expect(after.prompts == before.prompts && after.endings == before.endings,
+           QStringLiteral("a stake that left $%1 ended the game").arg(m_model.wallet));
     if (m_model.bet == paigow::kMaximumBet) {
         expectDeal(before, after);
         return;
@@ -757,6 +751,21 @@ void tst_Monkey::expectDone(const Snapshot &before, const Snapshot &after)
                .arg(play)
                .arg(after.dealerText, after.playerText));
     expect(after.dealerSettled && after.playerSettled, QStringLiteral("the outcome is not frozen"));
+
+    // Back to betting: a wallet that cannot cover the smallest stake ends
+    // the game here, and only here.
+    const bool broke = m_model.wallet < paigow::kMinimumStake;
+    if (broke)
+        m_model.phase = Model::Phase::Ended;
+    expect(after.prompts == before.prompts + (broke ? 1 : 0)
+               && (!broke || m_dialogue->said.back().intent == Intent::BrokeEnding),
+           QStringLiteral("a round settled at $%1 %2 the broke message")
+               .arg(m_model.wallet)
+               .arg(broke ? QStringLiteral("without") : QStringLiteral("with")));
+    expect(after.endings == before.endings + (broke ? 1 : 0),
+           QStringLiteral("the game %1 after a round settled at $%2")
+               .arg(broke ? QStringLiteral("did not end") : QStringLiteral("ended"))
+               .arg(m_model.wallet));
 }
 
 void tst_Monkey::expectReset(const Snapshot &before, const Snapshot &after)

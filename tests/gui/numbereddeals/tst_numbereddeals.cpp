@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "dealnumber/dealnumberdialog.h"
 #include "fakes.h"
+#include "hint/hintdialog.h"
 #include "hint/pairingtable.h"
 #include "modalwatch.h"
 #include "piecelibrary/piecelibrary.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -23,6 +25,56 @@ using paigow::Command;
 using paigow::Side;
 using paigow::testing::SideText;
 using windowtesting::whenModalShown;
+
+namespace {
+
+// The labels of a window that cannot show all their text in the room they
+// were given: a wrapped label needs the height its width asks for, any
+// other its size hint.
+QStringList clippedLabels(const QWidget *window)
+{
+    QStringList clipped;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QSize need = label->wordWrap()
+            ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+            : label->sizeHint();
+        if (need.width() > label->width() || need.height() > label->height())
+            clipped << QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                           .arg(label->text())
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(label->width())
+                           .arg(label->height());
+    }
+    return clipped;
+}
+
+// A deal whose exact figures round apart: at $5 its best pairing nets
+// -$0.75707 (shown -$0.76) and its third -$4.92381 (shown -$4.92), which
+// differ by $4.16674, that is $4.17, though the figures shown differ by $4.16.
+const char *const kRoundsApart = "1/1 1/3 3/4 4/6";
+
+paigow::RoundReview reviewOf(const char *player, int16_t stake, int arrangement)
+{
+    paigow::SettledRound round;
+    round.stake = stake;
+    round.playerDealt = paigow::testing::MakeSide(player);
+    round.playerArrangement = static_cast<int16_t>(arrangement);
+    round.playerFinal = round.playerDealt;
+    round.dealerFinal = paigow::testing::MakeSide("6/6 4/4 4/5 3/6");
+    return paigow::ReviewRound(round);
+}
+
+// "-$4.92" as -492.
+int centsOf(const QString &sign, const QString &dollars, const QString &cents)
+{
+    const int amount = dollars.toInt() * 100 + cents.toInt();
+    return sign == QLatin1String("-") ? -amount : amount;
+}
+
+} // namespace
 
 class tst_NumberedDeals : public QObject
 {
@@ -36,6 +88,8 @@ private slots:
     void numberDialogRefusesWhatIsNoDealNumber_data();
     void numberDialogRefusesWhatIsNoDealNumber();
     void numberDialogAcceptsADealNumber();
+    void dialogsFitEveryTextTheyShow();
+    void reviewFiguresAddUp();
     void itemsFollowTheRound();
     void oneNumberDealsTheSameTilesAndTheLastDealReplays();
     void reviewShowsThePairingsTheDealerAndTheFigures();
@@ -166,6 +220,61 @@ void tst_NumberedDeals::numberDialogAcceptsADealNumber()
     QCOMPARE(offered.findChild<QLineEdit *>(QStringLiteral("numberEdit"))->text(), QStringLiteral("31337"));
 }
 
+void tst_NumberedDeals::dialogsFitEveryTextTheyShow()
+{
+    DealNumberDialog dialog(0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(clippedLabels(&dialog), QStringList());
+    auto *line = dialog.findChild<QLineEdit *>(QStringLiteral("numberEdit"));
+    for (const char *typed : {"0", "abc", "1000000000", "", "7"}) {
+        line->clear();
+        QTest::keyClicks(line, QString::fromLatin1(typed));
+        dialog.tryAccept();
+        QVERIFY2(!dialog.problemText().isEmpty() || QByteArray(typed) == "7", typed);
+        QTRY_VERIFY2(clippedLabels(&dialog).isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(typed),
+                                                             clippedLabels(&dialog).join("; "))));
+    }
+
+    RoundReviewDialog review(reviewOf(kRoundsApart, 5, 2));
+    review.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&review));
+    QTRY_COMPARE(clippedLabels(&review), QStringList());
+
+    HintDialog hint(paigow::testing::MakeSide(kRoundsApart), 0, 5);
+    hint.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hint));
+    QTRY_COMPARE(clippedLabels(&hint), QStringList());
+}
+
+void tst_NumberedDeals::reviewFiguresAddUp()
+{
+    const paigow::RoundReview review = reviewOf(kRoundsApart, 5, 2);
+    QVERIFY(review.valid);
+    QVERIFY(!review.playedBest());
+    const RoundReviewDialog dialog(review);
+    static const QRegularExpression figures(QStringLiteral(
+        R"(nets ([-+]?)\$(\d+)\.(\d\d) .* the best, ([-+]?)\$(\d+)\.(\d\d)\. It gave away \$(\d+)\.(\d\d) )"));
+    const QRegularExpressionMatch match = figures.match(dialog.verdictText());
+    QVERIFY2(match.hasMatch(), qPrintable(dialog.verdictText()));
+    const int chosen = centsOf(match.captured(1), match.captured(2), match.captured(3));
+    const int best = centsOf(match.captured(4), match.captured(5), match.captured(6));
+    const int givenAway = centsOf(QString(), match.captured(7), match.captured(8));
+    QCOMPARE(chosen, -492);
+    QCOMPARE(best, -76);
+    QCOMPARE(givenAway, best - chosen);
+    // The same figure in the statistics' total.
+    paigow::SessionStatistics statistics;
+    statistics.record(review);
+    StatisticsWindow window(statistics);
+    window.showFigures();
+    QCOMPARE(window.figureText(StatisticsWindow::FigureGivenAway), QStringLiteral("$4.16"));
+    window.showStatistics();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(clippedLabels(&window), QStringList());
+}
+
 void tst_NumberedDeals::itemsFollowTheRound()
 {
     struct States {
@@ -278,20 +387,22 @@ void tst_NumberedDeals::statisticsShowTheCoachAndTheDealNumber()
     QCOMPARE(statistics->figureText(StatisticsWindow::FigureBestPairing), QStringLiteral("none yet"));
 
     int best = 0;
-    double givenAway = 0.0;
+    int64_t givenAwayCents = 0;
     for (const char *number : {"12345", "777"}) {
         chooseDeal(QString::fromLatin1(number));
         stakeAll();
         done();
         const paigow::RoundReview &review = *m_window->coach().lastReview();
         best += review.playedBest();
-        givenAway += review.givenAway();
+        givenAwayCents += review.givenAwayCents();
         QCOMPARE(statistics->figureText(StatisticsWindow::FigureDealNumber), QString::fromLatin1(number));
     }
     QCOMPARE(statistics->figureText(StatisticsWindow::FigureBestPairing),
              QStringLiteral("%1 of 2 rounds (%2%)").arg(best).arg(50.0 * best, 0, 'f', 1));
     QCOMPARE(statistics->figureText(StatisticsWindow::FigureGivenAway),
-             QStringLiteral("$%1").arg(givenAway, 0, 'f', 2));
+             QStringLiteral("$%1.%2")
+                 .arg(givenAwayCents / 100)
+                 .arg(givenAwayCents % 100, 2, 10, QLatin1Char('0')));
 }
 
 QTEST_MAIN(tst_NumberedDeals)

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +31,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <deque>
 #include <functional>
@@ -148,6 +150,7 @@ private slots:
     void tileRankToggle();
     void rankingTipsToggle_data();
     void rankingTipsToggle();
+    void openToolTipClosesWhenItsTileOrHandChanges();
 
     void tileBoxesReadAsPicturesOfTheirTiles_data();
     void tileBoxesReadAsPicturesOfTheirTiles();
@@ -1007,6 +1010,43 @@ void tst_TableWindow::rankingTipsToggle()
     }
 }
 
+void tst_TableWindow::openToolTipClosesWhenItsTileOrHandChanges()
+{
+    // The changes come through the menus: a key or a click would close the
+    // tip by itself.
+    const auto openTip = [](TileBox *tile) {
+        QHelpEvent help(QEvent::ToolTip, tile->rect().center(), tile->mapToGlobal(tile->rect().center()));
+        QApplication::sendEvent(tile, &help);
+    };
+    constexpr int kHideWithin = 2000; // ms; an unrelated tip stays up for 10 s
+
+    // A new stake turns the tiles of the last round face down.
+    CHECKED(goTo(Moment::AfterShowdown));
+    openTip(box(Side::Dealer, 1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), box(Side::Dealer, 1)->toolTip());
+    action("betAction0")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), kHideWithin);
+
+    // The same tile with another description: the tips turned off.
+    m_shoe->load(kTeenRound);
+    action("dealAction")->trigger();
+    QVERIFY(m_window->table().faceUp(Side::Player));
+    openTip(box(Side::Player, 0));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Double 6/6 makes Teen 2"));
+    action("rankingTipsAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), kHideWithin);
+
+    // A tip of another kind is left alone.
+    QToolTip::showText(m_window->mapToGlobal(QPoint(10, 10)), QStringLiteral("not a tile's"), m_window.get());
+    QTRY_VERIFY(QToolTip::isVisible());
+    action("arrangeAction")->trigger();
+    QTest::qWait(kHideWithin / 4);
+    QVERIFY(QToolTip::isVisible());
+    QToolTip::hideText();
+}
+
 // ---- accessibility -------------------------------------------------------------
 
 namespace {
@@ -1108,8 +1148,12 @@ void tst_TableWindow::resetWalletDropsTheStake()
 void tst_TableWindow::brokeWalletShowsItsLineBeforeTheMessage()
 {
     QString lineAtMessage;
+    bool dealerUpAtMessage = false;
     QSignalSpy ended(m_window.get(), &TableWindow::gameEnded);
-    m_dialogue->onSay = [&](const paigow::testing::Said &) { lineAtMessage = label("walletLine")->text(); };
+    m_dialogue->onSay = [&](const paigow::testing::Said &) {
+        lineAtMessage = label("walletLine")->text();
+        dealerUpAtMessage = m_window->table().faceUp(Side::Dealer);
+    };
     m_window->table().setWalletForTesting(12);
     QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
 
@@ -1117,18 +1161,27 @@ void tst_TableWindow::brokeWalletShowsItsLineBeforeTheMessage()
     QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $12   Bet: $0"));
     QCOMPARE(ended.count(), 0);
 
+    // The last $10 the wallet can cover is played: the dealer wins it.
+    m_shoe->load(kExampleRound);
     type(QStringLiteral("2"));
-    QCOMPARE(lineAtMessage, QStringLiteral("Wallet: $2   Bet: $10"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $2   Bet: $10"));
+    QVERIFY(m_dialogue->said.empty());
+    type(QStringLiteral("d")); // deal
+    QCOMPARE(m_shoe->shuffles, 1);
+    QVERIFY(m_dialogue->said.empty());
+    type(QStringLiteral("d")); // done
+    QCOMPARE(lineAtMessage, QStringLiteral("Wallet: $2   Bet: $0"));
+    QVERIFY(dealerUpAtMessage);
     QCOMPARE(m_dialogue->said.size(), static_cast<size_t>(1));
     QVERIFY(m_dialogue->said[0].intent == Intent::BrokeEnding);
     QCOMPARE(ended.count(), 1);
-    QCOMPARE(m_shoe->shuffles, 0); // ended before any deal
 
     // Nothing of the game acts any more.
     for (const bool enabled : shown().enabled)
         QVERIFY(!enabled);
     type(QStringLiteral("1d"));
     QCOMPARE(m_dialogue->said.size(), static_cast<size_t>(1));
+    QCOMPARE(m_shoe->shuffles, 1);
 }
 
 void tst_TableWindow::closingUnloadsTheHelpWindow()

@@ -21,66 +21,67 @@ int32_t CardHeight(int16_t orientation)
 }
 
 // A card or a back with its corner at (x, y) as at scale 1.
-void Card(const ZANT_Surface &panel, int32_t scale, int16_t rank, int16_t suit, int32_t x, int32_t y,
+void Card(const ZANT_Surface &panel, const Zoom &zoom, int16_t rank, int16_t suit, int32_t x, int32_t y,
           int16_t orientation)
 {
-    ZANT_DrawCardAt(rank, suit, &panel, x * scale, y * scale, orientation, scale);
+    DrawCard(panel, zoom, rank, suit, x, y, orientation);
 }
-void Back(const ZANT_Surface &panel, int32_t scale, int16_t back, int32_t x, int32_t y, int16_t orientation)
+void Back(const ZANT_Surface &panel, const Zoom &zoom, int16_t back, int32_t x, int32_t y,
+          int16_t orientation)
 {
-    ZANT_DrawCardBackingAt(back, &panel, x * scale, y * scale, orientation, scale);
+    DrawCardBack(panel, zoom, back, x, y, orientation);
 }
 
 // The full deck, a suit to a row (wrapping when the cards lie on their
 // side), then the joker and the backs.
-void DrawDeck(const ZANT_Surface &panel, int32_t scale, int16_t orientation)
+void DrawDeck(const ZANT_Surface &panel, const Zoom &zoom, int16_t orientation)
 {
-    Flow flow(kMarginX, kMarginX, panel.width / scale - kMarginX, kGap);
+    Flow flow(kMarginX, kMarginX, panel.width * 100 / zoom.percent - kMarginX, kGap);
     const int32_t w = CardWidth(orientation), h = CardHeight(orientation);
     int32_t x = 0, y = 0;
     for (int16_t suit = ZANT_SuitSpades; suit <= ZANT_SuitDiamonds; ++suit) {
         for (int16_t rank = ZANT_RankAce; rank <= ZANT_RankKing; ++rank) {
             flow.Next(w, h, &x, &y);
-            Card(panel, scale, rank, suit, x, y, orientation);
+            Card(panel, zoom, rank, suit, x, y, orientation);
         }
         flow.Break();
     }
     flow.Next(w, h, &x, &y);
-    Card(panel, scale, kJoker, 0, x, y, orientation);
+    Card(panel, zoom, kJoker, 0, x, y, orientation);
     for (int16_t back = 0; back < 8; ++back) {
         flow.Next(w, h, &x, &y);
-        Back(panel, scale, back, x, y, orientation);
+        Back(panel, zoom, back, x, y, orientation);
     }
 }
 
-void DrawUpright(const ZANT_Surface &panel, int32_t scale)
+void DrawUpright(const ZANT_Surface &panel, const Zoom &zoom)
 {
-    DrawDeck(panel, scale, ZANT_Upright);
+    DrawDeck(panel, zoom, ZANT_Upright);
     // A hand fanned out over a pile of backs, each card over the last.
     const int32_t top = 5 * (ZANT_CARD_HEIGHT + kGap) + kMarginX + 8;
     const int16_t hand[][2] = {{1, 1}, {13, 3}, {12, 2}, {11, 4}, {10, 1}, {7, 3}, {2, 4}, {kJoker, 0}};
     for (int i = 0; i < 8; ++i)
-        Card(panel, scale, hand[i][0], hand[i][1], kMarginX + 18 * i, top, 0);
+        Card(panel, zoom, hand[i][0], hand[i][1], kMarginX + 18 * i, top, 0);
     for (int16_t i = 0; i < 6; ++i)
-        Back(panel, scale, static_cast<int16_t>(i % 8), 260 + 3 * i, top + 2 * i, 0);
+        Back(panel, zoom, static_cast<int16_t>(i % 8), 260 + 3 * i, top + 2 * i, 0);
     for (int16_t i = 0; i < 4; ++i)
-        Back(panel, scale, 5, 380 + 24 * i, top, static_cast<int16_t>(i % 2));
+        Back(panel, zoom, 5, 380 + 24 * i, top, static_cast<int16_t>(i % 2));
     for (int16_t i = 0; i < 4; ++i)
-        Card(panel, scale, static_cast<int16_t>(9 + i), static_cast<int16_t>(i + 1), 560 + 40 * i,
+        Card(panel, zoom, static_cast<int16_t>(9 + i), static_cast<int16_t>(i + 1), 560 + 40 * i,
              top + (i % 2) * 12, i);
 }
 
-void DrawQuarterClockwise(const ZANT_Surface &panel, int32_t scale)
+void DrawQuarterClockwise(const ZANT_Surface &panel, const Zoom &zoom)
 {
-    DrawDeck(panel, scale, ZANT_QuarterClockwise);
+    DrawDeck(panel, zoom, ZANT_QuarterClockwise);
 }
-void DrawHalfTurn(const ZANT_Surface &panel, int32_t scale)
+void DrawHalfTurn(const ZANT_Surface &panel, const Zoom &zoom)
 {
-    DrawDeck(panel, scale, ZANT_HalfTurn);
+    DrawDeck(panel, zoom, ZANT_HalfTurn);
 }
-void DrawQuarterCounterClockwise(const ZANT_Surface &panel, int32_t scale)
+void DrawQuarterCounterClockwise(const ZANT_Surface &panel, const Zoom &zoom)
 {
-    DrawDeck(panel, scale, ZANT_QuarterCounterClockwise);
+    DrawDeck(panel, zoom, ZANT_QuarterCounterClockwise);
 }
 
 // Upright and half turned: four suit rows and a row of joker and backs.

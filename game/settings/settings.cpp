@@ -1,0 +1,188 @@
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStringList>
+
+#include <limits>
+
+namespace {
+
+const QString kTileRank = QStringLiteral("view/tileRank");
+const QString kRankingTips = QStringLiteral("view/rankingTips");
+const QString kTablePlace = QStringLiteral("table/place");
+const QString kHelpPage = QStringLiteral("help/page");
+const QString kHelpPlace = QStringLiteral("help/place");
+const QString kStatisticsOpen = QStringLiteral("statistics/open");
+
+// A place far outside any desktop is nonsense, not a place.
+constexpr int kFarthest = 1 << 20;
+
+// The readers give false for a value the game could not have written; a key
+// that is missing leaves the default and is fine.
+bool readBool(const QSettings &file, const QString &key, bool *value)
+{
+    if (!file.contains(key))
+        return true;
+    const QString text = file.value(key).toString();
+    if (text == QLatin1String("true") || text == QLatin1String("false")) {
+        *value = text == QLatin1String("true");
+        return true;
+    }
+    return false;
+}
+
+bool readInt(const QSettings &file, const QString &key, int lowest, int highest, int *value)
+{
+    if (!file.contains(key))
+        return true;
+    bool ok = false;
+    const int number = file.value(key).toString().toInt(&ok);
+    if (!ok || number < lowest || number > highest)
+        return false;
+    *value = number;
+    return true;
+}
+
+// A place is written as "x,y" (QSettings keeps a list of two numbers).
+bool readPoint(const QSettings &file, const QString &key, std::optional<QPoint> *value)
+{
+    if (!file.contains(key))
+        return true;
+    const QStringList parts = file.value(key).toStringList();
+    if (parts.size() != 2)
+        return false;
+    bool okX = false, okY = false;
+    const int x = parts[0].trimmed().toInt(&okX);
+    const int y = parts[1].trimmed().toInt(&okY);
+    if (!okX || !okY || qAbs(x) > kFarthest || qAbs(y) > kFarthest)
+        return false;
+    *value = QPoint(x, y);
+    return true;
+}
+
+QStringList pointText(const QPoint &point)
+{
+    return {QString::number(point.x()), QString::number(point.y())};
+}
+
+QString applicationName()
+{
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("zantpaigow") : name;
+}
+
+} // namespace
+
+Settings::Settings()
+    : m_file(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, applicationName(),
+                                         applicationName()))
+{
+    load();
+}
+
+Settings::Settings(const QString &path)
+{
+    if (!path.isEmpty())
+        m_file = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    load();
+}
+
+Settings::~Settings() = default;
+
+QString Settings::fileName() const
+{
+    return m_file ? m_file->fileName() : QString();
+}
+
+void Settings::load()
+{
+    if (!m_file)
+        return;
+    Values read;
+    QString problem;
+    // QSettings reads a section only when it is asked for, and only then
+    // finds its faults: all of them are read before its status is asked.
+    m_file->allKeys();
+    switch (m_file->status()) {
+    case QSettings::NoError: break;
+    case QSettings::AccessError: problem = QStringLiteral("it cannot be read"); break;
+    case QSettings::FormatError: problem = QStringLiteral("it is not a settings file"); break;
+    }
+    if (problem.isEmpty()) {
+        const bool sound = readBool(*m_file, kTileRank, &read.showTileRank)
+            && readBool(*m_file, kRankingTips, &read.showRankingTips)
+            && readPoint(*m_file, kTablePlace, &read.tablePlace)
+            && readInt(*m_file, kHelpPage, 0, kHelpPages - 1, &read.helpPage)
+            && readPoint(*m_file, kHelpPlace, &read.helpPlace)
+            && readBool(*m_file, kStatisticsOpen, &read.statisticsOpen);
+        if (!sound)
+            problem = QStringLiteral("it holds values the game does not write");
+    }
+    if (!problem.isEmpty()) {
+        m_fileIgnored = true;
+        qWarning("%s: ignoring the settings in %s, as %s; the defaults are used",
+                 qPrintable(applicationName()), qPrintable(m_file->fileName()), qPrintable(problem));
+        return;
+    }
+    m_values = read;
+}
+
+void Settings::save()
+{
+    if (!m_file)
+        return;
+    if (m_fileIgnored) {
+        // Nothing of an ignored file is kept.
+        m_file->clear();
+        m_fileIgnored = false;
+    }
+    m_file->setValue(kTileRank, m_values.showTileRank);
+    m_file->setValue(kRankingTips, m_values.showRankingTips);
+    if (m_values.tablePlace)
+        m_file->setValue(kTablePlace, pointText(*m_values.tablePlace));
+    m_file->setValue(kHelpPage, m_values.helpPage);
+    if (m_values.helpPlace)
+        m_file->setValue(kHelpPlace, pointText(*m_values.helpPlace));
+    m_file->setValue(kStatisticsOpen, m_values.statisticsOpen);
+    m_file->sync();
+}
+
+template <typename T> void Settings::change(T &value, const T &wanted)
+{
+    if (value == wanted)
+        return;
+    value = wanted;
+    save();
+}
+
+void Settings::setShowTileRank(bool show)
+{
+    change(m_values.showTileRank, show);
+}
+
+void Settings::setShowRankingTips(bool show)
+{
+    change(m_values.showRankingTips, show);
+}
+
+void Settings::setTablePlace(const QPoint &place)
+{
+    change(m_values.tablePlace, std::optional<QPoint>(place));
+}
+
+void Settings::setHelpPage(int page)
+{
+    if (page >= 0 && page < kHelpPages)
+        change(m_values.helpPage, page);
+}
+
+void Settings::setHelpPlace(const QPoint &place)
+{
+    change(m_values.helpPlace, std::optional<QPoint>(place));
+}
+
+void Settings::setStatisticsOpen(bool open)
+{
+    change(m_values.statisticsOpen, open);
+}

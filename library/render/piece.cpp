@@ -1,0 +1,503 @@
+#include "render/piece.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <unordered_map>
+#include <vector>
+
+#include "render/blend.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zant {
+
+namespace {
+
+PieceRect RectOf(const PieceArt &art, unsigned orientation, int64_t x, int64_t y, int32_t scale)
+{
+    const bool upright = orientation % 2 == 0;
+    return PieceRect{x, y, (upright ? art.width : art.height) * scale,
+                     (upright ? art.height : art.width) * scale, scale};
+}
+
+SheetCell Times(SheetCell cell, int32_t scale)
+{
+    return {cell.x * scale, cell.y * scale};
+}
+
+// Makes the pip cells of `art` at `scale` ready; false when one cannot be.
+bool PreparePips(const SheetView &sheet, const PieceArt &art, int32_t scale)
+{
+    bool ok = true;
+    for (int i = 0; i < art.pipCells; ++i)
+        ok = PrepareSheetArea(sheet, art.pipFrom[i].x * scale, art.pipFrom[i].y * scale, art.pipSide * scale,
+                              art.pipSide * scale)
+            && ok;
+    return ok;
+}
+
+void CopyPips(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet, const PieceArt &art)
+{
+    const int32_t s = piece.scale;
+    for (int i = 0; i < art.pipCells; ++i)
+        target.BlockCopy(piece.x + art.pipPlace[i].x * s, piece.y + art.pipPlace[i].y * s, sheet,
+                         art.pipFrom[i].x * s, art.pipFrom[i].y * s, art.pipSide * s, art.pipSide * s);
+}
+
+uint32_t Channel(uint32_t word, int shift)
+{
+    return (word >> shift) & 0xFFu;
+}
+
+// (a x b) / 255 rounded to the nearest, for a, b of 0 to 255.
+uint32_t MulDiv255(uint32_t a, uint32_t b)
+{
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// A premultiplied pixel `under` seen through a black frame pixel whose sheet
+// grey is `level` (the share of what lies beneath that shows).
+uint32_t OverBlackFrame(uint32_t under, uint32_t level)
+{
+    return ((255 - level + MulDiv255(Channel(under, 24), level)) << 24)
+        | (MulDiv255(Channel(under, 16), level) << 16) | (MulDiv255(Channel(under, 8), level) << 8)
+        | MulDiv255(Channel(under, 0), level);
+}
+
+// The picture cell copied and the frame laid over a premultiplied surface,
+// at a whole scale. The frame's pixels are read before they are written, so
+// each is what lay there before; the corners (level 255) are not written.
+void DrawCellOverPremultiplied(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                               SheetCell picture, SheetCell shape)
+{
+    const int32_t w = piece.width, h = piece.height;
+    const int64_t top = std::max<int64_t>(0, target.ClipTop() - piece.y);
+    const int64_t bottom = std::min<int64_t>(h, target.ClipBottom() - piece.y);
+    const int64_t left = std::max<int64_t>(0, target.ClipLeft() - piece.x);
+    const int64_t right = std::min<int64_t>(w, target.ClipRight() - piece.x);
+    if (!target.IsUsable() || left >= right || !sheet.HasCell(picture.x, picture.y, w, h)
+        || !sheet.HasCell(shape.x, shape.y, w, h))
+        return;
+    for (int64_t dy = top; dy < bottom; ++dy) {
+        uint32_t *row = target.Row(piece.y + dy);
+        const uint32_t *in = sheet.pixels + (picture.y + dy) * int64_t{sheet.width} + picture.x;
+        const uint32_t *outline = sheet.pixels + (shape.y + dy) * int64_t{sheet.width} + shape.x;
+        const int32_t edge = FrameColumns(piece, static_cast<int32_t>(dy));
+        for (int64_t dx = left; dx < right; ++dx) {
+            uint32_t *out = row + piece.x + dx;
+            if (dx >= edge && dx < w - edge) {
+                const int64_t end = std::min<int64_t>(right, w - edge);
+                CopyPixels(out, in + dx, static_cast<size_t>(end - dx));
+                dx = end - 1;
+                continue;
+            }
+            const uint32_t level = GreenOf(outline[dx]);
+            if (level != 255)
+                *out = OverBlackFrame(*out, level);
+        }
+    }
+}
+
+// A piece reduced to a size between two scales. Each pixel is a
+// premultiplied colour whose alpha is the share the piece covers, and
+// `meanShare` the share of the rest that is frame (shaded toward the
+// corners' mean); what remains is corner (what lay there before).
+struct ReducedPiece {
+    int32_t width = 0, height = 0;
+    std::vector<uint32_t> colour;
+    std::vector<uint8_t> meanShare;
+    // On row y, the pixels from opaqueLeft[y] to opaqueRight[y] (not
+    // included) are wholly the piece's and are copied as they are.
+    std::vector<int32_t> opaqueLeft, opaqueRight;
+    // The pixels that show some of what lies beneath unshaded, by offset:
+    // those whose mean the frame is shaded toward.
+    std::vector<SheetCell> corners;
+
+    size_t Bytes() const
+    {
+        return colour.size() * 5 + opaqueLeft.size() * 8 + corners.size() * sizeof(SheetCell) + sizeof *this;
+    }
+};
+
+// The weights of an area-average reduction of `from` pixels to `to`
+// (to <= from): reduced pixel i covers the source span [i r, (i + 1) r) with
+// r = from / to; first[i] is the first source pixel it touches and
+// weight[3 i + k] the share of source pixel first[i] + k in it.
+struct Spans {
+    std::vector<int32_t> first;
+    std::vector<double> weight;
+
+    Spans(int32_t from, int32_t to)
+        : first(static_cast<size_t>(to))
+        , weight(static_cast<size_t>(to) * 3, 0.0)
+    {
+        const double r = static_cast<double>(from) / to;
+        for (int32_t i = 0; i < to; ++i) {
+            const double a = i * r, b = (i + 1) * r;
+            const int32_t j0 = static_cast<int32_t>(std::floor(a));
+            first[static_cast<size_t>(i)] = j0;
+            for (int k = 0; k < 3; ++k) {
+                const int32_t j = j0 + k;
+                if (j >= from)
+                    break;
+                const double overlap = std::min<double>(j + 1, b) - std::max<double>(j, a);
+                weight[static_cast<size_t>(i) * 3 + k] = std::max(0.0, overlap) / r;
+            }
+        }
+    }
+};
+
+// Makes `art` at `scale` in `orientation` and reduces it to w x h (in the
+// orientation). Null when the sheet cannot be had or memory runs out.
+std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, int32_t scale, int32_t w,
+                                     int32_t h, SheetLoader load)
+{
+    const PieceRect big = RectOf(art, orientation, 0, 0, scale);
+    const SheetCell picture = Times(art.picture, scale), shape = Times(art.shape, scale);
+    SheetView sheet;
+    if (!load(SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale), &sheet)
+        || !PrepareSheetArea(sheet, picture.x, picture.y, big.width, big.height)
+        || !PrepareSheetArea(sheet, shape.x, shape.y, big.width, big.height)
+        || !PreparePips(sheet, art, scale) || !sheet.HasCell(shape.x, shape.y, big.width, big.height))
+        return nullptr;
+    try {
+        // The piece at the larger scale: its picture with the pips on it.
+        const size_t count = static_cast<size_t>(big.width) * big.height;
+        std::vector<uint32_t> made(count);
+        const ZANT_Surface onto{made.data(), big.width, big.height, big.width * 4};
+        const DrawTarget scratch(onto);
+        scratch.BlockCopy(0, 0, sheet, picture.x, picture.y, big.width, big.height);
+        CopyPips(scratch, big, sheet, art);
+        // Per pixel: premultiplied red, green, blue, then coverage, frame
+        // share and corner share, each 0 to 1 (colours 0 to 255).
+        std::vector<float> parts(count * 6, 0.0f);
+        for (int32_t y = 0; y < big.height; ++y) {
+            const int32_t edge = FrameColumns(big, y);
+            for (int32_t x = 0; x < big.width; ++x) {
+                float *p = &parts[(static_cast<size_t>(y) * big.width + x) * 6];
+                if (x >= edge && x < big.width - edge) {
+                    const uint32_t c = made[static_cast<size_t>(y) * big.width + x];
+                    p[0] = static_cast<float>(RedOf(c));
+                    p[1] = static_cast<float>(GreenOf(c));
+                    p[2] = static_cast<float>(BlueOf(c));
+                    p[3] = 1.0f;
+                    continue;
+                }
+                const uint32_t level = GreenOf(sheet.At(shape.x + x, shape.y + y));
+                if (level == 255)
+                    p[5] = 1.0f;
+                else {
+                    p[3] = 1.0f - level / 255.0f;
+                    p[4] = level / 255.0f;
+                }
+            }
+        }
+        const Spans across(big.width, w), down(big.height, h);
+        auto reduced = std::make_unique<ReducedPiece>();
+        reduced->width = w;
+        reduced->height = h;
+        reduced->colour.assign(static_cast<size_t>(w) * h, 0);
+        reduced->meanShare.assign(static_cast<size_t>(w) * h, 0);
+        reduced->opaqueLeft.assign(static_cast<size_t>(h), 0);
+        reduced->opaqueRight.assign(static_cast<size_t>(h), 0);
+        for (int32_t i = 0; i < h; ++i) {
+            for (int32_t j = 0; j < w; ++j) {
+                double sum[6] = {};
+                for (int ky = 0; ky < 3; ++ky) {
+                    const double wy = down.weight[static_cast<size_t>(i) * 3 + ky];
+                    if (wy == 0.0)
+                        continue;
+                    const int32_t sy = down.first[static_cast<size_t>(i)] + ky;
+                    for (int kx = 0; kx < 3; ++kx) {
+                        const double wx = across.weight[static_cast<size_t>(j) * 3 + kx];
+                        if (wx == 0.0)
+                            continue;
+                        const int32_t sx = across.first[static_cast<size_t>(j)] + kx;
+                        const float *p = &parts[(static_cast<size_t>(sy) * big.width + sx) * 6];
+                        for (int c = 0; c < 6; ++c)
+                            sum[c] += wx * wy * p[c];
+                    }
+                }
+                const auto level = [](double v) {
+                    return static_cast<uint32_t>(std::clamp(std::lround(v * 255.0), 0L, 255L));
+                };
+                // The three shares add up to 255; the corners' share is
+                // rounded on its own so that a pixel counts as corner (and
+                // its colour in the mean) just when it rounds to some.
+                const uint32_t alpha = level(sum[3]);
+                const uint32_t own = std::min(level(sum[5]), 255 - alpha);
+                const uint32_t mean = 255 - alpha - own;
+                const auto colour = [alpha](double v) {
+                    return std::min(static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)), alpha);
+                };
+                const size_t at = static_cast<size_t>(i) * w + j;
+                reduced->colour[at]
+                    = (alpha << 24) | (colour(sum[0]) << 16) | (colour(sum[1]) << 8) | colour(sum[2]);
+                reduced->meanShare[at] = static_cast<uint8_t>(mean);
+                if (own != 0)
+                    reduced->corners.push_back({j, i});
+            }
+            // The run of wholly covered pixels, if the row's covered pixels
+            // make one run.
+            const uint32_t *row = &reduced->colour[static_cast<size_t>(i) * w];
+            int32_t left = 0, right = w;
+            while (left < w && (row[left] >> 24) != 255)
+                ++left;
+            while (right > left && (row[right - 1] >> 24) != 255)
+                --right;
+            for (int32_t k = left; k < right; ++k)
+                if ((row[k] >> 24) != 255)
+                    left = right = 0;
+            reduced->opaqueLeft[static_cast<size_t>(i)] = left;
+            reduced->opaqueRight[static_cast<size_t>(i)] = right;
+        }
+        return reduced;
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+// The reduced pieces made so far, shared by every thread. Kept small: when
+// they pass kCacheBytes they are all let go (drawings still using one keep
+// it until they end).
+class ReducedCache
+{
+public:
+    std::shared_ptr<const ReducedPiece> Find(uint64_t key)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = pieces_.find(key);
+        return found == pieces_.end() ? nullptr : found->second;
+    }
+
+    std::shared_ptr<const ReducedPiece> Keep(uint64_t key, std::shared_ptr<const ReducedPiece> piece)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = pieces_.find(key);
+        if (found != pieces_.end())
+            return found->second; // made by another thread meanwhile
+        if (bytes_ + piece->Bytes() > kCacheBytes) {
+            pieces_.clear();
+            bytes_ = 0;
+        }
+        bytes_ += piece->Bytes();
+        pieces_.emplace(key, piece);
+        return piece;
+    }
+
+private:
+    static constexpr size_t kCacheBytes = size_t{48} << 20;
+    std::mutex mutex_;
+    std::unordered_map<uint64_t, std::shared_ptr<const ReducedPiece>> pieces_;
+    size_t bytes_ = 0;
+};
+
+ReducedCache &Cache()
+{
+    // Never destroyed: drawings may run while the process exits.
+    static ReducedCache *cache = new ReducedCache;
+    return *cache;
+}
+
+// out[i] = colour[i] + mean x share[i] / 255 per channel, rounded, opaque:
+// a reduced pixel whose frame share is shaded toward `mean` and that shows
+// nothing of what lay beneath itself. Two pixels at a time where it can.
+void ShadeReducedRun(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n, uint32_t mean)
+{
+    int64_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i meanOne = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), zero);
+    const __m128i means = _mm_unpacklo_epi64(meanOne, meanOne);
+    const __m128i half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    for (; i + 2 <= n; i += 2) {
+        const __m128i c
+            = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(colour + i)), zero);
+        const short m0 = share[i], m1 = share[i + 1];
+        const __m128i m = _mm_set_epi16(m1, m1, m1, m1, m0, m0, m0, m0);
+        // (m x mean + 127) / 255 exactly: x / 255 = (x + 1 + (x >> 8)) >> 8
+        // for every x up to 65153.
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(m, means), half);
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        const __m128i sum = _mm_packus_epi16(_mm_add_epi16(c, q), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(sum, opaque));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t word = kOpaque;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const uint32_t v = Channel(colour[i], shift) + (share[i] * Channel(mean, shift) + 127) / 255;
+            word |= std::min<uint32_t>(v, 255) << shift;
+        }
+        out[i] = word;
+    }
+}
+
+// Draws a reduced piece with its top-left corner at (x, y).
+void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y, Blending blending)
+{
+    const int32_t w = piece.width, h = piece.height;
+    uint32_t meanColour = 0;
+    // What lay under the corner pixels, read from the whole surface before
+    // anything is written (pixels off the surface are never written).
+    constexpr size_t kKeptCorners = 256;
+    uint32_t keptCorners[kKeptCorners];
+    std::vector<uint32_t> moreCorners;
+    uint32_t *under = keptCorners;
+    if (blending == Blending::Corners) {
+        if (piece.corners.size() > kKeptCorners) {
+            moreCorners.resize(piece.corners.size());
+            under = moreCorners.data();
+        }
+        // The frame is shaded toward the mean of every pixel that shows some
+        // of what lies beneath unshaded.
+        uint32_t red = 0, green = 0, blue = 0, count = 0;
+        for (size_t i = 0; i < piece.corners.size(); ++i) {
+            under[i] = 0;
+            if (target.GetPixel(x + piece.corners[i].x, y + piece.corners[i].y, &under[i])) {
+                red += RedOf(under[i]);
+                green += GreenOf(under[i]);
+                blue += BlueOf(under[i]);
+                ++count;
+            }
+        }
+        if (count != 0)
+            meanColour = OpaqueRgb(red / count, green / count, blue / count);
+    }
+    const int64_t top = std::max<int64_t>(0, target.ClipTop() - y);
+    const int64_t bottom = std::min<int64_t>(h, target.ClipBottom() - y);
+    const int64_t left = std::max<int64_t>(0, target.ClipLeft() - x);
+    const int64_t right = std::min<int64_t>(w, target.ClipRight() - x);
+    if (!target.IsUsable() || left >= right)
+        return;
+    // The blended runs at each side of a row: laid over a premultiplied
+    // surface, or shaded toward the mean, the corner pixels put right below.
+    const auto blendRun = [&](uint32_t *out, size_t at, int64_t n) {
+        if (blending == Blending::Corners) {
+            ShadeReducedRun(out, &piece.colour[at], &piece.meanShare[at], n, meanColour);
+            return;
+        }
+        for (int64_t i = 0; i < n; ++i) {
+            const uint32_t c = piece.colour[at + static_cast<size_t>(i)];
+            if (c == 0)
+                continue;
+            const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
+            out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
+                | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
+                | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
+                | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
+        }
+    };
+    for (int64_t dy = top; dy < bottom; ++dy) {
+        uint32_t *row = target.Row(y + dy);
+        const size_t rowAt = static_cast<size_t>(dy) * w;
+        const int64_t opaqueLeft
+            = std::clamp<int64_t>(piece.opaqueLeft[static_cast<size_t>(dy)], left, right);
+        const int64_t opaqueRight
+            = std::clamp<int64_t>(piece.opaqueRight[static_cast<size_t>(dy)], opaqueLeft, right);
+        blendRun(row + x + left, rowAt + static_cast<size_t>(left), opaqueLeft - left);
+        CopyPixels(row + x + opaqueLeft, &piece.colour[rowAt + static_cast<size_t>(opaqueLeft)],
+                   static_cast<size_t>(opaqueRight - opaqueLeft));
+        blendRun(row + x + opaqueRight, rowAt + static_cast<size_t>(opaqueRight), right - opaqueRight);
+    }
+    if (blending != Blending::Corners)
+        return;
+    // The corner pixels, from what lay under them: wholly corner ones as they
+    // were, the others with their share of it.
+    for (size_t i = 0; i < piece.corners.size(); ++i) {
+        const int64_t px = x + piece.corners[i].x, py = y + piece.corners[i].y;
+        if (!target.Writable(px, py))
+            continue;
+        const size_t at
+            = static_cast<size_t>(piece.corners[i].y) * w + static_cast<size_t>(piece.corners[i].x);
+        const uint32_t c = piece.colour[at], mean = piece.meanShare[at];
+        const uint32_t own = 255 - (c >> 24) - mean;
+        uint32_t word = under[i];
+        if (own != 255) {
+            word = kOpaque;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const uint32_t v = Channel(c, shift)
+                    + (mean * Channel(meanColour, shift) + own * Channel(under[i], shift) + 127) / 255;
+                word |= std::min<uint32_t>(v, 255) << shift;
+            }
+        }
+        target.Row(py)[px] = word;
+    }
+}
+
+} // namespace
+
+int32_t HeightForWidth(const PieceArt &art, int32_t width)
+{
+    return static_cast<int32_t>((int64_t{width} * art.height + art.width / 2) / art.width);
+}
+
+bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation, int64_t x, int64_t y,
+             int32_t scale, SheetLoader load, Blending blending)
+{
+    const PieceRect piece = RectOf(art, orientation, x, y, scale);
+    const SheetCell picture = Times(art.picture, scale), shape = Times(art.shape, scale);
+    const int sheetId = SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale);
+    SheetView sheet;
+    if (blending == Blending::Corners && art.pipCells > 0 && load(sheetId, &sheet)
+        && PrepareSheetArea(sheet, picture.x, picture.y, piece.width, piece.height)
+        && PrepareSheetArea(sheet, shape.x, shape.y, piece.width, piece.height)
+        && PreparePips(sheet, art, scale)) {
+        // Body and pips in one pass, where the piece allows it.
+        Inlay inlays[2];
+        for (int i = 0; i < art.pipCells; ++i)
+            inlays[i] = {Times(art.pipFrom[i], scale), Times(art.pipPlace[i], scale), art.pipSide * scale};
+        const CornerPixels corners = SaveCornerPixels(target, piece);
+        if (CopyCellWithInlaysShadingFrame(target, piece, sheet, picture, shape, inlays, art.pipCells,
+                                           AverageCornerColour(corners))) {
+            RestoreCornerPixels(target, piece, corners);
+            return true;
+        }
+    }
+    if (blending == Blending::Corners) {
+        if (!DrawSheetCell(load, sheetId, target, piece, picture, shape, &sheet))
+            return false;
+    } else {
+        if (!load(sheetId, &sheet)
+            || !PrepareSheetArea(sheet, picture.x, picture.y, piece.width, piece.height)
+            || !PrepareSheetArea(sheet, shape.x, shape.y, piece.width, piece.height))
+            return false;
+        DrawCellOverPremultiplied(target, piece, sheet, picture, shape);
+    }
+    // The pips lie inside the frame, so they go on after it all the same. A
+    // pip cell that cannot be unpacked (no memory) is left out.
+    if (PreparePips(sheet, art, scale))
+        CopyPips(target, piece, sheet, art);
+    return true;
+}
+
+bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orientation, int64_t x, int64_t y,
+                  int32_t width, SheetLoader load, Blending blending)
+{
+    const int32_t scale = (width + art.width - 1) / art.width; // the art at this scale or next larger
+    if (width == art.width * scale)
+        return DrawArt(target, art, orientation, x, y, scale, load, blending);
+    const int32_t height = HeightForWidth(art, width);
+    const bool upright = orientation % 2 == 0;
+    const int32_t w = upright ? width : height, h = upright ? height : width;
+    const uint64_t key
+        = (uint64_t{art.key} << 32) | (uint64_t{orientation} << 16) | static_cast<uint32_t>(width);
+    std::shared_ptr<const ReducedPiece> piece = Cache().Find(key);
+    if (piece == nullptr) {
+        std::unique_ptr<ReducedPiece> made = Reduce(art, orientation, scale, w, h, load);
+        if (made == nullptr)
+            return false;
+        piece = Cache().Keep(key, std::move(made));
+    }
+    DrawReduced(target, *piece, x, y, blending);
+    return true;
+}
+
+} // namespace zant

@@ -1,0 +1,92 @@
+/*
+ * piece.h - one piece as its sheet makes it, drawn at a scale (1 to 4, from
+ * the sheet drawn at that scale) or at any size between, over an opaque
+ * surface or a premultiplied one, through the target's clip.
+ *
+ * A piece is a picture cell of its sheet, the cell that gives it its outline
+ * (the shape cell: its frame's grey levels and green corners) and, for
+ * dominoes, up to two pip cells copied inside the frame. Cells are given in
+ * the sheet of the orientation drawn, at 1x; the scale multiplies them.
+ *
+ * At a size between two scales the piece is made at the next larger scale
+ * and reduced by area averaging: each reduced pixel is the mean of the
+ * pixels of the larger piece it covers, weighted by how much of each it
+ * covers. The reduction keeps, beside the colour, how much of each pixel is
+ * the frame's share of what lies beneath (shaded toward the corners' mean)
+ * and how much the corners' (what lies beneath itself), so that the corner
+ * blending works at that size as at a scale. Reduced pieces are kept for
+ * the next drawing of the same piece at the same size and orientation.
+ */
+#ifndef ZANT_RENDER_PIECE_H
+#define ZANT_RENDER_PIECE_H
+
+#include <cstdint>
+
+#include "render/drawing_layer.h"
+
+namespace zant {
+
+// What a drawing does with what lies beneath the piece.
+enum class Blending {
+    // As 2.0: the frame is shaded toward the mean of the corner pixels, the
+    // corners are put back, everything else is opaque.
+    Corners,
+    // The surface is premultiplied ARGB: the piece is laid OVER it, pixel by
+    // pixel; its corners, which it does not cover, are not written.
+    Premultiplied,
+};
+
+struct PieceArt {
+    int sheetBase;         // the 1x sheet of the upright piece (101, 201, 301 or 401)
+    int32_t width, height; // upright, at 1x
+    SheetCell picture;     // in the sheet of the orientation, at 1x
+    SheetCell shape;
+    int pipCells = 0; // 0 to 2
+    SheetCell pipFrom[2] = {};
+    SheetCell pipPlace[2] = {}; // from the piece's top-left corner
+    int32_t pipSide = 0;
+    uint32_t key = 0; // the same for the same piece in any orientation
+};
+
+// The piece's height at upright width `width` (its width x its 1x height /
+// its 1x width, rounded to the nearest pixel).
+int32_t HeightForWidth(const PieceArt &art, int32_t width);
+
+// Draws `art` in `orientation` at `scale` (1 to 4) with its top-left corner
+// at (x, y). False, with nothing drawn, when its sheet cannot be had.
+bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation, int64_t x, int64_t y,
+             int32_t scale, SheetLoader load, Blending blending);
+
+// Draws `art` in `orientation` at upright width `width` (art.width to 4 x
+// art.width) with its top-left corner at (x, y): at a width that is a whole
+// scale exactly as DrawArt, otherwise reduced from the next larger scale.
+// False, with nothing drawn, when its sheet or the memory for the reduced
+// piece cannot be had.
+bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orientation, int64_t x, int64_t y,
+                  int32_t width, SheetLoader load, Blending blending);
+
+// The checks of the "...Sized" exports after DrawChecked's: an upright
+// width outside base to 4 x base, or options with an unknown flag, give
+// ZANT_StatusBadArgument; then `draw(target, orientation, blending)` checks
+// the piece's own values and draws, the target clipped as the options say.
+template <typename Draw>
+int16_t DrawCheckedSized(const ZANT_Surface *surface, int16_t orientation, int32_t width, int32_t base,
+                         const ZANT_DrawOptions *options, Draw draw)
+{
+    return DrawChecked(surface, orientation, [&](const ZANT_Surface &onto, unsigned o) -> int16_t {
+        if (width < base || width > base * kLargestScale)
+            return ZANT_StatusBadArgument;
+        const uint32_t flags = options != nullptr ? options->flags : 0;
+        if ((flags & ~uint32_t{ZANT_DrawPremultiplied | ZANT_DrawClipped}) != 0)
+            return ZANT_StatusBadArgument;
+        DrawTarget target(onto);
+        if (flags & ZANT_DrawClipped)
+            target.SetClip(options->clipX, options->clipY, options->clipWidth, options->clipHeight);
+        return draw(target, o,
+                    (flags & ZANT_DrawPremultiplied) ? Blending::Premultiplied : Blending::Corners);
+    });
+}
+
+} // namespace zant
+
+#endif // ZANT_RENDER_PIECE_H

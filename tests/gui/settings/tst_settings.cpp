@@ -1,0 +1,319 @@
+// What the game remembers between runs: each setting written and read back
+// by a second reader of the same file, files that cannot be trusted ignored
+// whole (one line on the error stream, the file left alone until a setting
+// changes), and the table window remembering its View settings, its place,
+// the help window's page and place and the statistics window.
+#include "assets/assets.h"
+#include "fakes.h"
+#include "help/helpwindow.h"
+#include "rules/table.h"
+#include "settings/settings.h"
+#include "statistics/statisticswindow.h"
+#include "table/tablewindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+// Every getter at its default.
+void verifyDefaults(const Settings &settings)
+{
+    QCOMPARE(settings.showTileRank(), true);
+    QCOMPARE(settings.showRankingTips(), true);
+    QCOMPARE(settings.tablePlace(), std::optional<QPoint>());
+    QCOMPARE(settings.helpPage(), 0);
+    QCOMPARE(settings.helpPlace(), std::optional<QPoint>());
+    QCOMPARE(settings.statisticsOpen(), false);
+}
+
+const QRegularExpression
+    kIgnoredLine(QStringLiteral("^zantpaigow: ignoring the settings in .*settings\\.ini"));
+
+} // namespace
+
+class tst_Settings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void standardPlaceIsTheUsersConfiguration();
+    void missingFileGivesTheDefaultsAndIsNotMade();
+    void everySettingIsReadBack();
+    void unchangedValueWritesNothing();
+    void untrustedFileIsIgnoredWhole_data();
+    void untrustedFileIsIgnoredWhole();
+    void untrustedFileIsLeftAloneWhenNothingChanges();
+    void unreadableFileIsIgnored();
+
+    void tableWindowRemembersHowItWasLeft();
+    void placeOffEveryScreenIsCentred();
+
+private:
+    QString m_path;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_Settings::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("zantpaigow"));
+    initGameAssets();
+    // The default place under a scratch folder, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_Settings::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("settings.ini"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("config")));
+}
+
+void tst_Settings::cleanup()
+{
+    m_dir.reset();
+}
+
+void tst_Settings::standardPlaceIsTheUsersConfiguration()
+{
+    const Settings settings;
+    QCOMPARE(settings.fileName(), m_dir->filePath(QStringLiteral("config/zantpaigow/zantpaigow.ini")));
+    QVERIFY(Settings(QString()).fileName().isEmpty());
+}
+
+void tst_Settings::missingFileGivesTheDefaultsAndIsNotMade()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const Settings settings(m_path);
+    verifyDefaults(settings);
+    QVERIFY(!QFile::exists(m_path));
+}
+
+void tst_Settings::everySettingIsReadBack()
+{
+    {
+        Settings settings(m_path);
+        settings.setShowTileRank(false);
+        settings.setShowRankingTips(false);
+        settings.setTablePlace(QPoint(120, -8));
+        settings.setHelpPage(4);
+        settings.setHelpPlace(QPoint(3, 40));
+        settings.setStatisticsOpen(true);
+        // A page that does not exist is refused, the last one kept.
+        settings.setHelpPage(5);
+        settings.setHelpPage(-1);
+    }
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const Settings read(m_path);
+    QCOMPARE(read.showTileRank(), false);
+    QCOMPARE(read.showRankingTips(), false);
+    QCOMPARE(read.tablePlace(), std::optional<QPoint>(QPoint(120, -8)));
+    QCOMPARE(read.helpPage(), 4);
+    QCOMPARE(read.helpPlace(), std::optional<QPoint>(QPoint(3, 40)));
+    QCOMPARE(read.statisticsOpen(), true);
+
+    // And back to the defaults, which are written too.
+    {
+        Settings settings(m_path);
+        settings.setShowTileRank(true);
+        settings.setHelpPage(0);
+    }
+    const Settings again(m_path);
+    QCOMPARE(again.showTileRank(), true);
+    QCOMPARE(again.helpPage(), 0);
+    QCOMPARE(again.showRankingTips(), false);
+}
+
+void tst_Settings::unchangedValueWritesNothing()
+{
+    {
+        Settings settings(m_path);
+        settings.setShowTileRank(true);
+        settings.setHelpPage(0);
+        settings.setStatisticsOpen(false);
+    }
+    QVERIFY(!QFile::exists(m_path));
+    write(m_path, "[view]\ntileRank=false\n");
+    {
+        Settings settings(m_path);
+        settings.setShowTileRank(false);
+    }
+    QCOMPARE(contentsOf(m_path), QByteArray("[view]\ntileRank=false\n"));
+}
+
+void tst_Settings::untrustedFileIsIgnoredWhole_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    // Each starts with values the game could have written, which must be
+    // ignored along with the rest.
+    const QByteArray sound = "[view]\nrankingTips=false\n[statistics]\nopen=true\n";
+    QTest::newRow("cut off in a value") << sound + "[view]\ntileRank=fal";
+    QTest::newRow("cut off in a section") << sound + "[vie";
+    QTest::newRow("bytes that are no text") << sound + QByteArray("\x01\x02\xff\xfe\x00\x7f=\n[[[\n", 14);
+    QTest::newRow("no settings at all") << QByteArray("just words\nwithout equals\n") + sound;
+    QTest::newRow("a yes for a switch") << sound + "[view]\ntileRank=yes\n";
+    QTest::newRow("a page that does not exist") << sound + "[help]\npage=9\n";
+    QTest::newRow("a page that is no number") << sound + "[help]\npage=two\n";
+    QTest::newRow("a place that is one number") << sound + "[table]\nplace=5\n";
+    QTest::newRow("a place of words") << sound + "[help]\nplace=left, top\n";
+    QTest::newRow("a place past any desktop") << sound + "[table]\nplace=99999999, 1\n";
+}
+
+void tst_Settings::untrustedFileIsIgnoredWhole()
+{
+    QFETCH(QByteArray, contents);
+    write(m_path, contents);
+    {
+        QTest::ignoreMessage(QtWarningMsg, kIgnoredLine);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        Settings settings(m_path);
+        verifyDefaults(settings);
+        QCOMPARE(contentsOf(m_path), contents);
+        // The first change writes a file the game can read again, holding
+        // the change and the defaults, none of what was there.
+        settings.setHelpPage(2);
+    }
+    QVERIFY(contentsOf(m_path) != contents);
+    const Settings read(m_path);
+    QCOMPARE(read.helpPage(), 2);
+    QCOMPARE(read.showRankingTips(), true);
+    QCOMPARE(read.statisticsOpen(), false);
+    QCOMPARE(read.showTileRank(), true);
+}
+
+void tst_Settings::untrustedFileIsLeftAloneWhenNothingChanges()
+{
+    const QByteArray contents = "[view]\ntileRank=maybe\n";
+    write(m_path, contents);
+    for (int run = 0; run < 2; ++run) {
+        QTest::ignoreMessage(QtWarningMsg, kIgnoredLine);
+        Settings settings(m_path);
+        settings.setShowTileRank(true); // the default: no change
+    }
+    QCOMPARE(contentsOf(m_path), contents);
+}
+
+void tst_Settings::unreadableFileIsIgnored()
+{
+    // A folder where the file should be: nothing can be read or written.
+    QVERIFY(QDir().mkpath(m_path));
+    QTest::ignoreMessage(QtWarningMsg, kIgnoredLine);
+    Settings settings(m_path);
+    verifyDefaults(settings);
+    settings.setShowTileRank(false); // cannot be kept, and does not fail
+    QCOMPARE(settings.showTileRank(), false);
+    QVERIFY(QFileInfo(m_path).isDir());
+}
+
+void tst_Settings::tableWindowRemembersHowItWasLeft()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint tablePlace = screen.topLeft() + QPoint(31, 27);
+    QPoint helpPlace;
+    {
+        paigow::testing::ScriptedShoe shoe;
+        paigow::testing::ScriptedDialogue dialogue;
+        Settings settings(m_path);
+        TableWindow window(shoe, dialogue);
+        window.useSettings(settings);
+        window.load(TableWindow::AboutBox::Skip);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QAction *>(QStringLiteral("tileRankAction"))->trigger();
+        window.findChild<QAction *>(QStringLiteral("rankingTipsAction"))->trigger();
+        window.findChild<QAction *>(QStringLiteral("statisticsAction"))->trigger();
+        window.findChild<QAction *>(QStringLiteral("helpAction"))->trigger();
+        QVERIFY(window.helpWindow() && window.helpWindow()->isVisible());
+        QTest::mouseClick(window.helpWindow()->findChild<QPushButton *>(QStringLiteral("pageButton3")),
+                          Qt::LeftButton);
+        QTest::qWait(0); // the help window has placed itself
+        window.helpWindow()->move(screen.topLeft() + QPoint(90, 70));
+        helpPlace = window.helpWindow()->pos();
+        window.move(tablePlace);
+        // A stake changes the wallet, which is not remembered.
+        window.findChild<QAction *>(QStringLiteral("betAction0"))->trigger();
+        QCOMPARE(window.table().wallet(), int16_t(495));
+        window.close();
+    }
+
+    paigow::testing::ScriptedShoe shoe;
+    paigow::testing::ScriptedDialogue dialogue;
+    Settings settings(m_path);
+    TableWindow window(shoe, dialogue);
+    window.useSettings(settings);
+    window.load(TableWindow::AboutBox::Skip);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("tileRankAction"))->isChecked());
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("rankingTipsAction"))->isChecked());
+    QCOMPARE(window.pos(), tablePlace);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("walletLine"))->text(),
+             QStringLiteral("Wallet: $500   Bet: $0"));
+    QVERIFY(window.statisticsWindow() && window.statisticsWindow()->isVisible());
+    QVERIFY(!window.helpWindow());
+    window.findChild<QAction *>(QStringLiteral("helpAction"))->trigger();
+    QCOMPARE(window.helpWindow()->currentPage(), 3);
+    QVERIFY(window.helpWindow()->findChild<QPushButton *>(QStringLiteral("pageButton3"))->isChecked());
+    QVERIFY(window.helpWindow()->findChild<QWidget *>(QStringLiteral("picture3"))->isVisible());
+    // Placed again once the window system has told the real frame.
+    QTRY_COMPARE(window.helpWindow()->pos(), helpPlace);
+}
+
+void tst_Settings::placeOffEveryScreenIsCentred()
+{
+    {
+        Settings settings(m_path);
+        settings.setTablePlace(QPoint(-30000, 20000));
+        settings.setHelpPlace(QPoint(40000, 40000));
+    }
+    paigow::testing::ScriptedShoe shoe;
+    paigow::testing::ScriptedDialogue dialogue;
+    Settings settings(m_path);
+    TableWindow window(shoe, dialogue);
+    window.useSettings(settings);
+    window.load(TableWindow::AboutBox::Skip);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->geometry();
+    QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
+    window.findChild<QAction *>(QStringLiteral("helpAction"))->trigger();
+    QTest::qWait(0);
+    const QRect help = window.helpWindow()->frameGeometry();
+    QVERIFY(qAbs(help.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(help.center().y() - screen.center().y()) <= 1);
+}
+
+QTEST_MAIN(tst_Settings)
+#include "tst_settings.moc"
