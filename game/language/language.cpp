@@ -2,14 +2,12 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
 
 namespace {
 
-const char *const kSettingsKey = "language";
 const QString kTraditional = QStringLiteral("zh_TW");
 const QString kSimplified = QStringLiteral("zh_CN");
 
@@ -27,13 +25,6 @@ void removeTranslators()
             *translator = nullptr;
         }
     }
-}
-
-// The user's settings file of the game.
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zantpaigow"),
-                     QStringLiteral("zantpaigow"));
 }
 
 } // namespace
@@ -88,24 +79,6 @@ QString Language::translationFor(const QStringList &uiLanguages)
     return QString();
 }
 
-bool Language::hasRemembered()
-{
-    return settings().contains(QLatin1String(kSettingsKey));
-}
-
-QString Language::remembered()
-{
-    const QString code = settings().value(QLatin1String(kSettingsKey)).toString();
-    return codes().contains(code) ? code : QString();
-}
-
-void Language::remember(const QString &code)
-{
-    QSettings s = settings();
-    s.setValue(QLatin1String(kSettingsKey), codes().contains(code) ? code : QString());
-    s.sync();
-}
-
 QString Language::fromArguments(const QStringList &arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -118,13 +91,13 @@ QString Language::fromArguments(const QStringList &arguments)
     return QString();
 }
 
-QString Language::chosen(const QStringList &arguments)
+QString Language::chosen(const QStringList &arguments, const std::optional<QString> &remembered)
 {
     const QString given = fromArguments(arguments);
     if (!given.isNull())
         return translationFor(given);
-    if (hasRemembered())
-        return remembered();
+    if (remembered)
+        return codes().contains(*remembered) ? *remembered : QString();
     return translationFor(QLocale::system().uiLanguages());
 }
 

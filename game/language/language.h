@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QCoreApplication;
 
 class Language
@@ -27,16 +29,12 @@ public:
     // The translation for the system's languages, in the order it prefers.
     static QString translationFor(const QStringList &uiLanguages);
 
-    // The choice kept for the next start, if the player made one.
-    static bool hasRemembered();
-    static QString remembered();
-    static void remember(const QString &code);
-
     // --lang CODE or --lang=CODE among the arguments; null when not given.
     static QString fromArguments(const QStringList &arguments);
 
-    // The language to start in (see above).
-    static QString chosen(const QStringList &arguments);
+    // The language to start in (see above), `remembered` being the choice
+    // kept in the settings, if any.
+    static QString chosen(const QStringList &arguments, const std::optional<QString> &remembered);
 
     // Installs the game's translation for `code` and Qt's own (for the
     // standard buttons) and makes its locale the default. English installs

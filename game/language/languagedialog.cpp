@@ -2,13 +2,14 @@
 
 #include "language.h"
 #include "messagedialog/messagedialog.h"
+#include "settings/settings.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
-LanguageDialog::LanguageDialog(QWidget *parent)
+LanguageDialog::LanguageDialog(const QString &current, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("LanguageDialog"));
@@ -23,9 +24,8 @@ LanguageDialog::LanguageDialog(QWidget *parent)
     m_languages->setAccessibleName(tr("Language"));
     for (const QString &code : Language::codes())
         m_languages->addItem(Language::nativeName(code), code);
-    const int current
-        = m_languages->findData(Language::hasRemembered() ? Language::remembered() : Language::current());
-    m_languages->setCurrentIndex(current < 0 ? 0 : current);
+    const int index = m_languages->findData(current);
+    m_languages->setCurrentIndex(index < 0 ? 0 : index);
     label->setBuddy(m_languages);
     layout->addWidget(m_languages);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -39,13 +39,13 @@ QString LanguageDialog::chosenCode() const
     return m_languages->currentData().toString();
 }
 
-bool LanguageDialog::chooseForNextStart(QWidget *parent)
+bool LanguageDialog::chooseForNextStart(Settings &settings, QWidget *parent)
 {
-    LanguageDialog dialog(parent);
+    LanguageDialog dialog(settings.language().value_or(Language::current()), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QString code = dialog.chosenCode();
-    Language::remember(code);
+    settings.setLanguage(code);
     //: %1 the language chosen, named in itself (English, 繁體中文, 简体中文)
     MessageDialog::ask(tr("The game will speak %1 from its next start.").arg(Language::nativeName(code)),
                        MessageDialog::kIconInformation, QString(), parent);

@@ -5,20 +5,22 @@
 #include <QDialog>
 
 class QComboBox;
+class Settings;
 
 class LanguageDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit LanguageDialog(QWidget *parent = nullptr);
+    // Starts at `current` ("" for English).
+    explicit LanguageDialog(const QString &current, QWidget *parent = nullptr);
 
     // The code picked ("" for English).
     QString chosenCode() const;
 
-    // Asks, remembers the choice for the next start and says so. Returns
-    // whether a language was chosen.
-    static bool chooseForNextStart(QWidget *parent);
+    // Asks, keeps the choice in `settings` for the next start and says so.
+    // Returns whether a language was chosen.
+    static bool chooseForNextStart(Settings &settings, QWidget *parent);
 
 private:
     QComboBox *m_languages = nullptr;

@@ -14,6 +14,11 @@ const QString kTablePlace = QStringLiteral("table/place");
 const QString kHelpPage = QStringLiteral("help/page");
 const QString kHelpPlace = QStringLiteral("help/place");
 const QString kStatisticsOpen = QStringLiteral("statistics/open");
+const QString kLanguage = QStringLiteral("language/chosen");
+// How each language is written in the file: English too has a word, so that
+// a choice of English is told from no choice.
+const QString kEnglishWord = QStringLiteral("en");
+const QStringList kLanguageCodes{QString(), QStringLiteral("zh_TW"), QStringLiteral("zh_CN")};
 
 // A place far outside any desktop is nonsense, not a place.
 constexpr int kFarthest = 1 << 20;
@@ -58,6 +63,18 @@ bool readPoint(const QSettings &file, const QString &key, std::optional<QPoint> 
     if (!okX || !okY || qAbs(x) > kFarthest || qAbs(y) > kFarthest)
         return false;
     *value = QPoint(x, y);
+    return true;
+}
+
+bool readLanguage(const QSettings &file, const QString &key, std::optional<QString> *value)
+{
+    if (!file.contains(key))
+        return true;
+    const QString text = file.value(key).toString();
+    const QString code = text == kEnglishWord ? QString() : text;
+    if (text.isEmpty() || !kLanguageCodes.contains(code))
+        return false;
+    *value = code;
     return true;
 }
 
@@ -115,7 +132,8 @@ void Settings::load()
             && readPoint(*m_file, kTablePlace, &read.tablePlace)
             && readInt(*m_file, kHelpPage, 0, kHelpPages - 1, &read.helpPage)
             && readPoint(*m_file, kHelpPlace, &read.helpPlace)
-            && readBool(*m_file, kStatisticsOpen, &read.statisticsOpen);
+            && readBool(*m_file, kStatisticsOpen, &read.statisticsOpen)
+            && readLanguage(*m_file, kLanguage, &read.language);
         if (!sound)
             problem = QStringLiteral("it holds values the game does not write");
     }
@@ -145,6 +163,8 @@ void Settings::save()
     if (m_values.helpPlace)
         m_file->setValue(kHelpPlace, pointText(*m_values.helpPlace));
     m_file->setValue(kStatisticsOpen, m_values.statisticsOpen);
+    if (m_values.language)
+        m_file->setValue(kLanguage, m_values.language->isEmpty() ? kEnglishWord : *m_values.language);
     m_file->sync();
 }
 
@@ -185,4 +205,10 @@ void Settings::setHelpPlace(const QPoint &place)
 void Settings::setStatisticsOpen(bool open)
 {
     change(m_values.statisticsOpen, open);
+}
+
+void Settings::setLanguage(const QString &code)
+{
+    if (kLanguageCodes.contains(code))
+        change(m_values.language, std::optional<QString>(code));
 }

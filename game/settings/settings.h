@@ -60,6 +60,12 @@ public:
     bool statisticsOpen() const { return m_values.statisticsOpen; }
     void setStatisticsOpen(bool open);
 
+    // The language chosen in Help > Switch Application Language... for the
+    // next start: "" for English, "zh_TW" or "zh_CN"; none until the player
+    // chooses (the game then follows the system's language).
+    std::optional<QString> language() const { return m_values.language; }
+    void setLanguage(const QString &code);
+
 private:
     struct Values {
         bool showTileRank = true;
@@ -68,6 +74,7 @@ private:
         int helpPage = 0;
         std::optional<QPoint> helpPlace;
         bool statisticsOpen = false;
+        std::optional<QString> language;
     };
 
     void load();

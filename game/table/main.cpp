@@ -157,7 +157,10 @@ int main(int argc, char *argv[])
         xcb_disconnect(displayCheck);
     QApplication::setApplicationName(QStringLiteral("zantpaigow"));
     QApplication::setApplicationVersion(QString::fromLatin1(appinfo::kVersion));
-    Language::install(Language::chosen(QApplication::arguments()));
+    // Read once the application has its name: the file is named after it.
+    Settings settings;
+    // The language first: every window and message speaks it.
+    Language::install(Language::chosen(QApplication::arguments(), settings.language()));
     initGameAssets();
     PieceLibrary::instance().setFailureHandler(libraryFailed);
 
@@ -168,8 +171,6 @@ int main(int argc, char *argv[])
 
     LibraryShoe shoe;
     TableDialogue dialogue;
-    // Read once the application has its name: the file is named after it.
-    Settings settings;
     TableWindow table(shoe, dialogue);
     table.useSettings(settings);
     dialogue.setOwner(&table);

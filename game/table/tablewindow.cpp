@@ -202,7 +202,7 @@ void TableWindow::createActions()
     connect(m_helpAction, &QAction::triggered, this, &TableWindow::showHelp);
     m_languageAction = command(tr("Switch Application &Language..."), "languageAction");
     connect(m_languageAction, &QAction::triggered, this,
-            [this] { LanguageDialog::chooseForNextStart(this); });
+            [this] { LanguageDialog::chooseForNextStart(*m_settings, this); });
 
     // Not in a menu: Escape lets go of a tile picked to pair, and passes
     // through to the focused control while no tile is picked.

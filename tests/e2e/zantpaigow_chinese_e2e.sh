@@ -106,8 +106,8 @@ until (($(count_windows) == 1)); do
     sleep 0.1
 done
 exit_through_game_menu "$table"
-grep -q '^language=zh_CN$' "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.conf" ||
-    fail "the choice was not kept: $(cat "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.conf" 2>&1)"
+grep -q "^chosen=zh_CN$" "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.ini" ||
+    fail "the choice was not kept: $(cat "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.ini" 2>&1)"
 start "关于 ZANT(tm) 牌九" LANGUAGE=en LANG=C.UTF-8
 table=$(await_titled "ZANT(tm) 牌九")
 exit_through_game_menu "$table"
@@ -117,7 +117,7 @@ echo "PASS: the language switched in Help is spoken at the next start"
 start "關於 ZANT(tm) 牌九" LANGUAGE=en LANG=C.UTF-8 --lang zh_TW
 table=$(await_titled "ZANT(tm) 牌九")
 exit_through_game_menu "$table"
-rm -f "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.conf"
+rm -f "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.ini"
 start "About ZANT(tm) Pai Gow" LANGUAGE=en LANG=C.UTF-8 --lang tlh
 table=$(await_titled "ZANT(tm) Pai Gow")
 exit_through_game_menu "$table"

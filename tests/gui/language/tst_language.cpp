@@ -14,6 +14,7 @@
 #include "modalwatch.h"
 #include "roundreview/roundreviewdialog.h"
 #include "rules/round_review.h"
+#include "settings/settings.h"
 #include "statistics/statisticswindow.h"
 #include "table/tablewindow.h"
 #include "words/gamewords.h"
@@ -130,6 +131,7 @@ private slots:
     void languagesFindTheirTranslation();
     void theFirstSystemLanguageDecides();
     void commandLineThenRememberedChoice();
+    void settingsKeepTheChoice();
     void switchingIsRememberedForTheNextStart();
     void unknownLanguageSpeaksEnglish();
 
@@ -148,16 +150,13 @@ void tst_Language::initTestCase()
     // The player's own settings are never touched.
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config->path());
     initGameAssets();
 }
 
 void tst_Language::cleanup()
 {
     Language::install(QString());
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zantpaigow"),
-              QStringLiteral("zantpaigow"))
-        .clear();
 }
 
 void tst_Language::languagesFindTheirTranslation_data()
@@ -200,29 +199,54 @@ void tst_Language::theFirstSystemLanguageDecides()
 void tst_Language::commandLineThenRememberedChoice()
 {
     const QString program = QStringLiteral("zantpaigow");
-    QCOMPARE(Language::chosen({program, "--lang", "zh_TW"}), QStringLiteral("zh_TW"));
-    QCOMPARE(Language::chosen({program, "--deal", "7", "--lang=zh_HK"}), QStringLiteral("zh_TW"));
-    QCOMPARE(Language::chosen({program, "--lang", "zh_CN"}), QStringLiteral("zh_CN"));
-    QCOMPARE(Language::chosen({program, "--lang", "xx"}), QString());
-    Language::remember(QStringLiteral("zh_CN"));
-    QCOMPARE(Language::chosen({program}), QStringLiteral("zh_CN"));
+    const std::optional<QString> none;
+    QCOMPARE(Language::chosen({program, "--lang", "zh_TW"}, none), QStringLiteral("zh_TW"));
+    QCOMPARE(Language::chosen({program, "--deal", "7", "--lang=zh_HK"}, none), QStringLiteral("zh_TW"));
+    QCOMPARE(Language::chosen({program, "--lang", "zh_CN"}, none), QStringLiteral("zh_CN"));
+    QCOMPARE(Language::chosen({program, "--lang", "xx"}, none), QString());
+    const std::optional<QString> simplified = QStringLiteral("zh_CN");
+    QCOMPARE(Language::chosen({program}, simplified), QStringLiteral("zh_CN"));
     // For one run, the command line wins over the remembered choice.
-    QCOMPARE(Language::chosen({program, "--lang", "en"}), QString());
+    QCOMPARE(Language::chosen({program, "--lang", "en"}, simplified), QString());
     // English remembered is a choice too, not the system's language.
-    Language::remember(QString());
-    QVERIFY(Language::hasRemembered());
-    QCOMPARE(Language::chosen({program}), QString());
+    QCOMPARE(Language::chosen({program}, QString()), QString());
+}
+
+// The choice is kept in the game's settings file; a language the game does
+// not write there makes the file one it does not trust.
+void tst_Language::settingsKeepTheChoice()
+{
+    const QString path = m_config->filePath(QStringLiteral("kept.ini"));
+    {
+        Settings settings(path);
+        QCOMPARE(settings.language(), std::optional<QString>());
+        settings.setLanguage(QStringLiteral("zh_TW"));
+    }
+    QCOMPARE(Settings(path).language(), std::optional<QString>(QStringLiteral("zh_TW")));
+    Settings(path).setLanguage(QString());
+    QCOMPARE(Settings(path).language(), std::optional<QString>(QString()));
+    {
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("language/chosen")).toString(), QStringLiteral("en"));
+        file.setValue(QStringLiteral("language/chosen"), QStringLiteral("fr"));
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("ignoring the settings in .*kept\\.ini")));
+    QCOMPARE(Settings(path).language(), std::optional<QString>());
 }
 
 void tst_Language::switchingIsRememberedForTheNextStart()
 {
     ScriptedShoe shoe;
     paigow::testing::ScriptedDialogue dialogue;
+    const QString path = m_config->filePath(QStringLiteral("switched.ini"));
+    Settings settings(path);
     TableWindow window(shoe, dialogue);
+    window.useSettings(settings);
     window.load(TableWindow::AboutBox::Skip);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(!Language::hasRemembered());
+    QVERIFY(!settings.language());
 
     bool told = false;
     whenModalShown<LanguageDialog>([&](LanguageDialog *chooser) {
@@ -243,12 +267,13 @@ void tst_Language::switchingIsRememberedForTheNextStart()
     // This run keeps its language; the next start speaks Traditional Chinese.
     QCOMPARE(Language::current(), QString());
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("dealAction"))->text(), QStringLiteral("&Deal"));
-    QCOMPARE(Language::chosen({QStringLiteral("zantpaigow")}), QStringLiteral("zh_TW"));
+    const Settings nextStart(path);
+    QCOMPARE(Language::chosen({QStringLiteral("zantpaigow")}, nextStart.language()), QStringLiteral("zh_TW"));
 }
 
 void tst_Language::unknownLanguageSpeaksEnglish()
 {
-    QCOMPARE(Language::install(Language::chosen({"zantpaigow", "--lang", "tlh"})), QString());
+    QCOMPARE(Language::install(Language::chosen({"zantpaigow", "--lang", "tlh"}, std::nullopt)), QString());
     QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("Wallet: $500   Bet: $0"));
     QCOMPARE(Language::install(QStringLiteral("zh_TW")), QStringLiteral("zh_TW"));
     QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("錢包：$500   注金：$0"));
@@ -308,7 +333,7 @@ void tst_Language::noEnglishIsLeftInAnyWindow()
     texts << textsOf(&dealNumber);
     AboutDialog about;
     texts << textsOf(&about);
-    LanguageDialog languages;
+    LanguageDialog languages(code);
     texts << textsOf(&languages);
     for (int32_t style = 0; style < 8; ++style) {
         whenModalShown<MessageDialog>([&](MessageDialog *message) {
