@@ -43,21 +43,28 @@ struct Piece {
     int32_t Height(int orientation) const { return orientation % 2 == 0 ? height : width; }
 };
 
-// The piece as a premultiplied ARGB picture: drawn once on black and once on
-// white, the difference gives how much of the background shows through.
-inline std::vector<uint32_t> Prerendered(const Piece &piece, int orientation)
+// A w x h piece as a premultiplied ARGB picture: `draw(surface)` draws it
+// at (0, 0) once on black and once on white, and the difference gives how
+// much of the background shows through.
+template <typename Draw> std::vector<uint32_t> PrerenderedWith(int32_t w, int32_t h, Draw draw)
 {
-    const int32_t w = piece.Width(orientation), h = piece.Height(orientation);
     std::vector<uint32_t> onBlack(size_t(w) * h, 0xFF000000u), onWhite(size_t(w) * h, 0xFFFFFFFFu);
     ZANT_Surface black{onBlack.data(), w, h, w * 4}, white{onWhite.data(), w, h, w * 4};
-    piece.draw(&black, 0, 0, static_cast<int16_t>(orientation));
-    piece.draw(&white, 0, 0, static_cast<int16_t>(orientation));
+    draw(&black);
+    draw(&white);
     std::vector<uint32_t> picture(size_t(w) * h);
     for (size_t i = 0; i < picture.size(); ++i) {
         const uint32_t shown = ((onWhite[i] >> 8) & 0xFF) - ((onBlack[i] >> 8) & 0xFF);
         picture[i] = ((255 - shown) << 24) | (onBlack[i] & 0xFFFFFFu);
     }
     return picture;
+}
+
+inline std::vector<uint32_t> Prerendered(const Piece &piece, int orientation)
+{
+    return PrerenderedWith(
+        piece.Width(orientation), piece.Height(orientation),
+        [&](const ZANT_Surface *onto) { piece.draw(onto, 0, 0, static_cast<int16_t>(orientation)); });
 }
 
 // The library drawing a piece with `draw` at (kAtX, kAtY), in orientation
@@ -73,13 +80,10 @@ template <typename Draw> void DrawOnSurface(benchmark::State &state, Draw draw)
     }
 }
 
-// pixman compositing the pre-rendered piece with OVER at (kAtX, kAtY).
-inline void PixmanOverPrerendered(benchmark::State &state, const Piece &piece)
+// pixman compositing a pre-rendered w x h picture with OVER at (kAtX, kAtY).
+inline void PixmanOverPicture(benchmark::State &state, std::vector<uint32_t> picture, int32_t w, int32_t h)
 {
     Surface surface;
-    const int orientation = static_cast<int>(state.range(0));
-    const int32_t w = piece.Width(orientation), h = piece.Height(orientation);
-    std::vector<uint32_t> picture = Prerendered(piece, orientation);
     pixman_image_t *source = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, picture.data(), w * 4);
     pixman_image_t *target = pixman_image_create_bits(PIXMAN_x8r8g8b8, kSurfaceWidth, kSurfaceHeight,
                                                       surface.pixels.data(), kSurfaceWidth * 4);
@@ -89,6 +93,15 @@ inline void PixmanOverPrerendered(benchmark::State &state, const Piece &piece)
     }
     pixman_image_unref(target);
     pixman_image_unref(source);
+}
+
+// pixman compositing the pre-rendered piece with OVER at (kAtX, kAtY), in
+// orientation state.range(0).
+inline void PixmanOverPrerendered(benchmark::State &state, const Piece &piece)
+{
+    const int orientation = static_cast<int>(state.range(0));
+    PixmanOverPicture(state, Prerendered(piece, orientation), piece.Width(orientation),
+                      piece.Height(orientation));
 }
 
 // A plain row-by-row copy of the pre-rendered piece to (kAtX, kAtY).

@@ -7,6 +7,14 @@
 #include <emmintrin.h>
 #endif
 
+// Called for every row of every piece with runs of a few pixels: the call
+// would cost more than the work.
+#if defined(__GNUC__)
+#define ZANT_INLINE __attribute__((always_inline)) inline
+#else
+#define ZANT_INLINE inline
+#endif
+
 namespace zant {
 
 namespace {
@@ -57,7 +65,7 @@ public:
     }
 
     // out[i] = ShadeEdgePixel(average, in[i]) for i < n.
-    void Run(uint32_t *out, const uint32_t *in, int32_t n) const
+    ZANT_INLINE void Run(uint32_t *out, const uint32_t *in, int32_t n) const
     {
         int32_t i = 0;
 #if defined(__SSE2__)
@@ -76,7 +84,7 @@ public:
     }
 
     // Two pixels, the frame's width along the sides.
-    void Two(uint32_t *out, const uint32_t *in) const
+    ZANT_INLINE void Two(uint32_t *out, const uint32_t *in) const
     {
 #if defined(__SSE2__)
         const __m128i level = Levels(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(in)));
@@ -147,8 +155,9 @@ inline void CornerOffsets(int32_t width, int32_t height, int32_t *xs, int32_t *y
 }
 
 // The corner pixels of a piece at its scale: each of the twelve of the piece
-// at 1x becomes a scale x scale block, walked row by row. Returns how many.
-int ScaledCornerOffsets(const PieceRect &piece, int32_t *xs, int32_t *ys)
+// at 1x becomes a scale x scale block, walked row by row. Calls
+// visit(i, dx, dy) for the i-th at offset (dx, dy); returns how many.
+template <typename Visit> ZANT_INLINE int ForEachCornerPixel(const PieceRect &piece, Visit visit)
 {
     const int32_t s = piece.scale;
     int32_t bx[kCornerPixelCount], by[kCornerPixelCount];
@@ -156,11 +165,8 @@ int ScaledCornerOffsets(const PieceRect &piece, int32_t *xs, int32_t *ys)
     int n = 0;
     for (int i = 0; i < kCornerPixelCount; ++i)
         for (int32_t j = 0; j < s; ++j)
-            for (int32_t k = 0; k < s; ++k) {
-                xs[n] = bx[i] * s + k;
-                ys[n] = by[i] * s + j;
-                ++n;
-            }
+            for (int32_t k = 0; k < s; ++k)
+                visit(n++, bx[i] * s + k, by[i] * s + j);
     return n;
 }
 
@@ -189,11 +195,19 @@ int32_t FrameColumns(const PieceRect &piece, int32_t dy)
 
 CornerPixels SaveCornerPixels(const DrawTarget &target, const PieceRect &piece)
 {
-    int32_t xs[kMaxCornerPixels], ys[kMaxCornerPixels];
     CornerPixels corners;
-    corners.count = ScaledCornerOffsets(piece, xs, ys);
-    for (int i = 0; i < corners.count; ++i)
-        corners.saved[i] = target.GetPixel(piece.x + xs[i], piece.y + ys[i], &corners.value[i]);
+    if (target.ContainsRect(piece.x, piece.y, piece.width, piece.height)) {
+        // Wholly inside the clip, so on the surface: every corner pixel is
+        // there to read.
+        corners.count = ForEachCornerPixel(piece, [&](int i, int32_t dx, int32_t dy) {
+            corners.value[i] = target.Row(piece.y + dy)[piece.x + dx];
+            corners.saved[i] = true;
+        });
+        return corners;
+    }
+    corners.count = ForEachCornerPixel(piece, [&](int i, int32_t dx, int32_t dy) {
+        corners.saved[i] = target.GetPixel(piece.x + dx, piece.y + dy, &corners.value[i]);
+    });
     return corners;
 }
 
@@ -353,6 +367,14 @@ bool CopyCellWithInlaysShadingFrame(const DrawTarget &target, const PieceRect &p
                 return false;
         }
     }
+    // The inlays left to right, once for every row.
+    const Inlay *byX[kMostInlays];
+    for (int i = 0; i < count; ++i) {
+        int k = i;
+        for (; k > 0 && byX[k - 1]->at.x > inlays[i].at.x; --k)
+            byX[k] = byX[k - 1];
+        byX[k] = &inlays[i];
+    }
     const FrameShade shade(average);
     const size_t sheetWidth = static_cast<size_t>(sheet.width);
     const uint32_t *in = sheet.pixels + static_cast<size_t>(picture.y) * sheetWidth + picture.x;
@@ -364,21 +386,18 @@ bool CopyCellWithInlaysShadingFrame(const DrawTarget &target, const PieceRect &p
             shade.Run(out, outline, w);
             continue;
         }
-        shade.Run(out, outline, edge);
-        shade.Run(out + w - edge, outline + w - edge, edge);
-        // The inlays on this row, left to right.
-        const Inlay *row[kMostInlays];
-        int onRow = 0;
-        for (int i = 0; i < count; ++i)
-            if (dy >= inlays[i].at.y && dy < inlays[i].at.y + inlays[i].side) {
-                int k = onRow++;
-                for (; k > 0 && row[k - 1]->at.x > inlays[i].at.x; --k)
-                    row[k] = row[k - 1];
-                row[k] = &inlays[i];
-            }
+        if (edge == 2) {
+            shade.Two(out, outline);
+            shade.Two(out + w - 2, outline + w - 2);
+        } else {
+            shade.Run(out, outline, edge);
+            shade.Run(out + w - edge, outline + w - edge, edge);
+        }
         int32_t x = edge;
-        for (int i = 0; i < onRow; ++i) {
-            const Inlay &a = *row[i];
+        for (int i = 0; i < count; ++i) {
+            const Inlay &a = *byX[i];
+            if (dy < a.at.y || dy >= a.at.y + a.side)
+                continue;
             CopyPixels(out + x, in + x, static_cast<size_t>(a.at.x - x));
             CopyPixels(out + a.at.x,
                        sheet.pixels + static_cast<size_t>(a.from.y + dy - a.at.y) * sheetWidth + a.from.x,
@@ -392,11 +411,15 @@ bool CopyCellWithInlaysShadingFrame(const DrawTarget &target, const PieceRect &p
 
 void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece, const CornerPixels &corners)
 {
-    int32_t xs[kMaxCornerPixels], ys[kMaxCornerPixels];
-    const int count = std::min(ScaledCornerOffsets(piece, xs, ys), corners.count);
-    for (int i = 0; i < count; ++i)
-        if (corners.saved[i])
-            target.SetPixel(piece.x + xs[i], piece.y + ys[i], corners.value[i]);
+    const bool inside = target.ContainsRect(piece.x, piece.y, piece.width, piece.height);
+    ForEachCornerPixel(piece, [&](int i, int32_t dx, int32_t dy) {
+        if (i >= corners.count || !corners.saved[i])
+            return;
+        if (inside)
+            target.Row(piece.y + dy)[piece.x + dx] = corners.value[i];
+        else
+            target.SetPixel(piece.x + dx, piece.y + dy, corners.value[i]);
+    });
 }
 
 CornerBlend::CornerBlend(const DrawTarget &target, const PieceRect &piece)

@@ -41,23 +41,37 @@ inline constexpr uint32_t OpaqueRgb(uint32_t r, uint32_t g, uint32_t b)
     return kOpaque | (r << 16) | (g << 8) | b;
 }
 
-// Copies n pixels. Piece rows are short (40 to 100 pixels), so an inline
-// copy beats a call to the general memcpy.
-inline void CopyPixels(uint32_t *out, const uint32_t *in, size_t n)
-{
-    size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 8 <= n; i += 8) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), a);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 4), b);
-    }
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)));
+// Copies n pixels (the two runs never overlap). Piece rows are short (40 to
+// 400 pixels), so an inline copy beats a call to the general memcpy; the
+// last few pixels of a run of four or more go in one more four-pixel copy,
+// overlapping the one before, rather than one by one.
+#if defined(__GNUC__)
+__attribute__((always_inline))
 #endif
-    for (; i < n; ++i)
+inline void
+CopyPixels(uint32_t *out, const uint32_t *in, size_t n)
+{
+#if defined(__SSE2__)
+    if (n >= 4) {
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 4));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 4), b);
+        }
+        if (i + 4 <= n) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)));
+            i += 4;
+        }
+        if (i < n)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n - 4),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + n - 4)));
+        return;
+    }
+#endif
+    for (size_t i = 0; i < n; ++i)
         out[i] = in[i];
 }
 

@@ -145,10 +145,16 @@ bool PackedSheet::Prepare(int turn, int64_t x, int64_t y, int64_t w, int64_t h)
         bottom = x1;
         break;
     }
+    // Every drawing asks this for each of its cells: the area lies on the
+    // sheet (0 to its width and height), so 32-bit unsigned divisions do,
+    // at a fraction of the cost of 64-bit ones.
+    const auto tileOf = [side = static_cast<uint32_t>(tileSide_)](int64_t at) {
+        return static_cast<int32_t>(static_cast<uint32_t>(at) / side);
+    };
     bool ok = true;
-    for (int64_t row = top / tileSide_; row <= (bottom - 1) / tileSide_; ++row)
-        for (int64_t column = left / tileSide_; column <= (right - 1) / tileSide_; ++column)
-            ok = EnsureTile(turn, static_cast<int32_t>(row * tilesAcross_ + column)) && ok;
+    for (int32_t row = tileOf(top); row <= tileOf(bottom - 1); ++row)
+        for (int32_t column = tileOf(left); column <= tileOf(right - 1); ++column)
+            ok = EnsureTile(turn, row * tilesAcross_ + column) && ok;
     return ok;
 }
 

@@ -246,6 +246,96 @@ __attribute__((no_sanitize("coverage"))) void Fill(std::vector<uint32_t> &pixels
         pixel = value;
 }
 
+constexpr uint32_t kBackground = 0xFF204010u;
+
+// The 2.0 drawings, at their one size.
+int16_t drawAtOneSize(Input &in, const ZANT_Surface *target)
+{
+    uint16_t x = (in.byte() & 1) ? in.u16() : uint16_t(in.byte() % 140);
+    uint16_t y = (in.byte() & 1) ? in.u16() : uint16_t(in.byte() % 140);
+    int16_t orientation = (in.byte() & 0x40) ? in.i16() : int16_t(in.byte() % 4);
+    int16_t a = in.value(), b = in.value();
+    switch (in.byte() % 5) {
+    case 0: return ZANT_DrawChineseDomino(a, b, target, x, y, orientation);
+    case 1: return ZANT_DrawDomino(a, b, target, x, y, orientation);
+    case 2: return ZANT_DrawDominoBacking(target, x, y, orientation);
+    case 3: return ZANT_DrawCard(a, b, target, x, y, orientation);
+    default: return ZANT_DrawCardBacking(a, target, x, y, orientation);
+    }
+}
+
+// A place for the drawings at a scale or a width: often near the surface,
+// left of or above it included, now and then anywhere.
+int32_t place(Input &in)
+{
+    return (in.byte() & 1) ? int32_t(in.i16()) * 4 : int32_t(in.byte() % 180) - 40;
+}
+
+// The drawings at a scale: 1 to 4 most of the time, now and then any.
+int16_t drawAtScale(Input &in, const ZANT_Surface *target)
+{
+    const int32_t x = place(in), y = place(in);
+    int16_t orientation = (in.byte() & 0x40) ? in.i16() : int16_t(in.byte() % 4);
+    const uint8_t s = in.byte();
+    const int32_t scale = (s & 0x80) ? int32_t(in.u16()) - 2 : int32_t(s % 6);
+    int16_t a = in.value(), b = in.value();
+    switch (in.byte() % 5) {
+    case 0: return ZANT_DrawChineseDominoAt(a, b, target, x, y, orientation, scale);
+    case 1: return ZANT_DrawDominoAt(a, b, target, x, y, orientation, scale);
+    case 2: return ZANT_DrawDominoBackingAt(target, x, y, orientation, scale);
+    case 3: return ZANT_DrawCardAt(a, b, target, x, y, orientation, scale);
+    default: return ZANT_DrawCardBackingAt(a, target, x, y, orientation, scale);
+    }
+}
+
+// The drawings at a width, premultiplied or not, through a clip or not.
+// Widths stay among a few per kind most of the time, so that the kept
+// reduced pieces are met again rather than made afresh on every call.
+int16_t drawSized(Input &in, const ZANT_Surface *target, ZANT_DrawOptions *options, bool *withOptions)
+{
+    const int32_t x = place(in), y = place(in);
+    int16_t orientation = (in.byte() & 0x40) ? in.i16() : int16_t(in.byte() % 4);
+    const uint8_t kind = in.byte() % 5;
+    const int32_t base = kind < 3 ? ZANT_DOMINO_WIDTH : ZANT_CARD_WIDTH;
+    const uint8_t w = in.byte();
+    static constexpr int32_t kPercent[] = {100, 125, 150, 175, 200, 250, 300, 400};
+    const int32_t width = (w & 0x80) ? int32_t(in.u16()) - 8 : base * kPercent[w % 8] / 100;
+    const uint8_t o = in.byte();
+    *withOptions = (o & 3) != 0;
+    options->flags = (o & 0x40) ? in.u16() : uint32_t(o & 3) - 1; // 0 to 2, or any
+    options->clipX = place(in);
+    options->clipY = place(in);
+    options->clipWidth = int32_t(in.byte()) - 8;
+    options->clipHeight = int32_t(in.byte()) - 8;
+    const ZANT_DrawOptions *given = *withOptions ? options : nullptr;
+    int16_t a = in.value(), b = in.value();
+    switch (kind) {
+    case 0: return ZANT_DrawChineseDominoSized(a, b, target, x, y, orientation, width, given);
+    case 1: return ZANT_DrawDominoSized(a, b, target, x, y, orientation, width, given);
+    case 2: return ZANT_DrawDominoBackingSized(target, x, y, orientation, width, given);
+    case 3: return ZANT_DrawCardSized(a, b, target, x, y, orientation, width, given);
+    default: return ZANT_DrawCardBackingSized(a, target, x, y, orientation, width, given);
+    }
+}
+
+// Nothing is written in a row's padding, nor outside a clip, nor anywhere
+// by a drawing that was refused. Untraced, as Fill.
+__attribute__((no_sanitize("coverage"))) void CheckUntouched(const std::vector<uint32_t> &pixels, int width,
+                                                             int pad, int16_t status,
+                                                             const ZANT_DrawOptions *options)
+{
+    const bool clipped = options != nullptr && (options->flags & ZANT_DrawClipped);
+    for (size_t i = 0; i < pixels.size() && width > 0; ++i) {
+        const int64_t px = int64_t(i % size_t(width + pad)), py = int64_t(i / size_t(width + pad));
+        const bool inClip = !clipped
+            || (px >= options->clipX && py >= options->clipY
+                && px < int64_t(options->clipX) + options->clipWidth
+                && py < int64_t(options->clipY) + options->clipHeight);
+        if (status != ZANT_StatusOk || px >= width || !inClip)
+            check(pixels[i] == kBackground, "a pixel outside the surface or the clip was written");
+    }
+}
+
 void draw(Input &in)
 {
     const int width = in.byte() % 130, height = in.byte() % 130, pad = in.byte() % 3;
@@ -253,21 +343,17 @@ void draw(Input &in)
     // Exactly the bytes the surface spans: the last row ends at its width.
     size_t words = height > 0 ? size_t(height - 1) * (width + pad) + width : 0;
     std::vector<uint32_t> pixels(words ? words : 1);
-    Fill(pixels, 0xFF204010u);
+    Fill(pixels, kBackground);
     ZANT_Surface surface{words ? pixels.data() : nullptr, width, height, stride};
     const ZANT_Surface *target = (in.byte() % 16) ? &surface : nullptr;
     const bool drawable = words > 0 && width > 0 && height > 0;
-    uint16_t x = (in.byte() & 1) ? in.u16() : uint16_t(in.byte() % 140);
-    uint16_t y = (in.byte() & 1) ? in.u16() : uint16_t(in.byte() % 140);
-    int16_t orientation = (in.byte() & 0x40) ? in.i16() : int16_t(in.byte() % 4);
-    int16_t a = in.value(), b = in.value();
+    ZANT_DrawOptions options{};
+    bool withOptions = false;
     int16_t status = 0;
-    switch (in.byte() % 5) {
-    case 0: status = ZANT_DrawChineseDomino(a, b, target, x, y, orientation); break;
-    case 1: status = ZANT_DrawDomino(a, b, target, x, y, orientation); break;
-    case 2: status = ZANT_DrawDominoBacking(target, x, y, orientation); break;
-    case 3: status = ZANT_DrawCard(a, b, target, x, y, orientation); break;
-    default: status = ZANT_DrawCardBacking(a, target, x, y, orientation); break;
+    switch (in.byte() % 3) {
+    case 0: status = drawAtOneSize(in, target); break;
+    case 1: status = drawAtScale(in, target); break;
+    default: status = drawSized(in, target, &options, &withOptions); break;
     }
     if (!target)
         check(status == ZANT_StatusNullArgument, "a null surface was not refused");
@@ -276,6 +362,7 @@ void draw(Input &in)
     else
         check(status == ZANT_StatusOk || status == ZANT_StatusBadArgument, "unexpected drawing status");
     check(ZANT_StatusText(status) != nullptr, "a status without a text");
+    CheckUntouched(pixels, width, pad, status, withOptions ? &options : nullptr);
 }
 
 } // namespace
