@@ -189,11 +189,16 @@ play_round() {
 
     # Help: a window of its own that is left out of the task bar, and no
     # transient of the table, which can still be raised above it.
+    # Help > Help...: Alt+H opens the menu and H takes its first item; the
+    # H is sent again each second while the menu may not yet have the keys.
     xdotool windowfocus --sync "$table" key alt+h
-    local help
-    help=$(timeout "$kWait" xdotool search --sync --all --onlyvisible --pid "$pid" \
-        --name '^ZANT\(tm\) Pai Gow Help$' 2>/dev/null | head -n 1) || true
-    [[ -n "$help" ]] || fail "Alt+H showed no help window within ${kWait}s"
+    local help= deadline=$((SECONDS + kWait))
+    until [[ -n "$help" ]]; do
+        ((SECONDS < deadline)) || fail "Help > Help... showed no help window within ${kWait}s"
+        xdotool key h
+        help=$(timeout 1 xdotool search --sync --all --onlyvisible --pid "$pid" \
+            --name '^ZANT\(tm\) Pai Gow Help$' 2>/dev/null | head -n 1) || true
+    done
     grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$(xprop -id "$help" _NET_WM_STATE)" ||
         fail "the help window $help asks for a button in the task bar: $(xprop -id "$help" _NET_WM_STATE WM_NAME)"
     ! grep -q 'window id' <<<"$(xprop -id "$help" WM_TRANSIENT_FOR)" ||
