@@ -835,9 +835,12 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>+$%1 per $1</source>
         <translation>每 $1 赢 $%1</translation>
     </message>
-    <message>
-        <source>%1 of %2 rounds (%3%)</source>
-        <translation>%2 局中有 %1 局（%3%）</translation>
+    <message numerus="yes">
+        <source>%1 of %n rounds (%2%)</source>
+        <extracomment>The rounds in which the best pairing was played, of the rounds reviewed, and their share</extracomment>
+        <translation>
+            <numerusform>%n 局中有 %1 局（%2%）</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -165,10 +165,12 @@ void StatisticsWindow::showCoachFigures()
     if (s.reviewedRounds() == 0) {
         m_figureLabels[FigureBestPairing]->setText(tr("none yet"));
     } else {
+        // The count of rounds goes through %n, so that a language with
+        // plural forms words "rounds" by it.
         m_figureLabels[FigureBestPairing]->setText(
-            tr("%1 of %2 rounds (%3%)")
+            //: The rounds in which the best pairing was played, of the rounds reviewed, and their share
+            tr("%1 of %n rounds (%2%)", nullptr, s.reviewedRounds())
                 .arg(s.bestPairingRounds())
-                .arg(s.reviewedRounds())
                 .arg(100.0 * s.bestPairingRounds() / s.reviewedRounds(), 0, 'f', kShareDecimals));
     }
     m_figureLabels[FigureGivenAway]->setText(

@@ -400,6 +400,12 @@ void tst_Language::linesAndHintOfAFixedDealInChinese()
 
     window.findChild<QAction *>(QStringLiteral("doneAction"))->trigger();
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("dealerLine"))->text(), dealer);
+
+    // The count of reviewed rounds reaches the translation as its %n.
+    window.findChild<QAction *>(QStringLiteral("statisticsAction"))->trigger();
+    const int best = window.sessionStatistics().bestPairingRounds();
+    QCOMPARE(window.statisticsWindow()->figureText(StatisticsWindow::FigureBestPairing),
+             QStringLiteral("1 局中有 %1 局（%2.0%）").arg(best).arg(100 * best));
 }
 
 // Chinese captions are written 是(&Y): the key is the access letter.
