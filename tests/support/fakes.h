@@ -96,6 +96,9 @@ public:
         }
     }
 
+    // Queues tiles as they are dealt: player, dealer, player, ...
+    void load(const std::vector<Halves> &tiles) { pieces.assign(tiles.begin(), tiles.end()); }
+
     void addChineseDominoes() override
     {
         ++setsAdded;

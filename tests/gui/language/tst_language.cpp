@@ -42,11 +42,7 @@ namespace {
 
 using Tile = paigow::testing::Halves;
 
-class ScriptedShoe final : public paigow::testing::ScriptedShoe
-{
-public:
-    void load(const std::vector<Tile> &tiles) { pieces.assign(tiles.begin(), tiles.end()); }
-};
+using ScriptedShoe = paigow::testing::ScriptedShoe;
 
 // The player holds 5/5 2/5 (7) and 1/2 1/4 (wild, 8); the dealer 6/6, 4/4,
 // 4/5, 3/6. Dealt player, dealer, player, dealer ...

@@ -24,11 +24,7 @@ namespace {
 
 using Halves = paigow::testing::Halves;
 
-class ScriptedShoe final : public paigow::testing::ScriptedShoe
-{
-public:
-    void load(const std::vector<Halves> &tiles) { pieces.assign(tiles.begin(), tiles.end()); }
-};
+using ScriptedShoe = paigow::testing::ScriptedShoe;
 
 // Dealt player, dealer, player, dealer ...: the player holds 5/5, 2/5, 1/2,
 // 1/4 (four different tiles), the dealer 6/6, 4/4, 4/5, 3/6.

@@ -60,11 +60,7 @@ using paigow::testing::Intent;
 using paigow::testing::ScriptedDialogue;
 
 // Deals the round it is given, in order, after any number of shuffles.
-class ScriptedShoe final : public paigow::testing::ScriptedShoe
-{
-public:
-    void load(const std::vector<Tile> &tiles) { pieces.assign(tiles.begin(), tiles.end()); }
-};
+using ScriptedShoe = paigow::testing::ScriptedShoe;
 
 // The round the worked example of the showdown describes: the player holds
 // 5/5 + 2/5 (7) and 1/2 + 1/4 (wild, 8); the dealer 6/6, 4/4, 4/5, 3/6.
