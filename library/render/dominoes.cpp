@@ -87,15 +87,6 @@ PieceArt DominoArt(unsigned orientation, const SheetCell (&body)[kOrientationCou
     return art;
 }
 
-// Where and how big a domino is drawn: at a whole scale, or at an upright
-// width; and how.
-struct Placing {
-    int64_t x = 0, y = 0;
-    int32_t scale = 1; // 0: at `width`
-    int32_t width = 0;
-    Blending blending = Blending::Corners;
-};
-
 // Draws a domino: the body cell for the orientation, blended in, then the
 // pips. The halves' places lie inside the frame, so blending the body before
 // the pips go on gives the same pixels as blending after. Without a sheet
@@ -122,71 +113,56 @@ uint32_t ChineseKey(int a, int b)
     return 0x40120000u | static_cast<uint32_t>(a << 8 | b);
 }
 
-// The checks of the drawings at a scale, or of those at a width.
-template <typename Draw>
-int16_t Checked(const ZANT_Surface *surface, int16_t orientation, int32_t scale, int32_t width,
-                const ZANT_DrawOptions *options, int64_t x, int64_t y, Draw draw)
-{
-    if (width == 0)
-        return DrawCheckedAtScale(
-            surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
-                return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
-            });
-    return DrawCheckedSized(surface, orientation, width, kShort, options,
-                            [&](const DrawTarget &target, unsigned o, Blending blending) -> int16_t {
-                                return draw(target, o, Placing{x, y, 0, width, blending});
-                            });
-}
-
 int16_t DrawBacking(const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation, int32_t scale,
                     int32_t width = 0, const ZANT_DrawOptions *options = nullptr)
 {
-    return Checked(surface, orientation, scale, width, options, x, y,
-                   [&](const DrawTarget &onto, unsigned o, const Placing &at) {
-                       return DrawDominoPiece(onto, at, DominoArt(o, kBackCell, kBackKey, {}, {}), o);
-                   });
+    return DrawCheckedPlaced(surface, orientation, scale, width, kShort, options, x, y,
+                             [&](const DrawTarget &onto, unsigned o, const Placing &at) {
+                                 return DrawDominoPiece(onto, at, DominoArt(o, kBackCell, kBackKey, {}, {}),
+                                                        o);
+                             });
 }
 
 int16_t DrawStandard(int16_t first, int16_t second, const ZANT_Surface *surface, int64_t x, int64_t y,
                      int16_t orientation, int32_t scale, int32_t width = 0,
                      const ZANT_DrawOptions *options = nullptr)
 {
-    return Checked(surface, orientation, scale, width, options, x, y,
-                   [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
-                       const int high = static_cast<uint16_t>(first);
-                       const int low = static_cast<uint16_t>(second);
-                       if (high > kHighestStandardHalf || low > kHighestStandardHalf)
-                           return ZANT_StatusBadArgument;
-                       // A blank half has no pips: it stays as the face cell shows it.
-                       const auto pips = [o](int v) -> std::optional<SheetCell> {
-                           if (v == 0)
-                               return std::nullopt;
-                           return StandardPipCell(o, v);
-                       };
-                       return DrawDominoPiece(
-                           onto, at, DominoArt(o, kFaceCell, StandardKey(high, low), pips(high), pips(low)),
-                           o);
-                   });
+    return DrawCheckedPlaced(
+        surface, orientation, scale, width, kShort, options, x, y,
+        [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
+            const int high = static_cast<uint16_t>(first);
+            const int low = static_cast<uint16_t>(second);
+            if (high > kHighestStandardHalf || low > kHighestStandardHalf)
+                return ZANT_StatusBadArgument;
+            // A blank half has no pips: it stays as the face cell shows it.
+            const auto pips = [o](int v) -> std::optional<SheetCell> {
+                if (v == 0)
+                    return std::nullopt;
+                return StandardPipCell(o, v);
+            };
+            return DrawDominoPiece(onto, at,
+                                   DominoArt(o, kFaceCell, StandardKey(high, low), pips(high), pips(low)), o);
+        });
 }
 
 int16_t DrawChinese(int16_t first, int16_t second, const ZANT_Surface *surface, int64_t x, int64_t y,
                     int16_t orientation, int32_t scale, int32_t width = 0,
                     const ZANT_DrawOptions *options = nullptr)
 {
-    return Checked(surface, orientation, scale, width, options, x, y,
-                   [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
-                       const int a = static_cast<uint16_t>(first);
-                       const int b = static_cast<uint16_t>(second);
-                       if (a < kLowestChineseHalf || b < kLowestChineseHalf || a > kHighestChineseHalf
-                           || b > kHighestChineseHalf)
-                           return ZANT_StatusBadArgument;
-                       // The body is a domino back, the pips then go over it.
-                       return DrawDominoPiece(onto, at,
-                                              DominoArt(o, kBackCell, ChineseKey(a, b),
-                                                        ChineseFirstHalfCell(o, a),
-                                                        ChineseSecondHalfCell(o, b)),
-                                              o);
-                   });
+    return DrawCheckedPlaced(surface, orientation, scale, width, kShort, options, x, y,
+                             [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
+                                 const int a = static_cast<uint16_t>(first);
+                                 const int b = static_cast<uint16_t>(second);
+                                 if (a < kLowestChineseHalf || b < kLowestChineseHalf
+                                     || a > kHighestChineseHalf || b > kHighestChineseHalf)
+                                     return ZANT_StatusBadArgument;
+                                 // The body is a domino back, the pips then go over it.
+                                 return DrawDominoPiece(onto, at,
+                                                        DominoArt(o, kBackCell, ChineseKey(a, b),
+                                                                  ChineseFirstHalfCell(o, a),
+                                                                  ChineseSecondHalfCell(o, b)),
+                                                        o);
+                             });
 }
 
 } // namespace

@@ -87,6 +87,33 @@ int16_t DrawCheckedSized(const ZANT_Surface *surface, int16_t orientation, int32
     });
 }
 
+// Where and how big a piece is drawn: at a whole scale, or at an upright
+// width; and how.
+struct Placing {
+    int64_t x = 0, y = 0;
+    int32_t scale = 1; // 0: at `width`
+    int32_t width = 0;
+    Blending blending = Blending::Corners;
+};
+
+// The checks of the "...At" exports (`width` 0) or of the "...Sized" ones
+// for a piece `base` pixels wide upright at 1x; then `draw(target,
+// orientation, placing)` checks the piece's own values and draws.
+template <typename Draw>
+int16_t DrawCheckedPlaced(const ZANT_Surface *surface, int16_t orientation, int32_t scale, int32_t width,
+                          int32_t base, const ZANT_DrawOptions *options, int64_t x, int64_t y, Draw draw)
+{
+    if (width == 0)
+        return DrawCheckedAtScale(
+            surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
+                return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
+            });
+    return DrawCheckedSized(surface, orientation, width, base, options,
+                            [&](const DrawTarget &target, unsigned o, Blending blending) -> int16_t {
+                                return draw(target, o, Placing{x, y, 0, width, blending});
+                            });
+}
+
 } // namespace zant
 
 #endif // ZANT_RENDER_PIECE_H

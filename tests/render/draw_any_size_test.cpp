@@ -14,20 +14,13 @@
 #include <vector>
 
 #include "guarded_canvas.h"
+#include "piece_cases.h"
 #include "piece_reference.h"
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
 namespace zant::test {
 namespace {
-
-enum class Piece { DominoBack, Domino, Chinese, Card, Joker, CardBack };
-
-struct Case {
-    Piece piece;
-    int first;  // half, rank or back
-    int second; // half or suit
-};
 
 bool IsCard(const Case &c)
 {
@@ -66,20 +59,6 @@ int16_t DrawSized(const Case &c, const ZANT_Surface *surface, int32_t x, int32_t
     case Piece::Card: return ZANT_DrawCardSized(a, b, surface, x, y, turn, width, options);
     case Piece::Joker: return ZANT_DrawCardSized(ZANT_RankJoker, 0, surface, x, y, turn, width, options);
     default: return ZANT_DrawCardBackingSized(a, surface, x, y, turn, width, options);
-    }
-}
-
-int16_t DrawAt(const Case &c, const ZANT_Surface *surface, int32_t x, int32_t y, int o, int32_t scale)
-{
-    const auto a = static_cast<int16_t>(c.first), b = static_cast<int16_t>(c.second);
-    const auto turn = static_cast<int16_t>(o);
-    switch (c.piece) {
-    case Piece::DominoBack: return ZANT_DrawDominoBackingAt(surface, x, y, turn, scale);
-    case Piece::Domino: return ZANT_DrawDominoAt(a, b, surface, x, y, turn, scale);
-    case Piece::Chinese: return ZANT_DrawChineseDominoAt(a, b, surface, x, y, turn, scale);
-    case Piece::Card: return ZANT_DrawCardAt(a, b, surface, x, y, turn, scale);
-    case Piece::Joker: return ZANT_DrawCardAt(ZANT_RankJoker, 0, surface, x, y, turn, scale);
-    default: return ZANT_DrawCardBackingAt(a, surface, x, y, turn, scale);
     }
 }
 

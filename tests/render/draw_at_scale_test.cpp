@@ -11,20 +11,13 @@
 #include <vector>
 
 #include "guarded_canvas.h"
+#include "piece_cases.h"
 #include "piece_reference.h"
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
 namespace zant::test {
 namespace {
-
-enum class Piece { DominoBack, Domino, Chinese, Card, Joker, CardBack };
-
-struct Case {
-    Piece piece;
-    int first;  // half, rank or back
-    int second; // half or suit
-};
 
 std::string Name(const Case &c, int o, int scale)
 {
@@ -33,20 +26,6 @@ std::string Name(const Case &c, int o, int scale)
     out << names[static_cast<int>(c.piece)] << " " << c.first << "/" << c.second << " orientation " << o
         << " scale " << scale;
     return out.str();
-}
-
-int16_t Draw(const Case &c, const ZANT_Surface *surface, int32_t x, int32_t y, int o, int32_t scale)
-{
-    const auto a = static_cast<int16_t>(c.first), b = static_cast<int16_t>(c.second);
-    const auto turn = static_cast<int16_t>(o);
-    switch (c.piece) {
-    case Piece::DominoBack: return ZANT_DrawDominoBackingAt(surface, x, y, turn, scale);
-    case Piece::Domino: return ZANT_DrawDominoAt(a, b, surface, x, y, turn, scale);
-    case Piece::Chinese: return ZANT_DrawChineseDominoAt(a, b, surface, x, y, turn, scale);
-    case Piece::Card: return ZANT_DrawCardAt(a, b, surface, x, y, turn, scale);
-    case Piece::Joker: return ZANT_DrawCardAt(ZANT_RankJoker, 0, surface, x, y, turn, scale);
-    default: return ZANT_DrawCardBackingAt(a, surface, x, y, turn, scale);
-    }
 }
 
 // How a piece is made from its upright sheet, in 1x sheet pixels.
@@ -123,7 +102,7 @@ std::string Mismatch(const Case &c, int o, int32_t scale, const GuardedCanvas &b
 
     GuardedCanvas after = before;
     const ZANT_Surface surface = after.Surface();
-    if (Draw(c, &surface, static_cast<int32_t>(x), static_cast<int32_t>(y), o, scale) != ZANT_StatusOk)
+    if (DrawAt(c, &surface, static_cast<int32_t>(x), static_cast<int32_t>(y), o, scale) != ZANT_StatusOk)
         return "not drawn";
     if (!after.GuardsIntact())
         return "wrote outside the surface";

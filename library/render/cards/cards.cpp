@@ -61,15 +61,6 @@ SheetCell BackCell(unsigned orientation, int32_t back)
 // The cell every card's outline is read from.
 constexpr SheetCell kOutlineCell{0, 0};
 
-// Where and how big a card is drawn: at a whole scale, or at an upright
-// width; and how.
-struct Placing {
-    int64_t x = 0, y = 0;
-    int32_t scale = 1; // 0: at `width`
-    int32_t width = 0;
-    Blending blending = Blending::Corners;
-};
-
 // Draws the cell of sheet `sheetBase` + orientation, blended in; `cell` is
 // where it lies at 1x and `key` names the card for the reduced pictures.
 // False, with nothing drawn, when the sheet cannot be had.
@@ -82,58 +73,42 @@ bool DrawCardCell(const DrawTarget &target, int sheetBase, SheetCell cell, uint3
     return DrawArtSized(target, art, orientation, at.x, at.y, at.width, g_loader, at.blending);
 }
 
-// The checks of the drawings at a scale, or of those at a width.
-template <typename Draw>
-int16_t Checked(const ZANT_Surface *surface, int16_t orientation, int32_t scale, int32_t width,
-                const ZANT_DrawOptions *options, int64_t x, int64_t y, Draw draw)
-{
-    if (width == 0)
-        return DrawCheckedAtScale(
-            surface, orientation, scale, [&](const ZANT_Surface &onto, unsigned o, int32_t s) -> int16_t {
-                return draw(DrawTarget(onto), o, Placing{x, y, s, 0, Blending::Corners});
-            });
-    return DrawCheckedSized(surface, orientation, width, kWide, options,
-                            [&](const DrawTarget &target, unsigned o, Blending blending) -> int16_t {
-                                return draw(target, o, Placing{x, y, 0, width, blending});
-                            });
-}
-
 int16_t DrawFace(int16_t rank, int16_t suit, const ZANT_Surface *surface, int64_t x, int64_t y,
                  int16_t orientation, int32_t scale, int32_t width = 0,
                  const ZANT_DrawOptions *options = nullptr)
 {
-    return Checked(surface, orientation, scale, width, options, x, y,
-                   [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
-                       const int32_t r = static_cast<uint16_t>(rank);
-                       const int32_t s = static_cast<uint16_t>(suit);
-                       if (r < kLowestRank || r > kJoker)
-                           return ZANT_StatusBadArgument;
-                       // The joker is drawn whatever its suit; any other card needs a real one.
-                       const bool joker = r == kJoker;
-                       if (!joker && (s < kLowestSuit || s > kHighestSuit))
-                           return ZANT_StatusBadArgument;
-                       const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
-                       const uint32_t key
-                           = joker ? 0x30100000u : 0x20100000u | static_cast<uint32_t>(r << 8 | s);
-                       if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), key, o, at))
-                           return ZANT_StatusBadArgument;
-                       return ZANT_StatusOk;
-                   });
+    return DrawCheckedPlaced(
+        surface, orientation, scale, width, kWide, options, x, y,
+        [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
+            const int32_t r = static_cast<uint16_t>(rank);
+            const int32_t s = static_cast<uint16_t>(suit);
+            if (r < kLowestRank || r > kJoker)
+                return ZANT_StatusBadArgument;
+            // The joker is drawn whatever its suit; any other card needs a real one.
+            const bool joker = r == kJoker;
+            if (!joker && (s < kLowestSuit || s > kHighestSuit))
+                return ZANT_StatusBadArgument;
+            const int base = joker ? kJokerSheetBase : kCardFaceSheetBase;
+            const uint32_t key = joker ? 0x30100000u : 0x20100000u | static_cast<uint32_t>(r << 8 | s);
+            if (!DrawCardCell(onto, base, joker ? SheetCell{0, 0} : FaceCell(o, r, s), key, o, at))
+                return ZANT_StatusBadArgument;
+            return ZANT_StatusOk;
+        });
 }
 
 int16_t DrawBack(int16_t back, const ZANT_Surface *surface, int64_t x, int64_t y, int16_t orientation,
                  int32_t scale, int32_t width = 0, const ZANT_DrawOptions *options = nullptr)
 {
-    return Checked(surface, orientation, scale, width, options, x, y,
-                   [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
-                       int32_t index = static_cast<uint16_t>(back);
-                       if (index > kHighestBack)
-                           index = kHighestBack;
-                       // A missing back sheet is passed over.
-                       DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index),
-                                    0x10100000u | static_cast<uint32_t>(index), o, at);
-                       return ZANT_StatusOk;
-                   });
+    return DrawCheckedPlaced(surface, orientation, scale, width, kWide, options, x, y,
+                             [&](const DrawTarget &onto, unsigned o, const Placing &at) -> int16_t {
+                                 int32_t index = static_cast<uint16_t>(back);
+                                 if (index > kHighestBack)
+                                     index = kHighestBack;
+                                 // A missing back sheet is passed over.
+                                 DrawCardCell(onto, kCardBackSheetBase, BackCell(o, index),
+                                              0x10100000u | static_cast<uint32_t>(index), o, at);
+                                 return ZANT_StatusOk;
+                             });
 }
 
 } // namespace
