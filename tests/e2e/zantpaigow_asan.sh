@@ -42,10 +42,25 @@ export LSAN_OPTIONS="suppressions=$here/zantpaigow_lsan.supp:print_suppressions=
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 case "$mode" in
-round) exec bash "$here/zantpaigow_e2e.sh" round "$program" ;;
-monkey) exec bash "$here/zantpaigow_monkey.sh" "$program" "${1:-$kMonkeySeconds}" ;;
+round) run=(bash "$here/zantpaigow_e2e.sh" round "$program") ;;
+monkey) run=(bash "$here/zantpaigow_monkey.sh" "$program" "${1:-$kMonkeySeconds}") ;;
 *)
     echo "FAIL: unknown mode $mode" >&2
     exit 1
     ;;
 esac
+
+# LeakSanitizer's own tracer now and then crashes while it stops the
+# program's threads at exit ("LeakSanitizer has encountered a fatal error"):
+# that run looked at nothing, so it is run once more. A leak report, or any
+# other failure, fails at once.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+for attempt in 1 2; do
+    status=0
+    "${run[@]}" > >(tee "$log") 2>&1 || status=$?
+    wait
+    ((status != 0)) && ((attempt == 1)) && grep -q 'LeakSanitizer has encountered a fatal error' "$log" &&
+        { echo "LeakSanitizer's tracer crashed; running again"; continue; }
+    exit "$status"
+done
