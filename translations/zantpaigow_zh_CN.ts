@@ -1014,5 +1014,17 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>Drop the Picked Tile</source>
         <translation>放下选中的牌</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -20,17 +22,18 @@ int nearestPixel(double v)
 
 QImage feltTexture(int scale)
 {
-    static const QImage texture
-        = QImage(QStringLiteral(":/assets/felt.jpg")).convertToFormat(QImage::Format_RGB32);
-    if (scale < 2)
-        return texture;
-    // Loaded on the first use at scale 2 only, so a 100 % screen never holds it.
-    static const QImage sharp = [] {
-        QImage image = QImage(QStringLiteral(":/assets/felt@2x.jpg")).convertToFormat(QImage::Format_RGB32);
-        image.setDevicePixelRatio(2);
-        return image;
-    }();
-    return sharp;
+    scale = std::clamp(scale, 1, kLargestFeltScale);
+    // Each is loaded on its first use, so a 100 % screen never holds the
+    // larger ones. Pictures are made on the GUI thread only.
+    static std::array<QImage, kLargestFeltScale> textures;
+    QImage &texture = textures[scale - 1];
+    if (texture.isNull()) {
+        const QString name = scale == 1 ? QStringLiteral(":/assets/felt.jpg")
+                                        : QStringLiteral(":/assets/felt@%1x.jpg").arg(scale);
+        texture = QImage(name).convertToFormat(QImage::Format_RGB32);
+        texture.setDevicePixelRatio(scale);
+    }
+    return texture;
 }
 
 QImage tileFelt(QSize clientSize, double twipsPerPixelX, double twipsPerPixelY)
@@ -40,7 +43,7 @@ QImage tileFelt(QSize clientSize, double twipsPerPixelX, double twipsPerPixelY)
 
 QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX, double twipsPerPixelY)
 {
-    scale = scale >= 2 ? 2 : 1;
+    scale = std::clamp(scale, 1, kLargestFeltScale);
     if (twipsPerPixelX <= 0)
         twipsPerPixelX = kUsualTwipsPerPixel;
     if (twipsPerPixelY <= 0)
@@ -71,4 +74,49 @@ QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX, double twi
         y += kFeltBoxTwips;
     } while (y < height);
     return table;
+}
+
+QImage tableFelt(QSize size, qreal devicePixelRatio, QPoint origin, qreal zoom)
+{
+    const qreal pixelsPerPoint = zoom * devicePixelRatio;
+    QImage felt(
+        QSize(nearestPixel(size.width() * devicePixelRatio), nearestPixel(size.height() * devicePixelRatio))
+            .expandedTo(QSize(0, 0)),
+        QImage::Format_RGB32);
+    if (felt.isNull())
+        return felt;
+    felt.setDevicePixelRatio(devicePixelRatio);
+    felt.fill(QColor(18, 86, 40));
+
+    // The texture at the pixels it covers: drawn at that size where the
+    // art has it, else reduced from the next larger art, magnified only past
+    // the largest.
+    const int artScale = std::clamp(static_cast<int>(std::ceil(pixelsPerPoint - 1e-9)), 1, kLargestFeltScale);
+    QImage texture = feltTexture(artScale);
+    const int side = nearestPixel(kFeltSize * pixelsPerPoint);
+    if (texture.width() != side)
+        texture = texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    texture.setDevicePixelRatio(1);
+
+    // Copies stand a box apart from the table's corner outward, in rows top
+    // to bottom, each row left to right, each copy over those before it, as
+    // the classic table tiles them from its corner; each lands on the
+    // nearest pixel.
+    const qreal step = kFeltBoxTwips / kUsualTwipsPerPixel * zoom;
+    const int firstColumn = -static_cast<int>(std::ceil(origin.x() / step));
+    const int firstRow = -static_cast<int>(std::ceil(origin.y() / step));
+    QPainter painter(&felt);
+    painter.scale(1 / devicePixelRatio, 1 / devicePixelRatio);
+    for (int row = firstRow;; ++row) {
+        const int top = nearestPixel((origin.y() + row * step) * devicePixelRatio);
+        if (top >= felt.height())
+            break;
+        for (int column = firstColumn;; ++column) {
+            const int left = nearestPixel((origin.x() + column * step) * devicePixelRatio);
+            if (left >= felt.width())
+                break;
+            painter.drawImage(QPoint(left, top), texture);
+        }
+    }
+    return felt;
 }

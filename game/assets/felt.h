@@ -2,11 +2,16 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
+// The texture's side at scale 1, and the largest scale it is drawn at.
+constexpr int kFeltSize = 180;
+constexpr int kLargestFeltScale = 4;
+
 // The felt texture from the resource, Format_RGB32: 180 x 180 at scale 1;
-// at scale 2 the texture drawn at twice the size (360 x 360 pixels, a
-// device pixel ratio of 2, so it still measures 180 x 180).
+// at scales 2 to 4 the texture drawn at that size (360 x 360 pixels at 2,
+// with a device pixel ratio of 2, so it still measures 180 x 180).
 QImage feltTexture(int scale = 1);
 
 // Tiles the felt over an area of clientSize pixels, as the table and the
@@ -18,7 +23,18 @@ QImage feltTexture(int scale = 1);
 // 15 (96 dots per inch): copies 144 pixels apart.
 QImage tileFelt(QSize clientSize, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
 
-// The same tiling at an art scale (see pixelratio.h): the copies land where
-// they land at scale 1, and the picture has clientSize x scale pixels and a
-// device pixel ratio of scale.
+// The same tiling at an art scale (1 to 4): the copies land where they land
+// at scale 1, and the picture has clientSize x scale pixels and a device
+// pixel ratio of scale.
 QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
+
+// The felt beneath a table of any size: `size` window pixels at
+// `devicePixelRatio` (the picture has size x ratio pixels, rounded, and that
+// ratio), under the classic table magnified by `zoom` with its corner at
+// `origin`. It is the classic tiling magnified as one picture and carried
+// on past the table's edges in every direction: copies 144 x zoom window
+// pixels apart from the corner, each the texture at the pixels it covers
+// (made at that size, or reduced smoothly from the next larger art), never a
+// magnified picture up to 4 pixels per point. At zoom 1, origin (0, 0) and
+// a ratio of 1 or 2 it is tileFeltAt(size, ratio).
+QImage tableFelt(QSize size, qreal devicePixelRatio, QPoint origin, qreal zoom);

@@ -34,6 +34,13 @@ QMargins frameMargins(QWidget *window)
     return QMargins(border, caption + border, border, border);
 }
 
+QSize largestSize(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : screenGeometry(window);
+    return area.size().shrunkBy(frameMargins(window)).expandedTo(QSize(0, 0));
+}
+
 namespace {
 
 // Places the client area so that the frame's top-left corner lands on `at`.

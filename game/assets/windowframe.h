@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -22,6 +23,10 @@ QRect screenGeometry(const QWidget *window);
 // real one once the window system reports it, else the best guess for a
 // window with the same flags.
 QMargins frameMargins(QWidget *window);
+
+// The largest size the window (its frame left out) may take on its screen:
+// the screen's area free of panels, less the frame.
+QSize largestSize(QWidget *window);
 
 // Moves the window so that its frame is centred on its screen. The client
 // area is placed, so the result does not depend on whether the window

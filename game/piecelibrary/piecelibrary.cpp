@@ -115,6 +115,14 @@ bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
             e.drawChineseDominoAt = nullptr;
             e.drawDominoBackingAt = nullptr;
         }
+        // Drawing at any size came with scales 3 and 4 (2.2): with it bound,
+        // the largest scale is the header's, without it the 2.1 one.
+        bindOptional(handle, "ZANT_DrawChineseDominoSized", e.drawChineseDominoSized);
+        bindOptional(handle, "ZANT_DrawDominoBackingSized", e.drawDominoBackingSized);
+        if (!e.drawChineseDominoAt || !e.drawChineseDominoSized || !e.drawDominoBackingSized) {
+            e.drawChineseDominoSized = nullptr;
+            e.drawDominoBackingSized = nullptr;
+        }
     }
     if (!ok) {
         if (handle)
@@ -175,7 +183,33 @@ int16_t PieceLibrary::drawDominoBacking(const ZANT_Surface *surface, uint16_t x,
 
 int PieceLibrary::largestScale()
 {
-    return exports().drawChineseDominoAt ? ZANT_LARGEST_SCALE : 1;
+    const Exports &e = exports();
+    if (e.drawChineseDominoSized)
+        return ZANT_LARGEST_SCALE;
+    return e.drawChineseDominoAt ? kLargestScale21 : 1;
+}
+
+bool PieceLibrary::canDrawSized()
+{
+    return exports().drawChineseDominoSized != nullptr;
+}
+
+int16_t PieceLibrary::drawChineseDominoSized(int16_t first, int16_t second, const ZANT_Surface *surface,
+                                             int32_t x, int32_t y, int16_t orientation, int32_t width)
+{
+    const Exports &e = exports();
+    if (!e.drawChineseDominoSized)
+        return surface ? ZANT_StatusBadArgument : ZANT_StatusNullArgument;
+    return e.drawChineseDominoSized(first, second, surface, x, y, orientation, width, nullptr);
+}
+
+int16_t PieceLibrary::drawDominoBackingSized(const ZANT_Surface *surface, int32_t x, int32_t y,
+                                             int16_t orientation, int32_t width)
+{
+    const Exports &e = exports();
+    if (!e.drawDominoBackingSized)
+        return surface ? ZANT_StatusBadArgument : ZANT_StatusNullArgument;
+    return e.drawDominoBackingSized(surface, x, y, orientation, width, nullptr);
 }
 
 int16_t PieceLibrary::drawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface,

@@ -5,8 +5,9 @@
 // search path. If it cannot be loaded, or lacks an export, the failure
 // handler runs (by default it prints the reason and exits with status 1);
 // it never returns into the caller. Exports of later versions that the game
-// can do without are bound when present: without the drawing at a scale of
-// 2.1 the game draws at scale 1, without the seeded shoe it plays unnumbered
+// can do without are bound when present: without the drawing at any size of
+// 2.2 the game reduces the nearest scale the library has, without the drawing
+// at a scale of 2.1 it draws at scale 1, without the seeded shoe it plays unnumbered
 // deals. The library keeps one shoe per process, so the game has one
 // PieceLibrary, instance().
 #pragma once
@@ -47,8 +48,20 @@ public:
     int16_t drawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y, int16_t orientation);
 
     // The largest scale the bound library draws at: ZANT_LARGEST_SCALE for
-    // a 2.1 library, 1 for a 2.0 library, which lacks the "...At" exports.
+    // a library that draws at any size (2.2 and later), 2 for a 2.1 library,
+    // 1 for a 2.0 library, which lacks the "...At" exports.
+    static constexpr int kLargestScale21 = 2;
     int largestScale();
+    // Whether the library draws at any size (the "...Sized" exports of 2.2).
+    bool canDrawSized();
+    // Drawing at an upright width in pixels, from 1x to largestScale() x,
+    // onto the whole surface (no options). Without the 2.2 exports, returns
+    // ZANT_StatusBadArgument (ZANT_StatusNullArgument for a null surface)
+    // and draws nothing.
+    int16_t drawChineseDominoSized(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x,
+                                   int32_t y, int16_t orientation, int32_t width);
+    int16_t drawDominoBackingSized(const ZANT_Surface *surface, int32_t x, int32_t y, int16_t orientation,
+                                   int32_t width);
     // Drawing at a scale, with signed positions. Without the 2.1 exports,
     // scale 1 goes to the 2.0 export (a position it cannot take, left of or
     // above the surface or beyond 65535, draws nothing and returns
@@ -77,6 +90,13 @@ private:
                                        int32_t)
             = nullptr;
         int16_t (*drawDominoBackingAt)(const ZANT_Surface *, int32_t, int32_t, int16_t, int32_t) = nullptr;
+        // Optional (since 2.2): null when the library lacks either.
+        int16_t (*drawChineseDominoSized)(int16_t, int16_t, const ZANT_Surface *, int32_t, int32_t, int16_t,
+                                          int32_t, const ZANT_DrawOptions *)
+            = nullptr;
+        int16_t (*drawDominoBackingSized)(const ZANT_Surface *, int32_t, int32_t, int16_t, int32_t,
+                                          const ZANT_DrawOptions *)
+            = nullptr;
         // Optional: null when the library lacks them.
         void (*seedShoe)(uint64_t) = nullptr;
     };

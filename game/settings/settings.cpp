@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -11,6 +12,9 @@ namespace {
 const QString kTileRank = QStringLiteral("view/tileRank");
 const QString kRankingTips = QStringLiteral("view/rankingTips");
 const QString kTablePlace = QStringLiteral("table/place");
+const QString kTableZoom = QStringLiteral("table/zoom");
+const QString kTableSize = QStringLiteral("table/size");
+const QString kTableMaximised = QStringLiteral("table/maximised");
 const QString kHelpPage = QStringLiteral("help/page");
 const QString kHelpPlace = QStringLiteral("help/place");
 const QString kStatisticsOpen = QStringLiteral("statistics/open");
@@ -22,6 +26,10 @@ const QStringList kLanguageCodes{QString(), QStringLiteral("zh_TW"), QStringLite
 
 // A place far outside any desktop is nonsense, not a place.
 constexpr int kFarthest = 1 << 20;
+// The table is never smaller than its classic client area, and no screen
+// is wider than this.
+constexpr QSize kSmallestTable{385, 342};
+constexpr int kLargestSide = 1 << 15;
 
 // The readers give false for a value the game could not have written; a key
 // that is missing leaves the default and is fine.
@@ -63,6 +71,24 @@ bool readPoint(const QSettings &file, const QString &key, std::optional<QPoint> 
     if (!okX || !okY || qAbs(x) > kFarthest || qAbs(y) > kFarthest)
         return false;
     *value = QPoint(x, y);
+    return true;
+}
+
+// A size is written as "width,height".
+bool readSize(const QSettings &file, const QString &key, std::optional<QSize> *value)
+{
+    if (!file.contains(key))
+        return true;
+    const QStringList parts = file.value(key).toStringList();
+    if (parts.size() != 2)
+        return false;
+    bool okWidth = false, okHeight = false;
+    const int width = parts[0].trimmed().toInt(&okWidth);
+    const int height = parts[1].trimmed().toInt(&okHeight);
+    if (!okWidth || !okHeight || width < kSmallestTable.width() || height < kSmallestTable.height()
+        || width > kLargestSide || height > kLargestSide)
+        return false;
+    *value = QSize(width, height);
     return true;
 }
 
@@ -130,6 +156,9 @@ void Settings::load()
         const bool sound = readBool(*m_file, kTileRank, &read.showTileRank)
             && readBool(*m_file, kRankingTips, &read.showRankingTips)
             && readPoint(*m_file, kTablePlace, &read.tablePlace)
+            && readInt(*m_file, kTableZoom, 100, kLargestZoom, &read.tableZoom)
+            && readSize(*m_file, kTableSize, &read.tableSize)
+            && readBool(*m_file, kTableMaximised, &read.tableMaximised)
             && readInt(*m_file, kHelpPage, 0, kHelpPages - 1, &read.helpPage)
             && readPoint(*m_file, kHelpPlace, &read.helpPlace)
             && readBool(*m_file, kStatisticsOpen, &read.statisticsOpen)
@@ -159,6 +188,12 @@ void Settings::save()
     m_file->setValue(kRankingTips, m_values.showRankingTips);
     if (m_values.tablePlace)
         m_file->setValue(kTablePlace, pointText(*m_values.tablePlace));
+    m_file->setValue(kTableZoom, m_values.tableZoom);
+    if (m_values.tableSize)
+        m_file->setValue(kTableSize,
+                         QStringList{QString::number(m_values.tableSize->width()),
+                                     QString::number(m_values.tableSize->height())});
+    m_file->setValue(kTableMaximised, m_values.tableMaximised);
     m_file->setValue(kHelpPage, m_values.helpPage);
     if (m_values.helpPlace)
         m_file->setValue(kHelpPlace, pointText(*m_values.helpPlace));
@@ -189,6 +224,22 @@ void Settings::setShowRankingTips(bool show)
 void Settings::setTablePlace(const QPoint &place)
 {
     change(m_values.tablePlace, std::optional<QPoint>(place));
+}
+
+void Settings::setTableZoom(int percent)
+{
+    change(m_values.tableZoom, std::clamp(percent, 100, kLargestZoom));
+}
+
+void Settings::setTableSize(const QSize &size)
+{
+    const QSize kept = size.expandedTo(kSmallestTable).boundedTo(QSize(kLargestSide, kLargestSide));
+    change(m_values.tableSize, std::optional<QSize>(kept));
+}
+
+void Settings::setTableMaximised(bool maximised)
+{
+    change(m_values.tableMaximised, maximised);
 }
 
 void Settings::setHelpPage(int page)

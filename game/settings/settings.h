@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -50,6 +51,17 @@ public:
     std::optional<QPoint> tablePlace() const { return m_values.tablePlace; }
     void setTablePlace(const QPoint &place);
 
+    // The table's zoom in percent (100 to kLargestZoom; 100 by default), the
+    // size of the table window's client area when it was last not maximised
+    // (none: the size of the zoom), and whether it was maximised.
+    static constexpr int kLargestZoom = 400;
+    int tableZoom() const { return m_values.tableZoom; }
+    void setTableZoom(int percent);
+    std::optional<QSize> tableSize() const { return m_values.tableSize; }
+    void setTableSize(const QSize &size);
+    bool tableMaximised() const { return m_values.tableMaximised; }
+    void setTableMaximised(bool maximised);
+
     // The help window's page (0 to kHelpPages - 1) and frame's place.
     int helpPage() const { return m_values.helpPage; }
     void setHelpPage(int page);
@@ -71,6 +83,9 @@ private:
         bool showTileRank = true;
         bool showRankingTips = true;
         std::optional<QPoint> tablePlace;
+        int tableZoom = 100;
+        std::optional<QSize> tableSize;
+        bool tableMaximised = false;
         int helpPage = 0;
         std::optional<QPoint> helpPlace;
         bool statisticsOpen = false;

@@ -1,11 +1,12 @@
 #include "tablesurface.h"
 
 #include "assets/felt.h"
-#include "assets/pixelratio.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 TableSurface::TableSurface(QWidget *parent)
     : QWidget(parent)
@@ -13,33 +14,39 @@ TableSurface::TableSurface(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TableSurface::setPicture(const QImage &picture)
+void TableSurface::setTableScale(const TableScale &scale)
 {
-    m_picture = picture;
-    m_sharp = QImage();
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_felt = QImage();
     update();
 }
 
-QImage TableSurface::pictureAt(int scale)
+const QImage &TableSurface::felt()
 {
-    if (scale < 2 || m_picture.isNull())
-        return m_picture;
-    if (m_sharp.isNull() || m_sharp.devicePixelRatio() != scale) {
-        // The copies land where the table laid them at scale 1.
-        m_sharp = tileFeltAt(m_picture.size(), scale);
-    }
-    return m_sharp;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::lround(width() * ratio)),
+                       static_cast<int>(std::lround(height() * ratio)));
+    if (m_felt.isNull() || m_felt.devicePixelRatio() != ratio || m_felt.size() != pixels)
+        m_felt = tableFelt(size(), ratio, m_scale.origin(), m_scale.zoom());
+    return m_felt;
 }
 
 void TableSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // Whatever the picture does not cover (none once laid out) stays the
-    // window's own colour rather than garbage.
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    const int scale = artScaleOf(this);
+    const QImage &picture = felt();
+    // The picture is made at the device's pixels: copied pixel for pixel.
     const QRect area = event->rect();
-    painter.drawImage(area, pictureAt(scale), QRect(area.topLeft() * scale, area.size() * scale));
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect source(static_cast<int>(std::floor(area.x() * ratio)),
+                       static_cast<int>(std::floor(area.y() * ratio)),
+                       static_cast<int>(std::ceil(area.width() * ratio)),
+                       static_cast<int>(std::ceil(area.height() * ratio)));
+    painter.drawImage(
+        QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio, source.height() / ratio),
+        picture, source);
 }
 
 void TableSurface::mousePressEvent(QMouseEvent *event)
@@ -47,4 +54,10 @@ void TableSurface::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         emit feltClicked();
     QWidget::mousePressEvent(event);
+}
+
+void TableSurface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    emit resized();
 }

@@ -1,8 +1,11 @@
-// TableSurface: the client area of the table window. It keeps the tiled felt
-// as a persistent picture and repaints from it; the buttons, labels and tile
-// boxes lie on top of it. On a dense screen it paints the felt tiled again
-// from the felt drawn at twice the size, in the same places.
+// TableSurface: the client area of the table window. It keeps the felt as a
+// persistent picture, made for where the table lies on it (TableScale) at
+// the pixels the screen has, and repaints from it; the buttons, labels and
+// tile boxes lie on top of it. A change of size, of where the table lies or
+// of the screen's pixel ratio makes the felt again at the next paint.
 #pragma once
+
+#include "tablescale.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,23 +17,27 @@ class TableSurface : public QWidget
 public:
     explicit TableSurface(QWidget *parent = nullptr);
 
-    void setPicture(const QImage &picture);
-    const QImage &picture() const { return m_picture; }
+    // Where the classic table lies on the surface; the felt follows it.
+    void setTableScale(const TableScale &scale);
+    const TableScale &tableScale() const { return m_scale; }
 
-    // The picture at an art scale (pixelratio.h): at scale 1 the picture as
-    // set; at 2 the felt tiled as the picture was, from the 2x texture, with
-    // a device pixel ratio of 2. Kept until the picture or the scale changes.
-    QImage pictureAt(int scale);
+    // The felt of the whole surface at the device pixel ratio the surface is
+    // painted at: its size times that ratio in pixels (rounded), marked with
+    // the ratio. Made when first asked for after a change.
+    const QImage &felt();
 
 signals:
     // The felt itself was clicked (not a control lying on it).
     void feltClicked();
+    // The surface has a new size: the table is laid out again over it.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QImage m_picture;
-    QImage m_sharp;
+    TableScale m_scale;
+    QImage m_felt;
 };

@@ -29,6 +29,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace {
 
 using paigow::Command;
@@ -46,7 +50,6 @@ constexpr int kDoneTop = 275;
 constexpr int kLabelLeft = 75;
 
 constexpr int kUprightWidth = ZANT_DOMINO_WIDTH;
-constexpr int kUprightHeight = ZANT_DOMINO_HEIGHT;
 constexpr int kFirstUprightLeft = 100;
 constexpr int kUprightSpacing = 55;
 constexpr int kDealerUprightTop = 17;
@@ -87,9 +90,7 @@ void bindButton(QPushButton *button, QAction *action)
 } // namespace
 
 TableWindow::TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                      | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QMainWindow(parent)
     , m_table(std::make_unique<paigow::Table>(shoe, dialogue))
     , m_unkept(std::make_unique<Settings>(QString()))
     , m_settings(m_unkept.get())
@@ -189,6 +190,18 @@ void TableWindow::createActions()
         m_settings->setShowRankingTips(checked);
         tableChanged();
     });
+    m_zoomInAction = command(tr("Zoom &In"), "zoomInAction");
+    m_zoomInAction->setShortcut(QKeySequence::ZoomIn);
+    connect(m_zoomInAction, &QAction::triggered, this, [this] {
+        zoomTo(std::min(TableScale::stepAbove(zoom()), TableScale::fitting(largestArea()).zoom()));
+    });
+    m_zoomOutAction = command(tr("Zoom &Out"), "zoomOutAction");
+    m_zoomOutAction->setShortcut(QKeySequence::ZoomOut);
+    connect(m_zoomOutAction, &QAction::triggered, this, [this] { zoomTo(TableScale::stepBelow(zoom())); });
+    m_actualSizeAction = command(tr("&Actual Size"), "actualSizeAction");
+    m_actualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(m_actualSizeAction, &QAction::triggered, this, [this] { zoomTo(1.0); });
+
     m_dealNumberAction = command(tr("Play Deal &Number..."), "dealNumberAction");
     connect(m_dealNumberAction, &QAction::triggered, this, &TableWindow::chooseDealNumber);
     m_replayDealAction = command(tr("&Replay Last Deal"), "replayDealAction");
@@ -249,6 +262,10 @@ void TableWindow::createMenus()
     view->addAction(m_tileRankAction);
     view->addAction(m_rankingTipsAction);
     view->addSeparator();
+    view->addAction(m_zoomInAction);
+    view->addAction(m_zoomOutAction);
+    view->addAction(m_actualSizeAction);
+    view->addSeparator();
     view->addAction(m_statisticsAction);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
@@ -264,6 +281,7 @@ void TableWindow::createTableArea()
     m_tableArea->setObjectName(QStringLiteral("tableArea"));
     m_tableArea->setAccessibleName(tr("Table"));
     setCentralWidget(m_tableArea);
+    connect(m_tableArea, &TableSurface::resized, this, &TableWindow::layOutTable);
 
     createButtons();
     createLines();
@@ -279,6 +297,7 @@ void TableWindow::createButtons()
         m_betButtons[i]->setObjectName(QStringLiteral("betButton%1").arg(i));
         bindButton(m_betButtons[i], m_betActions[i]);
     }
+    m_buttonFont = m_betButtons[0]->font();
     m_dealButton = new QPushButton(tr("&Deal"), m_tableArea);
     m_dealButton->setObjectName(QStringLiteral("dealButton"));
     bindButton(m_dealButton, m_dealAction);
@@ -292,12 +311,10 @@ void TableWindow::createButtons()
 
 void TableWindow::createLines()
 {
-    const QFont font = gameFont(QStringLiteral("MS Sans Serif"), kLabelPoints);
     for (QLabel **label : {&m_dealerLabel, &m_walletLabel, &m_playerLabel}) {
         *label = new QLabel(m_tableArea);
         (*label)->setTextFormat(Qt::PlainText);
         (*label)->setAlignment(Qt::AlignCenter);
-        (*label)->setFont(font);
         // Transparent: the felt shows through around the white text.
         (*label)->setAutoFillBackground(false);
         QPalette palette = (*label)->palette();
@@ -326,6 +343,11 @@ void TableWindow::createTileBoxes()
         connect(m_playerTiles[i], &TileBox::dropped, this,
                 [this, i](const QPoint &where) { tileDropped(i, where); });
     }
+    // A tile's rounded corners blend into the felt that lies beneath its box.
+    for (int i = 0; i < paigow::kTilesPerSide; ++i) {
+        m_dealerTiles[i]->lieOn(m_tableArea);
+        m_playerTiles[i]->lieOn(m_tableArea);
+    }
     connect(m_tableArea, &TableSurface::feltClicked, this, &TableWindow::dropPick);
 }
 
@@ -345,6 +367,10 @@ void TableWindow::applySettings()
 void TableWindow::keepSettings()
 {
     m_settings->setTablePlace(pos());
+    m_settings->setTableZoom(static_cast<int>(std::lround(zoom() * 100)));
+    m_settings->setTableMaximised(isMaximized());
+    if (!isMaximized() && !isFullScreen())
+        m_settings->setTableSize(m_tableArea->size());
     m_settings->setStatisticsOpen(m_statistics && m_statistics->isVisible());
     if (m_help) {
         m_settings->setHelpPage(m_help->currentPage());
@@ -360,35 +386,96 @@ void TableWindow::load(AboutBox about)
         showAbout();
 
     applySettings();
-    placeButtons();
-    setWindowState(Qt::WindowNoState);
     sizeAndCentre();
-    layFelt();
-    placeLines();
-    placeTileBoxes();
+    layOutTable();
 
     explainMissingDealNumbers();
     m_table->startPlay();
 }
 
-void TableWindow::placeButtons()
+const QImage &TableWindow::background() const
 {
-    for (int i = 0; i < kBetButtons; ++i)
-        m_betButtons[i]->setGeometry(kButtonLeft, kBetTops[i], kButtonWidth, kButtonHeight);
-    m_dealButton->setGeometry(kButtonLeft, kDealTop, kButtonWidth, kButtonHeight);
-    m_arrangeButton->setGeometry(kButtonLeft, kArrangeTop, kButtonWidth, kButtonHeight);
-    m_doneButton->setGeometry(kButtonLeft, kDoneTop, kButtonWidth, kButtonHeight);
+    return m_tableArea->felt();
+}
+
+qreal TableWindow::zoom() const
+{
+    return m_tableArea->tableScale().zoom();
 }
 
 void TableWindow::sizeAndCentre()
 {
-    // The client area is fixed; the window grows by whatever its menu bar
-    // (and the frame the window system adds) needs, and cannot be resized.
-    m_tableArea->setFixedSize(kClientWidth, kClientHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-
+    // The classic table is the smallest; the window opens at the size it
+    // was left at, or else at the size of its zoom, within its screen.
+    m_tableArea->setMinimumSize(TableScale::kClassicSize);
+    const QSize area = m_settings->tableSize().value_or(TableScale::areaFor(m_settings->tableZoom() / 100.0));
+    resize(area.boundedTo(largestArea()).expandedTo(TableScale::kClassicSize) + aroundTable());
+    if (m_settings->tableMaximised())
+        setWindowState(windowState() | Qt::WindowMaximized);
     placeOnScreen();
+}
+
+QSize TableWindow::largestArea()
+{
+    return windowframe::largestSize(this) - aroundTable();
+}
+
+QSize TableWindow::aroundTable()
+{
+    // Before the window is first shown its layout has not placed the table
+    // yet.
+    layout()->activate();
+    return size() - m_tableArea->size();
+}
+
+void TableWindow::zoomTo(qreal zoom)
+{
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    const QSize area
+        = TableScale::areaFor(zoom).boundedTo(largestArea()).expandedTo(TableScale::kClassicSize);
+    resize(area + aroundTable());
+}
+
+void TableWindow::enableZoom()
+{
+    const qreal now = zoom();
+    const qreal largest = std::min(TableScale::fitting(largestArea()).zoom(),
+                                   TableScale::kZoomSteps[std::size(TableScale::kZoomSteps) - 1]);
+    m_zoomInAction->setEnabled(TableScale::stepAbove(now) > now && largest > now + 0.005);
+    m_zoomOutAction->setEnabled(TableScale::stepBelow(now) < now);
+    m_actualSizeAction->setEnabled(m_tableArea->size() != TableScale::kClassicSize);
+}
+
+void TableWindow::layOutTable()
+{
+    const TableScale scale = TableScale::fitting(m_tableArea->size());
+    m_tableArea->setTableScale(scale);
+    placeButtons(scale);
+    placeLines(scale);
+    placeTileBoxes(scale);
+    enableZoom();
+}
+
+void TableWindow::placeButtons(const TableScale &scale)
+{
+    // At the classic size the buttons keep the system's own font.
+    QFont font = m_buttonFont;
+    if (scale.zoom() != 1.0) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale.zoom());
+        else
+            font.setPixelSize(scale.length(font.pixelSize()));
+    }
+    const auto place = [&](QPushButton *button, int top) {
+        button->setGeometry(scale.place(QRect(kButtonLeft, top, kButtonWidth, kButtonHeight)));
+        button->setFont(font);
+    };
+    for (int i = 0; i < kBetButtons; ++i)
+        place(m_betButtons[i], kBetTops[i]);
+    place(m_dealButton, kDealTop);
+    place(m_arrangeButton, kArrangeTop);
+    place(m_doneButton, kDoneTop);
 }
 
 void TableWindow::placeOnScreen()
@@ -422,39 +509,36 @@ void TableWindow::takeKeyboard()
         setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TableWindow::layFelt()
-{
-    m_background = tileFelt(m_tableArea->size()).convertToFormat(QImage::Format_RGB32);
-    m_tableArea->setPicture(m_background);
-}
-
-void TableWindow::placeLines()
+void TableWindow::placeLines(const TableScale &scale)
 {
     // The three lines hang off the Deal button: the dealer's above it, the
     // wallet beside it and the player's below it.
-    const QRect deal = m_dealButton->geometry();
-    const int width = m_tableArea->width() - kLabelLeft;
-    m_dealerLabel->setGeometry(kLabelLeft, deal.top() - deal.height(), width, deal.height());
-    m_walletLabel->setGeometry(kLabelLeft, deal.top(), width, deal.height());
-    m_playerLabel->setGeometry(kLabelLeft, deal.top() + deal.height(), width, deal.height());
+    const QFont font = gameFont(QStringLiteral("MS Sans Serif"), kLabelPoints * scale.zoom());
+    const int width = TableScale::kClassicSize.width() - kLabelLeft;
+    const int tops[] = {kDealTop - kButtonHeight, kDealTop, kDealTop + kButtonHeight};
+    QLabel *const labels[] = {m_dealerLabel, m_walletLabel, m_playerLabel};
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->setGeometry(scale.place(QRect(kLabelLeft, tops[i], width, kButtonHeight)));
+        labels[i]->setFont(font);
+    }
 }
 
-void TableWindow::placeTileBoxes()
+void TableWindow::placeTileBoxes(const TableScale &scale)
 {
-    const auto place
-        = [this](const std::array<TileBox *, paigow::kTilesPerSide> &boxes, int uprightTop, int lyingTop) {
-              boxes[0]->setGeometry(kFirstUprightLeft, uprightTop, kUprightWidth, kUprightHeight);
-              boxes[1]->setGeometry(kFirstUprightLeft + kUprightSpacing, boxes[0]->y(), kUprightWidth,
-                                    kUprightHeight);
-              boxes[2]->setGeometry(kLyingLeft, lyingTop + kFirstLyingTop, kUprightHeight, kUprightWidth);
-              boxes[3]->setGeometry(kLyingLeft, lyingTop + kSecondLyingTop, kUprightHeight, kUprightWidth);
-              // A tile's rounded corners blend into the felt that lies beneath its box.
-              for (TileBox *box : boxes)
-                  box->lieOn(m_tableArea);
-          };
+    // A box is exactly twice as long as it is wide, so that its tile fills
+    // it at every size.
+    const int across = scale.length(kUprightWidth);
+    const auto place = [&](const std::array<TileBox *, paigow::kTilesPerSide> &boxes, int uprightTop,
+                           int lyingTop) {
+        boxes[0]->setGeometry(scale.x(kFirstUprightLeft), scale.y(uprightTop), across, 2 * across);
+        boxes[1]->setGeometry(scale.x(kFirstUprightLeft + kUprightSpacing), scale.y(uprightTop), across,
+                              2 * across);
+        boxes[2]->setGeometry(scale.x(kLyingLeft), scale.y(lyingTop + kFirstLyingTop), 2 * across, across);
+        boxes[3]->setGeometry(scale.x(kLyingLeft), scale.y(lyingTop + kSecondLyingTop), 2 * across, across);
+    };
     place(m_dealerTiles, kDealerUprightTop, 0);
     // The player's boxes are measured from the bottom of the player's line.
-    const int bottom = m_playerLabel->y() + m_playerLabel->height();
+    const int bottom = kDealTop + 2 * kButtonHeight;
     place(m_playerTiles, bottom + kDealerUprightTop, bottom);
 }
 

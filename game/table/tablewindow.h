@@ -7,6 +7,12 @@
 // play (wallet, tiles, available commands, rank lines, descriptions) and the
 // window shows it after every change and forwards the player's commands.
 //
+// The window can be resized, maximised and zoomed (View > Zoom In, Zoom Out,
+// Actual Size): the whole table scales as one picture from its classic
+// size, the smallest and the default, centred on felt that fills the rest of
+// the window (TableScale). Zooming resizes the window; a window resized by
+// hand shows the largest table that fits.
+//
 // Each command is one QAction, shared by its menu item, its key (shown in the
 // menu) and its button, and enabled exactly when the table offers the
 // command. Keys are window shortcuts: while a menu is open the menu has the
@@ -19,7 +25,9 @@
 #include "rules/round_review.h"
 #include "rules/statistics.h"
 #include "rules/table.h"
+#include "tablescale.h"
 
+#include <QFont>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -43,9 +51,9 @@ class TableWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // The client area below the menu bar, in pixels.
-    static constexpr int kClientWidth = 385;
-    static constexpr int kClientHeight = 342;
+    // The client area below the menu bar at the classic size, in pixels.
+    static constexpr int kClientWidth = TableScale::kClassicSize.width();
+    static constexpr int kClientHeight = TableScale::kClassicSize.height();
     // One bet button per stake.
     static constexpr int kBetButtons = static_cast<int>(paigow::kStakes.size());
 
@@ -57,7 +65,7 @@ public:
     ~TableWindow() override;
 
     // What the window remembers between runs: View > Tile Rank and Ranking
-    // Tips, its place, the help window's page and place and whether the
+    // Tips, its zoom, size and place, the help window's page and place and whether the
     // statistics window was open. Given before load(); without it nothing is
     // kept from one window to the next.
     void useSettings(Settings &settings);
@@ -69,8 +77,10 @@ public:
     const paigow::Table &table() const { return *m_table; }
     // For tests: a table put into a given state (see Table::setWalletForTesting).
     paigow::Table &table() { return *m_table; }
-    // The tiled felt of the whole client area.
-    const QImage &background() const { return m_background; }
+    // The felt of the whole client area, at its device pixels.
+    const QImage &background() const;
+    // How far the table is magnified now: 1 at the classic size.
+    qreal zoom() const;
     // The player's tile box picked as the first of a pair (see pickTile),
     // or -1.
     int pickedTile() const { return m_pickedTile; }
@@ -100,15 +110,27 @@ private:
     void createLines();
     void createTileBoxes();
 
-    // The layout steps of load(), in order.
-    void placeButtons();
+    // The steps of load(), in order.
     void applySettings();
-    void keepSettings();
     void sizeAndCentre();
     void placeOnScreen();
-    void layFelt();
-    void placeLines();
-    void placeTileBoxes();
+    void keepSettings();
+
+    // Lays the table out over the client area as it is now: the felt, then
+    // every control at its classic place scaled, the fonts with them.
+    void layOutTable();
+    void placeButtons(const TableScale &scale);
+    void placeLines(const TableScale &scale);
+    void placeTileBoxes(const TableScale &scale);
+
+    // Zooming: the window takes the size that shows the table at `zoom`,
+    // within its screen.
+    void zoomTo(qreal zoom);
+    // The largest client area the window can have on its screen.
+    QSize largestArea();
+    // The menu bar and whatever else lies around the client area.
+    QSize aroundTable();
+    void enableZoom();
 
     void showAbout();
     void showHelp();
@@ -165,6 +187,9 @@ private:
     QAction *m_helpAction = nullptr;
     QAction *m_languageAction = nullptr;
     QAction *m_dropPickAction = nullptr;
+    QAction *m_zoomInAction = nullptr;
+    QAction *m_zoomOutAction = nullptr;
+    QAction *m_actualSizeAction = nullptr;
     QMenu *m_betMenu = nullptr;
 
     // The table.
@@ -179,7 +204,7 @@ private:
     std::array<TileBox *, paigow::kTilesPerSide> m_dealerTiles{};
     std::array<TileBox *, paigow::kTilesPerSide> m_playerTiles{};
 
-    QImage m_background;
+    QFont m_buttonFont; // the buttons' font at the classic size
     QPointer<HelpWindow> m_help;
     QPointer<StatisticsWindow> m_statistics;
     bool m_shownOnce = false;

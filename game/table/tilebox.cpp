@@ -2,7 +2,6 @@
 
 #include "tablesurface.h"
 
-#include "assets/pixelratio.h"
 #include "piecelibrary/piecelibrary.h"
 
 #include <QAccessible>
@@ -14,6 +13,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -28,6 +29,58 @@ QAccessibleInterface *tileBoxAccessible(const QString &className, QObject *objec
 // The box whose tool tip was shown last: there is one tool tip at a time.
 const TileBox *tipOwner = nullptr;
 
+ZANT_Surface surfaceOf(QImage &image)
+{
+    // bits() detaches the image, so the library writes into this one alone.
+    return {reinterpret_cast<uint32_t *>(image.bits()), image.width(), image.height(),
+            static_cast<int32_t>(image.bytesPerLine())};
+}
+
+int16_t drawAt(QImage &image, QPoint at, int16_t orientation, bool face, int16_t low, int16_t high, int scale)
+{
+    const ZANT_Surface target = surfaceOf(image);
+    PieceLibrary &library = PieceLibrary::instance();
+    return face ? library.drawChineseDominoAt(low, high, &target, at.x(), at.y(), orientation, scale)
+                : library.drawDominoBackingAt(&target, at.x(), at.y(), orientation, scale);
+}
+
+// Draws a tile (its face, or its back) filling `piece` of `image`, whose
+// pixels there are the felt beneath. The library draws it at that size when
+// it can. A library without drawing at any size draws the nearest larger
+// scale it has over the felt magnified to it, and the whole is reduced
+// smoothly; past the largest scale there is no larger art, and the largest
+// is magnified.
+void drawTile(QImage &image, const QRect &piece, int16_t orientation, bool face, int16_t low, int16_t high)
+{
+    PieceLibrary &library = PieceLibrary::instance();
+    const bool upright = piece.width() < piece.height();
+    const int width = upright ? piece.width() : piece.height();
+    const int largest = library.largestScale();
+    if (library.canDrawSized() && width >= ZANT_DOMINO_WIDTH && width <= ZANT_DOMINO_WIDTH * largest) {
+        const ZANT_Surface target = surfaceOf(image);
+        if (face)
+            library.drawChineseDominoSized(low, high, &target, piece.x(), piece.y(), orientation, width);
+        else
+            library.drawDominoBackingSized(&target, piece.x(), piece.y(), orientation, width);
+        return;
+    }
+    const int scale = std::clamp((width + ZANT_DOMINO_WIDTH - 1) / ZANT_DOMINO_WIDTH, 1, largest);
+    if (width == ZANT_DOMINO_WIDTH * scale) {
+        drawAt(image, piece.topLeft(), orientation, face, low, high, scale);
+        return;
+    }
+    const QSize artSize = upright ? QSize(ZANT_DOMINO_WIDTH, ZANT_DOMINO_HEIGHT) * scale
+                                  : QSize(ZANT_DOMINO_HEIGHT, ZANT_DOMINO_WIDTH) * scale;
+    QImage art = image.copy(piece).scaled(artSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    art = art.convertToFormat(QImage::Format_RGB32);
+    drawAt(art, QPoint(0, 0), orientation, face, low, high, scale);
+    const QImage fitted = art.scaled(piece.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < fitted.height(); ++row)
+        std::memcpy(image.scanLine(piece.y() + row) + piece.x() * sizeof(QRgb), fitted.constScanLine(row),
+                    static_cast<size_t>(fitted.width()) * sizeof(QRgb));
+}
+
 } // namespace
 
 TileBox::TileBox(int16_t orientation, QWidget *parent)
@@ -37,7 +90,7 @@ TileBox::TileBox(int16_t orientation, QWidget *parent)
     // The surface covers every pixel of the box, so Qt need not clear it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    makeSurface(artScaleOf(this));
+    makeSurface();
 
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&tileBoxAccessible);
@@ -82,17 +135,9 @@ void TileBox::setSpokenText(const QString &name, const QString &description)
 
 void TileBox::lieOn(TableSurface *table)
 {
-    setBackground(table->picture().copy(geometry()));
     m_table = table;
-    makeSurface(artScaleOf(this));
-}
-
-void TileBox::setBackground(const QImage &beneath)
-{
-    m_table = nullptr;
-    m_beneath = beneath.convertToFormat(QImage::Format_RGB32).copy();
     m_shown = Shown::Felt;
-    makeSurface(artScaleOf(this));
+    makeSurface();
     repaint();
 }
 
@@ -108,44 +153,45 @@ void TileBox::showBack()
         redraw(Shown::Back, 0, 0);
 }
 
-int TileBox::drawingScale() const
+QSize TileBox::pixelSize() const
 {
-    return std::min(artScaleOf(this), PieceLibrary::instance().largestScale());
+    const qreal ratio = devicePixelRatioF();
+    return QSize(static_cast<int>(std::lround(width() * ratio)),
+                 static_cast<int>(std::lround(height() * ratio)));
 }
 
-void TileBox::makeSurface(int scale)
+void TileBox::makeSurface()
 {
-    const QSize size = m_orientation == ZANT_Upright ? QSize(ZANT_DOMINO_WIDTH, ZANT_DOMINO_HEIGHT)
-                                                     : QSize(ZANT_DOMINO_HEIGHT, ZANT_DOMINO_WIDTH);
-    if (m_beneath.isNull()) {
-        // The system's window colour shows until the felt is copied in.
-        m_surface = QImage(size * scale, QImage::Format_RGB32);
-        m_surface.fill(palette().color(QPalette::Base));
-    } else if (scale == 1) {
-        m_surface = m_beneath;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = pixelSize();
+    if (m_table) {
+        const QImage &felt = m_table->felt();
+        const QPoint at(static_cast<int>(std::lround(x() * ratio)),
+                        static_cast<int>(std::lround(y() * ratio)));
+        m_surface = felt.copy(QRect(at, pixels));
     } else {
-        // Beneath a box on the table lies the table's felt, which the table
-        // makes at the scale too; anything else is magnified.
-        if (m_table)
-            m_surface = m_table->pictureAt(scale).copy(QRect(pos() * scale, m_beneath.size() * scale));
-        else
-            m_surface
-                = m_beneath.scaled(m_beneath.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_surface = m_surface.convertToFormat(QImage::Format_RGB32);
+        // The system's window colour shows until the box lies on the felt.
+        m_surface = QImage(pixels, QImage::Format_RGB32);
+        m_surface.fill(palette().color(QPalette::Base));
     }
-    m_surface.setDevicePixelRatio(scale);
-    m_scale = scale;
+    m_surface.setDevicePixelRatio(ratio);
+    drawPiece();
 }
 
 void TileBox::drawPiece()
 {
-    // bits() detaches the image, so the library writes into this box alone.
-    const ZANT_Surface target{reinterpret_cast<uint32_t *>(m_surface.bits()), m_surface.width(),
-                              m_surface.height(), static_cast<int32_t>(m_surface.bytesPerLine())};
-    if (m_shown == Shown::Face)
-        PieceLibrary::instance().drawChineseDominoAt(m_low, m_high, &target, 0, 0, m_orientation, m_scale);
-    else if (m_shown == Shown::Back)
-        PieceLibrary::instance().drawDominoBackingAt(&target, 0, 0, m_orientation, m_scale);
+    if (m_shown == Shown::Felt || m_surface.isNull())
+        return;
+    // The largest tile the surface holds, centred.
+    const bool upright = m_orientation == ZANT_Upright || m_orientation == ZANT_HalfTurn;
+    const int across = upright ? m_surface.width() : m_surface.height();
+    const int along = upright ? m_surface.height() : m_surface.width();
+    const int width = std::min(across, along / 2);
+    if (width <= 0)
+        return;
+    const QRect piece = upright ? QRect(0, 0, width, 2 * width) : QRect(0, 0, 2 * width, width);
+    const QPoint at((m_surface.width() - piece.width()) / 2, (m_surface.height() - piece.height()) / 2);
+    drawTile(m_surface, piece.translated(at), m_orientation, m_shown == Shown::Face, m_low, m_high);
 }
 
 void TileBox::redraw(Shown shown, int16_t low, int16_t high)
@@ -154,31 +200,31 @@ void TileBox::redraw(Shown shown, int16_t low, int16_t high)
     m_shown = shown;
     m_low = low;
     m_high = high;
-    const int scale = drawingScale();
-    if (scale != m_scale)
-        makeSurface(scale);
-    drawPiece();
+    makeSurface();
     repaint();
 }
 
 void TileBox::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
-    // The box may have moved to a screen of another ratio since it drew.
-    const int scale = m_shown == Shown::Felt ? artScaleOf(this) : drawingScale();
-    if (scale != m_scale) {
-        makeSurface(scale);
-        drawPiece();
-    }
+    // The box may have been resized, or moved to a screen of another ratio,
+    // since it drew.
+    if (m_surface.size() != pixelSize() || m_surface.devicePixelRatio() != devicePixelRatioF())
+        makeSurface();
     QPainter painter(this);
     painter.drawImage(rect(), m_surface);
     if (m_picked) {
-        constexpr int kFrame = 3;
-        QPen pen(palette().color(QPalette::Highlight), kFrame);
+        // The frame grows with the table, as everything on it does.
+        constexpr int kClassicFrame = 3;
+        const int frame
+            = std::max(kClassicFrame,
+                       static_cast<int>(std::lround(qreal(kClassicFrame) * std::min(width(), height())
+                                                    / ZANT_DOMINO_WIDTH)));
+        QPen pen(palette().color(QPalette::Highlight), frame);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
+        painter.drawRect(QRectF(rect()).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0));
     }
 }
 

@@ -2,10 +2,11 @@
 // the piece library draws into and the box repaints from; nothing is drawn
 // again when the box is merely exposed. Assistive tools see it as a picture
 // whose name and description say what it shows (see setSpokenText).
-// The surface is made at the art scale of the box's screen (pixelratio.h):
-// on a 200 % screen the library draws the tile at twice the size over the
-// felt at twice the size, and a move to a screen of another ratio makes it
-// again at the next paint.
+// The surface has the pixels the box covers on its screen (its size times
+// the device pixel ratio), and the library draws the tile at that size over
+// the table's felt at that size: on a table zoomed to 150 % on a 200 %
+// screen an upright tile is 150 pixels wide. A box resized, or moved to a
+// screen of another ratio, makes its surface again at the next paint.
 //
 // A box tells of the player's mouse: a click on it, or a drag that started
 // on it and was let go elsewhere. A picked box (the first tile of a pair the
@@ -32,13 +33,9 @@ public:
 
     int16_t orientation() const { return m_orientation; }
 
-    // Gives the box the picture that lies beneath it (the felt of the table),
-    // sized to the box; a tile's rounded corners blend into it.
-    void setBackground(const QImage &beneath);
-    // Lays the box on the table's felt at its place: a tile's rounded
-    // corners blend into the felt, and on a dense screen the box takes the
-    // table's own sharper felt rather than magnifying. Give the box its
-    // place first.
+    // Lays the box on the table's felt (the box must be a child of `table`):
+    // a tile's rounded corners blend into the felt beneath the box, taken at
+    // the box's pixels wherever the box is placed.
     void lieOn(TableSurface *table);
 
     // Draws a face-up tile or a back, unless the box already shows exactly
@@ -51,7 +48,9 @@ public:
     void setSpokenText(const QString &name, const QString &description);
 
     // What the box holds now, for views and tests: the box's size times
-    // the art scale in pixels, with that scale as its device pixel ratio.
+    // the device pixel ratio in pixels (rounded), marked with that ratio. The
+    // tile fills it, upright width w and height 2w, centred where the box is
+    // not exactly twice as high as wide (or wide as high, lying).
     const QImage &surface() const { return m_surface; }
 
     // Frames the box as the tile picked to pair, or drops the frame. The
@@ -81,17 +80,15 @@ private:
     void hideOwnToolTip();
 
     void redraw(Shown shown, int16_t low, int16_t high);
-    // The scale of the screen, as far as the library draws it.
-    int drawingScale() const;
-    // The surface at `scale` from the picture beneath, then what it shows.
-    void makeSurface(int scale);
+    // The pixels the box covers now.
+    QSize pixelSize() const;
+    // The surface from the felt beneath, then what the box shows on it.
+    void makeSurface();
     void drawPiece();
 
     int16_t m_orientation;
-    QImage m_beneath;               // as given, at scale 1
     QPointer<TableSurface> m_table; // the felt the box lies on, if any
     QImage m_surface;
-    int m_scale = 1;
     Shown m_shown = Shown::Felt;
     int16_t m_low = 0;
     int16_t m_high = 0;

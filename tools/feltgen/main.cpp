@@ -1,7 +1,7 @@
 // paigow_feltgen: makes the game's fixed pictures, the table felt and the program
 // icon, from nothing but arithmetic, so that they can be rebuilt exactly.
 //
-//   paigow_feltgen OUTDIR    writes OUTDIR/felt.jpg, OUTDIR/felt@2x.jpg and
+//   paigow_feltgen OUTDIR    writes OUTDIR/felt.jpg, OUTDIR/felt@2x.jpg to @4x and
 //                     OUTDIR/zantpaigow*.png
 //
 // The felt is tiled with a step of 144 px at 96 dpi and of 180 px at 120 dpi,
@@ -105,7 +105,7 @@ double patternHeight(double x, double y)
     return -0.9 * std::max(grooveU, grooveV) + 0.7 * boss;
 }
 
-// The felt at `scale` (1 or 2): kFeltSize x scale pixels square. Pixel (X, Y)
+// The felt at `scale` (1 to 4): kFeltSize x scale pixels square. Pixel (X, Y)
 // is the felt at ((X + 0.5) / scale - 0.5, ...) of the 1x felt, whose pixel
 // centres lie on whole numbers; the grain is one speck per pixel at any
 // scale.
@@ -222,7 +222,8 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf("usage: paigow_feltgen OUTDIR\n"
-                    "Writes the table felt (felt.jpg, felt@2x.jpg) and the program icons into OUTDIR.\n");
+                    "Writes the table felt (felt.jpg, felt@2x.jpg to felt@4x.jpg) and the program icons into "
+                    "OUTDIR.\n");
         return 0;
     }
     // An option in the folder's place is a mistake, never a folder name.
@@ -234,7 +235,12 @@ int main(int argc, char **argv)
     bool ok = save(makeFelt(1), out.filePath("felt.jpg"), "JPG", kJpegQuality);
     // Named as Qt names the pictures for screens at 200 %: QImageReader gives
     // it a device pixel ratio of 2.
-    ok = save(makeFelt(2), out.filePath("felt@2x.jpg"), "JPG", kJpegQuality) && ok;
+    // The larger ones serve tables zoomed in, so that the felt is never
+    // magnified.
+    for (int scale = 2; scale <= 4; ++scale)
+        ok = save(makeFelt(scale), out.filePath(QStringLiteral("felt@%1x.jpg").arg(scale)), "JPG",
+                  kJpegQuality)
+            && ok;
     for (int size : kIconSizes) {
         const QString name = size == kIconSizes.back() ? QStringLiteral("zantpaigow.png")
                                                        : QStringLiteral("zantpaigow-%1.png").arg(size);

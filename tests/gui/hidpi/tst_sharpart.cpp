@@ -143,11 +143,10 @@ void TestSharpArt::tileBoxHoldsTheLibrarysTileAtTheScale()
     QFETCH(int, low);
     QFETCH(int, high);
 
-    // As the table lays them: the felt at scale 1 set on the table, the box
-    // laid on it at its place.
+    // As the table lays them: the table at its classic size, the box laid
+    // on it at its place.
     TableSurface table;
     table.resize(kTable);
-    table.setPicture(tileFelt(kTable));
     auto *box = new TileBox(int16_t(orientation), &table);
     box->setGeometry(place);
     box->lieOn(&table);
@@ -186,8 +185,7 @@ void TestSharpArt::tableFeltIsTiledFromTheTextureAtTheScale()
 {
     TableSurface table;
     table.resize(kTable);
-    table.setPicture(tileFelt(kTable));
-    QCOMPARE(table.picture(), handTiledFelt(kTable, 1));
+    QCOMPARE(table.felt(), handTiledFelt(kTable, m_scale));
     // What the table paints on its screen.
     const QImage shown = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), kTable * m_scale);

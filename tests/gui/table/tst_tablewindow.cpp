@@ -120,7 +120,7 @@ private slots:
 
     void controlsSitWhereTheTableIsDrawn_data();
     void controlsSitWhereTheTableIsDrawn();
-    void clientAreaIsFixedAndCentred();
+    void clientAreaStartsClassicAndCentred();
     void menusHaveTheirCaptionsAndStartStates();
     void labelsAreWhiteOnTheFelt();
     void feltInTileBoxesContinuesTheTable();
@@ -377,7 +377,7 @@ void tst_TableWindow::controlsSitWhereTheTableIsDrawn()
     QVERIFY(control->isVisible());
 }
 
-void tst_TableWindow::clientAreaIsFixedAndCentred()
+void tst_TableWindow::clientAreaStartsClassicAndCentred()
 {
     QWidget *client = m_window->centralWidget();
     QCOMPARE(client->size(), QSize(385, 342));
@@ -385,8 +385,10 @@ void tst_TableWindow::clientAreaIsFixedAndCentred()
     QVERIFY(menuHeight > 0);
     QCOMPARE(client->mapTo(m_window.get(), QPoint(0, 0)), QPoint(0, menuHeight));
     QCOMPARE(m_window->size(), QSize(385, 342 + menuHeight));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // The classic size is the smallest; the window can grow and be maximised.
+    QCOMPARE(m_window->minimumSizeHint(), QSize(385, 342 + menuHeight));
+    QVERIFY(m_window->maximumWidth() > 385 * 4 && m_window->maximumHeight() > 342 * 4);
+    QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ZANT(tm) Pai Gow"));
     QVERIFY(!m_window->windowIcon().pixmap(16, 16).isNull());
 
@@ -439,6 +441,11 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
          "&View",
          {{"tileRankAction", "&Tile Rank", true, true},
           {"rankingTipsAction", "&Ranking Tips", true, true},
+          {"", "", true, false},
+          // At the classic size the table can only grow.
+          {"zoomInAction", "Zoom &In", true, false},
+          {"zoomOutAction", "Zoom &Out", false, false},
+          {"actualSizeAction", "&Actual Size", false, false},
           {"", "", true, false},
           {"statisticsAction", "&Statistics...", true, false}}},
         {"helpMenu",
