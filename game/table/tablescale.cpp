@@ -18,8 +18,9 @@ int nearest(qreal v)
 
 TableScale TableScale::fitting(QSize area)
 {
-    const qreal zoom = std::max<qreal>(1.0, std::min(qreal(area.width()) / kClassicSize.width(),
-                                                     qreal(area.height()) / kClassicSize.height()));
+    const qreal zoom = std::max<qreal>(
+        1.0,
+        std::min(qreal(area.width()) / kClassicSize.width(), qreal(area.height()) / kClassicSize.height()));
     // Centred: the spare pixels split evenly, any odd one going right and
     // down. Only whole pixels, so that the classic table at its own size
     // sits exactly at the corner.

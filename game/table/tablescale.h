@@ -49,7 +49,8 @@ private:
     TableScale(qreal zoom, QPoint origin)
         : m_zoom(zoom)
         , m_origin(origin)
-    {}
+    {
+    }
 
     qreal m_zoom = 1.0;
     QPoint m_origin;

@@ -48,6 +48,9 @@ void verifyDefaults(const Settings &settings)
     QCOMPARE(settings.showTileRank(), true);
     QCOMPARE(settings.showRankingTips(), true);
     QCOMPARE(settings.tablePlace(), std::optional<QPoint>());
+    QCOMPARE(settings.tableZoom(), 100);
+    QCOMPARE(settings.tableSize(), std::optional<QSize>());
+    QCOMPARE(settings.tableMaximised(), false);
     QCOMPARE(settings.helpPage(), 0);
     QCOMPARE(settings.helpPlace(), std::optional<QPoint>());
     QCOMPARE(settings.statisticsOpen(), false);
@@ -127,6 +130,9 @@ void tst_Settings::everySettingIsReadBack()
         settings.setShowTileRank(false);
         settings.setShowRankingTips(false);
         settings.setTablePlace(QPoint(120, -8));
+        settings.setTableZoom(250);
+        settings.setTableSize(QSize(1000, 700));
+        settings.setTableMaximised(true);
         settings.setHelpPage(4);
         settings.setHelpPlace(QPoint(3, 40));
         settings.setStatisticsOpen(true);
@@ -139,6 +145,9 @@ void tst_Settings::everySettingIsReadBack()
     QCOMPARE(read.showTileRank(), false);
     QCOMPARE(read.showRankingTips(), false);
     QCOMPARE(read.tablePlace(), std::optional<QPoint>(QPoint(120, -8)));
+    QCOMPARE(read.tableZoom(), 250);
+    QCOMPARE(read.tableSize(), std::optional<QSize>(QSize(1000, 700)));
+    QCOMPARE(read.tableMaximised(), true);
     QCOMPARE(read.helpPage(), 4);
     QCOMPARE(read.helpPlace(), std::optional<QPoint>(QPoint(3, 40)));
     QCOMPARE(read.statisticsOpen(), true);
@@ -188,6 +197,13 @@ void tst_Settings::untrustedFileIsIgnoredWhole_data()
     QTest::newRow("a place that is one number") << sound + "[table]\nplace=5\n";
     QTest::newRow("a place of words") << sound + "[help]\nplace=left, top\n";
     QTest::newRow("a place past any desktop") << sound + "[table]\nplace=99999999, 1\n";
+    QTest::newRow("a zoom below the classic table") << sound + "[table]\nzoom=50\n";
+    QTest::newRow("a zoom past the largest") << sound + "[table]\nzoom=100000\n";
+    QTest::newRow("a zoom of words") << sound + "[table]\nzoom=big\n";
+    QTest::newRow("a size smaller than the classic table") << sound + "[table]\nsize=100, 342\n";
+    QTest::newRow("a size of one number") << sound + "[table]\nsize=800\n";
+    QTest::newRow("a size past any screen") << sound + "[table]\nsize=800, 99999999\n";
+    QTest::newRow("a maybe for maximised") << sound + "[table]\nmaximised=maybe\n";
 }
 
 void tst_Settings::untrustedFileIsIgnoredWhole()
@@ -260,6 +276,8 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
         QTest::qWait(0); // the help window has placed itself
         window.helpWindow()->move(screen.topLeft() + QPoint(90, 70));
         helpPlace = window.helpWindow()->pos();
+        window.findChild<QAction *>(QStringLiteral("zoomInAction"))->trigger();
+        QTRY_COMPARE(window.centralWidget()->size(), QSize(481, 428)); // 385 x 342 at 125 %
         window.move(tablePlace);
         // A stake changes the wallet, which is not remembered.
         window.findChild<QAction *>(QStringLiteral("betAction0"))->trigger();
@@ -278,6 +296,8 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
     QVERIFY(!window.findChild<QAction *>(QStringLiteral("tileRankAction"))->isChecked());
     QVERIFY(!window.findChild<QAction *>(QStringLiteral("rankingTipsAction"))->isChecked());
     QCOMPARE(window.pos(), tablePlace);
+    QCOMPARE(window.centralWidget()->size(), QSize(481, 428));
+    QCOMPARE(window.zoom(), 481.0 / 385);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("walletLine"))->text(),
              QStringLiteral("Wallet: $500   Bet: $0"));
     QVERIFY(window.statisticsWindow() && window.statisticsWindow()->isVisible());
