@@ -49,6 +49,9 @@ void TestPieceLibrary::bindsThePieceLibraryBesideTheProgram()
 {
     std::string message;
     QVERIFY2(PieceLibrary::instance().tryLoad(&message), message.c_str());
+    // This library draws at any size, up to the header's largest scale.
+    QVERIFY(PieceLibrary::instance().canDrawSized());
+    QCOMPARE(PieceLibrary::instance().largestScale(), ZANT_LARGEST_SCALE);
 }
 
 void TestPieceLibrary::shoeDealsTheChineseSetThenNothing()

@@ -39,3 +39,31 @@ int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t
     mark(surface, x, y, 0xFFBACC00u);
     return ZANT_StatusOk;
 }
+
+#ifdef ZANT_STANDIN_2_1
+/* As a 2.1 library: the drawing at a scale, up to scale 2, and no drawing at
+ * any size. The mark's alpha holds the scale drawn at. */
+int16_t ZANT_DrawChineseDominoAt(int16_t first, int16_t second, const ZANT_Surface *surface, int32_t x,
+                                 int32_t y, int16_t orientation, int32_t scale)
+{
+    (void)orientation;
+    if (!surface)
+        return ZANT_StatusNullArgument;
+    if (scale < 1 || scale > 2 || x < 0 || y < 0)
+        return ZANT_StatusBadArgument;
+    mark(surface, (uint16_t)x, (uint16_t)y, ((uint32_t)scale << 24) | (uint32_t)(first * 16 + second));
+    return ZANT_StatusOk;
+}
+
+int16_t ZANT_DrawDominoBackingAt(const ZANT_Surface *surface, int32_t x, int32_t y, int16_t orientation,
+                                 int32_t scale)
+{
+    (void)orientation;
+    if (!surface)
+        return ZANT_StatusNullArgument;
+    if (scale < 1 || scale > 2 || x < 0 || y < 0)
+        return ZANT_StatusBadArgument;
+    mark(surface, (uint16_t)x, (uint16_t)y, ((uint32_t)scale << 24) | 0xBACC00u);
+    return ZANT_StatusOk;
+}
+#endif
