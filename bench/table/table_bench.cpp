@@ -53,8 +53,8 @@ public:
 };
 
 // Resizes between the client area of the table at `percent` and one a few
-// pixels off it (smaller, but for the classic table, the smallest), with the tiles dealt face up, painting a whole frame
-// each time.
+// pixels off it (smaller, but for the classic table, the smallest), with the tiles dealt face up, painting a
+// whole frame each time.
 void BM_ResizeAndPaint(benchmark::State &state)
 {
     RepeatingShoe shoe;
@@ -72,7 +72,8 @@ void BM_ResizeAndPaint(benchmark::State &state)
     const int off = state.range(0) == 100 ? 1 : -1;
     const std::array<QSize, 2> sizes{QSize(qRound(385 * zoom), qRound(342 * zoom)),
                                      QSize(qRound(385 * zoom) + 7 * off, qRound(342 * zoom) + 6 * off)};
-    QImage frame(sizes[0].expandedTo(sizes[1]) * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    QImage frame(sizes[0].expandedTo(sizes[1]) * window.devicePixelRatio(),
+                 QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(window.devicePixelRatio());
     size_t i = 0;
     for (auto _ : state) {

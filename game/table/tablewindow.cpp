@@ -366,11 +366,20 @@ void TableWindow::applySettings()
 
 void TableWindow::keepSettings()
 {
-    m_settings->setTablePlace(pos());
-    m_settings->setTableZoom(static_cast<int>(std::lround(zoom() * 100)));
+    // A maximised window is kept as the window it was before, which it
+    // opens as maximised again and goes back to when restored.
+    const bool maximised = isMaximized() || isFullScreen();
+    QPoint place = pos();
+    QSize area = m_tableArea->size();
+    if (maximised && normalGeometry().isValid()) {
+        const QMargins frame = windowframe::frameMargins(this);
+        place = normalGeometry().topLeft() - QPoint(frame.left(), frame.top());
+        area = normalGeometry().size() - aroundTable();
+    }
+    m_settings->setTablePlace(place);
+    m_settings->setTableSize(area);
+    m_settings->setTableZoom(static_cast<int>(std::lround(TableScale::fitting(area).zoom() * 100)));
     m_settings->setTableMaximised(isMaximized());
-    if (!isMaximized() && !isFullScreen())
-        m_settings->setTableSize(m_tableArea->size());
     m_settings->setStatisticsOpen(m_statistics && m_statistics->isVisible());
     if (m_help) {
         m_settings->setHelpPage(m_help->currentPage());

@@ -80,6 +80,7 @@ private slots:
     void unreadableFileIsIgnored();
 
     void tableWindowRemembersHowItWasLeft();
+    void maximisedTableOpensMaximisedOverItsOwnSize();
     void placeOffEveryScreenIsCentred();
 
 private:
@@ -298,6 +299,7 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
     QCOMPARE(window.pos(), tablePlace);
     QCOMPARE(window.centralWidget()->size(), QSize(481, 428));
     QCOMPARE(window.zoom(), 481.0 / 385);
+    QVERIFY(!window.isMaximized());
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("walletLine"))->text(),
              QStringLiteral("Wallet: $500   Bet: $0"));
     QVERIFY(window.statisticsWindow() && window.statisticsWindow()->isVisible());
@@ -308,6 +310,46 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
     QVERIFY(window.helpWindow()->findChild<QWidget *>(QStringLiteral("picture3"))->isVisible());
     // Placed again once the window system has told the real frame.
     QTRY_COMPARE(window.helpWindow()->pos(), helpPlace);
+}
+
+void tst_Settings::maximisedTableOpensMaximisedOverItsOwnSize()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint tablePlace = screen.topLeft() + QPoint(40, 30);
+    {
+        paigow::testing::ScriptedShoe shoe;
+        paigow::testing::ScriptedDialogue dialogue;
+        Settings settings(m_path);
+        TableWindow window(shoe, dialogue);
+        window.useSettings(settings);
+        window.load(TableWindow::AboutBox::Skip);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QAction *>(QStringLiteral("zoomInAction"))->trigger();
+        QTRY_COMPARE(window.centralWidget()->size(), QSize(481, 428));
+        window.move(tablePlace);
+        window.showMaximized();
+        QTRY_VERIFY(window.centralWidget()->width() > 481);
+        window.close();
+    }
+    {
+        const Settings kept(m_path);
+        QCOMPARE(kept.tableMaximised(), true);
+        QCOMPARE(kept.tableSize(), std::optional<QSize>(QSize(481, 428)));
+        QCOMPARE(kept.tableZoom(), 125);
+        QCOMPARE(kept.tablePlace(), std::optional<QPoint>(tablePlace));
+    }
+    paigow::testing::ScriptedShoe shoe;
+    paigow::testing::ScriptedDialogue dialogue;
+    Settings settings(m_path);
+    TableWindow window(shoe, dialogue);
+    window.useSettings(settings);
+    window.load(TableWindow::AboutBox::Skip);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.isMaximized());
+    window.showNormal();
+    QTRY_COMPARE(window.centralWidget()->size(), QSize(481, 428));
 }
 
 void tst_Settings::placeOffEveryScreenIsCentred()

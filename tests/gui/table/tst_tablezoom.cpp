@@ -104,6 +104,7 @@ private slots:
     void tilesAndFeltAreDrawnAtTheirPixels_data();
     void tilesAndFeltAreDrawnAtTheirPixels();
     void zoomStepsResizeTheWindowWithinItsScreen();
+    void maximisedWindowShowsTheLargestTable();
 
 private:
     // Gives the client area `size`, as the player dragging the window's
@@ -319,6 +320,27 @@ void tst_TableZoom::zoomStepsResizeTheWindowWithinItsScreen()
     resizeTable(QSize(700, 560)); // 163.7 %: the width leaves felt below
     zoomOut->trigger();
     QTRY_COMPARE(area->size(), QSize(578, 513));
+}
+
+void tst_TableZoom::maximisedWindowShowsTheLargestTable()
+{
+    QWidget *area = m_window->centralWidget();
+    m_window->showMaximized();
+    QTRY_VERIFY(area->width() > 385 && area->height() > 342);
+    const QSize filled = area->size();
+    const double zoom = std::min(filled.width() / 385.0, filled.height() / 342.0);
+    QVERIFY(std::abs(m_window->zoom() - zoom) < 0.002);
+    // The dealer's first tile lies where the classic one does, scaled and
+    // centred: felt on both sides of the table or above and below it.
+    const QPoint corner((filled.width() - qRound(385 * zoom)) / 2,
+                        (filled.height() - qRound(342 * zoom)) / 2);
+    const QRect tile = m_window->findChild<TileBox *>(QStringLiteral("dealerTile0"))->geometry();
+    QVERIFY(within(tile.x(), corner.x() + 100 * zoom, 1) && within(tile.y(), corner.y() + 17 * zoom, 1));
+
+    // Zooming leaves the maximised state for a window of the zoom's size.
+    m_window->findChild<QAction *>(QStringLiteral("actualSizeAction"))->trigger();
+    QTRY_COMPARE(area->size(), kClassicArea);
+    QVERIFY(!m_window->isMaximized());
 }
 
 QTEST_MAIN(tst_TableZoom)
