@@ -5,10 +5,6 @@
 
 namespace {
 
-// Steps that differ by less than this are one step: a window resized by
-// hand to 150.2 % zooms out to 125 %, not to 150 %.
-constexpr qreal kSameStep = 0.005;
-
 int nearest(qreal v)
 {
     return static_cast<int>(std::lround(v));
@@ -58,7 +54,7 @@ QSize TableScale::areaFor(qreal zoom)
 qreal TableScale::stepAbove(qreal zoom)
 {
     for (qreal step : kZoomSteps)
-        if (step > zoom + kSameStep)
+        if (step > zoom + kSameZoom)
             return step;
     return zoom;
 }
@@ -67,7 +63,7 @@ qreal TableScale::stepBelow(qreal zoom)
 {
     qreal below = zoom;
     for (qreal step : kZoomSteps)
-        if (step < zoom - kSameStep)
+        if (step < zoom - kSameZoom)
             below = step;
     return below;
 }

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <iterator>
+
 class TableScale
 {
 public:
@@ -19,6 +21,10 @@ public:
     // Zoom In and Zoom Out step through these; the window may stop short of
     // the largest where its screen is too small for it.
     static constexpr qreal kZoomSteps[] = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0};
+    static constexpr qreal kLargestStep = kZoomSteps[std::size(kZoomSteps) - 1];
+    // Zooms closer than this are one: a window resized by hand to 150.2 %
+    // zooms out to 125 %, not to 150 %.
+    static constexpr qreal kSameZoom = 0.005;
 
     TableScale() = default;
     // The largest table that fits `area`, centred in it; never below the
@@ -39,7 +45,7 @@ public:
     // The client area that shows the table at `zoom` and nothing more.
     static QSize areaFor(qreal zoom);
     // The next step of kZoomSteps above or below `zoom` (itself when there
-    // is none), a step within half a percent counting as `zoom` itself.
+    // is none), a step within kSameZoom counting as `zoom` itself.
     static qreal stepAbove(qreal zoom);
     static qreal stepBelow(qreal zoom);
 

@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -449,9 +448,10 @@ void TableWindow::zoomTo(qreal zoom)
 void TableWindow::enableZoom()
 {
     const qreal now = zoom();
-    const qreal largest = std::min(TableScale::fitting(largestArea()).zoom(),
-                                   TableScale::kZoomSteps[std::size(TableScale::kZoomSteps) - 1]);
-    m_zoomInAction->setEnabled(TableScale::stepAbove(now) > now && largest > now + 0.005);
+    // Zoom In stops at the last step, or short of it at the largest table
+    // the screen holds.
+    const qreal largest = std::min(TableScale::fitting(largestArea()).zoom(), TableScale::kLargestStep);
+    m_zoomInAction->setEnabled(largest > now + TableScale::kSameZoom);
     m_zoomOutAction->setEnabled(TableScale::stepBelow(now) < now);
     m_actualSizeAction->setEnabled(m_tableArea->size() != TableScale::kClassicSize);
 }
