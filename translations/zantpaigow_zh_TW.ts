@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>$%1</source>
-        <extracomment>an amount of whole dollars (&quot;$25&quot;)</extracomment>
+        <extracomment>an amount of dollars (&quot;$25&quot;, &quot;$4.92&quot;)</extracomment>
         <translation>$%1</translation>
     </message>
     <message>
@@ -325,6 +325,16 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Deals are numbered from 1 to 999999999 only.</source>
         <translation>牌局編號只由 1 至 999999999。</translation>
+    </message>
+    <message>
+        <source>+$%1</source>
+        <extracomment>an amount of money gained (&quot;+$0.76&quot;)</extracomment>
+        <translation>+$%1</translation>
+    </message>
+    <message>
+        <source>-$%1</source>
+        <extracomment>an amount of money lost (&quot;-$4.92&quot;)</extracomment>
+        <translation>-$%1</translation>
     </message>
 </context>
 <context>

@@ -102,9 +102,7 @@ QString PairingTable::dollarText(double dollars)
     // Rounded to cents first, so that a tiny loss does not read "-$0.00".
     const double cents = std::round(dollars * 100.0);
     const QString amount = QString::number(std::abs(cents) / 100.0, 'f', kDollarDecimals);
-    if (cents < 0)
-        return QStringLiteral("-$") + amount;
-    if (cents > 0)
-        return QStringLiteral("+$") + amount;
-    return QStringLiteral("$") + amount;
+    const GameWords::Sign sign
+        = cents < 0 ? GameWords::Sign::Minus : (cents > 0 ? GameWords::Sign::Plus : GameWords::Sign::None);
+    return GameWords::money(amount, sign);
 }

@@ -1,5 +1,7 @@
 #include "statisticswindow.h"
 
+#include "words/gamewords.h"
+
 #include "assets/windowframe.h"
 
 #include "assets/assets.h"
@@ -38,7 +40,8 @@ const char *const kFigureCaptions[StatisticsWindow::FigureCount] = {
 
 QString dollars(int64_t amount)
 {
-    return amount < 0 ? QStringLiteral("-$%1").arg(-amount) : QStringLiteral("$%1").arg(amount);
+    return amount < 0 ? GameWords::money(QString::number(-amount), GameWords::Sign::Minus)
+                      : GameWords::money(QString::number(amount));
 }
 
 } // namespace
@@ -174,7 +177,7 @@ void StatisticsWindow::showCoachFigures()
                 .arg(100.0 * s.bestPairingRounds() / s.reviewedRounds(), 0, 'f', kShareDecimals));
     }
     m_figureLabels[FigureGivenAway]->setText(
-        QStringLiteral("$%1").arg(s.expectedGivenAway(), 0, 'f', kCentDecimals));
+        GameWords::money(QString::number(s.expectedGivenAway(), 'f', kCentDecimals)));
     m_figureLabels[FigureDealNumber]->setText(s.lastDealNumber() != 0 ? QString::number(s.lastDealNumber())
                                                                       : tr("none yet"));
 }

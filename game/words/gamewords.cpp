@@ -186,8 +186,22 @@ QString GameWords::walletLine(int wallet, int bet)
 
 QString GameWords::money(int dollars)
 {
-    //: an amount of whole dollars ("$25")
-    return tr("$%1").arg(dollars);
+    return money(QString::number(dollars));
+}
+
+QString GameWords::money(const QString &figure, Sign sign)
+{
+    switch (sign) {
+    case Sign::Plus:
+        //: an amount of money gained ("+$0.76")
+        return tr("+$%1").arg(figure);
+    case Sign::Minus:
+        //: an amount of money lost ("-$4.92")
+        return tr("-$%1").arg(figure);
+    case Sign::None: break;
+    }
+    //: an amount of dollars ("$25", "$4.92")
+    return tr("$%1").arg(figure);
 }
 
 QString GameWords::confirmWalletReset()

@@ -33,6 +33,10 @@ public:
     static QString walletLine(int wallet, int bet);
     // "$25".
     static QString money(int dollars);
+    // An amount written with its sign: "$4.92", "+$0.76", "-$4.92". `figure`
+    // is the amount's digits, without a sign.
+    enum class Sign { None, Plus, Minus };
+    static QString money(const QString &figure, Sign sign = Sign::None);
 
     static QString confirmWalletReset();
     static QString gamblingQuestion();

@@ -8,6 +8,7 @@
 #include "fakes.h"
 #include "help/helpwindow.h"
 #include "hint/hintdialog.h"
+#include "hint/pairingtable.h"
 #include "language/language.h"
 #include "language/languagedialog.h"
 #include "messagedialog/messagedialog.h"
@@ -32,6 +33,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -136,6 +138,7 @@ private slots:
     void linesAndHintOfAFixedDealInChinese_data();
     void linesAndHintOfAFixedDealInChinese();
     void translatedCaptionsKeepTheirLetterKeys();
+    void moneyIsWrittenAsTheTranslationSays();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -422,6 +425,47 @@ void tst_Language::translatedCaptionsKeepTheirLetterKeys()
         QVERIFY2(captions.contains(QStringLiteral("是(&Y)")) && captions.contains(QStringLiteral("否(&N)")),
                  qPrintable(captions));
     }
+}
+
+namespace {
+
+// A language that writes its dollars "US$": only the game's words for money.
+class UsDollars : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("GameWords"))
+            return {};
+        const QString text = QString::fromUtf8(source);
+        if (text == QLatin1String("$%1") || text == QLatin1String("+$%1") || text == QLatin1String("-$%1"))
+            return QString(text).replace(QLatin1Char('$'), QLatin1String("US$"));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void tst_Language::moneyIsWrittenAsTheTranslationSays()
+{
+    UsDollars usDollars;
+    QCoreApplication::installTranslator(&usDollars);
+    // The hint's and the review's amounts.
+    QCOMPARE(PairingTable::dollarText(-4.92), QStringLiteral("-US$4.92"));
+    QCOMPARE(PairingTable::dollarText(0.76), QStringLiteral("+US$0.76"));
+    QCOMPARE(PairingTable::dollarText(0.001), QStringLiteral("US$0.00"));
+    // The statistics' figures.
+    paigow::SessionStatistics statistics;
+    StatisticsWindow window(statistics);
+    window.showFigures();
+    const auto figure = [&](StatisticsWindow::Figure which) {
+        return window.findChild<QLabel *>(QStringLiteral("figure%1").arg(int(which)))->text();
+    };
+    QCOMPARE(figure(StatisticsWindow::FigureMoneyWon), QStringLiteral("US$0"));
+    QCOMPARE(figure(StatisticsWindow::FigureNet), QStringLiteral("US$0"));
+    QCOMPARE(figure(StatisticsWindow::FigureGivenAway), QStringLiteral("US$0.00"));
+    QCoreApplication::removeTranslator(&usDollars);
 }
 
 QTEST_MAIN(tst_Language)
