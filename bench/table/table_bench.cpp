@@ -52,38 +52,57 @@ public:
     void announceBrokeEnding() override { }
 };
 
+// A table shown with a round dealt: the player's tiles face up, the
+// dealer's backs.
+struct DealtTable {
+    RepeatingShoe shoe;
+    SilentDialogue dialogue;
+    TableWindow window{shoe, dialogue};
+
+    DealtTable()
+    {
+        window.load(TableWindow::AboutBox::Skip);
+        window.show();
+        window.findChild<QAction *>(QStringLiteral("betAction0"))->trigger();
+        window.findChild<QAction *>(QStringLiteral("dealAction"))->trigger();
+        QApplication::processEvents();
+    }
+};
+
+// Gives the client area `area` and paints one whole frame of it into a
+// picture at the screen's pixels.
+void resizeAndPaint(TableWindow &window, QSize area, QImage &frame)
+{
+    QWidget *table = window.centralWidget();
+    window.resize(area + (window.size() - table->size()));
+    QApplication::sendPostedEvents();
+    QPainter painter(&frame);
+    table->render(&painter);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+}
+
+QImage frameFor(const TableWindow &window, QSize largest)
+{
+    QImage frame(largest * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(window.devicePixelRatio());
+    return frame;
+}
+
 // Resizes between the client area of the table at `percent` and one a few
 // pixels off it (smaller, but for the classic table, the smallest), with the tiles dealt face up, painting a
 // whole frame each time.
 void BM_ResizeAndPaint(benchmark::State &state)
 {
-    RepeatingShoe shoe;
-    SilentDialogue dialogue;
-    TableWindow window(shoe, dialogue);
-    window.load(TableWindow::AboutBox::Skip);
-    window.show();
-    window.findChild<QAction *>(QStringLiteral("betAction0"))->trigger();
-    window.findChild<QAction *>(QStringLiteral("dealAction"))->trigger();
-    QApplication::processEvents();
-
+    DealtTable dealt;
     const double zoom = state.range(0) / 100.0;
-    QWidget *area = window.centralWidget();
-    const QSize around = window.size() - area->size();
     const int off = state.range(0) == 100 ? 1 : -1;
     const std::array<QSize, 2> sizes{QSize(qRound(385 * zoom), qRound(342 * zoom)),
                                      QSize(qRound(385 * zoom) + 7 * off, qRound(342 * zoom) + 6 * off)};
-    QImage frame(sizes[0].expandedTo(sizes[1]) * window.devicePixelRatio(),
-                 QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(window.devicePixelRatio());
+    QImage frame = frameFor(dealt.window, sizes[0].expandedTo(sizes[1]));
     size_t i = 0;
-    for (auto _ : state) {
-        window.resize(sizes[i++ % 2] + around);
-        QApplication::sendPostedEvents();
-        QPainter painter(&frame);
-        area->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(frame.constBits());
-    }
+    for (auto _ : state)
+        resizeAndPaint(dealt.window, sizes[i++ % 2], frame);
     state.counters["zoom %"] = zoom * 100;
 }
 BENCHMARK(BM_ResizeAndPaint)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond);
@@ -93,28 +112,12 @@ BENCHMARK(BM_ResizeAndPaint)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Arg(400)->
 // frame before, many of them never drawn before in the run.
 void BM_DragFrom400To200(benchmark::State &state)
 {
-    RepeatingShoe shoe;
-    SilentDialogue dialogue;
-    TableWindow window(shoe, dialogue);
-    window.load(TableWindow::AboutBox::Skip);
-    window.show();
-    window.findChild<QAction *>(QStringLiteral("betAction0"))->trigger();
-    window.findChild<QAction *>(QStringLiteral("dealAction"))->trigger();
-    QApplication::processEvents();
-
-    QWidget *area = window.centralWidget();
-    const QSize around = window.size() - area->size();
+    DealtTable dealt;
     constexpr int kWidest = 1540, kNarrowest = 770;
-    QImage frame(QSize(kWidest, 1368) * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(window.devicePixelRatio());
+    QImage frame = frameFor(dealt.window, QSize(kWidest, 1368));
     int width = kWidest, step = -1;
     for (auto _ : state) {
-        window.resize(QSize(width, qRound(width * 342.0 / 385)) + around);
-        QApplication::sendPostedEvents();
-        QPainter painter(&frame);
-        area->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(frame.constBits());
+        resizeAndPaint(dealt.window, QSize(width, qRound(width * 342.0 / 385)), frame);
         if (width + step < kNarrowest || width + step > kWidest)
             step = -step;
         width += step;

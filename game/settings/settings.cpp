@@ -57,36 +57,36 @@ bool readInt(const QSettings &file, const QString &key, int lowest, int highest,
     return true;
 }
 
-// A place is written as "x,y" (QSettings keeps a list of two numbers).
+// Two whole numbers, written "a,b" (QSettings keeps a list of two).
+bool readPair(const QSettings &file, const QString &key, int *first, int *second)
+{
+    const QStringList parts = file.value(key).toStringList();
+    if (parts.size() != 2)
+        return false;
+    bool okFirst = false, okSecond = false;
+    *first = parts[0].trimmed().toInt(&okFirst);
+    *second = parts[1].trimmed().toInt(&okSecond);
+    return okFirst && okSecond;
+}
+
 bool readPoint(const QSettings &file, const QString &key, std::optional<QPoint> *value)
 {
     if (!file.contains(key))
         return true;
-    const QStringList parts = file.value(key).toStringList();
-    if (parts.size() != 2)
-        return false;
-    bool okX = false, okY = false;
-    const int x = parts[0].trimmed().toInt(&okX);
-    const int y = parts[1].trimmed().toInt(&okY);
-    if (!okX || !okY || qAbs(x) > kFarthest || qAbs(y) > kFarthest)
+    int x = 0, y = 0;
+    if (!readPair(file, key, &x, &y) || qAbs(x) > kFarthest || qAbs(y) > kFarthest)
         return false;
     *value = QPoint(x, y);
     return true;
 }
 
-// A size is written as "width,height".
 bool readSize(const QSettings &file, const QString &key, std::optional<QSize> *value)
 {
     if (!file.contains(key))
         return true;
-    const QStringList parts = file.value(key).toStringList();
-    if (parts.size() != 2)
-        return false;
-    bool okWidth = false, okHeight = false;
-    const int width = parts[0].trimmed().toInt(&okWidth);
-    const int height = parts[1].trimmed().toInt(&okHeight);
-    if (!okWidth || !okHeight || width < kSmallestTable.width() || height < kSmallestTable.height()
-        || width > kLargestSide || height > kLargestSide)
+    int width = 0, height = 0;
+    if (!readPair(file, key, &width, &height) || width < kSmallestTable.width()
+        || height < kSmallestTable.height() || width > kLargestSide || height > kLargestSide)
         return false;
     *value = QSize(width, height);
     return true;
@@ -104,9 +104,9 @@ bool readLanguage(const QSettings &file, const QString &key, std::optional<QStri
     return true;
 }
 
-QStringList pointText(const QPoint &point)
+QStringList pairText(int first, int second)
 {
-    return {QString::number(point.x()), QString::number(point.y())};
+    return {QString::number(first), QString::number(second)};
 }
 
 QString applicationName()
@@ -187,16 +187,14 @@ void Settings::save()
     m_file->setValue(kTileRank, m_values.showTileRank);
     m_file->setValue(kRankingTips, m_values.showRankingTips);
     if (m_values.tablePlace)
-        m_file->setValue(kTablePlace, pointText(*m_values.tablePlace));
+        m_file->setValue(kTablePlace, pairText(m_values.tablePlace->x(), m_values.tablePlace->y()));
     m_file->setValue(kTableZoom, m_values.tableZoom);
     if (m_values.tableSize)
-        m_file->setValue(kTableSize,
-                         QStringList{QString::number(m_values.tableSize->width()),
-                                     QString::number(m_values.tableSize->height())});
+        m_file->setValue(kTableSize, pairText(m_values.tableSize->width(), m_values.tableSize->height()));
     m_file->setValue(kTableMaximised, m_values.tableMaximised);
     m_file->setValue(kHelpPage, m_values.helpPage);
     if (m_values.helpPlace)
-        m_file->setValue(kHelpPlace, pointText(*m_values.helpPlace));
+        m_file->setValue(kHelpPlace, pairText(m_values.helpPlace->x(), m_values.helpPlace->y()));
     m_file->setValue(kStatisticsOpen, m_values.statisticsOpen);
     if (m_values.language)
         m_file->setValue(kLanguage, m_values.language->isEmpty() ? kEnglishWord : *m_values.language);

@@ -56,6 +56,24 @@ void verifyDefaults(const Settings &settings)
     QCOMPARE(settings.statisticsOpen(), false);
 }
 
+// A table window that keeps its settings in the file at `path`, loaded and
+// shown as the program shows it.
+struct KeptTable {
+    paigow::testing::ScriptedShoe shoe;
+    paigow::testing::ScriptedDialogue dialogue;
+    Settings settings;
+    TableWindow window{shoe, dialogue};
+
+    explicit KeptTable(const QString &path)
+        : settings(path)
+    {
+        window.useSettings(settings);
+        window.load(TableWindow::AboutBox::Skip);
+        window.show();
+    }
+    bool shown() { return QTest::qWaitForWindowExposed(&window); }
+};
+
 const QRegularExpression
     kIgnoredLine(QStringLiteral("^zantpaigow: ignoring the settings in .*settings\\.ini"));
 
@@ -259,14 +277,9 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
     const QPoint tablePlace = screen.topLeft() + QPoint(31, 27);
     QPoint helpPlace;
     {
-        paigow::testing::ScriptedShoe shoe;
-        paigow::testing::ScriptedDialogue dialogue;
-        Settings settings(m_path);
-        TableWindow window(shoe, dialogue);
-        window.useSettings(settings);
-        window.load(TableWindow::AboutBox::Skip);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        KeptTable table(m_path);
+        QVERIFY(table.shown());
+        TableWindow &window = table.window;
         window.findChild<QAction *>(QStringLiteral("tileRankAction"))->trigger();
         window.findChild<QAction *>(QStringLiteral("rankingTipsAction"))->trigger();
         window.findChild<QAction *>(QStringLiteral("statisticsAction"))->trigger();
@@ -286,14 +299,9 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
         window.close();
     }
 
-    paigow::testing::ScriptedShoe shoe;
-    paigow::testing::ScriptedDialogue dialogue;
-    Settings settings(m_path);
-    TableWindow window(shoe, dialogue);
-    window.useSettings(settings);
-    window.load(TableWindow::AboutBox::Skip);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KeptTable table(m_path);
+    QVERIFY(table.shown());
+    TableWindow &window = table.window;
     QVERIFY(!window.findChild<QAction *>(QStringLiteral("tileRankAction"))->isChecked());
     QVERIFY(!window.findChild<QAction *>(QStringLiteral("rankingTipsAction"))->isChecked());
     QCOMPARE(window.pos(), tablePlace);
@@ -317,14 +325,9 @@ void tst_Settings::maximisedTableOpensMaximisedOverItsOwnSize()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint tablePlace = screen.topLeft() + QPoint(40, 30);
     {
-        paigow::testing::ScriptedShoe shoe;
-        paigow::testing::ScriptedDialogue dialogue;
-        Settings settings(m_path);
-        TableWindow window(shoe, dialogue);
-        window.useSettings(settings);
-        window.load(TableWindow::AboutBox::Skip);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        KeptTable table(m_path);
+        QVERIFY(table.shown());
+        TableWindow &window = table.window;
         window.findChild<QAction *>(QStringLiteral("zoomInAction"))->trigger();
         QTRY_COMPARE(window.centralWidget()->size(), QSize(481, 428));
         window.move(tablePlace);
@@ -339,14 +342,9 @@ void tst_Settings::maximisedTableOpensMaximisedOverItsOwnSize()
         QCOMPARE(kept.tableZoom(), 125);
         QCOMPARE(kept.tablePlace(), std::optional<QPoint>(tablePlace));
     }
-    paigow::testing::ScriptedShoe shoe;
-    paigow::testing::ScriptedDialogue dialogue;
-    Settings settings(m_path);
-    TableWindow window(shoe, dialogue);
-    window.useSettings(settings);
-    window.load(TableWindow::AboutBox::Skip);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KeptTable table(m_path);
+    QVERIFY(table.shown());
+    TableWindow &window = table.window;
     QTRY_VERIFY(window.isMaximized());
     window.showNormal();
     QTRY_COMPARE(window.centralWidget()->size(), QSize(481, 428));
@@ -359,14 +357,9 @@ void tst_Settings::placeOffEveryScreenIsCentred()
         settings.setTablePlace(QPoint(-30000, 20000));
         settings.setHelpPlace(QPoint(40000, 40000));
     }
-    paigow::testing::ScriptedShoe shoe;
-    paigow::testing::ScriptedDialogue dialogue;
-    Settings settings(m_path);
-    TableWindow window(shoe, dialogue);
-    window.useSettings(settings);
-    window.load(TableWindow::AboutBox::Skip);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KeptTable table(m_path);
+    QVERIFY(table.shown());
+    TableWindow &window = table.window;
     const QRect screen = window.screen()->geometry();
     QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
