@@ -2,6 +2,7 @@
 // through its buttons, keys and menus with a scripted shoe, so the tiles are
 // known and every step of what the table shows can be checked.
 #include "assets/assets.h"
+#include "classic_places.h"
 #include "fakes.h"
 #include "help/helpwindow.h"
 #include "hint/hintdialog.h"
@@ -346,22 +347,7 @@ void tst_TableWindow::controlsSitWhereTheTableIsDrawn_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
-    const struct {
-        const char *name;
-        QRect place;
-    } rows[] = {
-        {"betButton0", {5, 5, 60, 25}},       {"betButton1", {5, 30, 60, 25}},
-        {"betButton2", {5, 55, 60, 25}},      {"betButton3", {5, 80, 60, 25}},
-        {"betButton4", {5, 105, 60, 25}},     {"dealButton", {5, 155, 60, 25}},
-        {"arrangeButton", {5, 225, 60, 25}},  {"doneButton", {5, 275, 60, 25}},
-        {"dealerLine", {75, 130, 310, 25}},   {"walletLine", {75, 155, 310, 25}},
-        {"playerLine", {75, 180, 310, 25}},   {"dealerTile0", {100, 17, 50, 100}},
-        {"dealerTile1", {155, 17, 50, 100}},  {"dealerTile2", {248, 10, 100, 50}},
-        {"dealerTile3", {248, 65, 100, 50}},  {"playerTile0", {100, 222, 50, 100}},
-        {"playerTile1", {155, 222, 50, 100}}, {"playerTile2", {248, 215, 100, 50}},
-        {"playerTile3", {248, 270, 100, 50}},
-    };
-    for (const auto &row : rows)
+    for (const ClassicPlace &row : kClassicPlaces)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place;
 }
 

@@ -2,6 +2,7 @@
 // a larger window or a zoom shows the same table scaled as one picture and
 // centred on felt, and tiles are drawn sharp at the pixels they cover.
 #include "assets/assets.h"
+#include "classic_places.h"
 #include "fakes.h"
 #include "table/tablescale.h"
 #include "table/tablewindow.h"
@@ -40,29 +41,6 @@ QString classicPicture(const QString &name)
 {
     return QStringLiteral(ZANT_CLASSIC_PICTURES "/") + name + QStringLiteral(".png");
 }
-
-// The classic table, written from the game's own numbers: buttons 60 x 25
-// at x 5; the three lines from x 75 to the right edge, 25 high, above,
-// beside and below the Deal button; upright tiles 50 x 100 and 55 apart
-// from x 100, lying ones 100 x 50 at x 248; the player's tiles measured
-// from the bottom of the player's line (205).
-struct ClassicPlace {
-    const char *name;
-    QRect place;
-};
-const ClassicPlace kClassic[] = {
-    {"betButton0", {5, 5, 60, 25}},       {"betButton1", {5, 30, 60, 25}},
-    {"betButton2", {5, 55, 60, 25}},      {"betButton3", {5, 80, 60, 25}},
-    {"betButton4", {5, 105, 60, 25}},     {"dealButton", {5, 155, 60, 25}},
-    {"arrangeButton", {5, 225, 60, 25}},  {"doneButton", {5, 275, 60, 25}},
-    {"dealerLine", {75, 130, 310, 25}},   {"walletLine", {75, 155, 310, 25}},
-    {"playerLine", {75, 180, 310, 25}},   {"dealerTile0", {100, 17, 50, 100}},
-    {"dealerTile1", {155, 17, 50, 100}},  {"dealerTile2", {248, 10, 100, 50}},
-    {"dealerTile3", {248, 65, 100, 50}},  {"playerTile0", {100, 222, 50, 100}},
-    {"playerTile1", {155, 222, 50, 100}}, {"playerTile2", {248, 215, 100, 50}},
-    {"playerTile3", {248, 270, 100, 50}},
-};
-constexpr QSize kClassicArea{385, 342};
 
 bool within(int seen, double expected, double slack)
 {
@@ -201,7 +179,7 @@ void tst_TableZoom::everyControlScalesWithTheWindow()
     QFETCH(QPoint, corner);
     resizeTable(area);
     QVERIFY(std::abs(m_window->zoom() - zoom) < 0.002);
-    for (const ClassicPlace &classic : kClassic) {
+    for (const ClassicPlace &classic : kClassicPlaces) {
         const QWidget *control = m_window->findChild<QWidget *>(QString::fromLatin1(classic.name));
         QVERIFY2(control, classic.name);
         const QRect seen = control->geometry();
