@@ -76,6 +76,34 @@ QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX, double twi
     return table;
 }
 
+namespace {
+
+// The texture `side` pixels square: the art of that size where there is
+// one, else reduced smoothly from the next larger art (magnified only past
+// the largest). While a window is dragged larger or smaller, frame after
+// frame wants the same side, or the one before: the last two are kept.
+QImage feltTextureOfSide(int side)
+{
+    struct Kept {
+        int side = 0;
+        QImage texture;
+    };
+    static std::array<Kept, 2> kept;
+    for (const Kept &k : kept)
+        if (k.side == side)
+            return k.texture;
+    const int artScale = std::clamp((side + kFeltSize - 1) / kFeltSize, 1, kLargestFeltScale);
+    QImage texture = feltTexture(artScale);
+    if (texture.width() != side)
+        texture = texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    texture.setDevicePixelRatio(1);
+    kept[1] = kept[0];
+    kept[0] = Kept{side, texture};
+    return texture;
+}
+
+} // namespace
+
 QImage tableFelt(QSize size, qreal devicePixelRatio, QPoint origin, qreal zoom)
 {
     const qreal pixelsPerPoint = zoom * devicePixelRatio;
@@ -91,12 +119,7 @@ QImage tableFelt(QSize size, qreal devicePixelRatio, QPoint origin, qreal zoom)
     // The texture at the pixels it covers: drawn at that size where the
     // art has it, else reduced from the next larger art, magnified only past
     // the largest.
-    const int artScale = std::clamp(static_cast<int>(std::ceil(pixelsPerPoint - 1e-9)), 1, kLargestFeltScale);
-    QImage texture = feltTexture(artScale);
-    const int side = nearestPixel(kFeltSize * pixelsPerPoint);
-    if (texture.width() != side)
-        texture = texture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    texture.setDevicePixelRatio(1);
+    QImage texture = feltTextureOfSide(nearestPixel(kFeltSize * pixelsPerPoint));
 
     // Copies stand a box apart from the table's corner outward, in rows top
     // to bottom, each row left to right, each copy over those before it, as
