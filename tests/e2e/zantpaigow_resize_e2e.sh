@@ -102,6 +102,30 @@ table_rects() {
     done
 }
 
+# The white and the red pixels (the pips) of rectangle $1 of the client area
+# in the last shot, as "white red": a tile shows as many upright as lying.
+pips() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    convert "$work/screen.png" -crop "${w}x${h}+$((cx + x))+$((cy + y))" +repage -depth 8 rgb:- |
+        od -An -v -tu1 -w3 |
+        awk '{ if ($1 >= 200 && $2 >= 200 && $3 >= 200) white++
+               else if ($1 >= 150 && $2 <= 110 && $3 <= 110) red++ }
+             END { print white + 0, red + 0 }'
+}
+
+# Whether pips $1 and $2 are of one tile: each count within 3 % (a pip's
+# edge may round otherwise when the tile lies).
+same_pips() {
+    local -a a b
+    local i
+    read -ra a <<<"$1"
+    read -ra b <<<"$2"
+    for i in 0 1; do
+        ((100 * (a[i] - b[i]) <= 3 * b[i] + 100 && 100 * (b[i] - a[i]) <= 3 * b[i] + 100)) || return 1
+    done
+}
+
 # Checks the last shot against table_rects: prints each rectangle that has
 # pixels of the wrong kind, with their number; nothing when all are right.
 misplaced() {
@@ -219,8 +243,10 @@ echo "resized: the tile boxes lie at twice their classic places, felt to every e
 line=$(scaled 2 "$classic_player_line")
 read -r lx ly lw _ <<<"$line"
 side="$lx $ly $lw $((2 * 322 - ly))"
-first_box=$(scaled 2 "${classic_boxes[4]}")
-third_box=$(scaled 2 "${classic_boxes[6]}")
+player_boxes=()
+for i in 4 5 6 7; do player_boxes+=("$(scaled 2 "${classic_boxes[$i]}")"); done
+first_box=${player_boxes[0]}
+third_box=${player_boxes[2]}
 dealer=$(scaled 2 "100 10 248 107")
 
 # $5 and D: the player's tiles are dealt face up, the dealer's stay down.
@@ -232,19 +258,41 @@ dealt=$(await_change "$side" "$side_before" "the deal never showed the player's 
 [[ "$(fingerprint "$dealer")" == "$dealer_backs" ]] || fail "the dealer's tiles changed at the deal"
 dealt_line=$(fingerprint "$line")
 dealt_first=$(fingerprint "$first_box")
+# The four tiles of this deal are told apart by their pips.
+dealt_pips=()
+for box in "${player_boxes[@]}"; do dealt_pips+=("$(pips "$box")"); done
+for i in 0 1 2; do
+    for ((j = i + 1; j < 4; j++)); do
+        ! same_pips "${dealt_pips[$i]}" "${dealt_pips[$j]}" ||
+            fail "deal 12345 gave tiles $i and $j the same pips: ${dealt_pips[*]}"
+    done
+done
 
 # A click picks the first tile: its box shows it, nothing is paired yet.
 click_middle "$first_box"
 await_change "$first_box" "$dealt_first" "a click on the first tile never showed it picked" >/dev/null
 [[ "$(fingerprint "$line")" == "$dealt_line" ]] || fail "a single click changed the player's rank line"
 
-# A click on the third tile pairs the two: another rank line, and the first
-# tile (it never moves) no longer shows the pick.
+# A click on the third tile pairs the two: another rank line; the first
+# tile (it never moves) no longer shows the pick, the third lies beside it
+# in the first hand, and the other two make the second.
 click_middle "$third_box"
 await_change "$line" "$dealt_line" "a click on the third tile never changed the rank line" >/dev/null
 paired=$(await_change "$side" "$dealt" "the paired tiles never settled")
 [[ "$(fingerprint "$first_box")" == "$dealt_first" ]] ||
     fail "after the pairing the first box does not show the first tile as dealt, unpicked"
+paired_pips=()
+for box in "${player_boxes[@]}"; do paired_pips+=("$(pips "$box")"); done
+paired_as_clicked() {
+    same_pips "${paired_pips[1]}" "${dealt_pips[2]}" || return 1
+    if same_pips "${paired_pips[2]}" "${dealt_pips[1]}"; then
+        same_pips "${paired_pips[3]}" "${dealt_pips[3]}"
+    else
+        same_pips "${paired_pips[2]}" "${dealt_pips[3]}" && same_pips "${paired_pips[3]}" "${dealt_pips[1]}"
+    fi
+}
+paired_as_clicked ||
+    fail "clicking the first and the third tile paired otherwise: pips dealt ${dealt_pips[*]}, paired ${paired_pips[*]}"
 echo "paired by two clicks: the player's rank line changed"
 
 # Arrange steps through the three pairings: the third press comes back to
