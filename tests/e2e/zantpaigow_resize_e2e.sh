@@ -53,7 +53,8 @@ geometry() { # id -> "x y width height" of its inside, in screen pixels
         END { print x, y, w, h }'
 }
 
-shoot() { import -window root "$work/screen.png"; }
+# Uncompressed: written and read again quicker than a PNG.
+shoot() { import -window root "$work/screen.ppm"; }
 
 # The numbers of $2 times $1.
 scaled() {
@@ -68,7 +69,7 @@ scaled() {
 fingerprint() {
     local x y w h
     read -r x y w h <<<"$1"
-    convert "$work/screen.png" -crop "${w}x${h}+$((cx + x))+$((cy + y))" +repage -depth 8 rgb:- |
+    convert "$work/screen.ppm" -crop "${w}x${h}+$((cx + x))+$((cy + y))" +repage -depth 8 rgb:- |
         md5sum | cut -d' ' -f1
 }
 
@@ -107,7 +108,7 @@ table_rects() {
 pips() {
     local x y w h
     read -r x y w h <<<"$1"
-    convert "$work/screen.png" -crop "${w}x${h}+$((cx + x))+$((cy + y))" +repage -depth 8 rgb:- |
+    convert "$work/screen.ppm" -crop "${w}x${h}+$((cx + x))+$((cy + y))" +repage -depth 8 rgb:- |
         od -An -v -tu1 -w3 |
         awk '{ if ($1 >= 200 && $2 >= 200 && $3 >= 200) white++
                else if ($1 >= 150 && $2 <= 110 && $3 <= 110) red++ }
@@ -130,7 +131,7 @@ same_pips() {
 # pixels of the wrong kind, with their number; nothing when all are right.
 misplaced() {
     local width=$2 height=$3
-    convert "$work/screen.png" -crop "$((width + 2))x$((height + 2))+$((cx - 1))+$((cy - 1))" +repage \
+    convert "$work/screen.ppm" -crop "$((width + 2))x$((height + 2))+$((cx - 1))+$((cy - 1))" +repage \
         -depth 8 rgb:- |
         od -An -v -tu1 -w3 |
         awk -v across=$((width + 2)) -v rects="$(table_rects "$@")" '
@@ -162,7 +163,7 @@ await_table() {
     local deadline=$((SECONDS + kWait)) wrong
     until shoot && wrong=$(misplaced "$@") && [[ -z "$wrong" ]]; do
         if ((SECONDS >= deadline)); then
-            [[ -z "${ZANT_E2E_SHOTS:-}" ]] || cp "$work/screen.png" "$ZANT_E2E_SHOTS/resize-$1x.png"
+            [[ -z "${ZANT_E2E_SHOTS:-}" ]] || convert "$work/screen.ppm" "$ZANT_E2E_SHOTS/resize-$1x.png"
             fail "within ${kWait}s the table at ${1}x never filled ${2}x$3 as laid out:"$'\n'"$wrong"
         fi
         sleep 0.1
