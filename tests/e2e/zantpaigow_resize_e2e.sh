@@ -8,9 +8,9 @@
 # the window and resizes it to 770 x 684, and reads from screenshots that the
 # tile boxes lie at the classic places times two with felt up to every edge.
 # Deals deal 12345, pairs the player's first tile with the third by two
-# clicks, and checks the rank line changed, the pick showed and went, and
-# that Arrange, pressed round all three pairings, reaches the very picture
-# the clicks did. Plays the round out, leaves through Game > Exit, finds the
+# clicks, and checks the rank line changed, the pick showed and went, the
+# third tile (told by its pips) now lies beside the first, and Arrange,
+# pressed round all three pairings, reaches the very picture the clicks did. Plays the round out, leaves through Game > Exit, finds the
 # size in the settings file, and starts again to find the window where it
 # was and as large. Every wait polls under a timeout.
 set -euo pipefail
@@ -39,8 +39,11 @@ readonly kLeft=60 kTop=40
 # height; the dealer's four, then the player's.
 readonly classic_boxes=("100 17 50 100" "155 17 50 100" "248 10 100 50" "248 65 100 50"
     "100 222 50 100" "155 222 50 100" "248 215 100 50" "248 270 100 50")
-# The player's rank line at the classic size.
+# The player's rank line; the player's side (that line and the four boxes
+# under it); the dealer's four boxes.
 readonly classic_player_line="75 180 310 25"
+readonly classic_player_side="75 180 310 142"
+readonly classic_dealer_side="100 10 248 107"
 
 # ---- helpers -----------------------------------------------------------------
 
@@ -239,16 +242,14 @@ cy=$((kTop + menu))
 await_table 2 $kWidth $kHeight
 echo "resized: the tile boxes lie at twice their classic places, felt to every edge of ${kWidth}x$kHeight"
 
-# The doubled rectangles read below: the player's line, the player's side
-# (the line and the four boxes), the player's first box, the dealer's boxes.
+# The rectangles read below, doubled.
 line=$(scaled 2 "$classic_player_line")
-read -r lx ly lw _ <<<"$line"
-side="$lx $ly $lw $((2 * 322 - ly))"
+side=$(scaled 2 "$classic_player_side")
+dealer=$(scaled 2 "$classic_dealer_side")
 player_boxes=()
 for i in 4 5 6 7; do player_boxes+=("$(scaled 2 "${classic_boxes[$i]}")"); done
 first_box=${player_boxes[0]}
 third_box=${player_boxes[2]}
-dealer=$(scaled 2 "100 10 248 107")
 
 # $5 and D: the player's tiles are dealt face up, the dealer's stay down.
 shoot
