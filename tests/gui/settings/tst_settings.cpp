@@ -205,10 +205,12 @@ void tst_Settings::untrustedFileIsIgnoredWhole_data()
     QTest::addColumn<QByteArray>("contents");
     // Each starts with values the game could have written, which must be
     // ignored along with the rest.
+    // Bytes that are no text, a zero among them.
+    static constexpr char kNoText[] = "\x01\x02\xff\xfe\x00\x7f=\n[[[\n";
     const QByteArray sound = "[view]\nrankingTips=false\n[statistics]\nopen=true\n";
     QTest::newRow("cut off in a value") << sound + "[view]\ntileRank=fal";
     QTest::newRow("cut off in a section") << sound + "[vie";
-    QTest::newRow("bytes that are no text") << sound + QByteArray("\x01\x02\xff\xfe\x00\x7f=\n[[[\n", 14);
+    QTest::newRow("bytes that are no text") << sound + QByteArray::fromRawData(kNoText, sizeof kNoText - 1);
     QTest::newRow("no settings at all") << QByteArray("just words\nwithout equals\n") + sound;
     QTest::newRow("a yes for a switch") << sound + "[view]\ntileRank=yes\n";
     QTest::newRow("a page that does not exist") << sound + "[help]\npage=9\n";
