@@ -443,6 +443,33 @@ void CornerBlend::DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY,
     RestoreCornerPixels(target_, piece_, corners_);
 }
 
+void DrawCellBlended(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                     SheetCell picture, SheetCell shape)
+{
+    if (!target.ContainsRect(piece.x, piece.y, piece.width, piece.height)) {
+        CornerBlend blend(target, piece);
+        blend.DrawCell(sheet, picture.x, picture.y, shape.x, shape.y);
+        return;
+    }
+    // Every corner pixel is on the surface: the mean of all of them, with
+    // no record of which could be read (the same as AverageCornerColour of
+    // a full record).
+    uint32_t under[kMaxCornerPixels];
+    uint32_t red = 0, green = 0, blue = 0;
+    const uint32_t count
+        = static_cast<uint32_t>(ForEachCornerPixel(piece, [&](int i, int32_t dx, int32_t dy) {
+              const uint32_t value = target.Row(piece.y + dy)[piece.x + dx];
+              under[i] = value;
+              red += RedOf(value);
+              green += GreenOf(value);
+              blue += BlueOf(value);
+          }));
+    CopyCellShadingFrame(target, piece, sheet, picture.x, picture.y, shape.x, shape.y,
+                         OpaqueRgb(red / count, green / count, blue / count));
+    ForEachCornerPixel(
+        piece, [&](int i, int32_t dx, int32_t dy) { target.Row(piece.y + dy)[piece.x + dx] = under[i]; });
+}
+
 bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target, const PieceRect &piece,
                    SheetCell picture, SheetCell shape, SheetView *sheet)
 {
@@ -451,8 +478,7 @@ bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target, cons
         || ((shape.x != picture.x || shape.y != picture.y)
             && !PrepareSheetArea(loaded, shape.x, shape.y, piece.width, piece.height)))
         return false;
-    CornerBlend blend(target, piece);
-    blend.DrawCell(loaded, picture.x, picture.y, shape.x, shape.y);
+    DrawCellBlended(target, piece, loaded, picture, shape);
     if (sheet != nullptr)
         *sheet = loaded;
     return true;

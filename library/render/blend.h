@@ -148,6 +148,13 @@ private:
     CornerPixels corners_;
 };
 
+// CornerBlend::DrawCell of the `picture` cell with its outline from the
+// `shape` cell, the corners kept in a record of just their number when the
+// piece lies wholly inside the clip: the same pixels, with less to clear
+// and to count on every drawing.
+void DrawCellBlended(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                     SheetCell picture, SheetCell shape);
+
 // The whole drawing of a piece whose picture is one sheet cell: loads sheet
 // `sheetId` with `load` and prepares the `picture` and `shape` cells
 // (PrepareSheetArea), then CornerBlend::DrawCell of the `picture` cell with

@@ -18,6 +18,9 @@ namespace zant {
 
 namespace {
 
+// Pieces with pips are put together once up to this scale (ComposedPiece).
+constexpr int32_t kComposedLargestScale = 4;
+
 PieceRect RectOf(const PieceArt &art, unsigned orientation, int64_t x, int64_t y, int32_t scale)
 {
     const bool upright = orientation % 2 == 0;
@@ -263,26 +266,31 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
     }
 }
 
-// The reduced pieces made so far, shared by every thread. Kept small: when
-// they pass kCacheBytes they are all let go (drawings still using one keep
-// it until they end).
-class ReducedCache
+// Pieces made so far (reduced, or put together at a scale), shared by every
+// thread. Kept small: when they pass `budget` bytes they are all let go
+// (drawings still using one keep it until they end).
+template <typename Piece> class PieceCache
 {
 public:
-    std::shared_ptr<const ReducedPiece> Find(uint64_t key)
+    explicit PieceCache(size_t budget)
+        : budget_(budget)
+    {
+    }
+
+    std::shared_ptr<const Piece> Find(uint64_t key)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         const auto found = pieces_.find(key);
         return found == pieces_.end() ? nullptr : found->second;
     }
 
-    std::shared_ptr<const ReducedPiece> Keep(uint64_t key, std::shared_ptr<const ReducedPiece> piece)
+    std::shared_ptr<const Piece> Keep(uint64_t key, std::shared_ptr<const Piece> piece)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         const auto found = pieces_.find(key);
         if (found != pieces_.end())
             return found->second; // made by another thread meanwhile
-        if (bytes_ + piece->Bytes() > kCacheBytes) {
+        if (bytes_ + piece->Bytes() > budget_) {
             pieces_.clear();
             bytes_ = 0;
         }
@@ -292,17 +300,99 @@ public:
     }
 
 private:
-    static constexpr size_t kCacheBytes = size_t{48} << 20;
+    const size_t budget_;
     std::mutex mutex_;
-    std::unordered_map<uint64_t, std::shared_ptr<const ReducedPiece>> pieces_;
+    std::unordered_map<uint64_t, std::shared_ptr<const Piece>> pieces_;
     size_t bytes_ = 0;
 };
 
-ReducedCache &Cache()
+PieceCache<ReducedPiece> &ReducedCache()
 {
     // Never destroyed: drawings may run while the process exits.
-    static ReducedCache *cache = new ReducedCache;
+    static auto *cache = new PieceCache<ReducedPiece>(size_t{48} << 20);
     return *cache;
+}
+
+// A piece with pips put together once at a whole scale, so that each
+// drawing copies one picture row by row instead of the body and the pips
+// apart: the picture cell with the pips laid in, and in the frame the shape
+// cell's own pixels (whose green levels shade it). Drawn as a sheet of one
+// cell that is both picture and shape, it gives the same pixels as the body
+// blended and the pips laid over it.
+struct ComposedPiece {
+    std::vector<uint32_t> pixels;
+
+    size_t Bytes() const { return pixels.size() * 4 + sizeof *this; }
+};
+
+// Puts `art` together at `scale` in `orientation`. Null when the sheet
+// cannot be had, memory runs out or a pip does not lie wholly inside the
+// frame (laid over the frame, it would not be shaded).
+std::unique_ptr<ComposedPiece> Compose(const PieceArt &art, unsigned orientation, int32_t scale,
+                                       SheetLoader load)
+{
+    const PieceRect piece = RectOf(art, orientation, 0, 0, scale);
+    const int32_t w = piece.width, h = piece.height;
+    const SheetCell picture = Times(art.picture, scale), shape = Times(art.shape, scale);
+    const int32_t inner = 3 * scale; // the frame's depth diagonally inside the corners
+    if (w < 2 * inner || h < 2 * inner)
+        return nullptr;
+    for (int i = 0; i < art.pipCells; ++i) {
+        const SheetCell at = Times(art.pipPlace[i], scale);
+        const int32_t side = art.pipSide * scale;
+        if (at.x < inner || at.y < inner || at.x + side > w - inner || at.y + side > h - inner)
+            return nullptr;
+    }
+    SheetView sheet;
+    if (!load(SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale), &sheet)
+        || !PrepareSheetArea(sheet, picture.x, picture.y, w, h)
+        || !PrepareSheetArea(sheet, shape.x, shape.y, w, h) || !PreparePips(sheet, art, scale)
+        || !sheet.HasCell(picture.x, picture.y, w, h) || !sheet.HasCell(shape.x, shape.y, w, h))
+        return nullptr;
+    for (int i = 0; i < art.pipCells; ++i)
+        if (!sheet.HasCell(art.pipFrom[i].x * scale, art.pipFrom[i].y * scale, art.pipSide * scale,
+                           art.pipSide * scale))
+            return nullptr;
+    try {
+        auto made = std::make_unique<ComposedPiece>();
+        made->pixels.resize(static_cast<size_t>(w) * h);
+        const ZANT_Surface onto{made->pixels.data(), w, h, w * 4};
+        const DrawTarget scratch(onto);
+        scratch.BlockCopy(0, 0, sheet, picture.x, picture.y, w, h);
+        CopyPips(scratch, piece, sheet, art);
+        for (int32_t y = 0; y < h; ++y) {
+            uint32_t *row = scratch.Row(y);
+            const uint32_t *outline = sheet.pixels + (shape.y + y) * int64_t{sheet.width} + shape.x;
+            const int32_t edge = std::min(FrameColumns(piece, y), w);
+            CopyPixels(row, outline, static_cast<size_t>(edge));
+            CopyPixels(row + w - edge, outline + w - edge, static_cast<size_t>(edge));
+        }
+        return made;
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+PieceCache<ComposedPiece> &ComposedCache()
+{
+    // Never destroyed, as the reduced pieces' cache.
+    static auto *cache = new PieceCache<ComposedPiece>(size_t{24} << 20);
+    return *cache;
+}
+
+// The piece put together, made on its first drawing; null as Compose.
+std::shared_ptr<const ComposedPiece> ComposedFor(const PieceArt &art, unsigned orientation, int32_t scale,
+                                                 SheetLoader load)
+{
+    const uint64_t key
+        = (uint64_t{art.key} << 32) | (uint64_t{orientation} << 16) | static_cast<uint32_t>(scale);
+    std::shared_ptr<const ComposedPiece> piece = ComposedCache().Find(key);
+    if (piece != nullptr)
+        return piece;
+    std::unique_ptr<ComposedPiece> made = Compose(art, orientation, scale, load);
+    if (made == nullptr)
+        return nullptr;
+    return ComposedCache().Keep(key, std::move(made));
 }
 
 // out[i] = colour[i] + mean x share[i] / 255 per channel, rounded, opaque:
@@ -445,6 +535,16 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
     const PieceRect piece = RectOf(art, orientation, x, y, scale);
     const SheetCell picture = Times(art.picture, scale), shape = Times(art.shape, scale);
     const int sheetId = SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale);
+    if (art.pipCells > 0 && scale <= kComposedLargestScale) {
+        if (const auto composed = ComposedFor(art, orientation, scale, load)) {
+            const SheetView whole{piece.width, piece.height, composed->pixels.data()};
+            if (blending == Blending::Corners)
+                DrawCellBlended(target, piece, whole, {}, {});
+            else
+                DrawCellOverPremultiplied(target, piece, whole, {}, {});
+            return true;
+        }
+    }
     SheetView sheet;
     if (blending == Blending::Corners && art.pipCells > 0 && load(sheetId, &sheet)
         && PrepareSheetArea(sheet, picture.x, picture.y, piece.width, piece.height)
@@ -489,12 +589,12 @@ bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orient
     const int32_t w = upright ? width : height, h = upright ? height : width;
     const uint64_t key
         = (uint64_t{art.key} << 32) | (uint64_t{orientation} << 16) | static_cast<uint32_t>(width);
-    std::shared_ptr<const ReducedPiece> piece = Cache().Find(key);
+    std::shared_ptr<const ReducedPiece> piece = ReducedCache().Find(key);
     if (piece == nullptr) {
         std::unique_ptr<ReducedPiece> made = Reduce(art, orientation, scale, w, h, load);
         if (made == nullptr)
             return false;
-        piece = Cache().Keep(key, std::move(made));
+        piece = ReducedCache().Keep(key, std::move(made));
     }
     DrawReduced(target, *piece, x, y, blending);
     return true;
