@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -257,6 +258,15 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
             for (int32_t k = left; k < right; ++k)
                 if ((row[k] >> 24) != 255)
                     left = right = 0;
+            // The blended runs whole fours of pixels where the row allows:
+            // a wholly covered pixel comes out of the blending as it is
+            // copied, and fours go through it at once.
+            if (left < right) {
+                left = std::min(w, (left + 3) / 4 * 4);
+                right = std::max(0, w - (w - right + 3) / 4 * 4);
+                if (left >= right)
+                    left = right = 0;
+            }
             reduced->opaqueLeft[static_cast<size_t>(i)] = left;
             reduced->opaqueRight[static_cast<size_t>(i)] = right;
         }
@@ -407,6 +417,25 @@ void ShadeReducedRun(uint32_t *out, const uint32_t *colour, const uint8_t *share
     const __m128i means = _mm_unpacklo_epi64(meanOne, meanOne);
     const __m128i half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    // Two pixels' colours (four 16-bit lanes each) plus their shares of the
+    // mean, m x mean / 255 rounded as below.
+    const auto shade = [&](__m128i c, __m128i m) {
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(m, means), half);
+        return _mm_add_epi16(c,
+                             _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
+        uint32_t four = 0;
+        std::memcpy(&four, share + i, 4);
+        // Each share spread over its pixel's four lanes.
+        const __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(m, m);
+        const __m128i low = shade(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i high = shade(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
+                         _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
     for (; i + 2 <= n; i += 2) {
         const __m128i c
             = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(colour + i)), zero);
