@@ -407,57 +407,75 @@ std::shared_ptr<const ComposedPiece> ComposedFor(const PieceArt &art, unsigned o
 
 // out[i] = colour[i] + mean x share[i] / 255 per channel, rounded, opaque:
 // a reduced pixel whose frame share is shaded toward `mean` and that shows
-// nothing of what lay beneath itself. Two pixels at a time where it can.
-void ShadeReducedRun(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n, uint32_t mean)
+// nothing of what lay beneath itself. Four pixels at a time where it can;
+// inlined, being called for the two sides of every row.
+class ReducedShade
 {
-    int64_t i = 0;
+public:
+    explicit ReducedShade(uint32_t mean)
+        : mean_(mean)
+    {
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i meanOne = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), zero);
-    const __m128i means = _mm_unpacklo_epi64(meanOne, meanOne);
-    const __m128i half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
-    // Two pixels' colours (four 16-bit lanes each) plus their shares of the
-    // mean, m x mean / 255 rounded as below.
-    const auto shade = [&](__m128i c, __m128i m) {
-        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(m, means), half);
-        return _mm_add_epi16(c,
-                             _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8));
-    };
-    for (; i + 4 <= n; i += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
-        uint32_t four = 0;
-        std::memcpy(&four, share + i, 4);
-        // Each share spread over its pixel's four lanes.
-        const __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
-        const __m128i pairs = _mm_unpacklo_epi16(m, m);
-        const __m128i low = shade(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi32(pairs, pairs));
-        const __m128i high = shade(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi32(pairs, pairs));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
-                         _mm_or_si128(_mm_packus_epi16(low, high), opaque));
-    }
-    for (; i + 2 <= n; i += 2) {
-        const __m128i c
-            = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(colour + i)), zero);
-        const short m0 = share[i], m1 = share[i + 1];
-        const __m128i m = _mm_set_epi16(m1, m1, m1, m1, m0, m0, m0, m0);
-        // (m x mean + 127) / 255 exactly: x / 255 = (x + 1 + (x >> 8)) >> 8
-        // for every x up to 65153.
-        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(m, means), half);
-        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-        const __m128i sum = _mm_packus_epi16(_mm_add_epi16(c, q), zero);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(sum, opaque));
-    }
+        const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), _mm_setzero_si128());
+        means_ = _mm_unpacklo_epi64(one, one);
 #endif
-    for (; i < n; ++i) {
-        uint32_t word = kOpaque;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const uint32_t v = Channel(colour[i], shift) + (share[i] * Channel(mean, shift) + 127) / 255;
-            word |= std::min<uint32_t>(v, 255) << shift;
-        }
-        out[i] = word;
     }
-}
+
+#if defined(__GNUC__)
+    __attribute__((always_inline))
+#endif
+    void
+    Run(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n) const
+    {
+        int64_t i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
+            uint32_t four = 0;
+            std::memcpy(&four, share + i, 4);
+            // Each share spread over its pixel's four lanes.
+            const __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+            const __m128i pairs = _mm_unpacklo_epi16(m, m);
+            const __m128i low = Shade(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi32(pairs, pairs));
+            const __m128i high = Shade(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi32(pairs, pairs));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
+                             _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+        }
+        for (; i + 2 <= n; i += 2) {
+            const __m128i c
+                = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(colour + i)), zero);
+            const short m0 = share[i], m1 = share[i + 1];
+            const __m128i sum
+                = _mm_packus_epi16(Shade(c, _mm_set_epi16(m1, m1, m1, m1, m0, m0, m0, m0)), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(sum, opaque));
+        }
+#endif
+        for (; i < n; ++i) {
+            uint32_t word = kOpaque;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const uint32_t v = Channel(colour[i], shift) + (share[i] * Channel(mean_, shift) + 127) / 255;
+                word |= std::min<uint32_t>(v, 255) << shift;
+            }
+            out[i] = word;
+        }
+    }
+
+private:
+#if defined(__SSE2__)
+    // Two pixels' colours (four 16-bit lanes each) plus their shares m of
+    // the mean: (m x mean + 127) / 255 is exactly ((m x mean + 128) x 257)
+    // >> 16 for every two levels (m x mean + 128 stays below 65536).
+    __m128i Shade(__m128i c, __m128i m) const
+    {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(m, means_), _mm_set1_epi16(128));
+        return _mm_add_epi16(c, _mm_mulhi_epu16(product, _mm_set1_epi16(257)));
+    }
+    __m128i means_;
+#endif
+    uint32_t mean_;
+};
 
 // Draws a reduced piece with its top-left corner at (x, y).
 void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y, Blending blending)
@@ -498,9 +516,27 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
         return;
     // The blended runs at each side of a row: laid over a premultiplied
     // surface, or shaded toward the mean, the corner pixels put right below.
+    const ReducedShade shade(meanColour);
+    const bool wholeRows = blending == Blending::Corners && left == 0 && right == w;
+    if (wholeRows) {
+        // Whole rows: no run is cut by the clip.
+        const uint32_t *colour = piece.colour.data();
+        const uint8_t *share = piece.meanShare.data();
+        for (int64_t dy = top; dy < bottom; ++dy) {
+            uint32_t *row = target.Row(y + dy) + x;
+            const size_t at = static_cast<size_t>(dy) * w;
+            const int32_t opaqueLeft = piece.opaqueLeft[static_cast<size_t>(dy)];
+            const int32_t opaqueRight = piece.opaqueRight[static_cast<size_t>(dy)];
+            shade.Run(row, colour + at, share + at, opaqueLeft);
+            CopyPixels(row + opaqueLeft, colour + at + opaqueLeft,
+                       static_cast<size_t>(opaqueRight - opaqueLeft));
+            shade.Run(row + opaqueRight, colour + at + opaqueRight, share + at + opaqueRight,
+                      w - opaqueRight);
+        }
+    }
     const auto blendRun = [&](uint32_t *out, size_t at, int64_t n) {
         if (blending == Blending::Corners) {
-            ShadeReducedRun(out, &piece.colour[at], &piece.meanShare[at], n, meanColour);
+            shade.Run(out, &piece.colour[at], &piece.meanShare[at], n);
             return;
         }
         for (int64_t i = 0; i < n; ++i) {
@@ -514,7 +550,7 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
                 | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
         }
     };
-    for (int64_t dy = top; dy < bottom; ++dy) {
+    for (int64_t dy = top; !wholeRows && dy < bottom; ++dy) {
         uint32_t *row = target.Row(y + dy);
         const size_t rowAt = static_cast<size_t>(dy) * w;
         const int64_t opaqueLeft
