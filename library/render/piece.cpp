@@ -14,6 +14,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors with 256-bit integer moves draw the rows of pieces between
+// scales with them, chosen when the library runs.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#define ZANT_AVX2_ROWS 1
+#endif
 
 namespace zant {
 
@@ -477,6 +483,95 @@ private:
     uint32_t mean_;
 };
 
+#if defined(ZANT_AVX2_ROWS)
+#define ZANT_AVX2 __attribute__((target("avx2")))
+
+// Eight pixels' colours and shares (eight bytes) shaded toward the mean as
+// ReducedShade does (`means`: the mean's four 16-bit lanes, four times).
+// The 256-bit unpacking works within each half, so the shares are spread
+// to match.
+ZANT_AVX2 inline __m256i ShadeEightAvx2(__m256i c, __m128i shares, __m256i means)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m128i each = _mm_unpacklo_epi8(shares, _mm_setzero_si128());
+    const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi16(each, each), _mm_unpacklo_epi16(each, each));
+    const __m256i half = _mm256_set1_epi16(128), by257 = _mm256_set1_epi16(257);
+    const __m256i lowShare = _mm256_unpacklo_epi32(pairs, pairs),
+                  highShare = _mm256_unpackhi_epi32(pairs, pairs);
+    const __m256i low = _mm256_add_epi16(
+        _mm256_unpacklo_epi8(c, zero),
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lowShare, means), half), by257));
+    const __m256i high = _mm256_add_epi16(
+        _mm256_unpackhi_epi8(c, zero),
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(highShare, means), half), by257));
+    return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(kOpaque)));
+}
+
+// ReducedShade::Run, eight pixels at a time.
+ZANT_AVX2 inline void ShadeRunAvx2(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n,
+                                   __m256i means, const ReducedShade &shade)
+{
+    int64_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                            ShadeEightAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(colour + i)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i *>(share + i)),
+                                           means));
+    shade.Run(out + i, colour + i, share + i, n - i);
+}
+
+// The rows top to bottom (not included) of a reduced piece that lies
+// across the whole clip, shaded toward `mean`, with the 256-bit moves of
+// processors that have them: the same pixels as the loop of DrawReduced.
+// The two four-pixel runs of a row's sides are shaded together.
+ZANT_AVX2 void ShadeWholeRowsAvx2(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y,
+                                  int64_t top, int64_t bottom, uint32_t mean)
+{
+    const ReducedShade shade(mean); // for what is left over at the end of a run
+    const __m128i meanLanes
+        = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), _mm_setzero_si128());
+    const __m256i means = _mm256_set1_epi64x(_mm_cvtsi128_si64(meanLanes));
+    const int32_t w = piece.width;
+    const uint32_t *colour = piece.colour.data();
+    const uint8_t *share = piece.meanShare.data();
+    for (int64_t dy = top; dy < bottom; ++dy) {
+        uint32_t *row = target.Row(y + dy) + x;
+        const size_t at = static_cast<size_t>(dy) * w;
+        const int32_t left = piece.opaqueLeft[static_cast<size_t>(dy)];
+        const int32_t right = piece.opaqueRight[static_cast<size_t>(dy)];
+        if (left == 4 && w - right == 4) {
+            uint32_t near = 0, far = 0;
+            std::memcpy(&near, share + at, 4);
+            std::memcpy(&far, share + at + right, 4);
+            const __m256i sides
+                = _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + at + right)),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + at)));
+            const __m256i shaded = ShadeEightAvx2(
+                sides, _mm_cvtsi64_si128(static_cast<long long>((uint64_t{far} << 32) | near)), means);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row), _mm256_castsi256_si128(shaded));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + right), _mm256_extracti128_si256(shaded, 1));
+        } else {
+            ShadeRunAvx2(row, colour + at, share + at, left, means, shade);
+            ShadeRunAvx2(row + right, colour + at + right, share + at + right, w - right, means, shade);
+        }
+        const int64_t n = right - left;
+        uint32_t *out = row + left;
+        const uint32_t *in = colour + at + left;
+        if (n < 8) {
+            CopyPixels(out, in, static_cast<size_t>(n));
+            continue;
+        }
+        int64_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i)));
+        if (i < n)
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + n - 8),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + n - 8)));
+    }
+}
+#endif
+
 // Draws a reduced piece with its top-left corner at (x, y).
 void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y, Blending blending)
 {
@@ -518,7 +613,13 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
     // surface, or shaded toward the mean, the corner pixels put right below.
     const ReducedShade shade(meanColour);
     const bool wholeRows = blending == Blending::Corners && left == 0 && right == w;
-    if (wholeRows) {
+#if defined(ZANT_AVX2_ROWS)
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (wholeRows && hasAvx2)
+        ShadeWholeRowsAvx2(target, piece, x, y, top, bottom, meanColour);
+    else
+#endif
+        if (wholeRows) {
         // Whole rows: no run is cut by the clip.
         const uint32_t *colour = piece.colour.data();
         const uint8_t *share = piece.meanShare.data();
