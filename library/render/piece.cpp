@@ -25,9 +25,6 @@ namespace zant {
 
 namespace {
 
-// Pieces with pips are put together once up to this scale (ComposedPiece).
-constexpr int32_t kComposedLargestScale = 4;
-
 PieceRect RectOf(const PieceArt &art, unsigned orientation, int64_t x, int64_t y, int32_t scale)
 {
     const bool upright = orientation % 2 == 0;
@@ -701,7 +698,7 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
     const PieceRect piece = RectOf(art, orientation, x, y, scale);
     const SheetCell picture = Times(art.picture, scale), shape = Times(art.shape, scale);
     const int sheetId = SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale);
-    if (art.pipCells > 0 && scale <= kComposedLargestScale) {
+    if (art.pipCells > 0) {
         if (const auto composed = ComposedFor(art, orientation, scale, load)) {
             const SheetView whole{piece.width, piece.height, composed->pixels.data()};
             if (blending == Blending::Corners)
@@ -711,22 +708,10 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
             return true;
         }
     }
+    // A piece without pips, or one that could not be put together (no
+    // memory): the body, then the pips, which lie inside the frame and so go
+    // on after it all the same.
     SheetView sheet;
-    if (blending == Blending::Corners && art.pipCells > 0 && load(sheetId, &sheet)
-        && PrepareSheetArea(sheet, picture.x, picture.y, piece.width, piece.height)
-        && PrepareSheetArea(sheet, shape.x, shape.y, piece.width, piece.height)
-        && PreparePips(sheet, art, scale)) {
-        // Body and pips in one pass, where the piece allows it.
-        Inlay inlays[2];
-        for (int i = 0; i < art.pipCells; ++i)
-            inlays[i] = {Times(art.pipFrom[i], scale), Times(art.pipPlace[i], scale), art.pipSide * scale};
-        const CornerPixels corners = SaveCornerPixels(target, piece);
-        if (CopyCellWithInlaysShadingFrame(target, piece, sheet, picture, shape, inlays, art.pipCells,
-                                           AverageCornerColour(corners))) {
-            RestoreCornerPixels(target, piece, corners);
-            return true;
-        }
-    }
     if (blending == Blending::Corners) {
         if (!DrawSheetCell(load, sheetId, target, piece, picture, shape, &sheet))
             return false;
@@ -737,8 +722,7 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
             return false;
         DrawCellOverPremultiplied(target, piece, sheet, picture, shape);
     }
-    // The pips lie inside the frame, so they go on after it all the same. A
-    // pip cell that cannot be unpacked (no memory) is left out.
+    // A pip cell that cannot be unpacked (no memory) is left out.
     if (PreparePips(sheet, art, scale))
         CopyPips(target, piece, sheet, art);
     return true;
