@@ -333,9 +333,10 @@ PieceCache<ReducedPiece> &ReducedCache()
 // cell that is both picture and shape, it gives the same pixels as the body
 // blended and the pips laid over it.
 struct ComposedPiece {
-    std::vector<uint32_t> pixels;
+    std::unique_ptr<uint32_t[]> pixels; // left unfilled until made: each is written once
+    size_t count = 0;
 
-    size_t Bytes() const { return pixels.size() * 4 + sizeof *this; }
+    size_t Bytes() const { return count * 4 + sizeof *this; }
 };
 
 // Puts `art` together at `scale` in `orientation`. Null when the sheet
@@ -368,8 +369,9 @@ std::unique_ptr<ComposedPiece> Compose(const PieceArt &art, unsigned orientation
             return nullptr;
     try {
         auto made = std::make_unique<ComposedPiece>();
-        made->pixels.resize(static_cast<size_t>(w) * h);
-        const ZANT_Surface onto{made->pixels.data(), w, h, w * 4};
+        made->count = static_cast<size_t>(w) * h;
+        made->pixels.reset(new uint32_t[made->count]);
+        const ZANT_Surface onto{made->pixels.get(), w, h, w * 4};
         const DrawTarget scratch(onto);
         scratch.BlockCopy(0, 0, sheet, picture.x, picture.y, w, h);
         CopyPips(scratch, piece, sheet, art);
@@ -700,7 +702,7 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
     const int sheetId = SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale);
     if (art.pipCells > 0) {
         if (const auto composed = ComposedFor(art, orientation, scale, load)) {
-            const SheetView whole{piece.width, piece.height, composed->pixels.data()};
+            const SheetView whole{piece.width, piece.height, composed->pixels.get()};
             if (blending == Blending::Corners)
                 DrawCellBlended(target, piece, whole, {}, {});
             else
