@@ -6,6 +6,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors with 256-bit integer moves copy the inside of pieces' rows
+// with them, chosen when the library runs.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#define ZANT_AVX2_ROWS 1
+#endif
 
 // Called for every row of every piece with runs of a few pixels: the call
 // would cost more than the work.
@@ -296,6 +302,69 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece, const SheetVie
     }
 }
 
+namespace {
+
+#if defined(ZANT_AVX2_ROWS)
+#define ZANT_AVX2 __attribute__((target("avx2")))
+
+// CopyPixels with 256-bit moves.
+ZANT_AVX2 ZANT_INLINE void CopyPixelsAvx2(uint32_t *out, const uint32_t *in, size_t n)
+{
+    if (n < 8) {
+        CopyPixels(out, in, n);
+        return;
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i)));
+    if (i < n)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + n - 8),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + n - 8)));
+}
+
+// The rows of CopyCellShadingFrame once its checks have passed, the inside
+// of each row copied with 256-bit moves: the same loops, the same pixels.
+ZANT_AVX2 void CopyRowsShadingFrameAvx2(const DrawTarget &target, const PieceRect &piece,
+                                        const uint32_t *picture, const uint32_t *shape, size_t sheetWidth,
+                                        const FrameShade &shade)
+{
+    const int32_t w = piece.width, h = piece.height;
+    if (piece.scale != 1) {
+        for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
+            uint32_t *out = target.Row(piece.y + dy) + piece.x;
+            const int32_t edge = FrameColumns(piece, dy);
+            if (edge == w) {
+                shade.Run(out, shape, w);
+                continue;
+            }
+            shade.Run(out, shape, edge);
+            CopyPixelsAvx2(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
+            shade.Run(out + w - edge, shape + w - edge, edge);
+        }
+        return;
+    }
+    for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
+        uint32_t *out = target.Row(piece.y + dy) + piece.x;
+        if (dy < 2 || dy >= h - 2) {
+            shade.Run(out, shape, w);
+            continue;
+        }
+        const int32_t edge = (dy == 2 || dy == h - 3) ? 3 : 2;
+        CopyPixelsAvx2(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
+        shade.Two(out, shape);
+        shade.Two(out + w - 2, shape + w - 2);
+        if (edge == 3) {
+            out[2] = shade.One(shape[2]);
+            out[w - 3] = shade.One(shape[w - 3]);
+        }
+    }
+}
+#undef ZANT_AVX2
+#endif
+
+} // namespace
+
 void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
                           int32_t cellX, int32_t cellY, int32_t shapeX, int32_t shapeY, uint32_t average)
 {
@@ -311,6 +380,13 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, cons
     const size_t sheetWidth = static_cast<size_t>(sheet.width);
     const uint32_t *picture = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
     const uint32_t *shape = sheet.pixels + static_cast<size_t>(shapeY) * sheetWidth + shapeX;
+#if defined(ZANT_AVX2_ROWS)
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (hasAvx2) {
+        CopyRowsShadingFrameAvx2(target, piece, picture, shape, sheetWidth, shade);
+        return;
+    }
+#endif
     if (piece.scale != 1) {
         for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
             uint32_t *out = target.Row(piece.y + dy) + piece.x;
