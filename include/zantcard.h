@@ -428,7 +428,11 @@ ZANT_API int16_t ZANT_DrawCardBacking(int16_t back, const ZANT_Surface *surface,
  * fails.
  * The library keeps its pictures compressed: the first drawing of a kind of
  * piece in an orientation at a scale unpacks that picture (a few
- * milliseconds) and keeps it for the life of the process. The drawing
+ * milliseconds) and keeps it for the life of the process. A domino with
+ * pips is also put together, body and pips in one picture, the first time
+ * it is drawn in an orientation at a scale (up to about a millisecond at
+ * scale 4); such pictures are kept up to about 24 megabytes in all, past
+ * which they are let go and made again as they are next drawn. The drawing
  * functions, 2.0 and these, may be called from any thread at any time, also
  * while shoes are used on other threads, each call on its own surface. */
 #define ZANT_LARGEST_SCALE 4

@@ -6,6 +6,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors with 256-bit integer moves copy the inside of pieces' rows
+// with them, chosen when the library runs.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#define ZANT_AVX2_ROWS 1
+#endif
 
 // Called for every row of every piece with runs of a few pixels: the call
 // would cost more than the work.
@@ -296,6 +302,69 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece, const SheetVie
     }
 }
 
+namespace {
+
+#if defined(ZANT_AVX2_ROWS)
+#define ZANT_AVX2 __attribute__((target("avx2")))
+
+// CopyPixels with 256-bit moves.
+ZANT_AVX2 ZANT_INLINE void CopyPixelsAvx2(uint32_t *out, const uint32_t *in, size_t n)
+{
+    if (n < 8) {
+        CopyPixels(out, in, n);
+        return;
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i)));
+    if (i < n)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + n - 8),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + n - 8)));
+}
+
+// The rows of CopyCellShadingFrame once its checks have passed, the inside
+// of each row copied with 256-bit moves: the same loops, the same pixels.
+ZANT_AVX2 void CopyRowsShadingFrameAvx2(const DrawTarget &target, const PieceRect &piece,
+                                        const uint32_t *picture, const uint32_t *shape, size_t sheetWidth,
+                                        const FrameShade &shade)
+{
+    const int32_t w = piece.width, h = piece.height;
+    if (piece.scale != 1) {
+        for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
+            uint32_t *out = target.Row(piece.y + dy) + piece.x;
+            const int32_t edge = FrameColumns(piece, dy);
+            if (edge == w) {
+                shade.Run(out, shape, w);
+                continue;
+            }
+            shade.Run(out, shape, edge);
+            CopyPixelsAvx2(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
+            shade.Run(out + w - edge, shape + w - edge, edge);
+        }
+        return;
+    }
+    for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
+        uint32_t *out = target.Row(piece.y + dy) + piece.x;
+        if (dy < 2 || dy >= h - 2) {
+            shade.Run(out, shape, w);
+            continue;
+        }
+        const int32_t edge = (dy == 2 || dy == h - 3) ? 3 : 2;
+        CopyPixelsAvx2(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
+        shade.Two(out, shape);
+        shade.Two(out + w - 2, shape + w - 2);
+        if (edge == 3) {
+            out[2] = shade.One(shape[2]);
+            out[w - 3] = shade.One(shape[w - 3]);
+        }
+    }
+}
+#undef ZANT_AVX2
+#endif
+
+} // namespace
+
 void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
                           int32_t cellX, int32_t cellY, int32_t shapeX, int32_t shapeY, uint32_t average)
 {
@@ -311,6 +380,13 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, cons
     const size_t sheetWidth = static_cast<size_t>(sheet.width);
     const uint32_t *picture = sheet.pixels + static_cast<size_t>(cellY) * sheetWidth + cellX;
     const uint32_t *shape = sheet.pixels + static_cast<size_t>(shapeY) * sheetWidth + shapeX;
+#if defined(ZANT_AVX2_ROWS)
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (hasAvx2) {
+        CopyRowsShadingFrameAvx2(target, piece, picture, shape, sheetWidth, shade);
+        return;
+    }
+#endif
     if (piece.scale != 1) {
         for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
             uint32_t *out = target.Row(piece.y + dy) + piece.x;
@@ -342,71 +418,6 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, cons
             out[w - 3] = shade.One(shape[w - 3]);
         }
     }
-}
-
-bool CopyCellWithInlaysShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
-                                    SheetCell picture, SheetCell shape, const Inlay *inlays, int count,
-                                    uint32_t average)
-{
-    constexpr int kMostInlays = 4;
-    const int32_t w = piece.width, h = piece.height;
-    const FrameDepth frame = FrameOf(piece);
-    if (count > kMostInlays || w < 2 * frame.inner || h < 2 * frame.inner
-        || !target.ContainsRect(piece.x, piece.y, w, h) || !sheet.HasCell(picture.x, picture.y, w, h)
-        || !sheet.HasCell(shape.x, shape.y, w, h))
-        return false;
-    for (int i = 0; i < count; ++i) {
-        const Inlay &a = inlays[i];
-        if (!sheet.HasCell(a.from.x, a.from.y, a.side, a.side) || a.at.x < frame.inner || a.at.y < frame.inner
-            || a.at.x + a.side > w - frame.inner || a.at.y + a.side > h - frame.inner)
-            return false;
-        for (int j = 0; j < i; ++j) {
-            const Inlay &b = inlays[j];
-            if (a.at.x < b.at.x + b.side && b.at.x < a.at.x + a.side && a.at.y < b.at.y + b.side
-                && b.at.y < a.at.y + a.side)
-                return false;
-        }
-    }
-    // The inlays left to right, once for every row.
-    const Inlay *byX[kMostInlays];
-    for (int i = 0; i < count; ++i) {
-        int k = i;
-        for (; k > 0 && byX[k - 1]->at.x > inlays[i].at.x; --k)
-            byX[k] = byX[k - 1];
-        byX[k] = &inlays[i];
-    }
-    const FrameShade shade(average);
-    const size_t sheetWidth = static_cast<size_t>(sheet.width);
-    const uint32_t *in = sheet.pixels + static_cast<size_t>(picture.y) * sheetWidth + picture.x;
-    const uint32_t *outline = sheet.pixels + static_cast<size_t>(shape.y) * sheetWidth + shape.x;
-    for (int32_t dy = 0; dy < h; ++dy, in += sheetWidth, outline += sheetWidth) {
-        uint32_t *out = target.Row(piece.y + dy) + piece.x;
-        const int32_t edge = FrameColumns(piece, dy);
-        if (edge == w) {
-            shade.Run(out, outline, w);
-            continue;
-        }
-        if (edge == 2) {
-            shade.Two(out, outline);
-            shade.Two(out + w - 2, outline + w - 2);
-        } else {
-            shade.Run(out, outline, edge);
-            shade.Run(out + w - edge, outline + w - edge, edge);
-        }
-        int32_t x = edge;
-        for (int i = 0; i < count; ++i) {
-            const Inlay &a = *byX[i];
-            if (dy < a.at.y || dy >= a.at.y + a.side)
-                continue;
-            CopyPixels(out + x, in + x, static_cast<size_t>(a.at.x - x));
-            CopyPixels(out + a.at.x,
-                       sheet.pixels + static_cast<size_t>(a.from.y + dy - a.at.y) * sheetWidth + a.from.x,
-                       static_cast<size_t>(a.side));
-            x = a.at.x + a.side;
-        }
-        CopyPixels(out + x, in + x, static_cast<size_t>(w - edge - x));
-    }
-    return true;
 }
 
 void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece, const CornerPixels &corners)
@@ -443,6 +454,33 @@ void CornerBlend::DrawCell(const SheetView &sheet, int32_t cellX, int32_t cellY,
     RestoreCornerPixels(target_, piece_, corners_);
 }
 
+void DrawCellBlended(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                     SheetCell picture, SheetCell shape)
+{
+    if (!target.ContainsRect(piece.x, piece.y, piece.width, piece.height)) {
+        CornerBlend blend(target, piece);
+        blend.DrawCell(sheet, picture.x, picture.y, shape.x, shape.y);
+        return;
+    }
+    // Every corner pixel is on the surface: the mean of all of them, with
+    // no record of which could be read (the same as AverageCornerColour of
+    // a full record).
+    uint32_t under[kMaxCornerPixels];
+    uint32_t red = 0, green = 0, blue = 0;
+    const uint32_t count
+        = static_cast<uint32_t>(ForEachCornerPixel(piece, [&](int i, int32_t dx, int32_t dy) {
+              const uint32_t value = target.Row(piece.y + dy)[piece.x + dx];
+              under[i] = value;
+              red += RedOf(value);
+              green += GreenOf(value);
+              blue += BlueOf(value);
+          }));
+    CopyCellShadingFrame(target, piece, sheet, picture.x, picture.y, shape.x, shape.y,
+                         OpaqueRgb(red / count, green / count, blue / count));
+    ForEachCornerPixel(
+        piece, [&](int i, int32_t dx, int32_t dy) { target.Row(piece.y + dy)[piece.x + dx] = under[i]; });
+}
+
 bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target, const PieceRect &piece,
                    SheetCell picture, SheetCell shape, SheetView *sheet)
 {
@@ -451,8 +489,7 @@ bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target, cons
         || ((shape.x != picture.x || shape.y != picture.y)
             && !PrepareSheetArea(loaded, shape.x, shape.y, piece.width, piece.height)))
         return false;
-    CornerBlend blend(target, piece);
-    blend.DrawCell(loaded, picture.x, picture.y, shape.x, shape.y);
+    DrawCellBlended(target, piece, loaded, picture, shape);
     if (sheet != nullptr)
         *sheet = loaded;
     return true;

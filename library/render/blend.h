@@ -102,24 +102,6 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece, const SheetVie
 void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
                           int32_t cellX, int32_t cellY, int32_t shapeX, int32_t shapeY, uint32_t average);
 
-// A square cell of the sheet laid inside a piece's frame, over its picture:
-// a domino's pips. `from` is on the sheet, `at` from the piece's corner.
-struct Inlay {
-    SheetCell from;
-    SheetCell at;
-    int32_t side;
-};
-
-// CopyCellShadingFrame with the `inlays` laid over the picture in the same
-// pass, so that no picture pixel under them is written first: the same
-// pixels as CopyCellShadingFrame followed by a BlockCopy of each inlay.
-// Only when the whole piece may be written, every cell lies on the sheet and
-// the inlays lie inside the frame without overlapping on a row; false, with
-// nothing drawn, otherwise.
-bool CopyCellWithInlaysShadingFrame(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
-                                    SheetCell picture, SheetCell shape, const Inlay *inlays, int count,
-                                    uint32_t average);
-
 // Writes the saved corner pixels back, exactly as they were read (alpha
 // included).
 void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece, const CornerPixels &corners);
@@ -147,6 +129,13 @@ private:
     PieceRect piece_;
     CornerPixels corners_;
 };
+
+// CornerBlend::DrawCell of the `picture` cell with its outline from the
+// `shape` cell, the corners kept in a record of just their number when the
+// piece lies wholly inside the clip: the same pixels, with less to clear
+// and to count on every drawing.
+void DrawCellBlended(const DrawTarget &target, const PieceRect &piece, const SheetView &sheet,
+                     SheetCell picture, SheetCell shape);
 
 // The whole drawing of a piece whose picture is one sheet cell: loads sheet
 // `sheetId` with `load` and prepares the `picture` and `shape` cells

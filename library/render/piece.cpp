@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -12,6 +13,12 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// Processors with 256-bit integer moves draw the rows of pieces between
+// scales with them, chosen when the library runs.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#define ZANT_AVX2_ROWS 1
 #endif
 
 namespace zant {
@@ -254,6 +261,15 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
             for (int32_t k = left; k < right; ++k)
                 if ((row[k] >> 24) != 255)
                     left = right = 0;
+            // The blended runs whole fours of pixels where the row allows:
+            // a wholly covered pixel comes out of the blending as it is
+            // copied, and fours go through it at once.
+            if (left < right) {
+                left = std::min(w, (left + 3) / 4 * 4);
+                right = std::max(0, w - (w - right + 3) / 4 * 4);
+                if (left >= right)
+                    left = right = 0;
+            }
             reduced->opaqueLeft[static_cast<size_t>(i)] = left;
             reduced->opaqueRight[static_cast<size_t>(i)] = right;
         }
@@ -263,26 +279,31 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
     }
 }
 
-// The reduced pieces made so far, shared by every thread. Kept small: when
-// they pass kCacheBytes they are all let go (drawings still using one keep
-// it until they end).
-class ReducedCache
+// Pieces made so far (reduced, or put together at a scale), shared by every
+// thread. Kept small: when they pass `budget` bytes they are all let go
+// (drawings still using one keep it until they end).
+template <typename Piece> class PieceCache
 {
 public:
-    std::shared_ptr<const ReducedPiece> Find(uint64_t key)
+    explicit PieceCache(size_t budget)
+        : budget_(budget)
+    {
+    }
+
+    std::shared_ptr<const Piece> Find(uint64_t key)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         const auto found = pieces_.find(key);
         return found == pieces_.end() ? nullptr : found->second;
     }
 
-    std::shared_ptr<const ReducedPiece> Keep(uint64_t key, std::shared_ptr<const ReducedPiece> piece)
+    std::shared_ptr<const Piece> Keep(uint64_t key, std::shared_ptr<const Piece> piece)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         const auto found = pieces_.find(key);
         if (found != pieces_.end())
             return found->second; // made by another thread meanwhile
-        if (bytes_ + piece->Bytes() > kCacheBytes) {
+        if (bytes_ + piece->Bytes() > budget_) {
             pieces_.clear();
             bytes_ = 0;
         }
@@ -292,53 +313,263 @@ public:
     }
 
 private:
-    static constexpr size_t kCacheBytes = size_t{48} << 20;
+    const size_t budget_;
     std::mutex mutex_;
-    std::unordered_map<uint64_t, std::shared_ptr<const ReducedPiece>> pieces_;
+    std::unordered_map<uint64_t, std::shared_ptr<const Piece>> pieces_;
     size_t bytes_ = 0;
 };
 
-ReducedCache &Cache()
+PieceCache<ReducedPiece> &ReducedCache()
 {
     // Never destroyed: drawings may run while the process exits.
-    static ReducedCache *cache = new ReducedCache;
+    static auto *cache = new PieceCache<ReducedPiece>(size_t{48} << 20);
     return *cache;
+}
+
+// A piece with pips put together once at a whole scale, so that each
+// drawing copies one picture row by row instead of the body and the pips
+// apart: the picture cell with the pips laid in, and in the frame the shape
+// cell's own pixels (whose green levels shade it). Drawn as a sheet of one
+// cell that is both picture and shape, it gives the same pixels as the body
+// blended and the pips laid over it.
+struct ComposedPiece {
+    std::unique_ptr<uint32_t[]> pixels; // left unfilled until made: each is written once
+    size_t count = 0;
+
+    size_t Bytes() const { return count * 4 + sizeof *this; }
+};
+
+// Puts `art` together at `scale` in `orientation`. Null when the sheet
+// cannot be had, memory runs out or a pip does not lie wholly inside the
+// frame (laid over the frame, it would not be shaded).
+std::unique_ptr<ComposedPiece> Compose(const PieceArt &art, unsigned orientation, int32_t scale,
+                                       SheetLoader load)
+{
+    const PieceRect piece = RectOf(art, orientation, 0, 0, scale);
+    const int32_t w = piece.width, h = piece.height;
+    const SheetCell picture = Times(art.picture, scale), shape = Times(art.shape, scale);
+    const int32_t inner = 3 * scale; // the frame's depth diagonally inside the corners
+    if (w < 2 * inner || h < 2 * inner)
+        return nullptr;
+    for (int i = 0; i < art.pipCells; ++i) {
+        const SheetCell at = Times(art.pipPlace[i], scale);
+        const int32_t side = art.pipSide * scale;
+        if (at.x < inner || at.y < inner || at.x + side > w - inner || at.y + side > h - inner)
+            return nullptr;
+    }
+    SheetView sheet;
+    if (!load(SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale), &sheet)
+        || !PrepareSheetArea(sheet, picture.x, picture.y, w, h)
+        || !PrepareSheetArea(sheet, shape.x, shape.y, w, h) || !PreparePips(sheet, art, scale)
+        || !sheet.HasCell(picture.x, picture.y, w, h) || !sheet.HasCell(shape.x, shape.y, w, h))
+        return nullptr;
+    for (int i = 0; i < art.pipCells; ++i)
+        if (!sheet.HasCell(art.pipFrom[i].x * scale, art.pipFrom[i].y * scale, art.pipSide * scale,
+                           art.pipSide * scale))
+            return nullptr;
+    try {
+        auto made = std::make_unique<ComposedPiece>();
+        made->count = static_cast<size_t>(w) * h;
+        made->pixels.reset(new uint32_t[made->count]);
+        const ZANT_Surface onto{made->pixels.get(), w, h, w * 4};
+        const DrawTarget scratch(onto);
+        scratch.BlockCopy(0, 0, sheet, picture.x, picture.y, w, h);
+        CopyPips(scratch, piece, sheet, art);
+        for (int32_t y = 0; y < h; ++y) {
+            uint32_t *row = scratch.Row(y);
+            const uint32_t *outline = sheet.pixels + (shape.y + y) * int64_t{sheet.width} + shape.x;
+            const int32_t edge = std::min(FrameColumns(piece, y), w);
+            CopyPixels(row, outline, static_cast<size_t>(edge));
+            CopyPixels(row + w - edge, outline + w - edge, static_cast<size_t>(edge));
+        }
+        return made;
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+PieceCache<ComposedPiece> &ComposedCache()
+{
+    // Never destroyed, as the reduced pieces' cache.
+    static auto *cache = new PieceCache<ComposedPiece>(size_t{24} << 20);
+    return *cache;
+}
+
+// The piece put together, made on its first drawing; null as Compose.
+std::shared_ptr<const ComposedPiece> ComposedFor(const PieceArt &art, unsigned orientation, int32_t scale,
+                                                 SheetLoader load)
+{
+    const uint64_t key
+        = (uint64_t{art.key} << 32) | (uint64_t{orientation} << 16) | static_cast<uint32_t>(scale);
+    std::shared_ptr<const ComposedPiece> piece = ComposedCache().Find(key);
+    if (piece != nullptr)
+        return piece;
+    std::unique_ptr<ComposedPiece> made = Compose(art, orientation, scale, load);
+    if (made == nullptr)
+        return nullptr;
+    return ComposedCache().Keep(key, std::move(made));
 }
 
 // out[i] = colour[i] + mean x share[i] / 255 per channel, rounded, opaque:
 // a reduced pixel whose frame share is shaded toward `mean` and that shows
-// nothing of what lay beneath itself. Two pixels at a time where it can.
-void ShadeReducedRun(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n, uint32_t mean)
+// nothing of what lay beneath itself. Four pixels at a time where it can;
+// inlined, being called for the two sides of every row.
+class ReducedShade
+{
+public:
+    explicit ReducedShade(uint32_t mean)
+        : mean_(mean)
+    {
+#if defined(__SSE2__)
+        const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), _mm_setzero_si128());
+        means_ = _mm_unpacklo_epi64(one, one);
+#endif
+    }
+
+#if defined(__GNUC__)
+    __attribute__((always_inline))
+#endif
+    void
+    Run(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n) const
+    {
+        int64_t i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
+            uint32_t four = 0;
+            std::memcpy(&four, share + i, 4);
+            // Each share spread over its pixel's four lanes.
+            const __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+            const __m128i pairs = _mm_unpacklo_epi16(m, m);
+            const __m128i low = Shade(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi32(pairs, pairs));
+            const __m128i high = Shade(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi32(pairs, pairs));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
+                             _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+        }
+        for (; i + 2 <= n; i += 2) {
+            const __m128i c
+                = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(colour + i)), zero);
+            const short m0 = share[i], m1 = share[i + 1];
+            const __m128i sum
+                = _mm_packus_epi16(Shade(c, _mm_set_epi16(m1, m1, m1, m1, m0, m0, m0, m0)), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(sum, opaque));
+        }
+#endif
+        for (; i < n; ++i) {
+            uint32_t word = kOpaque;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const uint32_t v = Channel(colour[i], shift) + (share[i] * Channel(mean_, shift) + 127) / 255;
+                word |= std::min<uint32_t>(v, 255) << shift;
+            }
+            out[i] = word;
+        }
+    }
+
+private:
+#if defined(__SSE2__)
+    // Two pixels' colours (four 16-bit lanes each) plus their shares m of
+    // the mean: (m x mean + 127) / 255 is exactly ((m x mean + 128) x 257)
+    // >> 16 for every two levels (m x mean + 128 stays below 65536).
+    __m128i Shade(__m128i c, __m128i m) const
+    {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(m, means_), _mm_set1_epi16(128));
+        return _mm_add_epi16(c, _mm_mulhi_epu16(product, _mm_set1_epi16(257)));
+    }
+    __m128i means_;
+#endif
+    uint32_t mean_;
+};
+
+#if defined(ZANT_AVX2_ROWS)
+#define ZANT_AVX2 __attribute__((target("avx2")))
+
+// Eight pixels' colours and shares (eight bytes) shaded toward the mean as
+// ReducedShade does (`means`: the mean's four 16-bit lanes, four times).
+// The 256-bit unpacking works within each half, so the shares are spread
+// to match.
+ZANT_AVX2 inline __m256i ShadeEightAvx2(__m256i c, __m128i shares, __m256i means)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m128i each = _mm_unpacklo_epi8(shares, _mm_setzero_si128());
+    const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi16(each, each), _mm_unpacklo_epi16(each, each));
+    const __m256i half = _mm256_set1_epi16(128), by257 = _mm256_set1_epi16(257);
+    const __m256i lowShare = _mm256_unpacklo_epi32(pairs, pairs),
+                  highShare = _mm256_unpackhi_epi32(pairs, pairs);
+    const __m256i low = _mm256_add_epi16(
+        _mm256_unpacklo_epi8(c, zero),
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lowShare, means), half), by257));
+    const __m256i high = _mm256_add_epi16(
+        _mm256_unpackhi_epi8(c, zero),
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(highShare, means), half), by257));
+    return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(kOpaque)));
+}
+
+// ReducedShade::Run, eight pixels at a time.
+ZANT_AVX2 inline void ShadeRunAvx2(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n,
+                                   __m256i means, const ReducedShade &shade)
 {
     int64_t i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i meanOne = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), zero);
-    const __m128i means = _mm_unpacklo_epi64(meanOne, meanOne);
-    const __m128i half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
-    for (; i + 2 <= n; i += 2) {
-        const __m128i c
-            = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(colour + i)), zero);
-        const short m0 = share[i], m1 = share[i + 1];
-        const __m128i m = _mm_set_epi16(m1, m1, m1, m1, m0, m0, m0, m0);
-        // (m x mean + 127) / 255 exactly: x / 255 = (x + 1 + (x >> 8)) >> 8
-        // for every x up to 65153.
-        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(m, means), half);
-        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-        const __m128i sum = _mm_packus_epi16(_mm_add_epi16(c, q), zero);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(sum, opaque));
-    }
-#endif
-    for (; i < n; ++i) {
-        uint32_t word = kOpaque;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const uint32_t v = Channel(colour[i], shift) + (share[i] * Channel(mean, shift) + 127) / 255;
-            word |= std::min<uint32_t>(v, 255) << shift;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                            ShadeEightAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(colour + i)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i *>(share + i)),
+                                           means));
+    shade.Run(out + i, colour + i, share + i, n - i);
+}
+
+// The rows top to bottom (not included) of a reduced piece that lies
+// across the whole clip, shaded toward `mean`, with the 256-bit moves of
+// processors that have them: the same pixels as the loop of DrawReduced.
+// The two four-pixel runs of a row's sides are shaded together.
+ZANT_AVX2 void ShadeWholeRowsAvx2(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y,
+                                  int64_t top, int64_t bottom, uint32_t mean)
+{
+    const ReducedShade shade(mean); // for what is left over at the end of a run
+    const __m128i meanLanes
+        = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), _mm_setzero_si128());
+    const __m256i means = _mm256_set1_epi64x(_mm_cvtsi128_si64(meanLanes));
+    const int32_t w = piece.width;
+    const uint32_t *colour = piece.colour.data();
+    const uint8_t *share = piece.meanShare.data();
+    for (int64_t dy = top; dy < bottom; ++dy) {
+        uint32_t *row = target.Row(y + dy) + x;
+        const size_t at = static_cast<size_t>(dy) * w;
+        const int32_t left = piece.opaqueLeft[static_cast<size_t>(dy)];
+        const int32_t right = piece.opaqueRight[static_cast<size_t>(dy)];
+        if (left == 4 && w - right == 4) {
+            uint32_t near = 0, far = 0;
+            std::memcpy(&near, share + at, 4);
+            std::memcpy(&far, share + at + right, 4);
+            const __m256i sides
+                = _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + at + right)),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + at)));
+            const __m256i shaded = ShadeEightAvx2(
+                sides, _mm_cvtsi64_si128(static_cast<long long>((uint64_t{far} << 32) | near)), means);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row), _mm256_castsi256_si128(shaded));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + right), _mm256_extracti128_si256(shaded, 1));
+        } else {
+            ShadeRunAvx2(row, colour + at, share + at, left, means, shade);
+            ShadeRunAvx2(row + right, colour + at + right, share + at + right, w - right, means, shade);
         }
-        out[i] = word;
+        const int64_t n = right - left;
+        uint32_t *out = row + left;
+        const uint32_t *in = colour + at + left;
+        if (n < 8) {
+            CopyPixels(out, in, static_cast<size_t>(n));
+            continue;
+        }
+        int64_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i)));
+        if (i < n)
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + n - 8),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + n - 8)));
     }
 }
+#endif
 
 // Draws a reduced piece with its top-left corner at (x, y).
 void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y, Blending blending)
@@ -379,9 +610,33 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
         return;
     // The blended runs at each side of a row: laid over a premultiplied
     // surface, or shaded toward the mean, the corner pixels put right below.
+    const ReducedShade shade(meanColour);
+    const bool wholeRows = blending == Blending::Corners && left == 0 && right == w;
+#if defined(ZANT_AVX2_ROWS)
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (wholeRows && hasAvx2)
+        ShadeWholeRowsAvx2(target, piece, x, y, top, bottom, meanColour);
+    else
+#endif
+        if (wholeRows) {
+        // Whole rows: no run is cut by the clip.
+        const uint32_t *colour = piece.colour.data();
+        const uint8_t *share = piece.meanShare.data();
+        for (int64_t dy = top; dy < bottom; ++dy) {
+            uint32_t *row = target.Row(y + dy) + x;
+            const size_t at = static_cast<size_t>(dy) * w;
+            const int32_t opaqueLeft = piece.opaqueLeft[static_cast<size_t>(dy)];
+            const int32_t opaqueRight = piece.opaqueRight[static_cast<size_t>(dy)];
+            shade.Run(row, colour + at, share + at, opaqueLeft);
+            CopyPixels(row + opaqueLeft, colour + at + opaqueLeft,
+                       static_cast<size_t>(opaqueRight - opaqueLeft));
+            shade.Run(row + opaqueRight, colour + at + opaqueRight, share + at + opaqueRight,
+                      w - opaqueRight);
+        }
+    }
     const auto blendRun = [&](uint32_t *out, size_t at, int64_t n) {
         if (blending == Blending::Corners) {
-            ShadeReducedRun(out, &piece.colour[at], &piece.meanShare[at], n, meanColour);
+            shade.Run(out, &piece.colour[at], &piece.meanShare[at], n);
             return;
         }
         for (int64_t i = 0; i < n; ++i) {
@@ -395,7 +650,7 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
                 | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
         }
     };
-    for (int64_t dy = top; dy < bottom; ++dy) {
+    for (int64_t dy = top; !wholeRows && dy < bottom; ++dy) {
         uint32_t *row = target.Row(y + dy);
         const size_t rowAt = static_cast<size_t>(dy) * w;
         const int64_t opaqueLeft
@@ -445,22 +700,20 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
     const PieceRect piece = RectOf(art, orientation, x, y, scale);
     const SheetCell picture = Times(art.picture, scale), shape = Times(art.shape, scale);
     const int sheetId = SheetAtScale(art.sheetBase + static_cast<int>(orientation), scale);
-    SheetView sheet;
-    if (blending == Blending::Corners && art.pipCells > 0 && load(sheetId, &sheet)
-        && PrepareSheetArea(sheet, picture.x, picture.y, piece.width, piece.height)
-        && PrepareSheetArea(sheet, shape.x, shape.y, piece.width, piece.height)
-        && PreparePips(sheet, art, scale)) {
-        // Body and pips in one pass, where the piece allows it.
-        Inlay inlays[2];
-        for (int i = 0; i < art.pipCells; ++i)
-            inlays[i] = {Times(art.pipFrom[i], scale), Times(art.pipPlace[i], scale), art.pipSide * scale};
-        const CornerPixels corners = SaveCornerPixels(target, piece);
-        if (CopyCellWithInlaysShadingFrame(target, piece, sheet, picture, shape, inlays, art.pipCells,
-                                           AverageCornerColour(corners))) {
-            RestoreCornerPixels(target, piece, corners);
+    if (art.pipCells > 0) {
+        if (const auto composed = ComposedFor(art, orientation, scale, load)) {
+            const SheetView whole{piece.width, piece.height, composed->pixels.get()};
+            if (blending == Blending::Corners)
+                DrawCellBlended(target, piece, whole, {}, {});
+            else
+                DrawCellOverPremultiplied(target, piece, whole, {}, {});
             return true;
         }
     }
+    // A piece without pips, or one that could not be put together (no
+    // memory): the body, then the pips, which lie inside the frame and so go
+    // on after it all the same.
+    SheetView sheet;
     if (blending == Blending::Corners) {
         if (!DrawSheetCell(load, sheetId, target, piece, picture, shape, &sheet))
             return false;
@@ -471,8 +724,7 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
             return false;
         DrawCellOverPremultiplied(target, piece, sheet, picture, shape);
     }
-    // The pips lie inside the frame, so they go on after it all the same. A
-    // pip cell that cannot be unpacked (no memory) is left out.
+    // A pip cell that cannot be unpacked (no memory) is left out.
     if (PreparePips(sheet, art, scale))
         CopyPips(target, piece, sheet, art);
     return true;
@@ -489,12 +741,12 @@ bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orient
     const int32_t w = upright ? width : height, h = upright ? height : width;
     const uint64_t key
         = (uint64_t{art.key} << 32) | (uint64_t{orientation} << 16) | static_cast<uint32_t>(width);
-    std::shared_ptr<const ReducedPiece> piece = Cache().Find(key);
+    std::shared_ptr<const ReducedPiece> piece = ReducedCache().Find(key);
     if (piece == nullptr) {
         std::unique_ptr<ReducedPiece> made = Reduce(art, orientation, scale, w, h, load);
         if (made == nullptr)
             return false;
-        piece = Cache().Keep(key, std::move(made));
+        piece = ReducedCache().Keep(key, std::move(made));
     }
     DrawReduced(target, *piece, x, y, blending);
     return true;

@@ -16,6 +16,12 @@
  * and how much the corners' (what lies beneath itself), so that the corner
  * blending works at that size as at a scale. Reduced pieces are kept for
  * the next drawing of the same piece at the same size and orientation.
+ *
+ * A piece with pips is likewise put together once per scale and
+ * orientation (its body with the pips laid in), so that a drawing copies one
+ * picture a row at a time. Both kinds of kept pieces are held in small
+ * caches shared by every thread, let go whole when they grow past their
+ * bound.
  */
 #ifndef ZANT_RENDER_PIECE_H
 #define ZANT_RENDER_PIECE_H

@@ -6,6 +6,7 @@
 // two threads drawing a piece never drawn before at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <latch>
 #include <sstream>
@@ -489,6 +490,37 @@ TEST(DrawingThroughAClip, EveryClipOfAGridRepaintsExactlyTheFullPaint)
                             EXPECT_TRUE(part.GuardsIntact());
                         }
                 }
+}
+
+// A piece wholly on the surface is drawn a whole row at a time, its sides
+// shaded together, wider moves where the processor has them; cut by a clip
+// into narrow columns, every row is cut and drawn a piece at a time. The
+// two must give the same pixels.
+TEST(DrawingThroughAClip, ColumnsOfAPieceWhollyOnTheSurfaceRepaintItExactly)
+{
+    for (const Case &c : kCases)
+        for (int32_t width : {BaseWidth(c), BaseWidth(c) * 5 / 4, BaseWidth(c) * 3 / 2, BaseWidth(c) * 2,
+                              BaseWidth(c) * 5 / 2})
+            for (int o = 0; o < 4; ++o) {
+                const int32_t longSide = HeightFor(c, width);
+                GuardedCanvas background(longSide + 20, longSide + 20);
+                background.Fill(Patterned);
+                GuardedCanvas full = background;
+                ZANT_Surface sf = full.Surface();
+                ASSERT_EQ(DrawSized(c, &sf, 13, 9, o, width, nullptr), ZANT_StatusOk);
+                constexpr int32_t kColumn = 13;
+                int wrong = 0;
+                for (int32_t cx = 0; cx < background.Width(); cx += kColumn) {
+                    GuardedCanvas part = background;
+                    ZANT_Surface sp = part.Surface();
+                    const ZANT_DrawOptions clip{ZANT_DrawClipped, cx, 0, kColumn, background.Height()};
+                    ASSERT_EQ(DrawSized(c, &sp, 13, 9, o, width, &clip), ZANT_StatusOk);
+                    for (int32_t y = 0; y < background.Height(); ++y)
+                        for (int32_t x = cx; x < std::min(cx + kColumn, background.Width()); ++x)
+                            wrong += part.At(x, y) != full.At(x, y);
+                }
+                EXPECT_EQ(wrong, 0) << Name(c, o, width);
+            }
 }
 
 TEST(DrawingThroughAClip, ReachingPastTheSurfaceIsCutToIt)

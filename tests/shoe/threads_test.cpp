@@ -51,7 +51,8 @@ ZANT_Shoe *FilledShoe()
     return shoe;
 }
 
-// Every card face at both scales, each drawn onto a fresh surface.
+// Every card face at both scales with a domino back, a Chinese domino and
+// one between scales, each drawn onto a fresh surface.
 std::vector<std::uint32_t> DrawEveryCard()
 {
     std::vector<std::uint32_t> all;
@@ -64,6 +65,14 @@ std::vector<std::uint32_t> DrawEveryCard()
             EXPECT_EQ(ZANT_DrawCardAt(rank, ZANT_SuitHearts, &surface, 0, 0, ZANT_Upright, scale),
                       ZANT_StatusOk);
             EXPECT_EQ(ZANT_DrawDominoBackingAt(&surface, 20, 20, ZANT_HalfTurn, scale), ZANT_StatusOk);
+            // Pieces the library puts together once and keeps for every
+            // thread: a domino with pips, and one between scales.
+            const auto half = static_cast<std::int16_t>(rank % 6 + 1);
+            EXPECT_EQ(ZANT_DrawChineseDominoAt(half, 3, &surface, 5, 30, ZANT_QuarterClockwise, scale),
+                      ZANT_StatusOk);
+            EXPECT_EQ(ZANT_DrawChineseDominoSized(half, 6, &surface, 30, 10, ZANT_Upright, 50 * scale + 12,
+                                                  nullptr),
+                      ZANT_StatusOk);
             all.insert(all.end(), pixels.begin(), pixels.end());
         }
     return all;
