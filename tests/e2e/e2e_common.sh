@@ -73,6 +73,16 @@ await_gone() {
     done
 }
 
+# A window's inside: "x y width height" in screen pixels.
+geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
 # Whether the program still runs: a child that has ended stays a zombie
 # (state Z) until it is waited for.
 running() { [[ -e /proc/$pid && "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]]; }

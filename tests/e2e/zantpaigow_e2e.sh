@@ -31,15 +31,6 @@ start_scratch
 
 
 
-geometry() { # id -> "x y width height" of its inside, in screen pixels
-    xwininfo -id "$1" | awk '
-        /Absolute upper-left X/ { x = $NF }
-        /Absolute upper-left Y/ { y = $NF }
-        /^ *Width:/ { w = $NF }
-        /^ *Height:/ { h = $NF }
-        END { print x, y, w, h }'
-}
-
 shoot() { import -window root "$work/screen.png"; }
 
 # Prints "white red felt other" pixel counts of a rectangle of the last shot.

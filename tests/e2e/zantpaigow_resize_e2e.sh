@@ -47,15 +47,6 @@ readonly classic_dealer_side="100 10 248 107"
 
 # ---- helpers -----------------------------------------------------------------
 
-geometry() { # id -> "x y width height" of its inside, in screen pixels
-    xwininfo -id "$1" | awk '
-        /Absolute upper-left X/ { x = $NF }
-        /Absolute upper-left Y/ { y = $NF }
-        /^ *Width:/ { w = $NF }
-        /^ *Height:/ { h = $NF }
-        END { print x, y, w, h }'
-}
-
 # Uncompressed: written and read again quicker than a PNG.
 shoot() { import -window root "$work/screen.ppm"; }
 
