@@ -6,12 +6,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// Processors with 256-bit integer moves copy the inside of pieces' rows
-// with them, chosen when the library runs.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
-#include <immintrin.h>
-#define ZANT_AVX2_ROWS 1
-#endif
 
 // Called for every row of every piece with runs of a few pixels: the call
 // would cost more than the work.
@@ -304,30 +298,13 @@ void ShadeFrame(const DrawTarget &target, const PieceRect &piece, const SheetVie
 
 namespace {
 
-#if defined(ZANT_AVX2_ROWS)
-#define ZANT_AVX2 __attribute__((target("avx2")))
-
-// CopyPixels with 256-bit moves.
-ZANT_AVX2 ZANT_INLINE void CopyPixelsAvx2(uint32_t *out, const uint32_t *in, size_t n)
-{
-    if (n < 8) {
-        CopyPixels(out, in, n);
-        return;
-    }
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i)));
-    if (i < n)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + n - 8),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + n - 8)));
-}
-
 // The rows of CopyCellShadingFrame once its checks have passed, the inside
-// of each row copied with 256-bit moves: the same loops, the same pixels.
-ZANT_AVX2 void CopyRowsShadingFrameAvx2(const DrawTarget &target, const PieceRect &piece,
-                                        const uint32_t *picture, const uint32_t *shape, size_t sheetWidth,
-                                        const FrameShade &shade)
+// of each row copied by `copy` (inlined into each caller, so that a caller
+// built for wider moves copies with them).
+template <typename Copy>
+ZANT_INLINE void CopyRowsShadingFrame(const DrawTarget &target, const PieceRect &piece,
+                                      const uint32_t *picture, const uint32_t *shape, size_t sheetWidth,
+                                      const FrameShade &shade, Copy copy)
 {
     const int32_t w = piece.width, h = piece.height;
     if (piece.scale != 1) {
@@ -339,7 +316,7 @@ ZANT_AVX2 void CopyRowsShadingFrameAvx2(const DrawTarget &target, const PieceRec
                 continue;
             }
             shade.Run(out, shape, edge);
-            CopyPixelsAvx2(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
+            copy(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
             shade.Run(out + w - edge, shape + w - edge, edge);
         }
         return;
@@ -350,8 +327,10 @@ ZANT_AVX2 void CopyRowsShadingFrameAvx2(const DrawTarget &target, const PieceRec
             shade.Run(out, shape, w);
             continue;
         }
+        // Two frame columns each side; three on the rows of the pixels just
+        // inside the corners.
         const int32_t edge = (dy == 2 || dy == h - 3) ? 3 : 2;
-        CopyPixelsAvx2(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
+        copy(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
         shade.Two(out, shape);
         shade.Two(out + w - 2, shape + w - 2);
         if (edge == 3) {
@@ -360,7 +339,16 @@ ZANT_AVX2 void CopyRowsShadingFrameAvx2(const DrawTarget &target, const PieceRec
         }
     }
 }
-#undef ZANT_AVX2
+
+#if defined(ZANT_AVX2_ROWS)
+// The rows of CopyCellShadingFrame with 256-bit moves: the same loops, the
+// same pixels.
+ZANT_AVX2 void CopyRowsShadingFrameAvx2(const DrawTarget &target, const PieceRect &piece,
+                                        const uint32_t *picture, const uint32_t *shape, size_t sheetWidth,
+                                        const FrameShade &shade)
+{
+    CopyRowsShadingFrame(target, piece, picture, shape, sheetWidth, shade, &CopyPixelsAvx2);
+}
 #endif
 
 } // namespace
@@ -387,37 +375,7 @@ void CopyCellShadingFrame(const DrawTarget &target, const PieceRect &piece, cons
         return;
     }
 #endif
-    if (piece.scale != 1) {
-        for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
-            uint32_t *out = target.Row(piece.y + dy) + piece.x;
-            const int32_t edge = FrameColumns(piece, dy);
-            if (edge == w) {
-                shade.Run(out, shape, w);
-                continue;
-            }
-            shade.Run(out, shape, edge);
-            CopyPixels(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
-            shade.Run(out + w - edge, shape + w - edge, edge);
-        }
-        return;
-    }
-    for (int32_t dy = 0; dy < h; ++dy, picture += sheetWidth, shape += sheetWidth) {
-        uint32_t *out = target.Row(piece.y + dy) + piece.x;
-        if (dy < 2 || dy >= h - 2) {
-            shade.Run(out, shape, w);
-            continue;
-        }
-        // Two frame columns each side; three on the rows of the pixels just
-        // inside the corners.
-        const int32_t edge = (dy == 2 || dy == h - 3) ? 3 : 2;
-        CopyPixels(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
-        shade.Two(out, shape);
-        shade.Two(out + w - 2, shape + w - 2);
-        if (edge == 3) {
-            out[2] = shade.One(shape[2]);
-            out[w - 3] = shade.One(shape[w - 3]);
-        }
-    }
+    CopyRowsShadingFrame(target, piece, picture, shape, sheetWidth, shade, &CopyPixels);
 }
 
 void RestoreCornerPixels(const DrawTarget &target, const PieceRect &piece, const CornerPixels &corners)

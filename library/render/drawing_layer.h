@@ -18,6 +18,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors with 256-bit integer moves copy and shade the rows of pieces
+// with them, chosen when the library runs: the code for them is built for
+// AVX2 (ZANT_AVX2) and called only where __builtin_cpu_supports("avx2").
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#define ZANT_AVX2_ROWS 1
+#define ZANT_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace zant {
 
@@ -74,6 +82,25 @@ CopyPixels(uint32_t *out, const uint32_t *in, size_t n)
     for (size_t i = 0; i < n; ++i)
         out[i] = in[i];
 }
+
+#if defined(ZANT_AVX2_ROWS)
+// CopyPixels with 256-bit moves, for code built with ZANT_AVX2.
+ZANT_AVX2 __attribute__((always_inline)) inline void CopyPixelsAvx2(uint32_t *out, const uint32_t *in,
+                                                                    size_t n)
+{
+    if (n < 8) {
+        CopyPixels(out, in, n);
+        return;
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i)));
+    if (i < n)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + n - 8),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + n - 8)));
+}
+#endif
 
 class PackedSheet;
 

@@ -14,12 +14,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// Processors with 256-bit integer moves draw the rows of pieces between
-// scales with them, chosen when the library runs.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
-#include <immintrin.h>
-#define ZANT_AVX2_ROWS 1
-#endif
 
 namespace zant {
 
@@ -483,7 +477,6 @@ private:
 };
 
 #if defined(ZANT_AVX2_ROWS)
-#define ZANT_AVX2 __attribute__((target("avx2")))
 
 // Eight pixels' colours and shares (eight bytes) shaded toward the mean as
 // ReducedShade does (`means`: the mean's four 16-bit lanes, four times).
@@ -553,20 +546,7 @@ ZANT_AVX2 void ShadeWholeRowsAvx2(const DrawTarget &target, const ReducedPiece &
             ShadeRunAvx2(row, colour + at, share + at, left, means, shade);
             ShadeRunAvx2(row + right, colour + at + right, share + at + right, w - right, means, shade);
         }
-        const int64_t n = right - left;
-        uint32_t *out = row + left;
-        const uint32_t *in = colour + at + left;
-        if (n < 8) {
-            CopyPixels(out, in, static_cast<size_t>(n));
-            continue;
-        }
-        int64_t i = 0;
-        for (; i + 8 <= n; i += 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i)));
-        if (i < n)
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + n - 8),
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + n - 8)));
+        CopyPixelsAvx2(row + left, colour + at + left, static_cast<size_t>(right - left));
     }
 }
 #endif
