@@ -51,9 +51,6 @@ class TableWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // The client area below the menu bar at the classic size, in pixels.
-    static constexpr int kClientWidth = TableScale::kClassicSize.width();
-    static constexpr int kClientHeight = TableScale::kClassicSize.height();
     // One bet button per stake.
     static constexpr int kBetButtons = static_cast<int>(paigow::kStakes.size());
 
