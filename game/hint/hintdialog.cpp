@@ -1,8 +1,8 @@
 #include "hintdialog.h"
 
+#include "analysis/combinatorics.h"
 #include "assets/assets.h"
 #include "pairingtable.h"
-#include "rules/combinatorics.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -9,8 +9,8 @@
 // to the caller, who arranges the tiles; the dialog changes nothing itself.
 #pragma once
 
+#include "analysis/hint.h"
 #include "pairingtable.h"
-#include "rules/hint.h"
 #include "rules/tile.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 // both show it; each names the rows and marks them in its own words.
 #pragma once
 
-#include "rules/hint.h"
+#include "analysis/hint.h"
 
 #include <QString>
 #include <QTableWidget>

@@ -7,7 +7,7 @@
 // the best. The dialog only shows a review: it changes nothing.
 #pragma once
 
-#include "rules/round_review.h"
+#include "analysis/round_review.h"
 
 #include <QDialog>
 

@@ -11,7 +11,7 @@
 // it.
 #pragma once
 
-#include "rules/statistics.h"
+#include "analysis/statistics.h"
 
 #include <QMainWindow>
 

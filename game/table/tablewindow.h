@@ -22,8 +22,8 @@
 // ending the program is the application's decision.
 #pragma once
 
-#include "rules/round_review.h"
-#include "rules/statistics.h"
+#include "analysis/round_review.h"
+#include "analysis/statistics.h"
 #include "rules/table.h"
 #include "tablescale.h"
 

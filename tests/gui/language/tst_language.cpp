@@ -3,6 +3,7 @@
 // Chinese with no English left, and the table's lines and the hint in
 // Chinese for a fixed deal, against texts written by hand.
 #include "about/aboutdialog.h"
+#include "analysis/round_review.h"
 #include "assets/assets.h"
 #include "dealnumber/dealnumberdialog.h"
 #include "fakes.h"
@@ -14,7 +15,6 @@
 #include "messagedialog/messagedialog.h"
 #include "modalwatch.h"
 #include "roundreview/roundreviewdialog.h"
-#include "rules/round_review.h"
 #include "settings/settings.h"
 #include "statistics/statisticswindow.h"
 #include "table/tablewindow.h"

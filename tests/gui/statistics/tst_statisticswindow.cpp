@@ -1,8 +1,8 @@
 // The statistics window: the figures of the rounds a real table settles,
 // updated while the window is open, and hiding on close.
+#include "analysis/statistics.h"
 #include "assets/assets.h"
 #include "fakes.h"
-#include "rules/statistics.h"
 #include "rules/table.h"
 #include "statistics/statisticswindow.h"
 

@@ -1,6 +1,7 @@
 // The table window: its layout, the felt beneath the tiles, and rounds played
 // through its buttons, keys and menus with a scripted shoe, so the tiles are
 // known and every step of what the table shows can be checked.
+#include "analysis/hint.h"
 #include "assets/assets.h"
 #include "classic_places.h"
 #include "fakes.h"
@@ -9,7 +10,6 @@
 #include "messagedialog/messagedialog.h"
 #include "modalwatch.h"
 #include "piecelibrary/piecelibrary.h"
-#include "rules/hint.h"
 #include "rules/table.h"
 #include "statistics/statisticswindow.h"
 #include "table/tabledialogue.h"
