@@ -150,7 +150,9 @@ void HelpWindow::layOut()
     const QSize client(kOuterWidth - m_frame.left() - m_frame.right(),
                        kOuterHeight - m_frame.top() - m_frame.bottom());
     setFixedSize(client);
-    if (!m_place || !windowframe::placeAt(this, *m_place))
+    if (m_placeRestored)
+        ; // Qt has put the window where it was
+    else if (!m_place || !windowframe::placeAt(this, *m_place))
         windowframe::centreOnScreen(this);
     m_content->resize(client);
 
@@ -218,6 +220,14 @@ void HelpWindow::setPlace(const QPoint &place)
     m_place = place;
     if (!windowframe::placeAt(this, place))
         m_place.reset();
+}
+
+bool HelpWindow::restorePlace(const QByteArray &geometry)
+{
+    m_placeRestored = restoreGeometry(geometry);
+    if (m_placeRestored)
+        layOut();
+    return m_placeRestored;
 }
 
 void HelpWindow::showHelp()

@@ -51,6 +51,9 @@ public:
     // Puts the window's frame at `place` rather than centred on the screen,
     // when the window's title bar would be on a screen there.
     void setPlace(const QPoint &place);
+    // Puts the window back where QWidget::saveGeometry() found it, onto a
+    // screen should that one be gone; says whether the record was sound.
+    bool restorePlace(const QByteArray &geometry);
     // What the window's background shows: the tiled felt, at the art scale
     // of the window's screen (its device pixel ratio says which).
     const QImage &background() const { return m_background; }
@@ -82,4 +85,5 @@ private:
     std::optional<QPoint> m_place;
     int m_page = 0;
     bool m_unloading = false;
+    bool m_placeRestored = false;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,9 @@ namespace {
 
 const QString kTileRank = QStringLiteral("view/tileRank");
 const QString kRankingTips = QStringLiteral("view/rankingTips");
+const QString kTableGeometry = QStringLiteral("table/geometry");
+const QString kHelpGeometry = QStringLiteral("help/geometry");
+const QString kStatisticsGeometry = QStringLiteral("statistics/geometry");
 const QString kTablePlace = QStringLiteral("table/place");
 const QString kTableZoom = QStringLiteral("table/zoom");
 const QString kTableSize = QStringLiteral("table/size");
@@ -92,6 +96,19 @@ bool readSize(const QSettings &file, const QString &key, std::optional<QSize> *v
     return true;
 }
 
+// A window's geometry as QWidget::saveGeometry() writes it: QSettings keeps
+// it as bytes, which text in its place is not.
+bool readGeometry(const QSettings &file, const QString &key, std::optional<QByteArray> *value)
+{
+    if (!file.contains(key))
+        return true;
+    const QVariant read = file.value(key);
+    if (read.typeId() != QMetaType::QByteArray || read.toByteArray().isEmpty())
+        return false;
+    *value = read.toByteArray();
+    return true;
+}
+
 bool readLanguage(const QSettings &file, const QString &key, std::optional<QString> *value)
 {
     if (!file.contains(key))
@@ -155,6 +172,9 @@ void Settings::load()
     if (problem.isEmpty()) {
         const bool sound = readBool(*m_file, kTileRank, &read.showTileRank)
             && readBool(*m_file, kRankingTips, &read.showRankingTips)
+            && readGeometry(*m_file, kTableGeometry, &read.tableGeometry)
+            && readGeometry(*m_file, kHelpGeometry, &read.helpGeometry)
+            && readGeometry(*m_file, kStatisticsGeometry, &read.statisticsGeometry)
             && readPoint(*m_file, kTablePlace, &read.tablePlace)
             && readInt(*m_file, kTableZoom, 100, kLargestZoom, &read.tableZoom)
             && readSize(*m_file, kTableSize, &read.tableSize)
@@ -186,15 +206,28 @@ void Settings::save()
     }
     m_file->setValue(kTileRank, m_values.showTileRank);
     m_file->setValue(kRankingTips, m_values.showRankingTips);
-    if (m_values.tablePlace)
-        m_file->setValue(kTablePlace, pairText(m_values.tablePlace->x(), m_values.tablePlace->y()));
+    if (m_values.tableGeometry) {
+        // The geometry holds all the earlier keys said, and more.
+        m_file->setValue(kTableGeometry, *m_values.tableGeometry);
+        for (const QString &key : {kTablePlace, kTableSize, kTableMaximised})
+            m_file->remove(key);
+    } else {
+        if (m_values.tablePlace)
+            m_file->setValue(kTablePlace, pairText(m_values.tablePlace->x(), m_values.tablePlace->y()));
+        if (m_values.tableSize)
+            m_file->setValue(kTableSize, pairText(m_values.tableSize->width(), m_values.tableSize->height()));
+        m_file->setValue(kTableMaximised, m_values.tableMaximised);
+    }
     m_file->setValue(kTableZoom, m_values.tableZoom);
-    if (m_values.tableSize)
-        m_file->setValue(kTableSize, pairText(m_values.tableSize->width(), m_values.tableSize->height()));
-    m_file->setValue(kTableMaximised, m_values.tableMaximised);
     m_file->setValue(kHelpPage, m_values.helpPage);
-    if (m_values.helpPlace)
+    if (m_values.helpGeometry) {
+        m_file->setValue(kHelpGeometry, *m_values.helpGeometry);
+        m_file->remove(kHelpPlace);
+    } else if (m_values.helpPlace) {
         m_file->setValue(kHelpPlace, pairText(m_values.helpPlace->x(), m_values.helpPlace->y()));
+    }
+    if (m_values.statisticsGeometry)
+        m_file->setValue(kStatisticsGeometry, *m_values.statisticsGeometry);
     m_file->setValue(kStatisticsOpen, m_values.statisticsOpen);
     if (m_values.language)
         m_file->setValue(kLanguage, m_values.language->isEmpty() ? kEnglishWord : *m_values.language);
@@ -217,6 +250,24 @@ void Settings::setShowTileRank(bool show)
 void Settings::setShowRankingTips(bool show)
 {
     change(m_values.showRankingTips, show);
+}
+
+void Settings::setTableGeometry(const QByteArray &geometry)
+{
+    if (!geometry.isEmpty())
+        change(m_values.tableGeometry, std::optional<QByteArray>(geometry));
+}
+
+void Settings::setHelpGeometry(const QByteArray &geometry)
+{
+    if (!geometry.isEmpty())
+        change(m_values.helpGeometry, std::optional<QByteArray>(geometry));
+}
+
+void Settings::setStatisticsGeometry(const QByteArray &geometry)
+{
+    if (!geometry.isEmpty())
+        change(m_values.statisticsGeometry, std::optional<QByteArray>(geometry));
 }
 
 void Settings::setTablePlace(const QPoint &place)

@@ -13,6 +13,7 @@
 // read of a file and does not tell of its faults a second time.
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -47,7 +48,19 @@ public:
     bool showRankingTips() const { return m_values.showRankingTips; }
     void setShowRankingTips(bool show);
 
+    // The table, help and statistics windows as QWidget::saveGeometry()
+    // kept them: place, size, maximised, screen (none: not kept yet).
+    std::optional<QByteArray> tableGeometry() const { return m_values.tableGeometry; }
+    void setTableGeometry(const QByteArray &geometry);
+    std::optional<QByteArray> helpGeometry() const { return m_values.helpGeometry; }
+    void setHelpGeometry(const QByteArray &geometry);
+    std::optional<QByteArray> statisticsGeometry() const { return m_values.statisticsGeometry; }
+    void setStatisticsGeometry(const QByteArray &geometry);
+
     // Where the table window's frame was last (none: centred on the screen).
+    // Earlier versions kept the table as a place, a client size and whether
+    // it was maximised; a file of theirs is carried over through these until
+    // the table's geometry is kept, which then replaces them.
     std::optional<QPoint> tablePlace() const { return m_values.tablePlace; }
     void setTablePlace(const QPoint &place);
 
@@ -62,7 +75,8 @@ public:
     bool tableMaximised() const { return m_values.tableMaximised; }
     void setTableMaximised(bool maximised);
 
-    // The help window's page (0 to kHelpPages - 1) and frame's place.
+    // The help window's page (0 to kHelpPages - 1) and frame's place (as
+    // earlier versions kept it; replaced by its geometry once kept).
     int helpPage() const { return m_values.helpPage; }
     void setHelpPage(int page);
     std::optional<QPoint> helpPlace() const { return m_values.helpPlace; }
@@ -82,6 +96,9 @@ private:
     struct Values {
         bool showTileRank = true;
         bool showRankingTips = true;
+        std::optional<QByteArray> tableGeometry;
+        std::optional<QByteArray> helpGeometry;
+        std::optional<QByteArray> statisticsGeometry;
         std::optional<QPoint> tablePlace;
         int tableZoom = 100;
         std::optional<QSize> tableSize;

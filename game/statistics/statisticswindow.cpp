@@ -90,6 +90,13 @@ void StatisticsWindow::showStatistics()
     activateWindow();
 }
 
+bool StatisticsWindow::restorePlace(const QByteArray &geometry)
+{
+    if (restoreGeometry(geometry))
+        m_placed = true;
+    return m_placed;
+}
+
 void StatisticsWindow::showBeside(const QWidget *neighbour)
 {
     if (!m_placed && neighbour) {

@@ -55,6 +55,11 @@ public:
     // Writes the figures as the statistics stand now.
     void showFigures();
 
+    // Puts the window back where QWidget::saveGeometry() found it, onto a
+    // screen should that one be gone, instead of beside the table; says
+    // whether the record was sound.
+    bool restorePlace(const QByteArray &geometry);
+
     const paigow::SessionStatistics &statistics() const { return m_statistics; }
     // The text shown for a figure.
     QString figureText(Figure figure) const;

@@ -365,24 +365,19 @@ void TableWindow::applySettings()
 
 void TableWindow::keepSettings()
 {
-    // A maximised window is kept as the window it was before, which it
-    // opens as maximised again and goes back to when restored.
-    const bool maximised = isMaximized() || isFullScreen();
-    QPoint place = pos();
-    QSize area = m_tableArea->size();
-    if (maximised && normalGeometry().isValid()) {
-        const QMargins frame = windowframe::frameMargins(this);
-        place = normalGeometry().topLeft() - QPoint(frame.left(), frame.top());
-        area = normalGeometry().size() - aroundTable();
-    }
-    m_settings->setTablePlace(place);
-    m_settings->setTableSize(area);
+    // Qt's own record of the window: where its frame is, its size before it
+    // was maximised, whether it is, and on which screen.
+    m_settings->setTableGeometry(saveGeometry());
+    const QSize area = (isMaximized() || isFullScreen()) && normalGeometry().isValid()
+        ? normalGeometry().size() - aroundTable()
+        : m_tableArea->size();
     m_settings->setTableZoom(static_cast<int>(std::lround(TableScale::fitting(area).zoom() * 100)));
-    m_settings->setTableMaximised(isMaximized());
     m_settings->setStatisticsOpen(m_statistics && m_statistics->isVisible());
+    if (m_statistics)
+        m_settings->setStatisticsGeometry(m_statistics->saveGeometry());
     if (m_help) {
         m_settings->setHelpPage(m_help->currentPage());
-        m_settings->setHelpPlace(m_help->pos());
+        m_settings->setHelpGeometry(m_help->saveGeometry());
     }
 }
 
@@ -394,7 +389,13 @@ void TableWindow::load(AboutBox about)
         showAbout();
 
     applySettings();
-    sizeAndCentre();
+    m_tableArea->setMinimumSize(TableScale::kClassicSize);
+    // Qt puts the window back as it was left (and onto a screen, should its
+    // own be gone); a file from before geometry was kept is carried over.
+    const std::optional<QByteArray> geometry = m_settings->tableGeometry();
+    m_geometryRestored = geometry && restoreGeometry(*geometry);
+    if (!m_geometryRestored)
+        sizeAndCentre();
     layOutTable();
 
     explainMissingDealNumbers();
@@ -415,7 +416,6 @@ void TableWindow::sizeAndCentre()
 {
     // The classic table is the smallest; the window opens at the size it
     // was left at, or else at the size of its zoom, within its screen.
-    m_tableArea->setMinimumSize(TableScale::kClassicSize);
     const QSize area = m_settings->tableSize().value_or(TableScale::areaFor(m_settings->tableZoom() / 100.0));
     resize(area.boundedTo(largestArea()).expandedTo(TableScale::kClassicSize) + aroundTable());
     if (m_settings->tableMaximised())
@@ -502,7 +502,8 @@ void TableWindow::showEvent(QShowEvent *event)
         m_shownOnce = true;
         // Before the window existed its frame was only guessed; now that the
         // window system may have told it, place the whole window again.
-        placeOnScreen();
+        if (!m_geometryRestored)
+            placeOnScreen();
         if (m_settings->statisticsOpen())
             showStatistics();
         // The About box had the keyboard; without a window manager nobody
@@ -566,7 +567,9 @@ void TableWindow::showHelp()
     if (!m_help) {
         m_help = new HelpWindow(this);
         m_help->setPage(m_settings->helpPage());
-        if (const std::optional<QPoint> place = m_settings->helpPlace())
+        if (const std::optional<QByteArray> geometry = m_settings->helpGeometry())
+            m_help->restorePlace(*geometry);
+        else if (const std::optional<QPoint> place = m_settings->helpPlace())
             m_help->setPlace(*place);
     }
     m_help->showHelp();
@@ -574,8 +577,11 @@ void TableWindow::showHelp()
 
 void TableWindow::showStatistics()
 {
-    if (!m_statistics)
+    if (!m_statistics) {
         m_statistics = new StatisticsWindow(m_sessionStatistics, this);
+        if (const std::optional<QByteArray> geometry = m_settings->statisticsGeometry())
+            m_statistics->restorePlace(*geometry);
+    }
     m_statistics->showBeside(this);
 }
 

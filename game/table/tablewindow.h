@@ -205,6 +205,7 @@ private:
     QPointer<HelpWindow> m_help;
     QPointer<StatisticsWindow> m_statistics;
     bool m_shownOnce = false;
+    bool m_geometryRestored = false; // placed by Qt, as it was left
     int m_pickedTile = -1;
     int16_t m_pickedArrangement = 0;
     bool m_showTileRank = true;

@@ -99,6 +99,7 @@ private slots:
 
     void tableWindowRemembersHowItWasLeft();
     void maximisedTableOpensMaximisedOverItsOwnSize();
+    void earlierPlaceAndSizeAreCarriedOver();
     void placeOffEveryScreenIsCentred();
 
 private:
@@ -339,10 +340,8 @@ void tst_Settings::maximisedTableOpensMaximisedOverItsOwnSize()
     }
     {
         const Settings kept(m_path);
-        QCOMPARE(kept.tableMaximised(), true);
-        QCOMPARE(kept.tableSize(), std::optional<QSize>(QSize(481, 428)));
+        QVERIFY(kept.tableGeometry());
         QCOMPARE(kept.tableZoom(), 125);
-        QCOMPARE(kept.tablePlace(), std::optional<QPoint>(tablePlace));
     }
     KeptTable table(m_path);
     QVERIFY(table.shown());
@@ -350,6 +349,37 @@ void tst_Settings::maximisedTableOpensMaximisedOverItsOwnSize()
     QTRY_VERIFY(window.isMaximized());
     window.showNormal();
     QTRY_COMPARE(window.centralWidget()->size(), QSize(481, 428));
+    QTRY_COMPARE(window.pos(), tablePlace);
+}
+
+void tst_Settings::earlierPlaceAndSizeAreCarriedOver()
+{
+    // A file written before the game kept geometry: the frame's corner, the
+    // client area's size.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint tablePlace = screen.topLeft() + QPoint(52, 44);
+    {
+        Settings settings(m_path);
+        settings.setTablePlace(tablePlace);
+        settings.setTableSize(QSize(600, 500));
+    }
+    {
+        KeptTable table(m_path);
+        QVERIFY(table.shown());
+        QCOMPARE(table.window.centralWidget()->size(), QSize(600, 500));
+        QTRY_COMPARE(table.window.pos(), tablePlace);
+        table.window.close();
+    }
+    {
+        const Settings kept(m_path);
+        QVERIFY(kept.tableGeometry());
+        QVERIFY(!kept.tablePlace());
+        QVERIFY(!kept.tableSize());
+    }
+    KeptTable table(m_path);
+    QVERIFY(table.shown());
+    QCOMPARE(table.window.centralWidget()->size(), QSize(600, 500));
+    QTRY_COMPARE(table.window.pos(), tablePlace);
 }
 
 void tst_Settings::placeOffEveryScreenIsCentred()
