@@ -25,6 +25,9 @@ public:
     // Zooms closer than this are one: a window resized by hand to 150.2 %
     // zooms out to 125 %, not to 150 %.
     static constexpr qreal kSameZoom = 0.005;
+    // Short of the next step, Zoom In still grows the window to the largest
+    // table its screen holds when that is at least this much larger.
+    static constexpr qreal kSmallestZoomIn = 0.1;
 
     TableScale() = default;
     // The largest table that fits `area`, centred in it; never below the

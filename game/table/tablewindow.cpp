@@ -192,7 +192,8 @@ void TableWindow::createActions()
     m_zoomInAction = command(tr("Zoom &In"), "zoomInAction");
     m_zoomInAction->setShortcut(QKeySequence::ZoomIn);
     connect(m_zoomInAction, &QAction::triggered, this, [this] {
-        zoomTo(std::min(TableScale::stepAbove(zoom()), TableScale::fitting(largestArea()).zoom()));
+        if (m_zoomInAction->isEnabled())
+            zoomTo(std::min(TableScale::stepAbove(zoom()), TableScale::fitting(largestArea()).zoom()));
     });
     m_zoomOutAction = command(tr("Zoom &Out"), "zoomOutAction");
     m_zoomOutAction->setShortcut(QKeySequence::ZoomOut);
@@ -449,9 +450,13 @@ void TableWindow::enableZoom()
 {
     const qreal now = zoom();
     // Zoom In stops at the last step, or short of it at the largest table
-    // the screen holds.
-    const qreal largest = std::min(TableScale::fitting(largestArea()).zoom(), TableScale::kLargestStep);
-    m_zoomInAction->setEnabled(largest > now + TableScale::kSameZoom);
+    // the screen holds, when that is a clearly larger table: a window a few
+    // pixels larger is no zoom.
+    const qreal next = TableScale::stepAbove(now);
+    const qreal fits = TableScale::fitting(largestArea()).zoom();
+    m_zoomInAction->setEnabled(
+        next > now + TableScale::kSameZoom
+        && (fits >= next - TableScale::kSameZoom || fits >= now + TableScale::kSmallestZoomIn));
     m_zoomOutAction->setEnabled(TableScale::stepBelow(now) < now);
     m_actualSizeAction->setEnabled(m_tableArea->size() != TableScale::kClassicSize);
 }

@@ -257,21 +257,33 @@ void tst_TableZoom::zoomStepsResizeTheWindowWithinItsScreen()
     QWidget *area = m_window->centralWidget();
     // Each step resizes the window to show the table at the step, up to
     // 400 % or to the largest window its screen holds, whichever is first.
+    // Past the last whole step that fits, Zoom In grows the window to the
+    // largest that fits only when that shows a clearly larger table (ten
+    // points of zoom or more): a few pixels more is no zoom.
     const QSize largest = QGuiApplication::primaryScreen()->availableGeometry().size().shrunkBy(
                               m_window->windowHandle()->frameMargins())
         - (m_window->size() - area->size());
+    const qreal largestZoom = std::min(qreal(largest.width()) / kClassicArea.width(),
+                                       qreal(largest.height()) / kClassicArea.height());
     const struct {
         double zoom;
         QSize area;
     } steps[] = {{1.25, {481, 428}}, {1.5, {578, 513}}, {2, {770, 684}},
                  {2.5, {963, 855}},  {3, {1155, 1026}}, {4, {1540, 1368}}};
+    int reached = 0;
     for (const auto &step : steps) {
+        const bool fits = step.area.width() <= largest.width() && step.area.height() <= largest.height();
+        if (!fits && largestZoom < m_window->zoom() + 0.1) {
+            QVERIFY(!zoomIn->isEnabled());
+            break;
+        }
         QVERIFY(zoomIn->isEnabled());
         // The keys every program zooms with.
         QTest::keySequence(m_window.get(), QKeySequence::ZoomIn);
-        if (step.area.width() <= largest.width() && step.area.height() <= largest.height()) {
+        if (fits) {
             QTRY_COMPARE(area->size(), step.area);
             QVERIFY(std::abs(m_window->zoom() - step.zoom) < 0.003);
+            ++reached;
             continue;
         }
         // Short of the step: as large as fits, and no larger.
@@ -279,6 +291,14 @@ void tst_TableZoom::zoomStepsResizeTheWindowWithinItsScreen()
         QVERIFY(area->width() <= largest.width() && area->height() <= largest.height());
         break;
     }
+    // A screen that holds the largest step is zoomed through every step.
+    if (largest.width() >= 1540 && largest.height() >= 1368)
+        QCOMPARE(reached, int(std::size(steps)));
+    // With Zoom In off, its keys change nothing.
+    const QSize zoomedIn = m_window->size();
+    QTest::keySequence(m_window.get(), QKeySequence::ZoomIn);
+    QTest::qWait(50);
+    QCOMPARE(m_window->size(), zoomedIn);
     QVERIFY(!zoomIn->isEnabled());
     QVERIFY(zoomOut->isEnabled() && actualSize->isEnabled());
     qInfo("zoomed in as far as a %dx%d screen allows: %.0f %%", largest.width(), largest.height(),
