@@ -342,7 +342,17 @@ void TableWindow::createTileBoxes()
         connect(m_playerTiles[i], &TileBox::clicked, this, [this, i] { tileClicked(i); });
         connect(m_playerTiles[i], &TileBox::dropped, this,
                 [this, i](const QPoint &where) { tileDropped(i, where); });
+        connect(m_playerTiles[i], &TileBox::stepFocus, this, [this, i](int step) {
+            m_playerTiles[(i + step + paigow::kTilesPerSide) % paigow::kTilesPerSide]->setFocus(
+                Qt::TabFocusReason);
+        });
     }
+    // Tab goes through the player's tiles, then the buttons that finish the
+    // pairing.
+    for (int i = 0; i + 1 < paigow::kTilesPerSide; ++i)
+        setTabOrder(m_playerTiles[i], m_playerTiles[i + 1]);
+    setTabOrder(m_playerTiles[paigow::kTilesPerSide - 1], m_arrangeButton);
+    setTabOrder(m_arrangeButton, m_doneButton);
     // A tile's rounded corners blend into the felt that lies beneath its box.
     for (int i = 0; i < paigow::kTilesPerSide; ++i) {
         m_dealerTiles[i]->lieOn(m_tableArea);
@@ -734,6 +744,13 @@ void TableWindow::enableCommands()
 
     m_dealAction->setEnabled(m_table->isAvailable(Command::Deal));
     const bool arrange = m_table->isAvailable(Command::Arrange);
+    // While the player pairs tiles they take the keyboard, the first tile
+    // first.
+    for (TileBox *box : m_playerTiles)
+        box->setTakesKeyboard(arrange);
+    if (arrange && !m_keyboardOnTiles)
+        m_playerTiles[0]->setFocus(Qt::OtherFocusReason);
+    m_keyboardOnTiles = arrange;
     m_arrangeAction->setEnabled(arrange);
     m_hintAction->setEnabled(arrange);
     m_doneAction->setEnabled(m_table->isAvailable(Command::Done));

@@ -207,6 +207,7 @@ private:
     bool m_shownOnce = false;
     bool m_geometryRestored = false; // placed by Qt, as it was left
     int m_pickedTile = -1;
+    bool m_keyboardOnTiles = false; // the player's tiles take the keyboard
     int16_t m_pickedArrangement = 0;
     bool m_showTileRank = true;
     bool m_showRankingTips = true;

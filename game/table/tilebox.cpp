@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -213,13 +214,26 @@ void TileBox::paintEvent(QPaintEvent *event)
         makeSurface();
     QPainter painter(this);
     painter.drawImage(rect(), m_surface);
+    // The frames grow with the table, as everything on it does.
+    constexpr int kClassicFrame = 3;
+    const int frame = std::max(kClassicFrame,
+                               static_cast<int>(std::lround(qreal(kClassicFrame) * std::min(width(), height())
+                                                            / ZANT_DOMINO_WIDTH)));
+    if (hasFocus()) {
+        // Dashes of white and black inside the pick's frame: seen on the
+        // tile's face, its back and the felt alike.
+        const qreal inset = m_picked ? frame * 1.5 : frame / 2.0;
+        const QRectF around = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        QPen pen(Qt::white, std::max(1, frame / 2));
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(around);
+        pen.setColor(Qt::black);
+        pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(around);
+    }
     if (m_picked) {
-        // The frame grows with the table, as everything on it does.
-        constexpr int kClassicFrame = 3;
-        const int frame
-            = std::max(kClassicFrame,
-                       static_cast<int>(std::lround(qreal(kClassicFrame) * std::min(width(), height())
-                                                    / ZANT_DOMINO_WIDTH)));
         QPen pen(palette().color(QPalette::Highlight), frame);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
@@ -233,6 +247,44 @@ void TileBox::setPicked(bool picked)
     if (m_picked == picked)
         return;
     m_picked = picked;
+    update();
+}
+
+void TileBox::setTakesKeyboard(bool takes)
+{
+    setFocusPolicy(takes ? Qt::StrongFocus : Qt::NoFocus);
+    if (!takes && hasFocus())
+        clearFocus();
+}
+
+void TileBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit clicked(); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: emit stepFocus(1); break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: emit stepFocus(-1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void TileBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TileBox::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 

@@ -10,7 +10,9 @@
 //
 // A box tells of the player's mouse: a click on it, or a drag that started
 // on it and was let go elsewhere. A picked box (the first tile of a pair the
-// player is making) is framed until the pick is dropped.
+// player is making) is framed until the pick is dropped. While the player
+// pairs tiles the box also takes the keyboard: it shows a focus frame, and
+// Space or Enter is a click.
 #pragma once
 
 #include <QImage>
@@ -58,12 +60,19 @@ public:
     void setPicked(bool picked);
     bool isPicked() const { return m_picked; }
 
+    // Whether the box takes the keyboard focus (by Tab, an arrow key or a
+    // click); the focus leaves a box that stops taking it.
+    void setTakesKeyboard(bool takes);
+
 signals:
     // The left button went down and up on the box without a drag.
     void clicked();
     // The left button went down on the box and, after a drag, up at `where`
     // (in the coordinates of the box's parent).
     void dropped(const QPoint &where);
+    // An arrow key was pressed on the box: the focus should go `step` boxes
+    // on (1: right or down, -1: left or up).
+    void stepFocus(int step);
 
 protected:
     bool event(QEvent *event) override;
@@ -71,6 +80,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     enum class Shown { Felt, Back, Face };

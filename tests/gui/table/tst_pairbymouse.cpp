@@ -1,5 +1,6 @@
-// Pairing the player's tiles with the mouse: two clicks, or a drag from one
-// tile onto another, must leave the table exactly where pressing Arrange
+// Pairing the player's tiles with the mouse or the keyboard: two clicks, a
+// drag from one tile onto another, or Space and Enter on the tiles reached
+// with the arrow keys and Tab, must leave the table exactly where pressing Arrange
 // leaves it for the pairing that holds those two tiles in one hand, as the
 // rules reference pairs the tiles dealt. A picked tile shows its frame until
 // the pick is dropped.
@@ -12,6 +13,7 @@
 #include "words/gamewords.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -63,6 +65,7 @@ private slots:
     void dragLetGoElsewhereChangesNothing();
     void mouseDoesNothingOutsideArranging();
     void arrangeKeyAndButtonStillStep();
+    void tilesTakeTheKeyboardOnlyWhileArranging();
 
 private:
     TileBox *box(Side side, int i) const
@@ -93,6 +96,8 @@ void tst_PairByMouse::init()
     m_window->load(TableWindow::AboutBox::Skip);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void tst_PairByMouse::cleanup()
@@ -125,15 +130,14 @@ void tst_PairByMouse::pairsTheTwoTilesAsArrangeWould_data()
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
-    QTest::addColumn<bool>("dragged");
+    QTest::addColumn<QString>("by");
     for (int presses = 0; presses < paigow::kArrangements; ++presses)
         for (int first = 0; first < paigow::kTilesPerSide; ++first)
             for (int second = 0; second < paigow::kTilesPerSide; ++second)
                 if (first != second)
-                    for (bool dragged : {false, true})
-                        QTest::addRow("pairing %d, boxes %d then %d, %s", presses, first, second,
-                                      dragged ? "drag" : "clicks")
-                            << presses << first << second << dragged;
+                    for (const char *by : {"clicks", "drag", "keys"})
+                        QTest::addRow("pairing %d, boxes %d then %d, %s", presses, first, second, by)
+                            << presses << first << second << QString::fromLatin1(by);
 }
 
 void tst_PairByMouse::pairsTheTwoTilesAsArrangeWould()
@@ -141,19 +145,32 @@ void tst_PairByMouse::pairsTheTwoTilesAsArrangeWould()
     QFETCH(int, presses);
     QFETCH(int, first);
     QFETCH(int, second);
-    QFETCH(bool, dragged);
+    QFETCH(QString, by);
     dealAndArrange(presses);
     const paigow::Tile a = m_window->table().tiles(Side::Player)[first];
     const paigow::Tile b = m_window->table().tiles(Side::Player)[second];
     const int expected = referencePairingJoining(a, b);
     QVERIFY(expected >= 0);
 
-    if (!dragged) {
+    if (by == QLatin1String("clicks")) {
         QTest::mouseClick(box(Side::Player, first), Qt::LeftButton);
         QCOMPARE(m_window->pickedTile(), first);
         QTest::mouseClick(box(Side::Player, second), Qt::LeftButton);
-    } else {
+    } else if (by == QLatin1String("drag")) {
         drag(box(Side::Player, first), box(Side::Player, second));
+    } else {
+        // The first tile has the keyboard once the tiles are dealt; Right
+        // goes on to the picked one, then Tab on or Left back to its pair.
+        QCOMPARE(QApplication::focusWidget(), box(Side::Player, 0));
+        for (int i = 0; i < first; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), box(Side::Player, first));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(m_window->pickedTile(), first);
+        for (int i = first; i != second; i += second > first ? 1 : -1)
+            QTest::keyClick(QApplication::focusWidget(), second > first ? Qt::Key_Tab : Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), box(Side::Player, second));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     QCOMPARE(m_window->pickedTile(), -1);
 
@@ -291,6 +308,36 @@ void tst_PairByMouse::arrangeKeyAndButtonStillStep()
     QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(2));
     QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("arrangeButton")), Qt::LeftButton);
     QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(0));
+}
+
+void tst_PairByMouse::tilesTakeTheKeyboardOnlyWhileArranging()
+{
+    for (int i = 0; i < paigow::kTilesPerSide; ++i)
+        QCOMPARE(box(Side::Player, i)->focusPolicy(), Qt::NoFocus);
+    dealAndArrange(0);
+    TileBox *first = box(Side::Player, 0);
+    QCOMPARE(QApplication::focusWidget(), first);
+    // The focus shows as a frame of its own, apart from the pick's.
+    const QImage focused = first->grab().toImage();
+    box(Side::Player, 1)->setFocus();
+    QVERIFY(first->grab().toImage() != focused);
+    // The arrows go round the four tiles; Escape lets go of a pick made by
+    // the keyboard.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), box(Side::Player, 3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(m_window->pickedTile(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(m_window->pickedTile(), -1);
+    // Each tile says what it is to a screen reader.
+    for (int i = 0; i < paigow::kTilesPerSide; ++i)
+        QVERIFY(
+            box(Side::Player, i)->accessibleName().startsWith(QStringLiteral("Player tile %1: ").arg(i + 1)));
+    action("doneAction")->trigger();
+    QVERIFY(QApplication::focusWidget() != box(Side::Player, 3));
+    for (int i = 0; i < paigow::kTilesPerSide; ++i)
+        QCOMPARE(box(Side::Player, i)->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(tst_PairByMouse)
