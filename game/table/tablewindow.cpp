@@ -342,6 +342,14 @@ void TableWindow::createTileBoxes()
         connect(m_playerTiles[i], &TileBox::clicked, this, [this, i] { tileClicked(i); });
         connect(m_playerTiles[i], &TileBox::dropped, this,
                 [this, i](const QPoint &where) { tileDropped(i, where); });
+        connect(m_playerTiles[i], &TileBox::droppedOn, this, [this, i](TileBox *from) {
+            const auto source = std::find(m_playerTiles.begin(), m_playerTiles.end(), from);
+            if (source != m_playerTiles.end())
+                pairWith(static_cast<int>(source - m_playerTiles.begin()), i);
+        });
+        // Let go anywhere but on another tile: nothing is paired, and no
+        // tile stays picked.
+        connect(m_playerTiles[i], &TileBox::dragEnded, this, &TableWindow::dropPick);
         connect(m_playerTiles[i], &TileBox::stepFocus, this, [this, i](int step) {
             m_playerTiles[(i + step + paigow::kTilesPerSide) % paigow::kTilesPerSide]->setFocus(
                 Qt::TabFocusReason);
@@ -747,7 +755,7 @@ void TableWindow::enableCommands()
     // While the player pairs tiles they take the keyboard, the first tile
     // first.
     for (TileBox *box : m_playerTiles)
-        box->setTakesKeyboard(arrange);
+        box->setPairable(arrange);
     if (arrange && !m_keyboardOnTiles)
         m_playerTiles[0]->setFocus(Qt::OtherFocusReason);
     m_keyboardOnTiles = arrange;

@@ -7,8 +7,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDrag>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -233,8 +235,11 @@ void TileBox::paintEvent(QPaintEvent *event)
         painter.setPen(pen);
         painter.drawRect(around);
     }
-    if (m_picked) {
+    if (m_picked || m_dropTarget) {
         QPen pen(palette().color(QPalette::Highlight), frame);
+        // Where a dragged tile would land: the pick's frame, dashed.
+        if (!m_picked)
+            pen.setStyle(Qt::DashLine);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -250,11 +255,73 @@ void TileBox::setPicked(bool picked)
     update();
 }
 
-void TileBox::setTakesKeyboard(bool takes)
+namespace {
+// A dragged tile names the box it was dragged from.
+const QString kTileBoxMime = QStringLiteral("application/x-zantpaigow-tile-box");
+} // namespace
+
+void TileBox::setPairable(bool pairable)
 {
-    setFocusPolicy(takes ? Qt::StrongFocus : Qt::NoFocus);
-    if (!takes && hasFocus())
+    m_pairable = pairable;
+    setFocusPolicy(pairable ? Qt::StrongFocus : Qt::NoFocus);
+    setAcceptDrops(pairable);
+    if (!pairable && hasFocus())
         clearFocus();
+}
+
+TileBox *TileBox::dragSource(const QMimeData *data) const
+{
+    if (!data || !data->hasFormat(kTileBoxMime) || !parentWidget())
+        return nullptr;
+    const QString name = QString::fromUtf8(data->data(kTileBoxMime));
+    auto *source = parentWidget()->findChild<TileBox *>(name, Qt::FindDirectChildrenOnly);
+    return source && source != this && source->isPairable() ? source : nullptr;
+}
+
+void TileBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_pairable || !dragSource(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_dropTarget = true;
+    update();
+}
+
+void TileBox::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    QWidget::dragLeaveEvent(event);
+    m_dropTarget = false;
+    update();
+}
+
+void TileBox::dropEvent(QDropEvent *event)
+{
+    m_dropTarget = false;
+    update();
+    TileBox *source = m_pairable ? dragSource(event->mimeData()) : nullptr;
+    if (!source) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit droppedOn(source);
+}
+
+void TileBox::startDrag()
+{
+    // The tile's own picture follows the pointer, held where it was taken.
+    auto *data = new QMimeData;
+    data->setData(kTileBoxMime, objectName().toUtf8());
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap::fromImage(m_surface));
+    drag->setHotSpot(m_pressedAt);
+    m_pressed = false;
+    m_dragging = false;
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    emit dragEnded();
 }
 
 void TileBox::keyPressEvent(QKeyEvent *event)
@@ -305,6 +372,10 @@ void TileBox::mouseMoveEvent(QMouseEvent *event)
     if (!m_pressed || m_dragging)
         return;
     if ((event->position().toPoint() - m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+        if (m_pairable) {
+            startDrag();
+            return;
+        }
         m_dragging = true;
         setCursor(Qt::ClosedHandCursor);
     }

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+class QMimeData;
 class TableSurface;
 
 class TileBox : public QWidget
@@ -60,9 +61,12 @@ public:
     void setPicked(bool picked);
     bool isPicked() const { return m_picked; }
 
-    // Whether the box takes the keyboard focus (by Tab, an arrow key or a
-    // click); the focus leaves a box that stops taking it.
-    void setTakesKeyboard(bool takes);
+    // Whether the player may pair this box's tile now: the box then takes
+    // the keyboard focus (by Tab, an arrow key or a click), is dragged as a
+    // picture of its tile and takes another pairable box's tile dropped on
+    // it. The focus leaves a box that stops being pairable.
+    void setPairable(bool pairable);
+    bool isPairable() const { return m_pairable; }
 
 signals:
     // The left button went down and up on the box without a drag.
@@ -70,6 +74,10 @@ signals:
     // The left button went down on the box and, after a drag, up at `where`
     // (in the coordinates of the box's parent).
     void dropped(const QPoint &where);
+    // Another box's tile was dragged onto this pairable box and let go.
+    void droppedOn(TileBox *from);
+    // A drag of this box's tile ended, on another box or not.
+    void dragEnded();
     // An arrow key was pressed on the box: the focus should go `step` boxes
     // on (1: right or down, -1: left or up).
     void stepFocus(int step);
@@ -81,6 +89,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -109,4 +120,10 @@ private:
     QPoint m_pressedAt;
     bool m_pressed = false;
     bool m_dragging = false;
+    bool m_pairable = false;
+    bool m_dropTarget = false; // a tile dragged over it would land here
+
+    // The box a drag's data names, if it is a pairable box beside this one.
+    TileBox *dragSource(const QMimeData *data) const;
+    void startDrag();
 };

@@ -15,8 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -86,6 +88,10 @@ private:
     std::unique_ptr<ScriptedShoe> m_shoe;
     std::unique_ptr<paigow::testing::ScriptedDialogue> m_dialogue;
     std::unique_ptr<TableWindow> m_window;
+    // What the player's boxes show unframed, and the box seen framed as
+    // where a drag would land.
+    std::array<QImage, paigow::kTilesPerSide> m_unframed;
+    TileBox *m_dragSeenOver = nullptr;
 };
 
 void tst_PairByMouse::init()
@@ -118,11 +124,42 @@ void tst_PairByMouse::dealAndArrange(int presses)
 
 void tst_PairByMouse::drag(TileBox *from, QWidget *to)
 {
-    const QPoint start = from->rect().center();
-    const QPoint end = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
-    QTest::mousePress(from, Qt::LeftButton, {}, start);
-    QTest::mouseMove(from, (start + end) / 2);
-    QTest::mouseRelease(from, Qt::LeftButton, {}, end);
+    // Only a tile the player may pair is dragged as a picture; the mouse
+    // on any other box is a press and a release.
+    if (!from->isPairable()) {
+        const QPoint start = from->rect().center();
+        const QPoint end = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
+        QTest::mousePress(from, Qt::LeftButton, {}, start);
+        QTest::mouseMove(from, (start + end) / 2);
+        QTest::mouseRelease(from, Qt::LeftButton, {}, end);
+        return;
+    }
+    // The offscreen platform runs no drag of its own: what the window
+    // system's drag delivers is sent as it would arrive, the data naming the
+    // box dragged from, first over the box let go on, then the drop.
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    m_unframed.fill(QImage());
+    for (int i = 0; i < paigow::kTilesPerSide; ++i)
+        m_unframed[i] = box(Side::Player, i)->grab().toImage();
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-zantpaigow-tile-box"), from->objectName().toUtf8());
+    const QPointF at = to->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(to, &enter);
+    m_dragSeenOver = nullptr;
+    for (int i = 0; i < paigow::kTilesPerSide; ++i)
+        if (box(Side::Player, i) != from && box(Side::Player, i)->grab().toImage() != m_unframed[i])
+            m_dragSeenOver = box(Side::Player, i);
+    if (enter.isAccepted()) {
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(to, &drop);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(to, &leave);
+    }
+    // The drag's own loop took the release; the box then tells its drag
+    // ended.
+    emit from->dragEnded();
 }
 
 void tst_PairByMouse::pairsTheTwoTilesAsArrangeWould_data()
@@ -158,6 +195,7 @@ void tst_PairByMouse::pairsTheTwoTilesAsArrangeWould()
         QTest::mouseClick(box(Side::Player, second), Qt::LeftButton);
     } else if (by == QLatin1String("drag")) {
         drag(box(Side::Player, first), box(Side::Player, second));
+        QCOMPARE(m_dragSeenOver, box(Side::Player, second));
     } else {
         // The first tile has the keyboard once the tiles are dealt; Right
         // goes on to the picked one, then Tab on or Left back to its pair.
