@@ -42,6 +42,129 @@
     </message>
 </context>
 <context>
+    <name>GameActions</name>
+    <message>
+        <source>$&amp;5</source>
+        <translation>$&amp;5</translation>
+    </message>
+    <message>
+        <source>$1&amp;0</source>
+        <translation>$1&amp;0</translation>
+    </message>
+    <message>
+        <source>$&amp;15</source>
+        <translation>$&amp;15</translation>
+    </message>
+    <message>
+        <source>$&amp;20</source>
+        <translation>$&amp;20</translation>
+    </message>
+    <message>
+        <source>$25</source>
+        <translation>$25</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>发牌(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Tiles</source>
+        <translation>配牌(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Done Arranging Tiles</source>
+        <translation>配牌完成(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Round</source>
+        <translation>回顾上一局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Wallet</source>
+        <translation>重置钱包(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Play Deal &amp;Number...</source>
+        <translation>玩指定牌局(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Last Deal</source>
+        <translation>重玩上一局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>结束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Drop the Picked Tile</source>
+        <translation>放下选中的牌</translation>
+    </message>
+    <message>
+        <source>&amp;Tile Rank</source>
+        <translation>牌级(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Ranking Tips</source>
+        <translation>牌级提示(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>统计(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>说明(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language...</source>
+        <translation>切换应用程序语言(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;About ZANT Pai Gow</source>
+        <translation>关于 ZANT(tm) 牌九(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>关于 Qt(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Bet</source>
+        <translation>下注(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>动作(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>说明(&amp;H)</translation>
+    </message>
+</context>
+<context>
     <name>GameWords</name>
     <message>
         <source>Gee Joon</source>
@@ -854,99 +977,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
 </context>
 <context>
-    <name>TableWindow</name>
-    <message>
-        <source>All of us at Velmora hope you enjoy this game as much as we had making it. If you wish to create card and domino games quickly and easily, download our ZANTCard.DLL programming pack by clicking Velmora, L.L.C. above, or at </source>
-        <translation>Velmora 全体同仁希望你玩这个游戏，和我们制作它一样开心。如果你想快速轻松地制作纸牌和骨牌游戏，请按上方的 Velmora, L.L.C. 下载我们的 ZANTCard.DLL 程序开发包，或前往 </translation>
-    </message>
-    <message>
-        <source>$&amp;5</source>
-        <translation>$&amp;5</translation>
-    </message>
-    <message>
-        <source>$1&amp;0</source>
-        <translation>$1&amp;0</translation>
-    </message>
-    <message>
-        <source>$&amp;15</source>
-        <translation>$&amp;15</translation>
-    </message>
-    <message>
-        <source>$&amp;20</source>
-        <translation>$&amp;20</translation>
-    </message>
-    <message>
-        <source>$25</source>
-        <translation>$25</translation>
-    </message>
-    <message>
-        <source>&amp;Deal</source>
-        <translation>发牌(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Arrange Tiles</source>
-        <translation>配牌(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Done Arranging Tiles</source>
-        <translation>配牌完成(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Hint</source>
-        <translation>提示(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Reset &amp;Wallet</source>
-        <translation>重置钱包(&amp;W)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>结束(&amp;X)</translation>
-    </message>
-    <message>
-        <source>&amp;Tile Rank</source>
-        <translation>牌级(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Ranking Tips</source>
-        <translation>牌级提示(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Play Deal &amp;Number...</source>
-        <translation>玩指定牌局(&amp;N)...</translation>
-    </message>
-    <message>
-        <source>&amp;Replay Last Deal</source>
-        <translation>重玩上一局(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Review Last Round</source>
-        <translation>回顾上一局(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Statistics...</source>
-        <translation>统计(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>&amp;Help...</source>
-        <translation>说明(&amp;H)...</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>游戏(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Bet</source>
-        <translation>下注(&amp;B)</translation>
-    </message>
-    <message>
-        <source>&amp;Action</source>
-        <translation>动作(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>查看(&amp;V)</translation>
-    </message>
+    <name>TableView</name>
     <message>
         <source>Table</source>
         <translation>牌桌</translation>
@@ -970,6 +1001,10 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Bet $25</source>
         <translation>下注 $25</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>发牌(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
@@ -1008,33 +1043,16 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <extracomment>a tile&apos;s spoken name: %1 which tile (Player tile 2), %2 the tile (2/4)</extracomment>
         <translation>%1：%2</translation>
     </message>
+</context>
+<context>
+    <name>TableWindow</name>
+    <message>
+        <source>All of us at Velmora hope you enjoy this game as much as we had making it. If you wish to create card and domino games quickly and easily, download our ZANTCard.DLL programming pack by clicking Velmora, L.L.C. above, or at </source>
+        <translation>Velmora 全体同仁希望你玩这个游戏，和我们制作它一样开心。如果你想快速轻松地制作纸牌和骨牌游戏，请按上方的 Velmora, L.L.C. 下载我们的 ZANTCard.DLL 程序开发包，或前往 </translation>
+    </message>
     <message>
         <source>Numbered deals need version 2.1 or later of the piece library.</source>
         <translation>指定牌局需要 2.1 或更新版本的骨牌程序库。</translation>
-    </message>
-    <message>
-        <source>Switch Application &amp;Language...</source>
-        <translation>切换应用程序语言(&amp;L)...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>说明(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Drop the Picked Tile</source>
-        <translation>放下选中的牌</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>放大(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>缩小(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>实际大小(&amp;A)</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,129 @@
     </message>
 </context>
 <context>
+    <name>GameActions</name>
+    <message>
+        <source>$&amp;5</source>
+        <translation>$&amp;5</translation>
+    </message>
+    <message>
+        <source>$1&amp;0</source>
+        <translation>$1&amp;0</translation>
+    </message>
+    <message>
+        <source>$&amp;15</source>
+        <translation>$&amp;15</translation>
+    </message>
+    <message>
+        <source>$&amp;20</source>
+        <translation>$&amp;20</translation>
+    </message>
+    <message>
+        <source>$25</source>
+        <translation>$25</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>發牌(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Tiles</source>
+        <translation>配牌(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Done Arranging Tiles</source>
+        <translation>配牌完成(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Round</source>
+        <translation>回顧上一局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Wallet</source>
+        <translation>重設錢包(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Play Deal &amp;Number...</source>
+        <translation>玩指定牌局(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Last Deal</source>
+        <translation>重玩上一局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Drop the Picked Tile</source>
+        <translation>放下選中的牌</translation>
+    </message>
+    <message>
+        <source>&amp;Tile Rank</source>
+        <translation>牌級(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Ranking Tips</source>
+        <translation>牌級提示(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>實際大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>統計(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>說明(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language...</source>
+        <translation>切換應用程式語言(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;About ZANT Pai Gow</source>
+        <translation>關於 ZANT(tm) 牌九(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>關於 Qt(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>遊戲(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Bet</source>
+        <translation>下注(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>動作(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+</context>
+<context>
     <name>GameWords</name>
     <message>
         <source>Gee Joon</source>
@@ -854,99 +977,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
 </context>
 <context>
-    <name>TableWindow</name>
-    <message>
-        <source>All of us at Velmora hope you enjoy this game as much as we had making it. If you wish to create card and domino games quickly and easily, download our ZANTCard.DLL programming pack by clicking Velmora, L.L.C. above, or at </source>
-        <translation>Velmora 全體同仁希望你玩這個遊戲，和我們製作它一樣開心。如果你想快速輕鬆地製作紙牌和骨牌遊戲，請按上方的 Velmora, L.L.C. 下載我們的 ZANTCard.DLL 程式開發套件，或前往 </translation>
-    </message>
-    <message>
-        <source>$&amp;5</source>
-        <translation>$&amp;5</translation>
-    </message>
-    <message>
-        <source>$1&amp;0</source>
-        <translation>$1&amp;0</translation>
-    </message>
-    <message>
-        <source>$&amp;15</source>
-        <translation>$&amp;15</translation>
-    </message>
-    <message>
-        <source>$&amp;20</source>
-        <translation>$&amp;20</translation>
-    </message>
-    <message>
-        <source>$25</source>
-        <translation>$25</translation>
-    </message>
-    <message>
-        <source>&amp;Deal</source>
-        <translation>發牌(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Arrange Tiles</source>
-        <translation>配牌(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Done Arranging Tiles</source>
-        <translation>配牌完成(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Hint</source>
-        <translation>提示(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Reset &amp;Wallet</source>
-        <translation>重設錢包(&amp;W)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>結束(&amp;X)</translation>
-    </message>
-    <message>
-        <source>&amp;Tile Rank</source>
-        <translation>牌級(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Ranking Tips</source>
-        <translation>牌級提示(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Play Deal &amp;Number...</source>
-        <translation>玩指定牌局(&amp;N)...</translation>
-    </message>
-    <message>
-        <source>&amp;Replay Last Deal</source>
-        <translation>重玩上一局(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Review Last Round</source>
-        <translation>回顧上一局(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Statistics...</source>
-        <translation>統計(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>&amp;Help...</source>
-        <translation>說明(&amp;H)...</translation>
-    </message>
-    <message>
-        <source>&amp;Game</source>
-        <translation>遊戲(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Bet</source>
-        <translation>下注(&amp;B)</translation>
-    </message>
-    <message>
-        <source>&amp;Action</source>
-        <translation>動作(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>檢視(&amp;V)</translation>
-    </message>
+    <name>TableView</name>
     <message>
         <source>Table</source>
         <translation>牌桌</translation>
@@ -970,6 +1001,10 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Bet $25</source>
         <translation>下注 $25</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>發牌(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
@@ -1008,33 +1043,16 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <extracomment>a tile&apos;s spoken name: %1 which tile (Player tile 2), %2 the tile (2/4)</extracomment>
         <translation>%1：%2</translation>
     </message>
+</context>
+<context>
+    <name>TableWindow</name>
+    <message>
+        <source>All of us at Velmora hope you enjoy this game as much as we had making it. If you wish to create card and domino games quickly and easily, download our ZANTCard.DLL programming pack by clicking Velmora, L.L.C. above, or at </source>
+        <translation>Velmora 全體同仁希望你玩這個遊戲，和我們製作它一樣開心。如果你想快速輕鬆地製作紙牌和骨牌遊戲，請按上方的 Velmora, L.L.C. 下載我們的 ZANTCard.DLL 程式開發套件，或前往 </translation>
+    </message>
     <message>
         <source>Numbered deals need version 2.1 or later of the piece library.</source>
         <translation>指定牌局需要 2.1 或更新版本的骨牌程式庫。</translation>
-    </message>
-    <message>
-        <source>Switch Application &amp;Language...</source>
-        <translation>切換應用程式語言(&amp;L)...</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>說明(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Drop the Picked Tile</source>
-        <translation>放下選中的牌</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>放大(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>縮小(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>實際大小(&amp;A)</translation>
     </message>
 </context>
 </TS>

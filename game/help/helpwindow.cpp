@@ -281,9 +281,9 @@ void HelpWindow::keepOutOfTaskBar()
     xcb_flush(connection);
 }
 
-void HelpWindow::unload()
+void HelpWindow::closeForGood()
 {
-    m_unloading = true;
+    m_closingForGood = true;
     close();
 }
 
@@ -291,7 +291,7 @@ void HelpWindow::closeEvent(QCloseEvent *event)
 {
     // The user's close only hides the window, keeping its page; the program
     // closes it for real when it ends.
-    if (m_unloading) {
+    if (m_closingForGood) {
         event->accept();
         return;
     }

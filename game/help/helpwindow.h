@@ -3,8 +3,8 @@
 // An independent top-level window (the table can be raised above it) that
 // the table window owns: it goes when its owner goes. It has no button of
 // its own in the task bar. show() opens it on the
-// page last chosen; its close box and Escape only hide it; unload() closes it
-// for good when the program ends. Five page buttons (one exclusive group)
+// page last chosen; its close box and Escape only hide it; closeForGood() closes
+// it when the program ends. Five page buttons (one exclusive group)
 // switch between the four pictures and the How To Play text, all over the
 // tiled felt; a picture is drawn when its page is first shown.
 #pragma once
@@ -40,7 +40,7 @@ public:
     // Shows the window, without blocking, on the page last chosen.
     void showHelp();
     // Closes the window for good (the program is ending).
-    void unload();
+    void closeForGood();
 
     // The text of the How To Play page.
     static QString howToPlayText();
@@ -84,6 +84,6 @@ private:
     QMargins m_frame;
     std::optional<QPoint> m_place;
     int m_page = 0;
-    bool m_unloading = false;
+    bool m_closingForGood = false;
     bool m_placeRestored = false;
 };

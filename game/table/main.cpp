@@ -180,7 +180,7 @@ int main(int argc, char *argv[])
                      "later): deal %u is not played\n",
                      static_cast<unsigned>(*deal));
     QObject::connect(&table, &TableWindow::gameEnded, &table, [] { endAtOnce(); });
-    table.load();
+    table.open();
     table.show();
     return app.exec();
 }

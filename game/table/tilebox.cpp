@@ -221,7 +221,7 @@ void TileBox::paintEvent(QPaintEvent *event)
     const int frame = std::max(kClassicFrame,
                                static_cast<int>(std::lround(qreal(kClassicFrame) * std::min(width(), height())
                                                             / ZANT_DOMINO_WIDTH)));
-    if (hasFocus()) {
+    if (hasFocus() && m_showFocus) {
         // Dashes of white and black inside the pick's frame: seen on the
         // tile's face, its back and the felt alike.
         const qreal inset = m_picked ? frame * 1.5 : frame / 2.0;
@@ -330,6 +330,8 @@ void TileBox::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    m_showFocus = true;
+    update();
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -346,6 +348,7 @@ void TileBox::keyPressEvent(QKeyEvent *event)
 void TileBox::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    m_showFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     update();
 }
 

@@ -11,8 +11,8 @@
 // A box tells of the player's mouse: a click on it, or a drag that started
 // on it and was let go elsewhere. A picked box (the first tile of a pair the
 // player is making) is framed until the pick is dropped. While the player
-// pairs tiles the box also takes the keyboard: it shows a focus frame, and
-// Space or Enter is a click.
+// pairs tiles the box also takes the keyboard: reached by the keyboard it
+// shows a focus frame, and Space or Enter is a click.
 #pragma once
 
 #include <QImage>
@@ -121,6 +121,10 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     bool m_pairable = false;
+    // The focus frame shows once the player uses the keyboard on the tiles,
+    // as focus cues do elsewhere: a tile given the focus by a click or by
+    // the deal is not framed.
+    bool m_showFocus = false;
     bool m_dropTarget = false; // a tile dragged over it would land here
 
     // The box a drag's data names, if it is a pairable box beside this one.

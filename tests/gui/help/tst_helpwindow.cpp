@@ -338,7 +338,7 @@ void TestHelp::unloadClosesForGood()
     QPointer<HelpWindow> help = new HelpWindow;
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->showHelp();
-    help->unload();
+    help->closeForGood();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!help);
 }

@@ -93,7 +93,7 @@ QStringList textsOf(QWidget *root)
 QStringList englishIn(const QStringList &texts)
 {
     static const QRegularExpression allowed(QStringLiteral(
-        R"(^English$|ZANTCard\.DLL|ZANT\(tm\)|Velmora|L\.L\.C\.|1-800-GAMBLER|https://www\.velmora\.example/)"));
+        R"(^English$|ZANTCard\.DLL|ZANT\(tm\)|\bQt\b|Velmora|L\.L\.C\.|1-800-GAMBLER|https://www\.velmora\.example/)"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList found;
     for (QString text : texts) {
@@ -242,7 +242,7 @@ void tst_Language::switchingIsRememberedForTheNextStart()
     Settings settings(path);
     TableWindow window(shoe, dialogue);
     window.useSettings(settings);
-    window.load(TableWindow::AboutBox::Skip);
+    window.open(TableWindow::AboutBox::Skip);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(!settings.language());
@@ -298,7 +298,7 @@ void tst_Language::noEnglishIsLeftInAnyWindow()
     shoe.load(kExampleRound);
     paigow::testing::ScriptedDialogue dialogue;
     TableWindow window(shoe, dialogue);
-    window.load(TableWindow::AboutBox::Skip);
+    window.open(TableWindow::AboutBox::Skip);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     texts << textsOf(&window);
@@ -386,7 +386,7 @@ void tst_Language::linesAndHintOfAFixedDealInChinese()
     shoe.load(kExampleRound);
     paigow::testing::ScriptedDialogue dialogue;
     TableWindow window(shoe, dialogue);
-    window.load(TableWindow::AboutBox::Skip);
+    window.open(TableWindow::AboutBox::Skip);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.findChild<QAction *>(QStringLiteral("betAction4"))->trigger();

@@ -68,7 +68,7 @@ struct KeptTable {
         : settings(path)
     {
         window.useSettings(settings);
-        window.load(TableWindow::AboutBox::Skip);
+        window.open(TableWindow::AboutBox::Skip);
         window.show();
     }
     bool shown() { return QTest::qWaitForWindowExposed(&window); }

@@ -99,7 +99,7 @@ void tst_PairByMouse::init()
     m_shoe = std::make_unique<ScriptedShoe>();
     m_dialogue = std::make_unique<paigow::testing::ScriptedDialogue>();
     m_window = std::make_unique<TableWindow>(*m_shoe, *m_dialogue);
-    m_window->load(TableWindow::AboutBox::Skip);
+    m_window->open(TableWindow::AboutBox::Skip);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->activateWindow();
@@ -355,17 +355,21 @@ void tst_PairByMouse::tilesTakeTheKeyboardOnlyWhileArranging()
     dealAndArrange(0);
     TileBox *first = box(Side::Player, 0);
     QCOMPARE(QApplication::focusWidget(), first);
-    // The focus shows as a frame of its own, apart from the pick's.
-    const QImage focused = first->grab().toImage();
-    box(Side::Player, 1)->setFocus();
-    QVERIFY(first->grab().toImage() != focused);
+    // Once the keyboard is used, the focus shows as a frame of its own,
+    // apart from the pick's; not before.
+    const QImage unframed = first->grab().toImage();
+    QTest::keyClick(first, Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(first->grab().toImage() != unframed);
     // The arrows go round the four tiles; Escape lets go of a pick made by
     // the keyboard.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), box(Side::Player, 3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), box(Side::Player, 2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(m_window->pickedTile(), 3);
+    QCOMPARE(m_window->pickedTile(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(m_window->pickedTile(), -1);
     // Each tile says what it is to a screen reader.
@@ -373,7 +377,7 @@ void tst_PairByMouse::tilesTakeTheKeyboardOnlyWhileArranging()
         QVERIFY(
             box(Side::Player, i)->accessibleName().startsWith(QStringLiteral("Player tile %1: ").arg(i + 1)));
     action("doneAction")->trigger();
-    QVERIFY(QApplication::focusWidget() != box(Side::Player, 3));
+    QVERIFY(QApplication::focusWidget() != box(Side::Player, 2));
     for (int i = 0; i < paigow::kTilesPerSide; ++i)
         QCOMPARE(box(Side::Player, i)->focusPolicy(), Qt::NoFocus);
 }

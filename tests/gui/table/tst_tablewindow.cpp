@@ -12,6 +12,7 @@
 #include "piecelibrary/piecelibrary.h"
 #include "rules/table.h"
 #include "statistics/statisticswindow.h"
+#include "table/gameactions.h"
 #include "table/tabledialogue.h"
 #include "table/tablewindow.h"
 #include "table/tilebox.h"
@@ -201,7 +202,7 @@ void tst_TableWindow::init()
     m_shoe = std::make_unique<ScriptedShoe>();
     m_dialogue = std::make_unique<ScriptedDialogue>();
     m_window = std::make_unique<TableWindow>(*m_shoe, *m_dialogue);
-    m_window->load(TableWindow::AboutBox::Skip);
+    m_window->open(TableWindow::AboutBox::Skip);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -297,7 +298,7 @@ Shown tst_TableWindow::shown() const
 
 void tst_TableWindow::verifyBettingState(bool dealEnabled)
 {
-    for (int i = 0; i < TableWindow::kBetButtons; ++i)
+    for (int i = 0; i < GameActions::kStakes; ++i)
         QVERIFY(button(QByteArray("betButton" + QByteArray::number(i)).constData())->isEnabled());
     for (const char *item :
          {"betAction0", "betAction1", "betAction2", "betAction3", "betAction4", "resetWalletAction"})
@@ -313,7 +314,7 @@ void tst_TableWindow::verifyBettingState(bool dealEnabled)
 
 void tst_TableWindow::verifyArrangingState()
 {
-    for (int i = 0; i < TableWindow::kBetButtons; ++i)
+    for (int i = 0; i < GameActions::kStakes; ++i)
         QVERIFY(!button(QByteArray("betButton" + QByteArray::number(i)).constData())->isEnabled());
     QVERIFY(!child<QMenu>("betMenu")->menuAction()->isEnabled());
     QVERIFY(!action("resetWalletAction")->isEnabled());
@@ -438,7 +439,10 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
          "&Help",
          {{"helpAction", "&Help...", true, false},
           {"", "", true, false},
-          {"languageAction", "Switch Application &Language...", true, false}}},
+          {"languageAction", "Switch Application &Language...", true, false},
+          {"", "", true, false},
+          {"aboutAction", "&About ZANT Pai Gow", true, false},
+          {"aboutQtAction", "About &Qt", true, false}}},
     };
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QCOMPARE(bar.size(), 5);
@@ -1197,7 +1201,7 @@ void tst_TableWindow::closingWhileAQuestionWaitsEndsBoth()
     TableDialogue dialogue;
     TableWindow window(*m_shoe, dialogue);
     dialogue.setOwner(&window);
-    window.load(TableWindow::AboutBox::Skip);
+    window.open(TableWindow::AboutBox::Skip);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.table().setWalletForTesting(600);
