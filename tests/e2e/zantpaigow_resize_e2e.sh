@@ -309,11 +309,11 @@ await_change "$dealer" "$dealer_backs" "the dealer's tiles were never shown" >/d
 exit_through_game_menu "$table"
 ((exit_status == 0)) || fail "the program ended with status $exit_status after Exit"
 [[ -f "$settings_file" ]] || fail "no settings file at $settings_file after Exit"
-kept_size=$(awk -F= '/^\[/ { section = $0 } section == "[table]" && $1 == "size" { gsub(/ /, "", $2); print $2 }' \
+kept_zoom=$(awk -F= '/^\[/ { section = $0 } section == "[table]" && $1 == "zoom" { gsub(/ /, "", $2); print $2 }' \
     "$settings_file")
-[[ "$kept_size" == "$kWidth,$kHeight" ]] ||
-    fail "the settings file keeps the size '$kept_size', not $kWidth,$kHeight:"$'\n'"$(cat "$settings_file")"
-echo "played and left: the settings file keeps size=$kept_size"
+[[ "$kept_zoom" == 200 ]] && grep -q '^geometry="\?@ByteArray' "$settings_file" ||
+    fail "the settings file keeps no geometry, or the zoom '$kept_zoom', not 200:"$'\n'"$(cat "$settings_file")"
+echo "played and left: the settings file keeps the window's geometry and zoom=$kept_zoom"
 
 # ---- the second run: as it was left ------------------------------------------
 
