@@ -694,6 +694,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>Expected</source>
         <translation>預期</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two pairings that make the same hands, in one row of the hint (&quot;2 and 3&quot;)</extracomment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -717,8 +717,8 @@ void TableWindow::showLine(QLabel *label, const QString &text)
 void TableWindow::enableCommands()
 {
     const bool stake = m_table->isAvailable(Command::Stake);
-    for (QAction *bet : m_betActions)
-        bet->setEnabled(stake);
+    for (int i = 0; i < kBetButtons; ++i)
+        m_betActions[i]->setEnabled(m_table->canStake(paigow::kStakes[i]));
     m_betMenu->setEnabled(stake); // and with it the menu bar's item
 
     m_dealAction->setEnabled(m_table->isAvailable(Command::Deal));
@@ -756,13 +756,11 @@ void TableWindow::chooseDealNumber()
     activateWindow();
     if (number)
         m_table->queueDeal(*number);
-    tableChanged();
 }
 
 void TableWindow::replayLastDeal()
 {
     m_table->replayLastDeal();
-    tableChanged();
 }
 
 void TableWindow::reviewLastRound()
