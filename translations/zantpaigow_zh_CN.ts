@@ -422,11 +422,11 @@
         <translation>你有赌博问题吗？</translation>
     </message>
     <message>
-        <source>The first step to recovery is to admit you need help.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The first step to recovery is to admit you need help.
+
 If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
-        <translation>戒赌的第一步，是承认自己需要帮助。<byte value="xd"/>
-<byte value="xd"/>
+        <translation>戒赌的第一步，是承认自己需要帮助。
+
 如果你在美国需要戒赌协助，请致电 1-800-GAMBLER</translation>
     </message>
     <message>
@@ -816,6 +816,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Expected</source>
         <translation>预期</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two pairings that make the same hands, in one row of the hint (&quot;2 and 3&quot;)</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

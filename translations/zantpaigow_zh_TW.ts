@@ -422,11 +422,11 @@
         <translation>你有賭博問題嗎？</translation>
     </message>
     <message>
-        <source>The first step to recovery is to admit you need help.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The first step to recovery is to admit you need help.
+
 If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
-        <translation>戒賭的第一步，是承認自己需要幫助。<byte value="xd"/>
-<byte value="xd"/>
+        <translation>戒賭的第一步，是承認自己需要幫助。
+
 如果你在美國需要戒賭協助，請致電 1-800-GAMBLER</translation>
     </message>
     <message>
@@ -816,6 +816,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Expected</source>
         <translation>預期</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>two pairings that make the same hands, in one row of the hint (&quot;2 and 3&quot;)</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

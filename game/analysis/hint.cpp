@@ -1,5 +1,6 @@
 #include "hint.h"
 
+#include "pairings.h"
 #include "showdown.h"
 
 #include <vector>
@@ -35,6 +36,30 @@ int Hint::best(int16_t bet) const
     for (int k = 0; k < kArrangements; ++k)
         tallies[k] = pairings[k].tally;
     return BestOf(tallies, bet);
+}
+
+std::vector<std::vector<int16_t>> Hint::rows() const
+{
+    std::vector<std::vector<int16_t>> rows;
+    for (int16_t k = 0; k < kArrangements; ++k) {
+        if (firstAlike[k] == k)
+            rows.push_back({k});
+        else
+            rows[static_cast<size_t>(rowOf(firstAlike[k]))].push_back(k);
+    }
+    return rows;
+}
+
+int Hint::rowOf(int arrangement) const
+{
+    if (arrangement < 0 || arrangement >= kArrangements)
+        return -1;
+    int row = 0;
+    for (int k = 0; k < firstAlike[arrangement]; ++k) {
+        if (firstAlike[k] == k)
+            ++row;
+    }
+    return row;
 }
 
 SideTiles DealtOrder(const SideTiles &tiles, int16_t arrangement)
@@ -74,6 +99,7 @@ Hint HintFor(const SideTiles &tiles, int16_t arrangement)
         odds.tally = TallyAgainst(holdings, odds.hands, weights);
         NextArrangement(step, current);
     }
+    hint.firstAlike = FirstAlikePairings(dealt);
     hint.valid = true;
     return hint;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace paigow {
 
@@ -26,10 +27,19 @@ struct PairingOdds {
 struct Hint {
     bool valid = false; // false unless the tiles are four tiles of one set
     std::array<PairingOdds, kArrangements> pairings{};
+    // For each pairing, the first that plays alike with it (see pairings.h).
+    std::array<int16_t, kArrangements> firstAlike{0, 1, 2};
 
     // The pairing to play at a stake: the best expected return; between
     // equal returns the fewer losses, then the lower arrangement.
     int best(int16_t bet) const;
+
+    // The pairings a window lists, one row for each different way of
+    // playing the tiles: each row names its arrangements, lowest first (two
+    // where two tiles of one kind make two pairings alike).
+    std::vector<std::vector<int16_t>> rows() const;
+    // The row of rows() that holds an arrangement; -1 for no arrangement.
+    int rowOf(int arrangement) const;
 };
 
 // The side's tiles put back in the order they were dealt (arrangement 0).

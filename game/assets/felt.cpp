@@ -8,11 +8,6 @@
 
 namespace {
 
-// The design size of the hidden picture box that holds the texture.
-constexpr double kFeltBoxTwips = 2160.0;
-// 96 dots per inch: the copies stand 144 pixels apart.
-constexpr double kUsualTwipsPerPixel = 15.0;
-
 int nearestPixel(double v)
 {
     return static_cast<int>(std::nearbyint(v));
@@ -36,18 +31,16 @@ QImage feltTexture(int scale)
     return texture;
 }
 
-QImage tileFelt(QSize clientSize, double twipsPerPixelX, double twipsPerPixelY)
+QImage tileFelt(QSize clientSize, qreal spacing)
 {
-    return tileFeltAt(clientSize, 1, twipsPerPixelX, twipsPerPixelY);
+    return tileFeltAt(clientSize, 1, spacing);
 }
 
-QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX, double twipsPerPixelY)
+QImage tileFeltAt(QSize clientSize, int scale, qreal spacing)
 {
     scale = std::clamp(scale, 1, kLargestFeltScale);
-    if (twipsPerPixelX <= 0)
-        twipsPerPixelX = kUsualTwipsPerPixel;
-    if (twipsPerPixelY <= 0)
-        twipsPerPixelY = kUsualTwipsPerPixel;
+    if (spacing <= 0)
+        spacing = kFeltSpacing;
 
     QImage table(clientSize.expandedTo(QSize(0, 0)) * scale, QImage::Format_RGB32);
     if (table.isNull())
@@ -56,23 +49,20 @@ QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX, double twi
     table.fill(QColor(18, 86, 40));
     const QImage texture = feltTexture(scale);
 
-    // The walk goes in twips, as the window measures, and each copy lands on
-    // the nearest pixel.
-    const double width = clientSize.width() * twipsPerPixelX;
-    const double height = clientSize.height() * twipsPerPixelY;
-    // Both pictures carry the scale as their ratio, so the painter places
-    // the texture in window pixels and copies it pixel for pixel.
+    // Each copy's place is counted from the corner, not added up step by
+    // step, so a spacing of no whole pixels does not drift. Both pictures
+    // carry the scale as their ratio, so the painter places the texture in
+    // window pixels and copies it pixel for pixel.
     QPainter painter(&table);
-    double y = 0;
+    int row = 0;
     do {
-        double x = 0;
+        int column = 0;
         do {
-            painter.drawImage(QPoint(nearestPixel(x / twipsPerPixelX), nearestPixel(y / twipsPerPixelY)),
-                              texture);
-            x += kFeltBoxTwips;
-        } while (x < width);
-        y += kFeltBoxTwips;
-    } while (y < height);
+            painter.drawImage(QPoint(nearestPixel(column * spacing), nearestPixel(row * spacing)), texture);
+            ++column;
+        } while (column * spacing < clientSize.width());
+        ++row;
+    } while (row * spacing < clientSize.height());
     return table;
 }
 
@@ -125,7 +115,7 @@ QImage tableFelt(QSize size, qreal devicePixelRatio, QPoint origin, qreal zoom)
     // to bottom, each row left to right, each copy over those before it, as
     // the classic table tiles them from its corner; each lands on the
     // nearest pixel.
-    const qreal step = kFeltBoxTwips / kUsualTwipsPerPixel * zoom;
+    const qreal step = kFeltSpacing * zoom;
     const int firstColumn = -static_cast<int>(std::ceil(origin.x() / step));
     const int firstRow = -static_cast<int>(std::ceil(origin.y() / step));
     QPainter painter(&felt);

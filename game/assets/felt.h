@@ -8,6 +8,10 @@
 // The texture's side at scale 1, and the largest scale it is drawn at.
 constexpr int kFeltSize = 180;
 constexpr int kLargestFeltScale = 4;
+// How far apart the copies of the texture stand on the classic table: the
+// 144-pixel box that held the texture, less than its side, so neighbouring
+// copies overlap.
+constexpr int kFeltSpacing = 144;
 
 // The felt texture from the resource, Format_RGB32: 180 x 180 at scale 1;
 // at scales 2 to 4 the texture drawn at that size (360 x 360 pixels at 2,
@@ -16,23 +20,22 @@ QImage feltTexture(int scale = 1);
 
 // Tiles the felt over an area of clientSize pixels, as the table and the
 // help window lay their background: each copy is drawn at the texture's own
-// size, but copies follow each other at the hidden picture box's size, 2160
-// twips (144 px at 15 twips per pixel, so neighbouring copies overlap; 180 px
-// at 12). Rows go on while they start above the bottom edge; what passes the
-// right and bottom edges is cut off. A twips-per-pixel of 0 takes the usual
-// 15 (96 dots per inch): copies 144 pixels apart.
-QImage tileFelt(QSize clientSize, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
+// size, but copies follow each other `spacing` pixels apart (each on the
+// nearest pixel), across and down. Rows go on while they start above the
+// bottom edge; what passes the right and bottom edges is cut off. A spacing
+// of 0 or less takes kFeltSpacing.
+QImage tileFelt(QSize clientSize, qreal spacing = kFeltSpacing);
 
 // The same tiling at an art scale (1 to 4): the copies land where they land
 // at scale 1, and the picture has clientSize x scale pixels and a device
 // pixel ratio of scale.
-QImage tileFeltAt(QSize clientSize, int scale, double twipsPerPixelX = 0, double twipsPerPixelY = 0);
+QImage tileFeltAt(QSize clientSize, int scale, qreal spacing = kFeltSpacing);
 
 // The felt beneath a table of any size: `size` window pixels at
 // `devicePixelRatio` (the picture has size x ratio pixels, rounded, and that
 // ratio), under the classic table magnified by `zoom` with its corner at
 // `origin`. It is the classic tiling magnified as one picture and carried
-// on past the table's edges in every direction: copies 144 x zoom window
+// on past the table's edges in every direction: copies kFeltSpacing x zoom window
 // pixels apart from the corner, each the texture at the pixels it covers
 // (made at that size, or reduced smoothly from the next larger art), never a
 // magnified picture up to 4 pixels per point. At zoom 1, origin (0, 0) and

@@ -329,8 +329,8 @@ QString HelpWindow::howToPlayText()
 {
     // One text a paragraph (a heading, a rule), so that a translator has whole
     // sentences to work with.
-    const QString pageSeparator = QStringLiteral("\r\n\r\n");
-    const QString lineBreak = QStringLiteral("\r\n");
+    const QString pageSeparator = QStringLiteral("\n\n");
+    const QString lineBreak = QStringLiteral("\n");
     QString text;
     text += tr("Object") + pageSeparator;
     text += tr("Pai Gow is an ancient Chinese domino game similar to Baccarat. "

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The dealer's possible hands: four of the 28 tiles the player cannot see.
@@ -24,7 +26,8 @@ HintDialog::HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int1
 {
     setObjectName(QStringLiteral("hintDialog"));
     setWindowTitle(tr("Hint"));
-    m_best = m_hint.best(m_bet);
+    m_rows = m_hint.rows();
+    m_best = m_hint.rowOf(m_hint.best(m_bet));
     createControls();
     fillRows();
 }
@@ -87,9 +90,11 @@ void HintDialog::fillRows()
 
     PairingTable::RowTexts names;
     PairingTable::RowTexts marks;
-    for (int row = 0; row < paigow::kArrangements; ++row) {
-        names[row] = row == m_arrangement ? tr("%1 (now)").arg(row + 1) : QString::number(row + 1);
-        marks[row] = row == m_best ? tr("Best") : QString();
+    const int now = m_hint.rowOf(m_arrangement);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QString numbers = PairingTable::pairingNumbers(m_rows[static_cast<size_t>(row)]);
+        names << (row == now ? tr("%1 (now)").arg(numbers) : numbers);
+        marks << (row == m_best ? tr("Best") : QString());
     }
     m_pairings->showPairings(m_hint, m_bet, names, marks, m_best);
     m_pairings->selectRow(m_best);
@@ -97,9 +102,13 @@ void HintDialog::fillRows()
 
 void HintDialog::chooseRow(int row)
 {
-    if (!m_hint.valid || row < 0 || row >= paigow::kArrangements)
+    if (!m_hint.valid || row < 0 || row >= rowCount())
         return;
-    m_chosen = row;
+    // A row of two alike pairings that holds the tiles as they stand leaves
+    // them there.
+    const std::vector<int16_t> &arrangements = m_rows[static_cast<size_t>(row)];
+    const bool now = std::find(arrangements.begin(), arrangements.end(), m_arrangement) != arrangements.end();
+    m_chosen = now ? m_arrangement : arrangements.front();
     accept();
 }
 
@@ -113,7 +122,7 @@ void HintDialog::useSelected()
 
 int HintDialog::rowCount() const
 {
-    return m_pairings->rowCount();
+    return m_hint.valid ? static_cast<int>(m_rows.size()) : 0;
 }
 
 QString HintDialog::cellText(int row, int column) const

@@ -1,9 +1,9 @@
 // HintDialog: the modal hint dialog shown while the player arranges the tiles.
 //
-// Lists the three pairings of the player's tiles, each with its hands as
-// Done would leave them (low hand, high hand), the exact chances of winning,
-// pushing and losing against every hand the dealer could hold, and what the
-// round nets on average at the stake on the table; the pairing with the best
+// Lists the pairings of the player's tiles (two that make the same hands in
+// one row, named by both numbers), each with its hands as Done would leave
+// them (low hand, high hand), the exact chances of winning, pushing and losing against every hand the dealer
+// could hold, and what the round nets on average at the stake on the table; the pairing with the best
 // expected return is marked. Choosing a pairing (double-click, or select it
 // and press "&Use Pairing") closes the dialog and hands its arrangement back
 // to the caller, who arranges the tiles; the dialog changes nothing itself.
@@ -14,6 +14,8 @@
 #include "rules/tile.h"
 
 #include <QDialog>
+
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -41,7 +43,8 @@ public:
     int chosenArrangement() const { return m_chosen; }
 
     const paigow::Hint &hint() const { return m_hint; }
-    // The row marked best (rows are arrangements 0-2), or -1 without a hint.
+    // The row marked best (rows are those of Hint::rows()), or -1 without a
+    // hint.
     int bestRow() const { return m_best; }
     int rowCount() const;
     QString cellText(int row, int column) const;
@@ -57,6 +60,7 @@ private:
     void useSelected();
 
     paigow::Hint m_hint;
+    std::vector<std::vector<int16_t>> m_rows;
     int16_t m_arrangement = 0;
     int16_t m_bet = 0;
     int m_best = -1;

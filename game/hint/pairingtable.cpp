@@ -45,17 +45,19 @@ void PairingTable::showPairings(const paigow::Hint &hint, int16_t bet, const Row
         setRowCount(0);
         return;
     }
-    setRowCount(paigow::kArrangements);
-    for (int row = 0; row < paigow::kArrangements; ++row) {
-        const paigow::PairingOdds &odds = hint.pairings[row];
-        const QStringList texts{names[row],
+    const std::vector<std::vector<int16_t>> rows = hint.rows();
+    const int rowCount = static_cast<int>(rows.size());
+    setRowCount(rowCount);
+    for (int row = 0; row < rowCount; ++row) {
+        const paigow::PairingOdds &odds = hint.pairings[rows[static_cast<size_t>(row)].front()];
+        const QStringList texts{names.value(row),
                                 handText(odds.tiles, paigow::kLowHandFirst),
                                 handText(odds.tiles, paigow::kHighHandFirst),
                                 percentText(odds.winChance()),
                                 percentText(odds.pushChance()),
                                 percentText(odds.lossChance()),
                                 dollarText(odds.expectedNet(bet)),
-                                marks[row]};
+                                marks.value(row)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
             if (column >= ColumnWin && column <= ColumnExpected)
@@ -71,7 +73,7 @@ void PairingTable::showPairings(const paigow::Hint &hint, int16_t bet, const Row
     resizeColumnsToContents();
     // A script with taller letters (Chinese) makes rows and header taller
     // than their usual height; never shorter.
-    for (int row = 0; row < paigow::kArrangements; ++row)
+    for (int row = 0; row < rowCount; ++row)
         setRowHeight(row, std::max(rowHeight(row), sizeHintForRow(row)));
 
     // Room for every column and row without scrolling.
@@ -80,10 +82,22 @@ void PairingTable::showPairings(const paigow::Hint &hint, int16_t bet, const Row
         width += columnWidth(column);
     int height
         = frameWidth() * 2 + std::max(horizontalHeader()->height(), horizontalHeader()->sizeHint().height());
-    for (int row = 0; row < paigow::kArrangements; ++row)
+    for (int row = 0; row < rowCount; ++row)
         height += rowHeight(row);
     setMinimumWidth(width);
     setFixedHeight(height);
+}
+
+QString PairingTable::pairingNumbers(const std::vector<int16_t> &arrangements)
+{
+    QStringList numbers;
+    for (int16_t arrangement : arrangements)
+        numbers << QString::number(arrangement + 1);
+    if (numbers.size() == 2) {
+        //: two pairings that make the same hands, in one row of the hint ("2 and 3")
+        return tr("%1 and %2").arg(numbers[0], numbers[1]);
+    }
+    return numbers.join(QLatin1Char(' '));
 }
 
 QString PairingTable::cellText(int row, int column) const

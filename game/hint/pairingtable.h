@@ -1,5 +1,6 @@
-// PairingTable: the three pairings of the player's tiles in a grid, one row
-// each, with their hands as Done would leave them, the exact chances of
+// PairingTable: the pairings of the player's tiles in a grid, one row for
+// each different way of playing them (two pairings that make the same hands
+// share a row), with their hands as Done would leave them, the exact chances of
 // winning, pushing and losing against every hand the dealer could hold, and
 // what the round nets on average at a stake. The hint and the round review
 // both show it; each names the rows and marks them in its own words.
@@ -10,7 +11,8 @@
 #include <QString>
 #include <QTableWidget>
 
-#include <array>
+#include <cstdint>
+#include <vector>
 
 class PairingTable : public QTableWidget
 {
@@ -29,16 +31,20 @@ public:
         ColumnCount
     };
 
-    // What the first and the last column say of each row (pairing k is row k).
-    using RowTexts = std::array<QString, paigow::kArrangements>;
+    // What the first and the last column say of each row of Hint::rows().
+    using RowTexts = QStringList;
 
     explicit PairingTable(QWidget *parent = nullptr);
 
-    // Fills the three rows of a valid hint; the row `bold` (the best one) is
-    // written in bold. The grid then takes the room it needs to show every
-    // row and column without scrolling.
+    // Fills the rows of a valid hint, one for each of hint.rows(); the row
+    // `bold` (the best one) is written in bold. The grid then takes the room
+    // it needs to show every row and column without scrolling.
     void showPairings(const paigow::Hint &hint, int16_t bet, const RowTexts &names, const RowTexts &marks,
                       int bold);
+
+    // The numbers (counted from 1) of the arrangements a row stands for:
+    // "2", or "2 and 3".
+    static QString pairingNumbers(const std::vector<int16_t> &arrangements);
 
     QString cellText(int row, int column) const;
 

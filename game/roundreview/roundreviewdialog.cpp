@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 QString sideText(const paigow::SideTiles &tiles)
@@ -94,17 +96,22 @@ void RoundReviewDialog::fillTexts()
     }
     PairingTable::RowTexts names;
     PairingTable::RowTexts marks;
-    for (int row = 0; row < paigow::kArrangements; ++row) {
-        names[row] = QString::number(row + 1);
-        if (row == r.chosen && row == r.best)
-            marks[row] = tr("Yours, best");
-        else if (row == r.chosen)
-            marks[row] = tr("Yours");
-        else if (row == r.best)
-            marks[row] = tr("Best");
+    const std::vector<std::vector<int16_t>> rows = r.hint.rows();
+    const int chosen = r.hint.rowOf(r.chosen);
+    const int best = r.hint.rowOf(r.best);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        names << PairingTable::pairingNumbers(rows[static_cast<size_t>(row)]);
+        if (row == chosen && row == best)
+            marks << tr("Yours, best");
+        else if (row == chosen)
+            marks << tr("Yours");
+        else if (row == best)
+            marks << tr("Best");
+        else
+            marks << QString();
     }
-    m_pairings->showPairings(r.hint, r.stake, names, marks, r.best);
-    m_pairings->selectRow(r.chosen);
+    m_pairings->showPairings(r.hint, r.stake, names, marks, best);
+    m_pairings->selectRow(chosen);
     m_pairings->setAccessibleDescription(m_summaryLabel->text());
 
     if (r.playedBest()) {

@@ -1,9 +1,9 @@
 // RoundReviewDialog: the last round again, as the coach saw it.
 //
 // Says which deal it was, at what stake and how it ended; shows the tiles the
-// dealer actually held, as it played them; lists the player's three pairings
-// with their exact figures as the hint does, marking the one played and the
-// best one; and says what the pairing played gave away on average against
+// dealer actually held, as it played them; lists the player's pairings with
+// their exact figures as the hint does (two alike in one row), marking the
+// one played and the best one; and says what the pairing played gave away on average against
 // the best. The dialog only shows a review: it changes nothing.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "table.h"
 
+#include "pairings.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -58,11 +60,7 @@ void Table::startPlay()
 
 void Table::stake(int16_t dollars)
 {
-    if (!isAvailable(Command::Stake))
-        return;
-    if (std::find(kStakes.begin(), kStakes.end(), dollars) == kStakes.end())
-        return;
-    if (bet_ + dollars > kMaximumBet || wallet_ < dollars)
+    if (!canStake(dollars))
         return;
 
     showTileBacks();
@@ -117,7 +115,11 @@ void Table::arrange()
 {
     if (!isAvailable(Command::Arrange))
         return;
-    NextArrangement(player_.arrangement, player_.tiles);
+    // A pairing that makes the same hands as the one shown (two tiles of one
+    // kind) is passed over.
+    const int16_t next = NextDifferentPairing(player_.arrangement, player_.tiles);
+    while (player_.arrangement != next)
+        NextArrangement(player_.arrangement, player_.tiles);
     player_.faceUp = true;
     nameHands(player_);
     notify();
@@ -267,6 +269,12 @@ bool Table::isAvailable(Command command) const
     return false;
 }
 
+bool Table::canStake(int16_t dollars) const
+{
+    return isAvailable(Command::Stake) && std::find(kStakes.begin(), kStakes.end(), dollars) != kStakes.end()
+        && bet_ + dollars <= kMaximumBet && wallet_ >= dollars;
+}
+
 bool Table::canChooseNextDeal() const
 {
     return isAvailable(Command::Stake) && shoe_.canSeed();
@@ -279,12 +287,18 @@ bool Table::canReplayLastDeal() const
 
 bool Table::queueDeal(uint32_t number)
 {
-    return canChooseNextDeal() && numbers_.queue(number);
+    if (!canChooseNextDeal() || !numbers_.queue(number))
+        return false;
+    notify();
+    return true;
 }
 
 bool Table::replayLastDeal()
 {
-    return canReplayLastDeal() && numbers_.queueLast();
+    if (!canReplayLastDeal() || !numbers_.queueLast())
+        return false;
+    notify();
+    return true;
 }
 
 std::optional<HandRanking> Table::handAt(Side side, int box) const

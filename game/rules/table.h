@@ -74,9 +74,10 @@ public:
     Table(PieceSource &shoe, Dialogue &dialogue);
 
     // Listeners, called in the order they were added. changed: once for each
-    // command that changed what is shown, when it is done, or before the
-    // broke ending is announced so that a view shows the table it ends. roundSettled: as the wallet is
-    // settled, before the outcome is written to the rank lines. gameEnded: once, when the broke ending has
+    // command that changed the table (a queued deal too), when it is done,
+    // or before the broke ending is announced so that a view shows the table
+    // it ends. roundSettled: as the wallet is settled, before the outcome is
+    // written to the rank lines. gameEnded: once, when the broke ending has
     // been announced; the table then takes no more commands.
     void onChanged(std::function<void()> listener);
     void onRoundSettled(std::function<void(const SettledRound &)> listener);
@@ -90,10 +91,15 @@ public:
     // past $25 or a stake the wallet cannot cover is ignored. A bet that
     // reaches $25 deals at once.
     void stake(int16_t dollars);
+    // Whether stake(dollars) would be taken now: while betting, one of
+    // kStakes, within $25 with the bet and covered by the wallet.
+    bool canStake(int16_t dollars) const;
     void deal();
+    // Steps the player's tiles to the next pairing, passing over a pairing
+    // that plays alike with the one shown (see pairings.h).
     void arrange();
     // Sets the player's pairing (0-2) directly: the tiles, rank lines and
-    // the dealer's later play are exactly those Arrange reaches by stepping
+    // the dealer's later play are exactly those of stepping the pairings
     // to it. Another value, or a table not arranging, is ignored.
     void arrangeAs(int16_t pairing);
     // Makes the player's tiles in boxes `box` and `other` (0-3, different)

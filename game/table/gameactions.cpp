@@ -157,8 +157,8 @@ void GameActions::bind(QPushButton *button, QAction *action)
 void GameActions::enableFor(const paigow::Table &table, bool reviewable)
 {
     const bool stake = table.isAvailable(Command::Stake);
-    for (QAction *action : bet)
-        action->setEnabled(stake);
+    for (int i = 0; i < kStakes; ++i)
+        bet[i]->setEnabled(table.canStake(paigow::kStakes[i]));
     betMenu->setEnabled(stake); // and with it the menu bar's item
 
     deal->setEnabled(table.isAvailable(Command::Deal));

@@ -10,6 +10,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace paigow::testing {
 namespace {
@@ -314,6 +316,47 @@ INSTANTIATE_TEST_SUITE_P(Deals, HintTest, kDeals);
 // A dealer that ties with two equal hands and a player who holds two equal
 // hands: a count that took the dealer's tiles in one order only would miss
 // the cases where the other hand of the tie came first.
+// Two tiles of one kind: the pairings that make the same two hands are one
+// row of the hint, named by both arrangements; the rows are the same from
+// whichever pairing the tiles stand in. Worked by hand (see the pairing
+// tests): 6/6 6/6 1/3 2/2 and 6/6 6/6 1/1 1/1 make their second and third
+// pairings alike, 6/6 1/3 6/6 2/2 its first and third, and the two eights of
+// 3/3 3/3 6/6 1/1 differ in their best tiles, so all three stay.
+TEST(HintTest, ListsPairingsThatPlayAlikeOnce)
+{
+    using Rows = std::vector<std::vector<int16_t>>;
+    const struct {
+        const char *dealt;
+        Rows rows;
+        std::array<int, kArrangements> rowOf;
+    } cases[] = {
+        {"6/6 6/6 1/3 2/2", {{0}, {1, 2}}, {0, 1, 1}},   {"6/6 6/6 1/1 1/1", {{0}, {1, 2}}, {0, 1, 1}},
+        {"6/6 1/3 6/6 2/2", {{0, 2}, {1}}, {0, 1, 0}},   {"3/3 3/3 6/6 1/1", {{0}, {1}, {2}}, {0, 1, 2}},
+        {"5/5 2/5 1/2 1/4", {{0}, {1}, {2}}, {0, 1, 2}},
+    };
+    for (const auto &c : cases) {
+        const SideTiles dealt = MakeSide(c.dealt);
+        SideTiles tiles = dealt;
+        int16_t arrangement = 0;
+        for (int start = 0; start < kArrangements; ++start) {
+            SCOPED_TRACE(std::string(c.dealt) + " standing in pairing " + std::to_string(start + 1));
+            const Hint hint = HintFor(tiles, arrangement);
+            ASSERT_TRUE(hint.valid);
+            EXPECT_EQ(hint.rows(), c.rows);
+            for (int k = 0; k < kArrangements; ++k)
+                EXPECT_EQ(hint.rowOf(k), c.rowOf[k]) << "pairing " << k + 1;
+            EXPECT_EQ(hint.rowOf(-1), -1);
+            EXPECT_EQ(hint.rowOf(kArrangements), -1);
+            // The best pairing is the first of its row.
+            for (int16_t bet : {int16_t(5), int16_t(25)}) {
+                const int best = hint.best(bet);
+                EXPECT_EQ(c.rows[static_cast<size_t>(c.rowOf[best])].front(), best);
+            }
+            NextArrangement(arrangement, tiles);
+        }
+    }
+}
+
 TEST(HintTest, CountsEveryTileTheDealerCouldHaveBeenDealtFirst)
 {
     const SideTiles dealt = MakeSide("3/6 1/3 4/4 1/5");

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace paigow::testing {
@@ -228,6 +229,35 @@ TEST(RoundReview, DISABLED_SearchDealsForTheCoachTests)
         }
     }
     EXPECT_GT(stakeBound + roundApart, 0);
+}
+
+// A round played with two 6/6: the review lists the alike second and third
+// pairings once, and the pairing played is found in its row whichever of
+// the two it was.
+TEST(RoundReview, ListsPairingsThatPlayAlikeOnce)
+{
+    for (int16_t played : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE("played pairing " + std::to_string(played + 1));
+        ScriptedShoe shoe;
+        ScriptedDialogue dialogue;
+        Table table(shoe, dialogue);
+        Coach coach;
+        coach.follow(table);
+        table.startPlay();
+        shoe.queueDeal("6/6 6/6 1/3 2/2", "3/4 1/6 2/6 1/5");
+        table.stake(kMaximumBet);
+        table.arrangeAs(played);
+        table.done();
+        ASSERT_TRUE(coach.lastReview().has_value());
+        const RoundReview &review = *coach.lastReview();
+        ASSERT_TRUE(review.valid);
+        EXPECT_EQ(review.chosen, played);
+        EXPECT_EQ(review.hint.rows(), (std::vector<std::vector<int16_t>>{{0}, {1, 2}}));
+        EXPECT_EQ(review.hint.rowOf(review.chosen), 1);
+        // Alike pairings net alike: the figures of the one played are those
+        // of the first of its row.
+        EXPECT_EQ(review.hint.pairings[1].tally, review.hint.pairings[2].tally);
+    }
 }
 
 TEST(RoundReview, TilesOfNoSetGiveNoFigures)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,6 +160,38 @@ TEST_F(NumberedDeals, TheNextDealIsChosenOnlyWhileBetting)
     EXPECT_FALSE(table.canChooseNextDeal());
     EXPECT_FALSE(table.canReplayLastDeal());
     EXPECT_FALSE(table.queueDeal(5));
+}
+
+// Choosing the next deal changes the table as a command does: the listeners
+// hear of each queued deal once, and of a refused one not at all.
+TEST_F(NumberedDeals, QueuingADealTellsTheListenersOnce)
+{
+    int changes = 0;
+    table.onChanged([&changes] { ++changes; });
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        int changes;
+    } steps[] = {
+        {"replay before any deal", [&] { table.replayLastDeal(); }, 0},
+        {"queue deal 42", [&] { table.queueDeal(42); }, 1},
+        {"queue deal 0", [&] { table.queueDeal(0); }, 0},
+        {"queue a number past the last", [&] { table.queueDeal(1'000'000'000); }, 0},
+        {"queue deal 7 over 42", [&] { table.queueDeal(7); }, 1},
+        {"$25 stake deals deal 7", [&] { table.stake(kMaximumBet); }, 1},
+        {"queue while arranging", [&] { table.queueDeal(9); }, 0},
+        {"replay while arranging", [&] { table.replayLastDeal(); }, 0},
+        {"done", [&] { table.done(); }, 1},
+        {"replay the last deal", [&] { table.replayLastDeal(); }, 1},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        changes = 0;
+        step.run();
+        EXPECT_EQ(changes, step.changes);
+    }
+    EXPECT_EQ(table.dealNumber(), 7u);
+    EXPECT_EQ(table.queuedDeal(), std::optional<uint32_t>(7));
 }
 
 TEST(UnnumberedShoe, DealsWithoutNumbersAndOffersNoChoice)

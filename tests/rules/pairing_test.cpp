@@ -4,11 +4,13 @@
 #include "reference.h"
 #include "test_support.h"
 
+#include "pairings.h"
 #include "table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -162,6 +164,136 @@ TEST(PairTiles, MakesAHandOfTheTwoTilesNamedFromEveryPairing)
                 }
             }
         }
+    }
+}
+
+// ---- two tiles of one kind ----------------------------------------------------
+
+// With two tiles of one kind two pairings can make the same two hands; Arrange
+// passes over the second of them. Worked by hand from the order dealt:
+//   6/6 6/6 1/3 2/2: 1 Teen 2 | 8, 2 and 3 both 6/6+1/3 (6) | 6/6+2/2 (6);
+//   6/6 6/6 1/1 1/1: 1 Teen 2 | Day 3, 2 and 3 both 6/6+1/1 (4) twice;
+//   6/6 1/3 6/6 2/2: 1 and 3 both 6 | 6, 2 Teen 2 | 8;
+//   3/3 3/3 6/6 1/1: 2 and 3 make the same two eights, but 3/3+6/6 has the
+//   better best tile, and which of them stands high decides ties with the
+//   dealer: all three differ.
+struct AlikeCase {
+    const char *dealt;
+    std::array<int16_t, kArrangements> firstAlike;
+    std::vector<int16_t> arrangeSteps; // where each press of Arrange lands
+    std::vector<const char *> lines;   // the player's line after each press
+};
+
+void PrintTo(const AlikeCase &c, std::ostream *os)
+{
+    *os << c.dealt;
+}
+
+class IdenticalTiles : public ::testing::TestWithParam<AlikeCase>
+{
+};
+
+TEST_P(IdenticalTiles, ArrangeGoesOnToTheNextDifferentPairing)
+{
+    const AlikeCase &c = GetParam();
+    ArrangingTable t({c.dealt, "3/4 1/6 2/6 1/5"}, 0);
+    for (size_t press = 0; press < c.arrangeSteps.size(); ++press) {
+        SCOPED_TRACE("press " + std::to_string(press + 1));
+        t.table.arrange();
+        EXPECT_EQ(t.table.arrangement(Side::Player), c.arrangeSteps[press]);
+        EXPECT_EQ(Caption(t.table, Side::Player), c.lines[press]);
+        // The tiles stand as that pairing puts them, however it was reached.
+        ArrangingTable set({c.dealt, "3/4 1/6 2/6 1/5"}, 0);
+        set.table.arrangeAs(c.arrangeSteps[press]);
+        EXPECT_EQ(SideText(t.table.tiles(Side::Player)), SideText(set.table.tiles(Side::Player)));
+    }
+}
+
+TEST_P(IdenticalTiles, PairingsThatPlayAlikeAreFoundAndDoPlayAlike)
+{
+    const AlikeCase &c = GetParam();
+    const SideTiles dealt = MakeSide(c.dealt);
+    EXPECT_EQ(FirstAlikePairings(dealt), c.firstAlike);
+
+    // Pairings found alike have the same odds against every dealer hand,
+    // counted by the rules written a second time; the equal-ranked eights
+    // that are kept apart do not.
+    const std::array<Tally, kArrangements> tallies = reference::BruteForcePairings(
+        dealt, reference::Without(ChineseSetTiles(), dealt), reference::DealerOrders::EachFirstTile);
+    for (int k = 0; k < kArrangements; ++k) {
+        for (int other = 0; other < k; ++other) {
+            if (c.firstAlike[k] == c.firstAlike[other]) {
+                EXPECT_EQ(tallies[k], tallies[other]) << "pairings " << other + 1 << " and " << k + 1;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, IdenticalTiles,
+    ::testing::Values(AlikeCase{"6/6 6/6 1/3 2/2",
+                                {0, 1, 1},
+                                {1, 0, 1, 0},
+                                {"Player has 6 and 6", "Player has Teen 2 and 8", "Player has 6 and 6",
+                                 "Player has Teen 2 and 8"}},
+                      AlikeCase{"6/6 6/6 1/1 1/1",
+                                {0, 1, 1},
+                                {1, 0, 1},
+                                {"Player has 4 and 4", "Player has Teen 2 and Day 3", "Player has 4 and 4"}},
+                      AlikeCase{"6/6 1/3 6/6 2/2",
+                                {0, 1, 0},
+                                {1, 2, 1, 2},
+                                {"Player has Teen 2 and 8", "Player has 6 and 6", "Player has Teen 2 and 8",
+                                 "Player has 6 and 6"}},
+                      AlikeCase{"3/3 3/3 6/6 1/1",
+                                {0, 1, 2},
+                                {1, 2, 0},
+                                {"Player has 8 and 8", "Player has 8 and 8", "Player has Chong 7 and 4"}}));
+
+TEST(IdenticalTilesPlay, EqualEightsWithDifferentBestTilesPlayDifferently)
+{
+    const SideTiles dealt = MakeSide("3/3 3/3 6/6 1/1");
+    const std::array<Tally, kArrangements> tallies = reference::BruteForcePairings(
+        dealt, reference::Without(ChineseSetTiles(), dealt), reference::DealerOrders::EachFirstTile);
+    EXPECT_NE(tallies[1], tallies[2]);
+}
+
+// The dealer still tries its three pairings in order and takes the first
+// that wins (or else splits), two alike pairings or not. Worked by hand:
+//   6/6 6/6 1/3 2/2 against 7 | Gee Joon: Teen 2 loses to Gee Joon, 8 beats
+//   7: a push with its first pairing, shown as 8 and Teen 2;
+//   6/6 1/3 6/6 2/2 against 7 | 9: its first pairing (6 and 6) loses both,
+//   the second (8 and Teen 2) wins both.
+TEST(IdenticalTilesPlay, TheDealerPlaysAsBefore)
+{
+    const struct {
+        const char *player;
+        const char *dealer;
+        DealerPlay play;
+        const char *dealerFinal;
+        const char *dealerLine;
+    } cases[] = {
+        {"5/5 2/5 1/2 2/4",
+         "6/6 6/6 1/3 2/2",
+         {DealerResult::Pushes, 0},
+         "1/3 2/2 6/6 6/6",
+         "Dealer has 8 and Teen 2 - Push"},
+        {"5/5 2/5 4/5 4/6",
+         "6/6 1/3 6/6 2/2",
+         {DealerResult::Wins, 1},
+         "1/3 2/2 6/6 6/6",
+         "Dealer has 8 and Teen 2 - Winner"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.player) + " against " + c.dealer);
+        ArrangingTable t({c.player, c.dealer}, 0);
+        t.table.done();
+        ASSERT_TRUE(t.settled.has_value());
+        EXPECT_EQ(t.settled->play, c.play);
+        EXPECT_EQ(t.settled->play,
+                  reference::PlayOf(reference::Pairing(MakeSide(c.player), 0), MakeSide(c.dealer)));
+        EXPECT_EQ(SideText(t.table.tiles(Side::Dealer)), c.dealerFinal);
+        EXPECT_EQ(Caption(t.table, Side::Dealer), c.dealerLine);
     }
 }
 

@@ -163,10 +163,12 @@ TEST(TablePropertyTest, RandomRoundsMoveMoneyAndTilesAsTheRulesSay)
         ASSERT_EQ(SideText(table.tiles(Side::Dealer)), SideText(dealer));
 
         const int arranges = pick(0, 5);
+        int arrangement = 0;
         for (int i = 0; i < arranges; ++i) {
             table.arrange();
             checkShown();
-            const Split shown = Standing(player, (i + 1) % 3);
+            arrangement = reference::NextArranged(player, arrangement);
+            const Split shown = Standing(player, arrangement);
             ASSERT_EQ(SideText(table.tiles(Side::Player)), Text(shown));
             ASSERT_EQ(Caption(table, Side::Player),
                       "Player has " + NameOf(shown.low) + " and " + NameOf(shown.high));
@@ -176,7 +178,7 @@ TEST(TablePropertyTest, RandomRoundsMoveMoneyAndTilesAsTheRulesSay)
         table.done();
         checkShown();
 
-        const Split playerFinal = reference::Pairing(player, arranges % 3);
+        const Split playerFinal = reference::Pairing(player, arrangement);
         const DealerPlay expected = reference::PlayOf(playerFinal, dealer);
         const Split dealerFinal = reference::Pairing(dealer, expected.arrangement);
         ++outcomes[static_cast<int>(expected.result)];
@@ -185,7 +187,7 @@ TEST(TablePropertyTest, RandomRoundsMoveMoneyAndTilesAsTheRulesSay)
         ASSERT_EQ(SideText(table.tiles(Side::Player)), Text(playerFinal));
         ASSERT_EQ(SideText(table.tiles(Side::Dealer)), Text(dealerFinal));
         ASSERT_EQ(table.arrangement(Side::Dealer), expected.arrangement);
-        ASSERT_EQ(table.arrangement(Side::Player), arranges % 3);
+        ASSERT_EQ(table.arrangement(Side::Player), arrangement);
 
         int payout = 0;
         const char *dealerResult = " - Winner";

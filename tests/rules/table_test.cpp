@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,110 @@ INSTANTIATE_TEST_SUITE_P(
                       StakeCase{"a stake that leaves exactly $5", 30, {25}, 5, 25, true},
                       StakeCase{"amounts that are no stake", 500, {7, 0, -5, 30}, 500, 0, false}));
 
+// Which stakes the table takes at each moment of a round, as the bet
+// buttons must show them: a stake is taken only while betting, within $25
+// with the bet and out of what the wallet holds.
+struct TakenStakesCase {
+    const char *moment;
+    int16_t wallet;
+    std::function<void(Table &, ScriptedShoe &)> reach;
+    std::array<bool, 5> taken; // $5, $10, $15, $20, $25
+};
+
+void PrintTo(const TakenStakesCase &c, std::ostream *os)
+{
+    *os << c.moment;
+}
+
+class TakenStakesTest : public ::testing::TestWithParam<TakenStakesCase>
+{
+};
+
+TEST_P(TakenStakesTest, CanStakeSaysWhichStakesTheTableTakes)
+{
+    const TakenStakesCase &c = GetParam();
+    const auto reached = [&c](ScriptedShoe &shoe, ScriptedDialogue &dialogue) {
+        auto table = std::make_unique<Table>(shoe, dialogue);
+        table->startPlay();
+        table->setWalletForTesting(c.wallet);
+        shoe.queueDeal(kDealerWins.player, kDealerWins.dealer);
+        shoe.queueDeal(kDealerWins.player, kDealerWins.dealer);
+        c.reach(*table, shoe);
+        return table;
+    };
+    ScriptedShoe shoe;
+    ScriptedDialogue dialogue;
+    const std::unique_ptr<Table> table = reached(shoe, dialogue);
+    for (size_t i = 0; i < kStakes.size(); ++i) {
+        SCOPED_TRACE("$" + std::to_string(kStakes[i]));
+        EXPECT_EQ(table->canStake(kStakes[i]), c.taken[i]);
+
+        // And the stake does what canStake said: taken, or ignored.
+        ScriptedShoe otherShoe;
+        ScriptedDialogue otherDialogue;
+        const std::unique_ptr<Table> other = reached(otherShoe, otherDialogue);
+        const TableSnapshot before = Snapshot(*other);
+        other->stake(kStakes[i]);
+        EXPECT_EQ(Snapshot(*other) != before, c.taken[i]);
+    }
+    for (int16_t nonsense : {0, 1, 7, 30, -5})
+        EXPECT_FALSE(table->canStake(nonsense)) << nonsense;
+}
+
+constexpr std::array<bool, 5> kAllStakes{true, true, true, true, true};
+constexpr std::array<bool, 5> kNoStakes{false, false, false, false, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, TakenStakesTest,
+    ::testing::Values(
+        TakenStakesCase{"nothing staked", 500, [](Table &, ScriptedShoe &) {}, kAllStakes},
+        TakenStakesCase{
+            "$5 staked", 500, [](Table &t, ScriptedShoe &) { t.stake(5); }, {true, true, true, true, false}},
+        TakenStakesCase{"$15 staked",
+                        500,
+                        [](Table &t, ScriptedShoe &) {
+                            t.stake(10);
+                            t.stake(5);
+                        },
+                        {true, true, false, false, false}},
+        TakenStakesCase{"$20 staked",
+                        500,
+                        [](Table &t, ScriptedShoe &) { t.stake(20); },
+                        {true, false, false, false, false}},
+        TakenStakesCase{"arranging", 500, [](Table &t, ScriptedShoe &) { t.stake(25); }, kNoStakes},
+        TakenStakesCase{"after the showdown", 500,
+                        [](Table &t, ScriptedShoe &) {
+                            t.stake(25);
+                            t.done();
+                        },
+                        kAllStakes},
+        TakenStakesCase{
+            "a wallet of $12", 12, [](Table &, ScriptedShoe &) {}, {true, true, false, false, false}},
+        TakenStakesCase{"$5 staked from $17 leaves $12",
+                        17,
+                        [](Table &t, ScriptedShoe &) { t.stake(5); },
+                        {true, true, false, false, false}},
+        TakenStakesCase{"$10 staked from $30 leaves $20",
+                        30,
+                        [](Table &t, ScriptedShoe &) { t.stake(10); },
+                        {true, true, true, false, false}},
+        TakenStakesCase{"a wallet of exactly $25", 25, [](Table &, ScriptedShoe &) {}, kAllStakes},
+        TakenStakesCase{"$5 staked from $5 leaves nothing", 5, [](Table &t, ScriptedShoe &) { t.stake(5); },
+                        kNoStakes},
+        TakenStakesCase{"after Reset Wallet dropped $20", 40,
+                        [](Table &t, ScriptedShoe &) {
+                            t.stake(20);
+                            t.resetWallet();
+                        },
+                        kAllStakes},
+        TakenStakesCase{"the game ended", 5,
+                        [](Table &t, ScriptedShoe &) {
+                            t.stake(5);
+                            t.deal();
+                            t.done();
+                        },
+                        kNoStakes}));
+
 TEST_F(TableTest, AcceptedStakeTurnsAllTilesFaceDownAndKeepsTheLines)
 {
     queue(kDealerWins);
@@ -303,6 +408,7 @@ struct DoneCase {
     const char *what;
     const char *dealt;
     int arranges;
+    int16_t arrangement; // where the presses of Arrange lead
     const char *finalTiles;
 };
 
@@ -323,16 +429,20 @@ TEST_P(DoneTest, PutsThePlayersStrongerHandAtTwoAndThree)
         table.arrange();
     table.done();
     EXPECT_EQ(SideText(table.tiles(Side::Player)), GetParam().finalTiles);
-    EXPECT_EQ(table.arrangement(Side::Player), GetParam().arranges % kArrangements);
+    EXPECT_EQ(table.arrangement(Side::Player), GetParam().arrangement);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoneTest,
-    ::testing::Values(DoneCase{"stronger hand first is moved", "1/1 1/1 2/3 5/6", 0, "2/3 5/6 1/1 1/1"},
-                      DoneCase{"stronger hand already second", "2/3 5/6 1/1 1/1", 0, "2/3 5/6 1/1 1/1"},
-                      DoneCase{"equal hands stay", "6/6 2/3 5/6 3/3", 0, "6/6 2/3 5/6 3/3"},
-                      DoneCase{"moved after arranging", "1/1 2/3 1/1 5/6", 1, "2/3 5/6 1/1 1/1"},
-                      DoneCase{"kept after two arranges", "1/1 2/3 5/6 1/1", 2, "2/3 5/6 1/1 1/1"}));
+    ::testing::Values(
+        DoneCase{"stronger hand first is moved", "1/1 1/1 2/3 5/6", 0, 0, "2/3 5/6 1/1 1/1"},
+        DoneCase{"stronger hand already second", "2/3 5/6 1/1 1/1", 0, 0, "2/3 5/6 1/1 1/1"},
+        DoneCase{"equal hands stay", "6/6 2/3 5/6 3/3", 0, 0, "6/6 2/3 5/6 3/3"},
+        DoneCase{"moved after arranging", "1/1 2/3 1/1 5/6", 1, 1, "2/3 5/6 1/1 1/1"},
+        // 1/1+2/3 with 5/6+1/1 makes the same hands as 1/1+5/6 with
+        // 2/3+1/1: the one press goes on to the pair of 1/1.
+        DoneCase{"one press past the pairing alike", "1/1 2/3 5/6 1/1", 1, 2, "2/3 5/6 1/1 1/1"},
+        DoneCase{"two presses back to the order dealt", "1/1 2/3 5/6 1/1", 2, 0, "5/6 1/1 1/1 2/3"}));
 
 struct ShowdownCase {
     const char *what;

@@ -98,6 +98,31 @@ inline Split Pairing(const SideTiles &d, int k)
     return SplitOf({d[0], d[mate]}, {rest[0], rest[1]});
 }
 
+// Whether two of a side's pairings play alike: they hold the same two hands
+// (each hand's tiles in either order) and the dealer meets the same hand
+// rank and best tile in the low place and in the high place.
+inline bool Alike(const Split &a, const Split &b)
+{
+    const auto same
+        = [](RefHand x, RefHand y) { return (x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a); };
+    const bool sameHands
+        = (same(a.low, b.low) && same(a.high, b.high)) || (same(a.low, b.high) && same(a.high, b.low));
+    return sameHands && a.low.rank() == b.low.rank() && a.low.best() == b.low.best()
+        && a.high.rank() == b.high.rank() && a.high.best() == b.high.best();
+}
+
+// Where one press of Arrange takes a side standing in pairing k: the next
+// pairing that does not play alike with k.
+inline int NextArranged(const SideTiles &dealt, int k)
+{
+    for (int step = 1; step < kArrangements; ++step) {
+        const int next = (k + step) % kArrangements;
+        if (!Alike(Pairing(dealt, k), Pairing(dealt, next)))
+            return next;
+    }
+    return (k + 1) % kArrangements;
+}
+
 // Whether the dealer's hand beats the player's: lower rank wins; equal ranks
 // go to the better best tile; equal best tiles go to the dealer.
 inline bool DealerTakes(RefHand dealer, RefHand player)

@@ -243,7 +243,7 @@ void TestHelp::pageButtonsShareTheWidthInWholePixelSlots()
     // or take the rounding of the slot.
     const int slot = places.front().width() + 5;
     QVERIFY(qAbs(5 * slot - (help.width() - 5)) <= 5 * 1);
-    // Designed 372 twips high: 25 pixels at 15 twips to the pixel.
+    // Designed 25 pixels high.
     QCOMPARE(places.front().height(), 25);
 
     // One exclusive group: pressing one releases the others.
@@ -436,20 +436,18 @@ void TestHelp::singlesShowEveryTileOfTheSetInRankOrder()
 
 void TestHelp::feltIsTiledAtTheBoxStepCoveringTheArea_data()
 {
-    QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<int>("step");
-    QTest::newRow("96 dpi: copies overlap") << 15.0 << 144;
-    QTest::newRow("120 dpi: copies abut") << 12.0 << 180;
+    QTest::newRow("the classic spacing: copies overlap") << 144;
+    QTest::newRow("the texture's side: copies abut") << 180;
 }
 
 void TestHelp::feltIsTiledAtTheBoxStepCoveringTheArea()
 {
-    QFETCH(double, twipsPerPixel);
     QFETCH(int, step);
     const QImage texture = feltTexture();
     QCOMPARE(texture.size(), QSize(180, 180));
     const QSize area(500, 301); // not a multiple of either step
-    const QImage table = tileFelt(area, twipsPerPixel, twipsPerPixel);
+    const QImage table = tileFelt(area, step);
     QCOMPARE(table.size(), area);
     // Every pixel comes from the copy that was drawn last over it: the one
     // starting at the greatest multiple of the step not past it.

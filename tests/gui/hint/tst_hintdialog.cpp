@@ -1,9 +1,13 @@
-// The hint dialog: three rows with each pairing's hands and its exact odds,
+// The hint dialog and the review's list of pairings: a row for each
+// different pairing with its hands and its exact odds,
 // counted here by playing every dealer hand by the rules; the best
 // row marked; and the pairing chosen handed back.
+#include "analysis/round_review.h"
 #include "assets/assets.h"
 #include "hint/hintdialog.h"
+#include "hint/pairingtable.h"
 #include "reference.h"
+#include "roundreview/roundreviewdialog.h"
 #include "rules/showdown.h"
 #include "rules/tile.h"
 
@@ -53,6 +57,8 @@ paigow::SideTiles side(std::array<Tile, paigow::kTilesPerSide> tiles)
 
 // The wild 1/2 deal: 5/5 2/5 1/2 1/4.
 const paigow::SideTiles kDealt = side({Tile{5, 5}, Tile{2, 5}, Tile{1, 2}, Tile{1, 4}});
+// Two 6/6 dealt first: 6/6 6/6 1/3 2/2.
+const paigow::SideTiles kTwoTeen = side({Tile{6, 6}, Tile{6, 6}, Tile{1, 3}, Tile{2, 2}});
 
 } // namespace
 
@@ -210,6 +216,83 @@ private slots:
         QCOMPARE(dialog.rowCount(), 0);
         QCOMPARE(dialog.bestRow(), -1);
         QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("useButton"))->isEnabled());
+    }
+
+    // Two 6/6: the second and third pairings both make 6/6+1/3 and 6/6+2/2
+    // (6 and 6, worked by hand), so they are one row named "2 and 3"; the
+    // first is Teen 2 over 1/3+2/2 (8).
+    void listsPairingsThatPlayAlikeOnce_data()
+    {
+        QTest::addColumn<int>("standing");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("secondName");
+        QTest::addColumn<int>("chosenFromSecondRow");
+        QTest::newRow("as dealt") << 0 << QStringLiteral("1 (now)") << QStringLiteral("2 and 3") << 1;
+        QTest::newRow("in the second") << 1 << QStringLiteral("1") << QStringLiteral("2 and 3 (now)") << 1;
+        QTest::newRow("in the third") << 2 << QStringLiteral("1") << QStringLiteral("2 and 3 (now)") << 2;
+    }
+
+    void listsPairingsThatPlayAlikeOnce()
+    {
+        QFETCH(int, standing);
+        QFETCH(QString, firstName);
+        QFETCH(QString, secondName);
+        QFETCH(int, chosenFromSecondRow);
+        paigow::SideTiles tiles = kTwoTeen;
+        int16_t arrangement = 0;
+        while (arrangement != standing)
+            paigow::NextArrangement(arrangement, tiles);
+
+        HintDialog dialog(tiles, arrangement, 25);
+        QCOMPARE(dialog.rowCount(), 2);
+        QCOMPARE(dialog.cellText(0, HintDialog::ColumnPairing), firstName);
+        QCOMPARE(dialog.cellText(1, HintDialog::ColumnPairing), secondName);
+        QCOMPARE(dialog.cellText(0, HintDialog::ColumnLowHand), QStringLiteral("1/3 2/2: 8"));
+        QCOMPARE(dialog.cellText(0, HintDialog::ColumnHighHand), QStringLiteral("6/6 6/6: Teen 2"));
+        QCOMPARE(dialog.cellText(1, HintDialog::ColumnLowHand), QStringLiteral("6/6 1/3: 6"));
+        QCOMPARE(dialog.cellText(1, HintDialog::ColumnHighHand), QStringLiteral("6/6 2/2: 6"));
+        const std::array<Tally, paigow::kArrangements> counts = playEveryDealerHand(kTwoTeen);
+        QCOMPARE(counts[1], counts[2]);
+        for (int row = 0; row < 2; ++row) {
+            const Tally &c = counts[row];
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnWin), percent(c.wins, c.total()));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnLose), percent(c.losses, c.total()));
+            QCOMPARE(dialog.cellText(row, HintDialog::ColumnExpected), expected(c, 25));
+        }
+
+        // Choosing the row of the alike pairings leaves tiles that stand in
+        // one of them where they are.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QTableWidget *>(QStringLiteral("pairings"))->selectRow(1);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("useButton")), Qt::LeftButton);
+        QCOMPARE(dialog.chosenArrangement(), chosenFromSecondRow);
+    }
+
+    // The review of a round played with two 6/6 lists the alike pairings once
+    // and marks that row as the one played, whichever of the two it was.
+    void reviewListsPairingsThatPlayAlikeOnce()
+    {
+        const std::array<Tally, paigow::kArrangements> counts = playEveryDealerHand(kTwoTeen);
+        const auto net = [](const Tally &x) { return x.wins * (25 - 1) - x.losses * 25; };
+        const bool secondBest = net(counts[1]) > net(counts[0]);
+        for (int played : {1, 2}) {
+            paigow::SettledRound round;
+            round.stake = 25;
+            round.playerDealt = kTwoTeen;
+            round.playerArrangement = static_cast<int16_t>(played);
+            round.playerFinal = kTwoTeen;
+            round.dealerFinal = paigow::testing::MakeSide("6/6 4/4 4/5 3/6");
+            RoundReviewDialog dialog(paigow::ReviewRound(round));
+            QCOMPARE(dialog.rowCount(), 2);
+            QCOMPARE(dialog.cellText(0, PairingTable::ColumnPairing), QStringLiteral("1"));
+            QCOMPARE(dialog.cellText(1, PairingTable::ColumnPairing), QStringLiteral("2 and 3"));
+            QCOMPARE(dialog.cellText(1, PairingTable::ColumnExpected), expected(counts[played], 25));
+            QCOMPARE(dialog.cellText(0, PairingTable::ColumnMark),
+                     secondBest ? QString() : QStringLiteral("Best"));
+            QCOMPARE(dialog.cellText(1, PairingTable::ColumnMark),
+                     secondBest ? QStringLiteral("Yours, best") : QStringLiteral("Yours"));
+        }
     }
 
     void writesMoneyAndChances_data()

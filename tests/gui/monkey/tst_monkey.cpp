@@ -607,10 +607,14 @@ void tst_Monkey::expectResult(Command command, int index, bool enabled, const Sn
     case Command::Bet: expectBet(index, before, after); break;
     case Command::Deal: expectDeal(before, after); break;
     case Command::Arrange: {
+        // The next pairing that does not play alike with the one shown.
+        const SideTiles dealt = paigow::DealtOrder(before.player(), before.playerArrangement);
+        const int next = paigow::reference::NextArranged(dealt, before.playerArrangement);
         SideTiles tiles = before.player();
         int16_t arrangement = before.playerArrangement;
-        paigow::NextArrangement(arrangement, tiles);
-        expect(after.playerArrangement == (before.playerArrangement + 1) % paigow::kArrangements,
+        while (arrangement != next)
+            paigow::NextArrangement(arrangement, tiles);
+        expect(after.playerArrangement == next,
                QStringLiteral("Arrange went from pairing %1 to %2")
                    .arg(before.playerArrangement)
                    .arg(after.playerArrangement));
@@ -849,8 +853,12 @@ void tst_Monkey::expectInvariants(const Snapshot &now)
     const bool betting = m_model.phase == Model::Phase::Betting;
     const bool arranging = m_model.phase == Model::Phase::Arranging;
     std::array<bool, ButtonCount> buttons{};
-    for (int b = Bet0; b <= Bet4; ++b)
-        buttons[b] = betting;
+    // A stake is offered while it keeps the bet within $25 and the wallet
+    // covers it.
+    for (int b = Bet0; b <= Bet4; ++b) {
+        const int stake = 5 * (b - Bet0 + 1);
+        buttons[b] = betting && m_model.bet + stake <= 25 && m_model.wallet >= stake;
+    }
     buttons[Deal] = betting && m_model.dealEnabled;
     buttons[Arrange] = arranging;
     buttons[Done] = arranging;
@@ -979,7 +987,10 @@ void tst_Monkey::randomPlayKeepsTheMoneyAndTheCommandsRight()
     if (steps >= kDefaultSteps) {
         QVERIFY(t.settled > 0 && t.wins > 0 && t.pushes > 0 && t.losses > 0);
         QVERIFY(t.resets > 0 && t.brokeEndings > 0 && t.hintsUsed + t.hintsCancelled > 0);
-        QVERIFY(t.disabledTries > 0 && t.ignoredStakes > 0);
+        // A stake the table cannot take is disabled, so none is tried
+        // enabled and ignored.
+        QVERIFY(t.disabledTries > 0);
+        QCOMPARE(t.ignoredStakes, 0);
     }
 }
 

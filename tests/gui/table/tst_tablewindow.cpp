@@ -154,6 +154,7 @@ private slots:
     void tileBoxesReadAsPicturesOfTheirTiles();
 
     void resetWalletDropsTheStake();
+    void betButtonsOfferOnlyTheStakesTheTableTakes();
     void brokeWalletShowsItsLineBeforeTheMessage();
     void closingUnloadsTheHelpWindow();
     void closingWhileAQuestionWaitsEndsBoth();
@@ -298,11 +299,16 @@ Shown tst_TableWindow::shown() const
 
 void tst_TableWindow::verifyBettingState(bool dealEnabled)
 {
-    for (int i = 0; i < GameActions::kStakes; ++i)
-        QVERIFY(button(QByteArray("betButton" + QByteArray::number(i)).constData())->isEnabled());
-    for (const char *item :
-         {"betAction0", "betAction1", "betAction2", "betAction3", "betAction4", "resetWalletAction"})
-        QVERIFY2(action(item)->isEnabled(), item);
+    // A stake is offered when it keeps the bet within $25 and the wallet
+    // covers it.
+    const paigow::Table &table = m_window->table();
+    for (int i = 0; i < GameActions::kStakes; ++i) {
+        const int stake = 5 * (i + 1);
+        const bool offered = table.bet() + stake <= 25 && table.wallet() >= stake;
+        QCOMPARE(button(QByteArray("betButton" + QByteArray::number(i)).constData())->isEnabled(), offered);
+        QCOMPARE(action(QByteArray("betAction" + QByteArray::number(i)).constData())->isEnabled(), offered);
+    }
+    QVERIFY(action("resetWalletAction")->isEnabled());
     QVERIFY(child<QMenu>("betMenu")->menuAction()->isEnabled());
     QCOMPARE(button("dealButton")->isEnabled(), dealEnabled);
     QCOMPARE(action("dealAction")->isEnabled(), dealEnabled);
@@ -814,7 +820,9 @@ void tst_TableWindow::hintArrangesToThePairingChosen()
     const paigow::Hint expected = paigow::HintFor(m_window->table().tiles(Side::Player), 0);
     QVERIFY(expected.valid);
 
-    // The player asks with "h", then picks the third pairing in the dialog.
+    // The player asks with "h", then picks the last row in the dialog: the
+    // two 6/6 make the second and third pairings alike (6/6+5/6 and 6/6+1/5,
+    // 3 and 8), one row that arranges the tiles as the second.
     int rowsShown = 0;
     int bestShown = -1;
     QTimer::singleShot(0, this, [&rowsShown, &bestShown] {
@@ -824,13 +832,13 @@ void tst_TableWindow::hintArrangesToThePairingChosen()
         rowsShown = hint->rowCount();
         bestShown = hint->bestRow();
         auto *grid = hint->findChild<QTableWidget *>(QStringLiteral("pairings"));
-        grid->selectRow(2);
+        grid->selectRow(1);
         QTest::mouseClick(hint->findChild<QPushButton *>(QStringLiteral("useButton")), Qt::LeftButton);
     });
     type(QStringLiteral("h"));
-    QCOMPARE(rowsShown, paigow::kArrangements);
-    QCOMPARE(bestShown, expected.best(m_window->table().bet()));
-    QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(2));
+    QCOMPARE(rowsShown, 2);
+    QCOMPARE(bestShown, expected.rowOf(expected.best(m_window->table().bet())));
+    QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(1));
     // Only the pairing changed: still arranging, the stake still on the table.
     CHECKED(verifyArrangingState());
     QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $475   Bet: $25"));
@@ -936,11 +944,13 @@ void tst_TableWindow::tileRankToggle()
     case Moment::Arranging:
         QCOMPARE(lineWithRank, QStringLiteral("Player has Teen 2 and 7"));
         QCOMPARE(label("playerLine")->text(), QString());
-        // Arranging goes on without the line.
+        // Arranging goes on without the line; with two 6/6 the second
+        // press is back at the order dealt (the third pairing makes the
+        // second one's hands).
         arrange(Way::Keys);
         QCOMPARE(label("playerLine")->text(), QString());
         arrange(Way::Keys);
-        arrange(Way::Keys);
+        QCOMPARE(m_window->table().arrangement(Side::Player), int16_t(0));
         break;
     case Moment::AfterShowdown:
         // Frozen: the outcome stays.
@@ -1136,6 +1146,51 @@ void tst_TableWindow::resetWalletDropsTheStake()
     CHECKED(verifyBettingState(false));
     type(QStringLiteral("d"));
     QCOMPARE(m_shoe->shuffles, 0);
+}
+
+// $20 on the table leaves room for $5 only; a thin wallet offers only what
+// it covers; nothing is offered while arranging.
+void tst_TableWindow::betButtonsOfferOnlyTheStakesTheTableTakes()
+{
+    m_shoe->load(kExampleRound);
+    const auto offered = [this] {
+        QString buttons;
+        for (int i = 0; i < GameActions::kStakes; ++i) {
+            const QByteArray index = QByteArray::number(i);
+            const bool enabled = button(QByteArray("betButton" + index).constData())->isEnabled();
+            // The Bet menu's item is the same command as the button.
+            if (action(QByteArray("betAction" + index).constData())->isEnabled() != enabled)
+                return QStringLiteral("button and menu item %1 differ").arg(i);
+            buttons += enabled ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return buttons;
+    };
+    QCOMPARE(offered(), QStringLiteral("11111"));
+    bet(Way::Buttons, 3);
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $480   Bet: $20"));
+    QCOMPARE(offered(), QStringLiteral("10000"));
+    QVERIFY(child<QMenu>("betMenu")->menuAction()->isEnabled());
+    // Keys of the stakes not offered do nothing.
+    type(QStringLiteral("2345"));
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $480   Bet: $20"));
+    type(QStringLiteral("1"));
+    QVERIFY(m_window->table().isAvailable(paigow::Command::Done));
+    QCOMPARE(offered(), QStringLiteral("00000"));
+    done(Way::Buttons);
+    QCOMPARE(offered(), QStringLiteral("11111"));
+
+    m_window->table().setWalletForTesting(17);
+    QCOMPARE(offered(), QStringLiteral("11100"));
+    bet(Way::Menus, 0);
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $12   Bet: $5"));
+    QCOMPARE(offered(), QStringLiteral("11000"));
+    bet(Way::Keys, 1);
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $2   Bet: $15"));
+    QCOMPARE(offered(), QStringLiteral("00000"));
+    QVERIFY(child<QMenu>("betMenu")->menuAction()->isEnabled());
+    action("resetWalletAction")->trigger();
+    QCOMPARE(label("walletLine")->text(), QStringLiteral("Wallet: $500   Bet: $0"));
+    QCOMPARE(offered(), QStringLiteral("11111"));
 }
 
 void tst_TableWindow::brokeWalletShowsItsLineBeforeTheMessage()
