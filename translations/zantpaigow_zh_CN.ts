@@ -299,11 +299,11 @@
         <translation>你有赌博问题吗？</translation>
     </message>
     <message>
-        <source>The first step to recovery is to admit you need help.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The first step to recovery is to admit you need help.
+
 If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
-        <translation>戒赌的第一步，是承认自己需要帮助。<byte value="xd"/>
-<byte value="xd"/>
+        <translation>戒赌的第一步，是承认自己需要帮助。
+
 如果你在美国需要戒赌协助，请致电 1-800-GAMBLER</translation>
     </message>
     <message>

@@ -299,11 +299,11 @@
         <translation>你有賭博問題嗎？</translation>
     </message>
     <message>
-        <source>The first step to recovery is to admit you need help.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The first step to recovery is to admit you need help.
+
 If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
-        <translation>戒賭的第一步，是承認自己需要幫助。<byte value="xd"/>
-<byte value="xd"/>
+        <translation>戒賭的第一步，是承認自己需要幫助。
+
 如果你在美國需要戒賭協助，請致電 1-800-GAMBLER</translation>
     </message>
     <message>

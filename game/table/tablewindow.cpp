@@ -272,6 +272,13 @@ void TableWindow::createMenus()
     help->addAction(m_helpAction);
     help->addSeparator();
     help->addAction(m_languageAction);
+    help->addSeparator();
+    QAction *about = help->addAction(tr("&About ZANT Pai Gow"), this, &TableWindow::showAbout);
+    about->setObjectName(QStringLiteral("aboutAction"));
+    about->setMenuRole(QAction::AboutRole);
+    QAction *aboutQt = help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
+    aboutQt->setObjectName(QStringLiteral("aboutQtAction"));
+    aboutQt->setMenuRole(QAction::AboutQtRole);
 }
 
 void TableWindow::createTableArea()
@@ -553,7 +560,9 @@ void TableWindow::placeTileBoxes(const TableScale &scale)
 
 void TableWindow::showAbout()
 {
-    AboutDialog about;
+    // Over the table once it is shown; at start-up, before it is, on the
+    // screen's centre.
+    AboutDialog about(this);
     about.addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft, kAboutTextTop,
                   kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"), kAboutTextPoints, true, false);
     about.exec();

@@ -216,7 +216,7 @@ QString GameWords::gamblingQuestion()
 
 QString GameWords::helpLine()
 {
-    return tr("The first step to recovery is to admit you need help.\r\n\r\n"
+    return tr("The first step to recovery is to admit you need help.\n\n"
               "If you need help with a gambling problem in the US, call 1-800-GAMBLER");
 }
 

@@ -15,7 +15,7 @@ TEST(WordsTest, TableMessagesKeepTheirEnglish)
               "Are you sure you wish to reset your wallet back to $500.00?");
     EXPECT_EQ(GameWords::gamblingQuestion().toStdString(), "Do you have a gambling problem?");
     EXPECT_EQ(GameWords::helpLine().toStdString(),
-              "The first step to recovery is to admit you need help.\r\n\r\n"
+              "The first step to recovery is to admit you need help.\n\n"
               "If you need help with a gambling problem in the US, call 1-800-GAMBLER");
     EXPECT_EQ(GameWords::brokeEnding().toStdString(),
               "Congratulations! You are flat broke. I hope you learned your lesson. Gambling is evil.");
