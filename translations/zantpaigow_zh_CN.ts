@@ -1036,5 +1036,13 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>&amp;Actual Size</source>
         <translation>实际大小(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;About ZANT Pai Gow</source>
+        <translation>关于 ZANT 牌九(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>关于 &amp;Qt</translation>
+    </message>
 </context>
 </TS>

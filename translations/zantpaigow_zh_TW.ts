@@ -1036,5 +1036,13 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>&amp;Actual Size</source>
         <translation>實際大小(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;About ZANT Pai Gow</source>
+        <translation>關於 ZANT 牌九(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>關於 &amp;Qt</translation>
+    </message>
 </context>
 </TS>
