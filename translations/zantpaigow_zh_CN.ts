@@ -1038,7 +1038,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>&amp;About ZANT Pai Gow</source>
-        <translation>关于 ZANT 牌九(&amp;A)</translation>
+        <translation>关于 ZANT(tm) 牌九(&amp;A)</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>

@@ -77,6 +77,8 @@ void AboutDialog::createTitle()
     font.setPointSize(fitTitlePointSize(m_title->text(), font, static_cast<int>(kTitleShare * width())));
     m_title->setFont(font);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Screen readers announce a dialog with its description: what it says.
+    setAccessibleDescription(m_title->text());
 }
 
 void AboutDialog::createButtons()
@@ -139,6 +141,7 @@ void AboutDialog::addText(const QString &s, int l, int t, int w, int h, const QS
     // Below the buttons, as the title is, so that they keep the mouse.
     text->stackUnder(m_link);
     text->show();
+    setAccessibleDescription(accessibleDescription() + QLatin1Char('\n') + s);
 }
 
 const QImage &AboutDialog::background()

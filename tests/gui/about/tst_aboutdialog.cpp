@@ -183,8 +183,10 @@ void TestAbout::addTextShowsWrappedTextInItsRectangle()
     QVERIFY(texts[0]->font().bold() && !texts[0]->font().italic());
     // Without a font of its own: the title's, the font arguments ignored.
     QCOMPARE(texts[1]->font(), about.titleFont());
-    // Read by assistive tools as any label is.
+    // Read by assistive tools as any label is, and announced with the box.
     QCOMPARE(QAccessible::queryAccessibleInterface(texts[0])->text(QAccessible::Name), words);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description),
+             about.titleText() + QLatin1Char('\n') + words + QStringLiteral("\nIn the title's font"));
 }
 
 void TestAbout::bannerAndOkAreButtonsOverTheirHotAreas()

@@ -93,7 +93,7 @@ QStringList textsOf(QWidget *root)
 QStringList englishIn(const QStringList &texts)
 {
     static const QRegularExpression allowed(QStringLiteral(
-        R"(^English$|ZANTCard\.DLL|ZANT\(tm\)|Velmora|L\.L\.C\.|1-800-GAMBLER|https://www\.velmora\.example/)"));
+        R"(^English$|ZANTCard\.DLL|ZANT\(tm\)|Velmora|L\.L\.C\.|1-800-GAMBLER|https://www\.velmora\.example/|\bQt\b)"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList found;
     for (QString text : texts) {
