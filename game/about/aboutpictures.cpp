@@ -293,43 +293,4 @@ QImage button(ButtonLook look, qreal ratio)
     });
 }
 
-QImage handPicture()
-{
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The index finger points up with its tip at the hot spot (13, 1); three
-    // folded fingers and the thumb make the hand below it.
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(10.5, 1.5, 5.5, 16), 2.75, 2.75); // index finger
-    hand.addRoundedRect(QRectF(15, 8.5, 5, 10), 2.5, 2.5);       // middle
-    hand.addRoundedRect(QRectF(19.5, 9.5, 5, 9.5), 2.5, 2.5);    // ring
-    hand.addRoundedRect(QRectF(24, 11, 4.5, 8.5), 2.25, 2.25);   // little
-    hand.addRoundedRect(QRectF(10.5, 14, 18, 12), 3, 3);         // palm
-    QPainterPath thumb;
-    thumb.moveTo(11, 21);
-    thumb.lineTo(5.5, 15.5);
-    thumb.cubicTo(3, 13, 0.8, 16, 3, 18.5);
-    thumb.lineTo(10, 27);
-    thumb.closeSubpath();
-    hand = hand.united(thumb);
-    QPainterPath wrist;
-    wrist.addRoundedRect(QRectF(12, 24, 15, 6.5), 1.5, 1.5);
-    hand = hand.united(wrist).simplified();
-    p.setPen(QPen(Qt::black, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::white);
-    p.drawPath(hand);
-    // Creases between the folded fingers.
-    p.setPen(QPen(Qt::black, 0.9));
-    for (qreal x : {15.5, 20.0, 24.5})
-        p.drawLine(QPointF(x, 15), QPointF(x, 18.5));
-    return image;
-}
-
-QCursor handCursor()
-{
-    return QCursor(QPixmap::fromImage(handPicture()), kCursorHotSpot.x(), kCursorHotSpot.y());
-}
-
 } // namespace aboutpictures

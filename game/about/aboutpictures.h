@@ -1,9 +1,8 @@
 // The About window's pictures, drawn in code: the 600 x 320 background, the
 // 600 x 66 banner in its plain and lit looks, the 172 x 85 "OK" button in
-// its raised, hovered and pressed looks, and the pointing-hand cursor.
+// its raised, hovered and pressed looks.
 #pragma once
 
-#include <QCursor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -19,7 +18,6 @@ constexpr QPoint kButtonPos{418, 222};
 // The pill inside a button picture; the window's hot area for the button
 // is this rectangle moved to kButtonPos.
 constexpr QRect kPillRect{22, 21, 131, 44};
-constexpr QPoint kCursorHotSpot{13, 1};
 // The maker's name the banner shows, which links to its web page.
 constexpr const char *kMakerName = "Velmora, L.L.C.";
 
@@ -35,9 +33,5 @@ QImage button(ButtonLook look, qreal ratio = 1.0);
 // pixels each way, on every channel of the premultiplied picture, the
 // pixels beyond the edges counting as transparent black.
 QImage blurred(const QImage &source, int radius);
-
-// A 32 x 32 white pointing hand with its hot spot at the fingertip.
-QImage handPicture();
-QCursor handCursor();
 
 } // namespace aboutpictures

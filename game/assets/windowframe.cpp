@@ -61,6 +61,56 @@ void centreOnScreen(QWidget *window)
                        screen.y() + (screen.height() - outer.height()) / 2));
 }
 
+void centreOver(QWidget *window, const QWidget *owner)
+{
+    const QWidget *ownerWindow = owner ? owner->window() : nullptr;
+    if (!ownerWindow || !ownerWindow->isVisible()) {
+        centreOnScreen(window);
+        return;
+    }
+    const QRect over = ownerWindow->frameGeometry();
+    const QScreen *screen = ownerWindow->screen();
+    const QRect area = screen ? screen->availableGeometry() : over;
+    const QMargins frame = frameMargins(window);
+    const QSize outer = window->size().grownBy(frame);
+    const int left = over.x() + (over.width() - outer.width()) / 2;
+    const int top = over.y() + (over.height() - outer.height()) / 2;
+    moveFrameTo(window, frame,
+                QPoint(qBound(area.left(), left, qMax(area.left(), area.right() + 1 - outer.width())),
+                       qBound(area.top(), top, qMax(area.top(), area.bottom() + 1 - outer.height()))));
+}
+
+namespace {
+
+class ParentCentring : public QObject
+{
+public:
+    explicit ParentCentring(QWidget *dialog)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_dialog && event->type() == QEvent::Show && !event->spontaneous())
+            centreOver(m_dialog, m_dialog->parentWidget());
+        return false;
+    }
+
+private:
+    QWidget *m_dialog;
+};
+
+} // namespace
+
+void openCentredOverParent(QWidget *dialog)
+{
+    new ParentCentring(dialog);
+}
+
 void placeBeside(QWidget *window, const QWidget *neighbour)
 {
     const QRect next = neighbour->frameGeometry();

@@ -33,6 +33,16 @@ QSize largestSize(QWidget *window);
 // system has told the frame yet (the guess stands in until it has).
 void centreOnScreen(QWidget *window);
 
+// Moves the window so that its frame is centred over the frame of
+// `owner`'s window, kept inside that screen's available area; centred on
+// its screen when there is no owner or the owner is not shown.
+void centreOver(QWidget *window, const QWidget *owner);
+
+// Centres the dialog over its parent's window (see centreOver) each time it
+// opens, before it appears: Qt's own placing guesses the frame and lands
+// some pixels off, and on the screen's centre when there is no frame.
+void openCentredOverParent(QWidget *dialog);
+
 // Moves the window beside `neighbour`: to the right of its frame, or to the
 // left when only there it fits the screen, top edges level, kept inside
 // the screen's available area.

@@ -1,6 +1,7 @@
 #include "dealnumberdialog.h"
 
 #include "assets/assets.h"
+#include "assets/windowframe.h"
 #include "rules/deal_numbers.h"
 #include "words/gamewords.h"
 
@@ -22,6 +23,7 @@ DealNumberDialog::DealNumberDialog(uint32_t suggested, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DealNumberDialog"));
+    windowframe::openCentredOverParent(this);
     setWindowTitle(tr("Play Deal Number"));
     createControls(suggested);
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/combinatorics.h"
 #include "assets/assets.h"
+#include "assets/windowframe.h"
 #include "pairingtable.h"
 
 #include <QDialogButtonBox>
@@ -25,6 +26,7 @@ HintDialog::HintDialog(const paigow::SideTiles &tiles, int16_t arrangement, int1
     , m_bet(bet)
 {
     setObjectName(QStringLiteral("hintDialog"));
+    windowframe::openCentredOverParent(this);
     setWindowTitle(tr("Hint"));
     m_rows = m_hint.rows();
     m_best = m_hint.rowOf(m_hint.best(m_bet));

@@ -1,5 +1,6 @@
 #include "languagedialog.h"
 
+#include "assets/windowframe.h"
 #include "language.h"
 #include "messagedialog/messagedialog.h"
 #include "settings/settings.h"
@@ -13,6 +14,7 @@ LanguageDialog::LanguageDialog(const QString &current, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("LanguageDialog"));
+    windowframe::openCentredOverParent(this);
     setWindowTitle(tr("Switch Application Language"));
     auto *layout = new QVBoxLayout(this);
     auto *label

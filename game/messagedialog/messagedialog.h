@@ -1,12 +1,14 @@
-// MessageDialog: the game's own modal message box.
+// MessageDialog: the game's modal message box.
 //
-// It shows a prompt with an optional (possibly blinking) icon and one of
-// eight button sets, beeps, stays on top, centres itself on the screen and
-// widens for long prompts toward the screen's proportions. It is modal to
-// the whole application while it runs (exec()), and it ends only through one
-// of its buttons: Escape, the close box, minimising or hiding it leave the
-// question open. Each button answers to its access letter, typed with or
-// without Alt.
+// A prompt beside an optional (possibly blinking) icon above one row of
+// buttons from eight button sets, built as Qt's own message box is: labels
+// and a button box in layouts. It beeps, opens centred over the window it
+// belongs to and widens for long prompts toward the screen's proportions.
+// Keys work as in Qt's message boxes: Enter presses the default button,
+// each button's access letter (with or without Alt) presses it, and Escape
+// or the close box answer with the escape button: the only button of a box,
+// else Cancel, else the one No or Abort. A box without one (Acknowledge /
+// View Settings, OK / Help) waits for a button.
 //
 // The style word follows the desktop convention: bits 0-3 the button set,
 // 4-6 the icon, 7 blinking, 8-9 the default button.
@@ -16,9 +18,10 @@
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
+class QAbstractButton;
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -29,9 +32,9 @@ class QTimer;
 // is never made narrower than it is.
 int widenedMessageWidth(QSize outer, QSize screen);
 
-// The prompt as the dialog draws it: line breaks as LF, and the hyphens of a
-// telephone number such as 1-800-GAMBLER made non-breaking, so that the
-// number never wraps across two lines.
+// The prompt as the dialog shows it: the hyphens of a telephone number such
+// as 1-800-GAMBLER made non-breaking, so that the number never wraps across
+// two lines.
 QString displayedMessageText(const QString &prompt);
 
 class MessageDialog : public QDialog
@@ -67,65 +70,47 @@ public:
     };
     Q_ENUM(Answer)
 
-    // The dialog for `prompt` (line breaks CR LF or LF). An empty title shows
-    // the program's title.
+    // The dialog for `prompt` (lines broken by "\n"), over `parent`'s
+    // window. An empty title shows the program's title.
     MessageDialog(const QString &prompt, int32_t style, const QString &title = QString(),
                   QWidget *parent = nullptr);
     ~MessageDialog() override;
 
-    // Shows a fresh dialog modal and returns the button chosen. With a
-    // calling widget the dialog belongs to its window, which gets the
-    // keyboard back afterwards.
+    // Shows a fresh dialog modal over the caller's window and returns the
+    // button chosen. The caller gets the keyboard back afterwards.
     static Answer ask(const QString &prompt, int32_t style, const QString &title, QWidget *caller);
 
-    // Beeps, centres the dialog and runs it; the result is the Answer's number.
-    int exec() override;
-    // Ends the dialog only when a button was chosen.
-    void done(int result) override;
-    // Refuses to hide while no button was chosen.
-    void setVisible(bool visible) override;
     // Ends the question without an answer (Answer::None): the window it
     // belongs to is closing.
     void abandon();
 
     Answer answer() const { return m_answer; }
+    // The button Escape and the close box press; none for a box that waits
+    // for a button.
+    QPushButton *escapeButton() const { return m_escapeButton; }
+
+    // Escape: the escape button's answer, or nothing without one.
+    void reject() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    static constexpr int kButtonCount = 4;
-
-    void createControls();
-    void createButtons();
-    void chooseIcon(int32_t style);
+    void createIcon(int32_t style);
+    void createText(const QString &prompt);
+    void createButtons(int32_t style);
     void layOut();
-    void widenForLongText();
-    int wrappedLineCount(int width) const;
-    void setUpButton(int index, const QString &caption, Answer answer);
-    void placeButtons(int count);
-    void centreOnScreen();
-    void giveDefaultFocus(int32_t style);
-    QSize outerSize() const;
+    void fitToPrompt();
+    void chooseButton(QAbstractButton *button);
 
-    bool handleLetterKey(QKeyEvent *event);
-    static QChar upperLatin(QChar c);
-    static QChar accessLetter(const QString &caption);
-    void chooseButton(int index);
-    void toggleIcon();
-
-    QString m_prompt;
-    int32_t m_style = 0;
-    bool m_hasIcon = false;
-
-    QLabel *m_text = nullptr;
-    std::array<QPushButton *, kButtonCount> m_buttons{};
-    std::array<Answer, kButtonCount> m_buttonAnswers{};
     QLabel *m_icon = nullptr;
+    QLabel *m_text = nullptr;
+    QDialogButtonBox *m_buttonBox = nullptr;
+    QPushButton *m_escapeButton = nullptr;
     QTimer *m_blinkTimer = nullptr;
 
     Answer m_answer = Answer::None;
-    bool m_chosen = false;
 };

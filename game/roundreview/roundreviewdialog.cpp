@@ -1,6 +1,7 @@
 #include "roundreviewdialog.h"
 
 #include "assets/assets.h"
+#include "assets/windowframe.h"
 #include "hint/pairingtable.h"
 #include "rules/hand_ranking.h"
 #include "words/gamewords.h"
@@ -34,6 +35,7 @@ RoundReviewDialog::RoundReviewDialog(const paigow::RoundReview &review, QWidget 
     , m_review(review)
 {
     setObjectName(QStringLiteral("RoundReviewDialog"));
+    windowframe::openCentredOverParent(this);
     setWindowTitle(tr("Review of the Last Round"));
     createControls();
     fillTexts();

@@ -91,7 +91,7 @@ std::string displayProblem(int argc, char *argv[], xcb_connection_t **held)
     QString prompt = QString::fromStdString(message);
     if (!prompt.isEmpty())
         prompt[0] = prompt[0].toUpper();
-    MessageDialog::ask(QObject::tr("The game cannot start.") + QStringLiteral("\r\n\r\n") + prompt,
+    MessageDialog::ask(QObject::tr("The game cannot start.") + QStringLiteral("\n\n") + prompt,
                        MessageDialog::kIconCritical, QString(), nullptr);
     std::fflush(nullptr);
     std::_Exit(kNoLibraryStatus);

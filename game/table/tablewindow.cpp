@@ -308,7 +308,9 @@ void TableWindow::takeKeyboard()
 
 void TableWindow::showAbout()
 {
-    AboutDialog about(isVisible() ? this : nullptr);
+    // Over the table once it is shown; at start-up, before it is, on the
+    // screen's centre.
+    AboutDialog about(this);
     about.addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft, kAboutTextTop,
                   kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"), kAboutTextPoints, true, false);
     about.exec();

@@ -4,8 +4,8 @@
     a11y_table.py table PID WINDOW   the table window (About box closed)
 
 PID is the running program, WINDOW the X id of its table window. "about"
-checks that the drawn About box reads as a dialog with its text, a link and
-an OK button. "table" checks the table before any bet, stakes $25 with the
+checks that the About box reads as a dialog with its text, the maker's
+banner button and an OK button. "table" checks the table before any bet, stakes $25 with the
 key "5" (which deals at once), checks the dealt table, and that assistive
 tools were told of the tile boxes' new names. Every check polls until it
 holds or ZANT_A11Y_WAIT seconds pass; on failure the last reading is printed.
@@ -182,7 +182,7 @@ def check_about(nodes):
         problems.append(f"the About box reads as a {dialog.role}")
     if not dialog.description.startswith(f"{TITLE} v") or "Velmora" not in dialog.description:
         problems.append(f"the About box is described {dialog.description!r}")
-    one(nodes, "link", "Velmora, L.L.C.", problems)
+    one(nodes, "push button", "Velmora, L.L.C.", problems)
     one(nodes, "push button", "OK", problems)
     return problems
 

@@ -6,7 +6,7 @@
 #
 # Runs on a virtual X display with a D-Bus session of its own; the session
 # starts the accessibility bus launcher (and through it the registry) on
-# demand. a11y_table.py reads the About box (its text, link and OK button),
+# demand. a11y_table.py reads the About box (its text, banner and OK buttons),
 # Enter closes it, then a11y_table.py reads the table before a bet, stakes $25
 # with the key "5" and reads the dealt table. Leaves through Game > Exit and
 # expects status 0. Waits poll under a timeout.

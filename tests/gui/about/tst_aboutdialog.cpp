@@ -1,7 +1,9 @@
-// The About window: the fitted title, AddText, the banner link and the OK
-// picture button driven with synthetic mouse events, and the closing keys.
+// The About window: the fitted title, the added texts, the maker's banner
+// and "OK" as buttons reached by mouse and keyboard, the closing keys, and
+// where it opens.
 #include "about/aboutdialog.h"
 #include "about/aboutpictures.h"
+#include "about/picturebutton.h"
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "messagedialog/messagedialog.h"
@@ -37,66 +39,27 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-bool isYellow(QRgb c)
+PictureButton *link(AboutDialog &about)
 {
-    return qRed(c) > 200 && qGreen(c) > 170 && qBlue(c) < 110;
+    return about.findChild<PictureButton *>(QStringLiteral("makerLink"));
 }
 
-int countPixels(const QImage &image, const QRect &area, bool (*test)(QRgb))
+PictureButton *okButton(AboutDialog &about)
 {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(image.pixel(x, y)) ? 1 : 0;
-    return n;
+    return about.findChild<PictureButton *>(QStringLiteral("okButton"));
 }
 
-// The smallest rectangle holding every pixel that differs between a and b.
-QRect changedArea(const QImage &a, const QImage &b)
+// A point of the window, in the button's own pixels.
+QPoint at(PictureButton *button, QPoint windowPoint)
 {
-    QRect area;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                area |= QRect(x, y, 1, 1);
-    return area;
+    return windowPoint - button->pos();
 }
 
-void move(AboutDialog &about, QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
+void showActive(AboutDialog &about)
 {
-    QMouseEvent event(QEvent::MouseMove, at, about.mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&about, &event);
-}
-
-void press(AboutDialog &about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, at, about.mapToGlobal(QPointF(at)), button, button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&about, &event);
-}
-
-void release(AboutDialog &about, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    QMouseEvent event(QEvent::MouseButtonRelease, at, about.mapToGlobal(QPointF(at)), button, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&about, &event);
-}
-
-bool showsHand(const AboutDialog &about)
-{
-    return about.cursor().shape() == Qt::BitmapCursor
-        && about.cursor().hotSpot() == aboutpictures::kCursorHotSpot;
-}
-
-bool showsArrow(const AboutDialog &about)
-{
-    return about.cursor().shape() == Qt::ArrowCursor;
-}
-
-QImage buttonPart(const QImage &surface)
-{
-    return surface.copy(QRect(aboutpictures::kButtonPos, aboutpictures::kButtonSize));
+    about.show();
+    about.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
 }
 
 } // namespace
@@ -108,45 +71,67 @@ class TestAbout : public QObject
 private slots:
     void initTestCase() { initGameAssets(); }
 
-    void loadsAsATitleLessPanelCentredOnTheScreen();
+    void opensAsATitleLessPanelWithItsTitle();
+    void opensCentredOverItsWindow();
     void titleFitsFrom28PointsDownToNoLessThan8_data();
     void titleFitsFrom28PointsDownToNoLessThan8();
-    void titleIsDrawnInTheMiddle();
-    void addTextWrapsInsideItsRectangleOnly();
-    void textAddedBeforeTheFirstDrawingIsDrawn();
-    void addTextWithoutFontUsesTheWindowFont();
-    void bannerLightsUpUnderTheMouse_data();
-    void bannerLightsUpUnderTheMouse();
-    void movingAboutInsideTheLitBannerKeepsItLit();
-    void okButtonShowsOverAndDown();
-    void releasingOnThePressedButtonCloses();
+    void addTextShowsWrappedTextInItsRectangle();
+    void bannerAndOkAreButtonsOverTheirHotAreas();
+    void mouseLightsPressesAndClicksOnlyTheHotAreas();
     void draggingOffThePressedButtonKeepsTheWindowOpen();
-    void releasingOnTheLitBannerOpensTheWebPage();
+    void keyboardReachesAndPressesBothButtons();
     void closingKeys_data();
     void closingKeys();
-    void handCursorPointsWithItsFingertip();
     void blurIsThreeBoxPassesEachWay_data();
     void blurIsThreeBoxPassesEachWay();
-    void assistiveToolsReadTheTitleAndText();
-    void drawnAreasArePressableChildren_data();
-    void drawnAreasArePressableChildren();
     void windowSystemKnowsTheWindowByItsTitle();
     void saysSoWhenNoBrowserCanBeStarted();
 };
 
-void TestAbout::loadsAsATitleLessPanelCentredOnTheScreen()
+void TestAbout::opensAsATitleLessPanelWithItsTitle()
 {
     AboutDialog about;
     QCOMPARE(about.size(), QSize(600, 320));
     QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(!about.linkHot() && !about.okPressed() && !about.okHot());
     QCOMPARE(about.titleText(), QStringLiteral("ZANT(tm) Pai Gow v" ZANT_PROJECT_VERSION));
-    const QRect screen = about.screen()->geometry();
-    QCOMPARE(about.pos(),
-             QPoint(screen.x() + (screen.width() - 600) / 2, screen.y() + (screen.height() - 320) / 2));
+    auto *title = about.findChild<QLabel *>(QStringLiteral("title"));
+    QCOMPARE(title->geometry(), QRect(0, 0, 600, 320));
+    QCOMPARE(title->alignment(), Qt::AlignCenter);
+    QCOMPARE(title->font().family(), gameFontFamily(QStringLiteral("Arial")));
+    QVERIFY(title->font().bold());
+    QCOMPARE(title->font().pointSize(),
+             AboutDialog::fitTitlePointSize(about.titleText(), gameFont(QStringLiteral("Arial"), 28, true),
+                                            kAvailable));
     // The pictures' parts are where the window expects them.
-    QCOMPARE(about.surface().copy(0, 0, 600, 66), aboutpictures::banner(false));
-    QCOMPARE(buttonPart(aboutpictures::background()), aboutpictures::button(aboutpictures::ButtonLook::Up));
+    QCOMPARE(about.background().copy(0, 0, 600, 66), aboutpictures::banner(false));
+    QCOMPARE(aboutpictures::background().copy(QRect(aboutpictures::kButtonPos, aboutpictures::kButtonSize)),
+             aboutpictures::button(aboutpictures::ButtonLook::Up));
+
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QRect screen = about.screen()->geometry();
+    QCOMPARE(about.frameGeometry().center(), screen.center());
+}
+
+// Opened from Help > About, the box stands over the table wherever the
+// table is, not in the middle of the screen.
+void TestAbout::opensCentredOverItsWindow()
+{
+    QWidget table;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    table.setGeometry(QRect(screen.bottomRight() - QPoint(660, 400), QSize(640, 380)));
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QVERIFY(qAbs(table.frameGeometry().center().x() - screen.center().x()) > 50);
+    QPoint centre;
+    windowtesting::whenModalShown<AboutDialog>([&](AboutDialog *about) {
+        centre = about->frameGeometry().center();
+        about->accept();
+    });
+    AboutDialog about(&table);
+    about.exec();
+    QVERIFY2((centre - table.frameGeometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
 }
 
 void TestAbout::titleFitsFrom28PointsDownToNoLessThan8_data()
@@ -180,205 +165,123 @@ void TestAbout::titleFitsFrom28PointsDownToNoLessThan8()
     }
 }
 
-void TestAbout::titleIsDrawnInTheMiddle()
+void TestAbout::addTextShowsWrappedTextInItsRectangle()
 {
     AboutDialog about;
-    const QRect drawn = changedArea(aboutpictures::background(), about.surface());
-    // Once drawn, the window's font is the title's at its fitted size.
-    QCOMPARE(about.font().family(), gameFontFamily(QStringLiteral("Arial")));
-    QVERIFY(about.font().bold());
-    QCOMPARE(about.font().pointSize(),
-             AboutDialog::fitTitlePointSize(about.titleText(), about.font(), kAvailable));
-    QVERIFY(!drawn.isEmpty());
-    QVERIFY(qAbs(drawn.center().x() - 300) <= 3);
-    QVERIFY(qAbs(drawn.center().y() - 160) <= 6);
-    QVERIFY(drawn.width() <= kAvailable);
+    const QString words
+        = QStringLiteral("All of us at Velmora hope you enjoy this game as much as we had making it.");
+    about.addText(words, 20, 200, 380, 100, QStringLiteral("Arial"), 8, true, false);
+    about.addText(QStringLiteral("In the title's font"), 10, 10, 100, 20, QString(), 99, false, true);
+    const QList<QLabel *> texts = about.findChildren<QLabel *>(QStringLiteral("addedText"));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts[0]->text(), words);
+    QCOMPARE(texts[0]->geometry(), QRect(20, 200, 380, 100));
+    QVERIFY(texts[0]->wordWrap());
+    QCOMPARE(texts[0]->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(texts[0]->font().family(), gameFontFamily(QStringLiteral("Arial")));
+    QCOMPARE(texts[0]->font().pointSize(), 8);
+    QVERIFY(texts[0]->font().bold() && !texts[0]->font().italic());
+    // Without a font of its own: the title's, the font arguments ignored.
+    QCOMPARE(texts[1]->font(), about.titleFont());
+    // Read by assistive tools as any label is, and announced with the box.
+    QCOMPARE(QAccessible::queryAccessibleInterface(texts[0])->text(QAccessible::Name), words);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description),
+             about.titleText() + QLatin1Char('\n') + words + QStringLiteral("\nIn the title's font"));
 }
 
-void TestAbout::addTextWrapsInsideItsRectangleOnly()
+void TestAbout::bannerAndOkAreButtonsOverTheirHotAreas()
 {
     AboutDialog about;
-    const QImage plain = about.surface();
-    const QFont before = about.font();
-    const QString text
-        = QStringLiteral("All of us at Velmora hope you enjoy this game as much as we had making "
-                         "it. If you wish to create card and domino games quickly and easily, "
-                         "download our programming pack. ")
-              .repeated(3);
-    const QRect box(20, 200, 380, 100);
-    about.addText(text, box.left(), box.top(), box.width(), box.height(), QStringLiteral("Arial"), 8, true,
-                  false);
-    const QRect drawn = changedArea(plain, about.surface());
-    QVERIFY(!drawn.isEmpty());
-    QVERIFY2(box.contains(drawn), "text outside its rectangle");
-    QVERIFY2(drawn.height() > 30, "the text did not wrap to several lines");
-    QVERIFY2(drawn.bottom() >= box.bottom() - 8, "the text that does not fit should run to the bottom edge");
-    QCOMPARE(about.font(), before);
-
-    // Each call adds to what is there.
-    const QImage once = about.surface();
-    about.addText(QStringLiteral("More"), 20, 40, 100, 20, QStringLiteral("Arial"), 8, false, true);
-    QVERIFY(QRect(20, 40, 100, 20).contains(changedArea(once, about.surface())));
-    QCOMPARE(about.surface().copy(box), once.copy(box));
+    const struct {
+        PictureButton *button;
+        QRect area;
+        QString name;
+    } cases[] = {{link(about), AboutDialog::kLinkArea, QStringLiteral("Velmora, L.L.C.")},
+                 {okButton(about), AboutDialog::kOkArea, QStringLiteral("OK")}};
+    for (const auto &c : cases) {
+        QVERIFY(c.button);
+        QCOMPARE(c.button->hotArea().translated(c.button->pos()), c.area);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(c.button);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), c.name);
+        QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    QVERIFY(link(about)->accessibleDescription().contains(QString::fromLatin1(appinfo::kMakerWebPage)));
 }
 
-void TestAbout::textAddedBeforeTheFirstDrawingIsDrawn()
+void TestAbout::mouseLightsPressesAndClicksOnlyTheHotAreas()
 {
-    // The program adds its text before the window is shown, and so before
-    // the window has drawn anything: the text must be there all the same,
-    // in the window's fitted font when it names none.
-    AboutDialog early, late;
-    early.addText(QStringLiteral("Thanks for playing"), 20, 200, 380, 100, QStringLiteral("Arial"), 8, true,
-                  false);
-    early.addText(QStringLiteral("H"), 20, 40, 200, 60, QString(), 8, true, false);
-    late.surface();
-    late.addText(QStringLiteral("Thanks for playing"), 20, 200, 380, 100, QStringLiteral("Arial"), 8, true,
-                 false);
-    late.addText(QStringLiteral("H"), 20, 40, 200, 60, QString(), 8, true, false);
-    AboutDialog bare;
-    for (const QRect &box : {QRect(20, 200, 380, 100), QRect(20, 40, 200, 60)})
-        QVERIFY(!changedArea(bare.surface().copy(box), early.surface().copy(box)).isEmpty());
-    QCOMPARE(early.surface(), late.surface());
-    QCOMPARE(early.font(), late.font());
-}
-
-void TestAbout::addTextWithoutFontUsesTheWindowFont()
-{
-    AboutDialog withName, withoutName;
-    const QImage plain = withName.surface();
-    withoutName.surface();
-    const QFont before = withoutName.font();
-    withName.addText(QStringLiteral("H"), 20, 200, 200, 60, QStringLiteral("Arial"), 8, true, false);
-    withoutName.addText(QStringLiteral("H"), 20, 200, 200, 60, QString(), 8, true, false);
-    const QRect small = changedArea(plain, withName.surface());
-    const QRect large = changedArea(plain, withoutName.surface());
-    QCOMPARE(withoutName.font(), before);
-    // An "H" in the title's font (Arial bold at the fitted size) is as tall
-    // as the font's capitals, far taller than one at 8 points.
-    const int capital = QFontMetrics(before).capHeight();
-    QVERIFY2(qAbs(large.height() - capital) <= 2, qPrintable(QString::number(large.height())));
-    QVERIFY(small.height() < large.height() / 2);
-}
-
-void TestAbout::bannerLightsUpUnderTheMouse_data()
-{
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<bool>("lit");
-    QTest::newRow("middle") << QPoint(300, 38) << true;
-    QTest::newRow("top left corner") << QPoint(19, 21) << true;
-    QTest::newRow("bottom right corner") << QPoint(580, 54) << true;
-    QTest::newRow("left of it") << QPoint(18, 30) << false;
-    QTest::newRow("above it") << QPoint(300, 20) << false;
-    QTest::newRow("right of it") << QPoint(581, 54) << false;
-    QTest::newRow("below it") << QPoint(300, 55) << false;
-}
-
-void TestAbout::bannerLightsUpUnderTheMouse()
-{
-    QFETCH(QPoint, at);
-    QFETCH(bool, lit);
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     AboutDialog about;
-    const QRect banner(0, 0, 600, 66);
-    QCOMPARE(countPixels(about.surface(), banner, isYellow), 0);
+    showActive(about);
+    PictureButton *banner = link(about);
+    PictureButton *ok = okButton(about);
 
-    move(about, at);
-    QCOMPARE(about.linkHot(), lit);
-    QCOMPARE(countPixels(about.surface(), banner, isYellow) > 200, lit);
-    QVERIFY(lit ? showsHand(about) : showsArrow(about));
+    // Both corners of each area are inside; one pixel beyond is not.
+    QTest::mouseMove(banner, at(banner, QPoint(19, 21)));
+    QCOMPARE(banner->look(), PictureButton::Look::Lit);
+    QCOMPARE(banner->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(banner, at(banner, QPoint(581, 54)));
+    QCOMPARE(banner->look(), PictureButton::Look::Plain);
+    QTest::mouseClick(banner, Qt::LeftButton, {}, at(banner, QPoint(18, 38)));
+    QVERIFY(recorder.opened.isEmpty());
+    QTest::mouseClick(banner, Qt::LeftButton, {}, at(banner, QPoint(580, 54)));
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromLatin1(appinfo::kMakerWebPage))});
+    QVERIFY2(about.isVisible(), "opening the web page leaves the window open");
 
-    move(about, QPoint(300, 150));
-    QVERIFY(!about.linkHot());
-    QCOMPARE(countPixels(about.surface(), banner, isYellow), 0);
-    QVERIFY(showsArrow(about));
-}
-
-void TestAbout::movingAboutInsideTheLitBannerKeepsItLit()
-{
-    AboutDialog about;
-    move(about, QPoint(100, 30));
-    const QImage lit = about.surface();
-    // Text drawn over the banner stays until the banner is drawn again: a
-    // second move inside must not redraw it.
-    about.addText(QStringLiteral("mark"), 30, 22, 60, 20, QStringLiteral("Arial"), 8, true, false);
-    const QImage marked = about.surface();
-    QVERIFY(marked != lit);
-    move(about, QPoint(400, 50));
-    QVERIFY(about.linkHot());
-    QCOMPARE(about.surface(), marked);
-}
-
-void TestAbout::okButtonShowsOverAndDown()
-{
-    AboutDialog about;
-    const QImage up = buttonPart(about.surface());
-    QCOMPARE(up, aboutpictures::button(aboutpictures::ButtonLook::Up));
-
-    move(about, QPoint(440, 243));
-    QVERIFY(about.okHot() && !about.okPressed());
-    QCOMPARE(buttonPart(about.surface()), aboutpictures::button(aboutpictures::ButtonLook::Over));
-    QVERIFY(showsHand(about));
-
-    press(about, QPoint(500, 260));
-    QVERIFY(about.okPressed() && !about.okHot());
-    QCOMPARE(buttonPart(about.surface()), aboutpictures::button(aboutpictures::ButtonLook::Down));
-    QVERIFY(showsHand(about));
-
-    // A right button is not a press of the picture.
-    AboutDialog other;
-    press(other, QPoint(500, 260), Qt::RightButton);
-    QVERIFY(other.okHot() && !other.okPressed());
-
-    // The three looks differ from each other.
-    QVERIFY(aboutpictures::button(aboutpictures::ButtonLook::Up)
-            != aboutpictures::button(aboutpictures::ButtonLook::Over));
-    QVERIFY(aboutpictures::button(aboutpictures::ButtonLook::Over)
-            != aboutpictures::button(aboutpictures::ButtonLook::Down));
-}
-
-void TestAbout::releasingOnThePressedButtonCloses()
-{
-    AboutDialog about;
-    about.show();
-    press(about, QPoint(570, 286));
-    release(about, QPoint(570, 286));
-    QVERIFY(!about.isVisible());
+    QTest::mouseMove(ok, at(ok, QPoint(500, 260)));
+    QCOMPARE(ok->look(), PictureButton::Look::Lit);
+    QTest::mousePress(ok, Qt::LeftButton, {}, at(ok, QPoint(500, 260)));
+    QCOMPARE(ok->look(), PictureButton::Look::Pressed);
+    QTest::mouseRelease(ok, Qt::LeftButton, {}, at(ok, QPoint(500, 260)));
+    QTRY_VERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Accepted));
+
+    // The picture's rounded edge beyond the hot area does not press.
+    AboutDialog again;
+    showActive(again);
+    QTest::mouseClick(okButton(again), Qt::LeftButton, {}, at(okButton(again), QPoint(430, 240)));
+    QVERIFY(again.isVisible());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void TestAbout::draggingOffThePressedButtonKeepsTheWindowOpen()
 {
     AboutDialog about;
-    about.show();
-    press(about, QPoint(500, 260));
-    release(about, QPoint(571, 286)); // just outside
-    QVERIFY(about.isVisible());
-    QVERIFY2(about.okPressed(), "stays pressed until the mouse moves outside");
-    move(about, QPoint(300, 150), Qt::LeftButton);
-    QVERIFY(!about.okPressed() && !about.okHot());
-    QCOMPARE(buttonPart(about.surface()), aboutpictures::button(aboutpictures::ButtonLook::Up));
-    release(about, QPoint(300, 150));
-    QVERIFY(about.isVisible());
-
-    // Without a press first, a release on the button does nothing either.
-    move(about, QPoint(500, 260));
-    release(about, QPoint(500, 260));
+    showActive(about);
+    PictureButton *ok = okButton(about);
+    QTest::mousePress(ok, Qt::LeftButton, {}, at(ok, QPoint(500, 260)));
+    QCOMPARE(ok->look(), PictureButton::Look::Pressed);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at(ok, QPoint(200, 150))),
+                     ok->mapToGlobal(QPointF(at(ok, QPoint(200, 150)))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(ok, &drag);
+    QVERIFY(ok->look() != PictureButton::Look::Pressed);
+    QTest::mouseRelease(ok, Qt::LeftButton, {}, at(ok, QPoint(200, 150)));
+    QTest::qWait(20);
     QVERIFY(about.isVisible());
 }
 
-void TestAbout::releasingOnTheLitBannerOpensTheWebPage()
+// Tab goes from "OK" to the banner and back; Space presses the one with the
+// keyboard, which shows it with a focus frame.
+void TestAbout::keyboardReachesAndPressesBothButtons()
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     AboutDialog about;
-    about.show();
-
-    release(about, QPoint(300, 38)); // not lit yet
-    QVERIFY(recorder.opened.isEmpty());
-
-    move(about, QPoint(300, 38));
-    release(about, QPoint(300, 38));
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromLatin1(appinfo::kMakerWebPage))});
+    showActive(about);
+    QCOMPARE(QApplication::focusWidget(), okButton(about));
+    QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link(about));
+    QTest::keyClick(about.windowHandle(), Qt::Key_Space);
+    QTRY_COMPARE(recorder.opened.size(), 1);
     QVERIFY(about.isVisible());
+    QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), okButton(about));
+    QTest::keyClick(about.windowHandle(), Qt::Key_Space);
+    QTRY_VERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -408,20 +311,6 @@ void TestAbout::closingKeys()
                     text);
     QApplication::sendEvent(&about, &event);
     QCOMPARE(!about.isVisible(), closes);
-}
-
-void TestAbout::handCursorPointsWithItsFingertip()
-{
-    const QImage hand = aboutpictures::handPicture();
-    QCOMPARE(hand.size(), QSize(32, 32));
-    // The hot spot sits on the finger's outline, at its very top.
-    const QPoint tip = aboutpictures::kCursorHotSpot;
-    bool outline = false;
-    for (int dx = -1; dx <= 1; ++dx)
-        outline = outline || qAlpha(hand.pixel(tip.x() + dx, tip.y())) > 128;
-    QVERIFY(outline);
-    for (int x = 0; x < 32; ++x)
-        QVERIFY2(qAlpha(hand.pixel(x, 0)) < 128, "nothing stands above the fingertip");
 }
 
 void TestAbout::blurIsThreeBoxPassesEachWay_data()
@@ -485,75 +374,6 @@ void TestAbout::blurIsThreeBoxPassesEachWay()
         }
 }
 
-void TestAbout::assistiveToolsReadTheTitleAndText()
-{
-    AboutDialog about;
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&about);
-    QVERIFY(face);
-    QCOMPARE(face->role(), QAccessible::Dialog);
-    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("About ZANT(tm) Pai Gow"));
-    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("ZANT(tm) Pai Gow v" ZANT_PROJECT_VERSION));
-    about.addText(QStringLiteral("First words."), 20, 200, 380, 40, QString(), 0, false, false);
-    about.addText(QStringLiteral("Second words."), 20, 240, 380, 40, QStringLiteral("Arial"), 8, true, false);
-    QCOMPARE(face->text(QAccessible::Description),
-             QStringLiteral("ZANT(tm) Pai Gow v" ZANT_PROJECT_VERSION "\nFirst words.\nSecond words."));
-}
-
-void TestAbout::drawnAreasArePressableChildren_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("role");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("area");
-    QTest::newRow("banner link") << 0 << int(QAccessible::Link) << QStringLiteral("Velmora, L.L.C.")
-                                 << AboutDialog::kLinkArea;
-    QTest::newRow("OK button") << 1 << int(QAccessible::Button) << QStringLiteral("OK")
-                               << AboutDialog::kOkArea;
-}
-
-void TestAbout::drawnAreasArePressableChildren()
-{
-    QFETCH(int, index);
-    QFETCH(int, role);
-    QFETCH(QString, name);
-    QFETCH(QRect, area);
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    AboutDialog about;
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&about);
-    QCOMPARE(face->childCount(), 2);
-    QAccessibleInterface *child = face->child(index);
-    QVERIFY(child && child->isValid());
-    QCOMPARE(face->child(index), child); // the same element every time
-    QCOMPARE(face->indexOfChild(child), index);
-    QCOMPARE(child->parent(), face);
-    QCOMPARE(int(child->role()), role);
-    QCOMPARE(child->text(QAccessible::Name), name);
-    QVERIFY(!child->state().invisible);
-    const QRect onScreen = area.translated(about.mapToGlobal(QPoint(0, 0)));
-    QCOMPARE(child->rect(), onScreen);
-    QCOMPARE(face->childAt(onScreen.center().x(), onScreen.center().y()), child);
-    QCOMPARE(face->childAt(about.mapToGlobal(QPoint(5, 150)).x(), about.mapToGlobal(QPoint(5, 150)).y()),
-             nullptr);
-
-    QAccessibleActionInterface *actions = child->actionInterface();
-    QVERIFY(actions);
-    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    const bool link = role == int(QAccessible::Link);
-    if (!link) // a button's press action clicks it the way a user's click shows
-        QTRY_VERIFY(!about.isVisible());
-    // The link opens the maker's page and leaves the window open; OK closes it.
-    QCOMPARE(recorder.opened,
-             link ? QList<QUrl>{QUrl(QString::fromLatin1(appinfo::kMakerWebPage))} : QList<QUrl>{});
-    QCOMPARE(about.isVisible(), link);
-    QCOMPARE(about.result(), link ? int(QDialog::Rejected) : int(QDialog::Accepted));
-}
-
 void TestAbout::windowSystemKnowsTheWindowByItsTitle()
 {
     // Not the program's file name: the window system, the task switcher and
@@ -580,8 +400,7 @@ void TestAbout::saysSoWhenNoBrowserCanBeStarted()
         message->findChild<QPushButton *>(QStringLiteral("button0"))->click();
     });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openUrl")));
-    move(about, QPoint(300, 38));
-    release(about, QPoint(300, 38));
+    QTest::mouseClick(link(about), Qt::LeftButton, {}, QPoint(300, 38));
     QVERIFY2(prompt.contains(QString::fromLatin1(appinfo::kMakerWebPage)), qPrintable(prompt));
     QVERIFY(prompt.contains(QStringLiteral("browser")));
     QVERIFY(icon);

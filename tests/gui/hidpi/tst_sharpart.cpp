@@ -228,8 +228,8 @@ void TestSharpArt::aboutAndMessagePicturesAreDrawnAtTheScale()
     AboutDialog about;
     about.addText(QStringLiteral("Some words below the title"), 20, 200, 380, 100, QStringLiteral("Arial"), 8,
                   true, false);
-    QCOMPARE(about.surface().size(), aboutpictures::kWindowSize * m_scale);
-    QCOMPARE(about.surface().devicePixelRatio(), qreal(m_scale));
+    QCOMPARE(about.background().size(), aboutpictures::kWindowSize * m_scale);
+    QCOMPARE(about.background().devicePixelRatio(), qreal(m_scale));
 
     MessageDialog message(QStringLiteral("A question?"), MessageDialog::kIconQuestion, QString(), nullptr);
     const auto *icon = message.findChild<QLabel *>(QStringLiteral("icon"));

@@ -1,6 +1,6 @@
 // The game's message box driven through MessageDialog::ask: the button sets,
-// icons, letter keys, default buttons, layout, widening, centring, modality,
-// and the ways that must not end it.
+// icons, keys (Escape, Enter, access letters), default buttons, layout,
+// widening, centring over its window, and modality.
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "messagedialog/messagedialog.h"
@@ -81,24 +81,14 @@ Seen look(MessageDialog *dialog)
                                               {"Information", messageicons::information()}};
         seen.iconPictureRight = icon->pixmap().toImage() == pictures.value(seen.icon).toImage();
     }
-    seen.iconTimer = dialog->findChild<QTimer *>(QStringLiteral("blinkTimer"))->isActive();
+    const auto *timer = dialog->findChild<QTimer *>(QStringLiteral("blinkTimer"));
+    seen.iconTimer = timer && timer->isActive();
     for (int i = 0; i < 4; ++i) {
         if (dialog->focusWidget() == button(dialog, i))
             seen.focus = i;
     }
     seen.title = dialog->windowTitle();
     return seen;
-}
-
-int lineHeightOfOneLinePrompt()
-{
-    int height = 0;
-    whenShown([&](MessageDialog *dialog) {
-        height = textLabel(dialog)->height();
-        button(dialog, 0)->click();
-    });
-    ask(QStringLiteral("One line."), 0);
-    return height;
 }
 
 } // namespace
@@ -116,22 +106,24 @@ private slots:
     void letterKeysChooseTheFirstShownMatchingButton();
     void clickingAButtonReturnsItsValue_data();
     void clickingAButtonReturnsItsValue();
-    void unmatchedLetterAndEscapeLeaveTheDialogOpen();
+    void keysAnswerAsInQtsMessageBoxes_data();
+    void keysAnswerAsInQtsMessageBoxes();
+    void unmatchedLetterLeavesTheDialogOpen();
+    void boxWithoutEscapeButtonWaitsForAButton();
+    void minimisingLeavesTheQuestionOpen();
+    void buttonsStandInOneRowInTheSetsOrder_data();
+    void buttonsStandInOneRowInTheSetsOrder();
     void onlyLatinLettersAreUpperCased();
     void enterPressesTheFocusedButton();
     void blinkingIconTurnsOffAndOn();
     void emptyTitleShowsTheProgramTitle();
-    void onePromptLineIsCentredInTheBand();
-    void emptyLinesCountAsLines();
-    void buttonsStandInOneRowWithEqualGaps_data();
-    void buttonsStandInOneRowWithEqualGaps();
     void shortPromptKeepsTheDesignWidth();
     void longPromptWidensTowardTheScreenButNeverPastIt_data();
     void longPromptWidensTowardTheScreenButNeverPastIt();
-    void dialogIsCentredOnTheScreen();
+    void opensCentredOverItsWindow_data();
+    void opensCentredOverItsWindow();
+    void withoutAWindowOpensCentredOnTheScreen();
     void otherWindowsTakeNoInputWhileOpenAndTheCallerGetsTheKeysAfter();
-    void onlyAButtonEndsTheDialog_data();
-    void onlyAButtonEndsTheDialog();
     void widenedWidthFollowsTheScreensProportions_data();
     void widenedWidthFollowsTheScreensProportions();
     void helplineNumberStaysOnOneLine();
@@ -250,19 +242,182 @@ void TestMessageDialog::clickingAButtonReturnsItsValue()
     QCOMPARE(ask(QStringLiteral("Click"), style), expected);
 }
 
-void TestMessageDialog::unmatchedLetterAndEscapeLeaveTheDialogOpen()
+// Every key on every kind of box, worked out from the captions and the way
+// Qt's own message boxes answer: Escape presses the only button, else
+// Cancel, else the one No or Abort, and does nothing on a box with none of
+// them; Enter presses the default button; each access letter, typed alone or
+// with Alt, presses its button. 0 means the box is still open.
+void TestMessageDialog::keysAnswerAsInQtsMessageBoxes_data()
 {
-    bool openAfterC = false, openAfterEscape = false;
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("expected");
+
+    struct Case {
+        const char *name;
+        int style;
+        const char *keys; // "Esc", "Enter", "Alt+x" or one letter
+        int expected;
+    };
+    const Case cases[] = {
+        {"OK: Escape", 0, "Esc", 1},
+        {"OK: Enter", 0, "Enter", 1},
+        {"OK: o", 0, "o", 1},
+        {"OK: Alt+O", 0, "Alt+o", 1},
+        {"information, blinking (broke): Escape", 192, "Esc", 1},
+        {"information (language, helpline): Escape", 64, "Esc", 1},
+        {"OK Cancel: Escape", 1, "Esc", 2},
+        {"OK Cancel: Enter", 1, "Enter", 1},
+        {"OK Cancel: c", 1, "c", 2},
+        {"Abort Retry Ignore: Escape", 2, "Esc", 3},
+        {"Abort Retry Ignore: Enter", 2, "Enter", 3},
+        {"Abort Retry Ignore: i", 2, "i", 5},
+        {"Abort Retry Ignore: Alt+R", 2, "Alt+r", 4},
+        {"Yes No Cancel: Escape", 3, "Esc", 2},
+        {"Yes No Cancel: Enter", 3, "Enter", 6},
+        {"Yes No Cancel, third default: Enter", 515, "Enter", 2},
+        {"Yes No Cancel: n", 3, "n", 7},
+        {"Yes No (gambling question): Escape", 420, "Esc", 7},
+        {"Yes No (gambling question): Enter", 420, "Enter", 7},
+        {"Yes No (gambling question): y", 420, "y", 6},
+        {"Yes No (gambling question): Alt+Y", 420, "Alt+y", 6},
+        {"Yes No, first default: Enter", 36, "Enter", 6},
+        {"Yes No: Escape", 4, "Esc", 7},
+        {"Retry Cancel: Escape", 5, "Esc", 2},
+        {"Retry Cancel: Enter", 5, "Enter", 4},
+        {"Acknowledge View Settings: Escape", 6, "Esc", 0},
+        {"Acknowledge View Settings: Enter", 6, "Enter", 8},
+        {"Acknowledge View Settings: v", 6, "v", 9},
+        {"OK Help: Escape", 7, "Esc", 0},
+        {"OK Help: Enter", 7, "Enter", 1},
+        {"OK Help: h", 7, "h", 10},
+        {"sets 8-15 show OK: Escape", 9, "Esc", 1},
+    };
+    for (const Case &c : cases)
+        QTest::newRow(c.name) << c.style << QString::fromLatin1(c.keys) << c.expected;
+}
+
+void TestMessageDialog::keysAnswerAsInQtsMessageBoxes()
+{
+    QFETCH(int, style);
+    QFETCH(QString, keys);
+    QFETCH(int, expected);
+
+    bool stillOpen = false;
+    whenShown([&](MessageDialog *dialog) {
+        // Typed through the window system, as the player types: Alt+letter
+        // reaches the buttons' shortcuts only that way.
+        QWindow *target = dialog->windowHandle();
+        QVERIFY(QTest::qWaitForWindowActive(target));
+        if (keys == QLatin1String("Esc"))
+            QTest::keyClick(target, Qt::Key_Escape);
+        else if (keys == QLatin1String("Enter"))
+            QTest::keyClick(target, Qt::Key_Return);
+        else if (keys.startsWith(QLatin1String("Alt+")))
+            QTest::keyClick(target, keys.back().toLatin1(), Qt::AltModifier);
+        else
+            QTest::keyClick(target, keys.front().toLatin1());
+        // A shortcut presses its button as a click the eye can follow.
+        stillOpen = !QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 400);
+        if (stillOpen)
+            button(dialog, 0)->click();
+    });
+    const int answer = ask(QStringLiteral("Choose"), style);
+    QCOMPARE(stillOpen, expected == 0);
+    if (expected != 0)
+        QCOMPARE(answer, expected);
+}
+
+void TestMessageDialog::unmatchedLetterLeavesTheDialogOpen()
+{
+    bool openAfterC = false;
     whenShown([&](MessageDialog *dialog) {
         QTest::keyClick(dialog->focusWidget(), 'c');
         openAfterC = dialog->isVisible();
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-        openAfterEscape = dialog->isVisible();
         QTest::keyClick(dialog->focusWidget(), 'y');
     });
     QCOMPARE(ask(QStringLiteral("Again?"), 420), 6);
     QVERIFY(openAfterC);
-    QVERIFY(openAfterEscape);
+}
+
+// Neither Escape, the close box nor a reject from elsewhere ends a box that
+// has no button for them; a button still does.
+void TestMessageDialog::boxWithoutEscapeButtonWaitsForAButton()
+{
+    bool openAfter = false;
+    whenShown([&](MessageDialog *dialog) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        dialog->close();
+        dialog->reject();
+        QTest::qWait(20);
+        openAfter = dialog->isVisible();
+        QTest::keyClick(dialog, 'v');
+    });
+    QCOMPARE(ask(QStringLiteral("Settings changed."), 6), 9);
+    QVERIFY(openAfter);
+
+    // The close box of a box that has one answers as Escape does.
+    whenShown([](MessageDialog *dialog) { dialog->close(); });
+    QCOMPARE(ask(QStringLiteral("Do you have a gambling problem?"), 420), 7);
+}
+
+void TestMessageDialog::minimisingLeavesTheQuestionOpen()
+{
+    bool openAfter = false;
+    whenShown([&](MessageDialog *dialog) {
+        dialog->windowHandle()->setWindowState(Qt::WindowMinimized);
+        QHideEvent hidden; // what a window manager's minimise brings
+        QSpontaneKeyEvent::setSpontaneous(&hidden);
+        QApplication::sendEvent(dialog, &hidden);
+        QTest::qWait(50);
+        openAfter = QApplication::activeModalWidget() == dialog;
+        dialog->showNormal();
+        QTest::keyClick(dialog, 'y');
+    });
+    QCOMPARE(ask(QStringLiteral("Reset the wallet to $500?"), 420), 6);
+    QVERIFY(openAfter);
+}
+
+void TestMessageDialog::buttonsStandInOneRowInTheSetsOrder_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("one") << 0;
+    QTest::newRow("two") << 4;
+    QTest::newRow("three") << 2;
+    QTest::newRow("three with Cancel") << 3;
+    QTest::newRow("long captions") << 6;
+}
+
+void TestMessageDialog::buttonsStandInOneRowInTheSetsOrder()
+{
+    QFETCH(int, style);
+    QList<QRect> places;
+    QStringList captions;
+    int clientWidth = 0;
+    QFont font;
+    whenShown([&](MessageDialog *dialog) {
+        for (QPushButton *b : shownButtons(dialog)) {
+            places << QRect(b->mapTo(dialog, QPoint(0, 0)), b->size());
+            captions << b->text();
+        }
+        clientWidth = dialog->width();
+        font = dialog->font();
+        button(dialog, 0)->click();
+    });
+    ask(QStringLiteral("Row"), style);
+
+    QVERIFY(!places.isEmpty());
+    const QFontMetrics metrics(font);
+    for (int i = 0; i < places.size(); ++i) {
+        QCOMPARE(places[i].top(), places.front().top());
+        QVERIFY(places[i].width() >= metrics.horizontalAdvance(QString(captions[i]).remove('&')));
+        if (i > 0)
+            QVERIFY2(places[i].left() > places[i - 1].right(), "the set's order is kept, left to right");
+    }
+    // The row stands in the middle of the box.
+    const int before = places.front().left();
+    const int after = clientWidth - 1 - places.back().right();
+    QVERIFY2(qAbs(before - after) <= 2, qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
 }
 
 // A dotless i upper-cases to I, but is no key of "&Ignore"; neither is a
@@ -321,94 +476,6 @@ void TestMessageDialog::emptyTitleShowsTheProgramTitle()
     QCOMPARE(given, QStringLiteral("Wallet"));
 }
 
-void TestMessageDialog::onePromptLineIsCentredInTheBand()
-{
-    for (int style : {0, 64}) { // without and with an icon
-        QRect label, first;
-        int needed = 0;
-        whenShown([&](MessageDialog *dialog) {
-            auto *text = textLabel(dialog);
-            label = text->geometry();
-            needed = text->heightForWidth(text->width());
-            first = button(dialog, 0)->geometry();
-            button(dialog, 0)->click();
-        });
-        ask(QStringLiteral("Short."), style);
-        QVERIFY2(label.height() >= needed, "the prompt's line is cut off");
-        // The band runs from 5 to 105: the line's middle is at 55.
-        QVERIFY2(qAbs((label.top() + label.bottom() + 1) / 2.0 - 55.0) <= 1.0,
-                 qPrintable(QString::number(label.top())));
-        QCOMPARE(first.top(), 110 + label.height());
-        QCOMPARE(label.left(), style ? 82 : 15);
-    }
-}
-
-void TestMessageDialog::emptyLinesCountAsLines()
-{
-    const int line = lineHeightOfOneLinePrompt();
-    QVERIFY(line > 0);
-    int threeLines = 0, trailing = 0;
-    whenShown([&](MessageDialog *dialog) {
-        threeLines = textLabel(dialog)->height();
-        button(dialog, 0)->click();
-    });
-    ask(QStringLiteral("First\r\n\r\nThird"), 0);
-    whenShown([&](MessageDialog *dialog) {
-        trailing = textLabel(dialog)->height();
-        button(dialog, 0)->click();
-    });
-    ask(QStringLiteral("First\r\n"), 0);
-    QCOMPARE(threeLines, 3 * line);
-    QCOMPARE(trailing, 2 * line);
-}
-
-void TestMessageDialog::buttonsStandInOneRowWithEqualGaps_data()
-{
-    QTest::addColumn<int>("style");
-    QTest::newRow("one") << 0;
-    QTest::newRow("two") << 4;
-    QTest::newRow("three") << 2;
-    QTest::newRow("long captions") << 6;
-}
-
-void TestMessageDialog::buttonsStandInOneRowWithEqualGaps()
-{
-    QFETCH(int, style);
-    QList<QRect> places;
-    QStringList captions;
-    int clientWidth = 0;
-    QFont font;
-    whenShown([&](MessageDialog *dialog) {
-        for (QPushButton *b : shownButtons(dialog)) {
-            places << b->geometry();
-            captions << b->text();
-        }
-        clientWidth = dialog->width();
-        font = dialog->font();
-        button(dialog, 0)->click();
-    });
-    ask(QStringLiteral("Row"), style);
-
-    QVERIFY(!places.isEmpty());
-    const int gap = places.front().left();
-    QVERIFY(gap > 0);
-    const QFontMetrics metrics(font);
-    for (int i = 0; i < places.size(); ++i) {
-        QCOMPARE(places[i].top(), places.front().top());
-        QCOMPARE(places[i].height(), 25);
-        QVERIFY(places[i].width() >= 75);
-        // Wide enough for the caption as written, "&" and a margin included.
-        QVERIFY(places[i].width() >= metrics.horizontalAdvance(captions[i]) + 10);
-        if (i > 0)
-            QCOMPARE(places[i].left() - (places[i - 1].left() + places[i - 1].width()), gap);
-    }
-    // The space after the last button is the gap plus what the whole-pixel
-    // division left over.
-    const int after = clientWidth - (places.back().left() + places.back().width());
-    QVERIFY(after >= gap);
-    QVERIFY(after <= gap + static_cast<int>(places.size()));
-}
-
 void TestMessageDialog::shortPromptKeepsTheDesignWidth()
 {
     int width = 0;
@@ -437,25 +504,20 @@ void TestMessageDialog::longPromptWidensTowardTheScreenButNeverPastIt()
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QRect frame, label;
-    int needed = 0, buttonTop = 0, height = 0, line = 0;
+    int needed = 0;
     whenShown([&](MessageDialog *dialog) {
         frame = dialog->frameGeometry();
         auto *text = textLabel(dialog);
         label = text->geometry();
         needed = text->heightForWidth(text->width());
-        buttonTop = button(dialog, 0)->y();
-        height = dialog->height();
         button(dialog, 0)->click();
     });
     ask(prompt, 64);
-    line = lineHeightOfOneLinePrompt();
 
     const int designWidth = kDesignWidth;
     QVERIFY2(frame.width() > designWidth + 4, qPrintable(QString::number(frame.width())));
     QVERIFY(frame.width() <= screen.width());
     QVERIFY2(label.height() >= needed, "the prompt is cut off");
-    QCOMPARE(buttonTop, label.top() + label.height() + 5 + line);
-    QCOMPARE(height, buttonTop + 25 + 15);
     // Within a window frame of the screen's width it was held back by the
     // screen's edge (the frame is only guessed before the first showing).
     if (frame.width() < screen.width() - 20) {
@@ -469,14 +531,48 @@ void TestMessageDialog::longPromptWidensTowardTheScreenButNeverPastIt()
     }
 }
 
-void TestMessageDialog::dialogIsCentredOnTheScreen()
+void TestMessageDialog::opensCentredOverItsWindow_data()
+{
+    QTest::addColumn<QRect>("owner");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(360, 250);
+    QTest::newRow("near the top left") << QRect(screen.topLeft() + QPoint(20, 30), size);
+    QTest::newRow("near the bottom right")
+        << QRect(screen.bottomRight() - QPoint(size.width() + 20, size.height() + 30), size);
+}
+
+void TestMessageDialog::opensCentredOverItsWindow()
+{
+    QFETCH(QRect, owner);
+    QWidget table;
+    table.setGeometry(owner);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QPoint ownerCentre = table.frameGeometry().center();
+    QVERIFY(qAbs(ownerCentre.x() - QGuiApplication::primaryScreen()->geometry().center().x()) > 100);
+
+    QPoint centre;
+    whenShown([&](MessageDialog *dialog) {
+        centre = dialog->frameGeometry().center();
+        button(dialog, 0)->click();
+    });
+    ask(QStringLiteral("Do you have a gambling problem?"), 420, QString(), &table);
+    QVERIFY2((centre - ownerCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box at %1,%2, window at %3,%4")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(ownerCentre.x())
+                            .arg(ownerCentre.y())));
+}
+
+void TestMessageDialog::withoutAWindowOpensCentredOnTheScreen()
 {
     QRect frame;
     whenShown([&](MessageDialog *dialog) {
         frame = dialog->frameGeometry();
         button(dialog, 0)->click();
     });
-    ask(QStringLiteral("Centred."), 48);
+    ask(QStringLiteral("The game cannot start."), 16);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
@@ -516,47 +612,6 @@ void TestMessageDialog::otherWindowsTakeNoInputWhileOpenAndTheCallerGetsTheKeysA
     QCOMPARE(clicks, 1);
 }
 
-void TestMessageDialog::onlyAButtonEndsTheDialog_data()
-{
-    QTest::addColumn<QString>("attempt");
-    QTest::newRow("hidden") << "hide";
-    QTest::newRow("minimised by the window system") << "minimise";
-    QTest::newRow("closed by its close box") << "close";
-    QTest::newRow("Escape") << "escape";
-    QTest::newRow("rejected") << "reject";
-}
-
-void TestMessageDialog::onlyAButtonEndsTheDialog()
-{
-    // A question (Reset Wallet's, say) must wait for the player's answer
-    // whatever happens to its window meanwhile.
-    QFETCH(QString, attempt);
-    bool openAfter = false;
-    whenShown([&](MessageDialog *dialog) {
-        if (attempt == QLatin1String("hide")) {
-            dialog->hide();
-        } else if (attempt == QLatin1String("minimise")) {
-            dialog->windowHandle()->setWindowState(Qt::WindowMinimized);
-            QHideEvent hidden; // what a window manager's minimise brings
-            QSpontaneKeyEvent::setSpontaneous(&hidden);
-            QApplication::sendEvent(dialog, &hidden);
-        } else if (attempt == QLatin1String("close")) {
-            dialog->close();
-        } else if (attempt == QLatin1String("escape")) {
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-        } else {
-            dialog->reject();
-        }
-        QTest::qWait(50);
-        openAfter = QApplication::activeModalWidget() == dialog;
-        // Still there to be answered.
-        dialog->showNormal();
-        QTest::keyClick(dialog, 'y');
-    });
-    QCOMPARE(ask(QStringLiteral("Reset the wallet to $500?"), 420), 6);
-    QVERIFY(openAfter);
-}
-
 void TestMessageDialog::widenedWidthFollowsTheScreensProportions_data()
 {
     QTest::addColumn<QSize>("outer");
@@ -583,12 +638,12 @@ void TestMessageDialog::widenedWidthFollowsTheScreensProportions()
 void TestMessageDialog::helplineNumberStaysOnOneLine()
 {
     const QString prompt
-        = QStringLiteral("The first step to recovery is to admit you need help.\r\n\r\n"
+        = QStringLiteral("The first step to recovery is to admit you need help.\n\n"
                          "If you need help with a gambling problem in the US, call 1-800-GAMBLER");
     // Shown with non-breaking hyphens, read and spoken exactly as written.
     const QString shown = displayedMessageText(prompt);
     QVERIFY(shown.endsWith(QStringLiteral("call 1\u2011800\u2011GAMBLER")));
-    QCOMPARE(shown.size(), prompt.size() - 2); // only the line breaks changed
+    QCOMPARE(shown.size(), prompt.size()); // only the hyphens changed
     QCOMPARE(displayedMessageText(QStringLiteral("a well-known pair, $5-$25")),
              QStringLiteral("a well-known pair, $5-$25"));
 
@@ -613,7 +668,7 @@ void TestMessageDialog::helplineNumberStaysOnOneLine()
         button(dialog, 0)->click();
     });
     ask(prompt, 64);
-    QCOMPARE(spoken, QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(spoken, prompt);
     QCOMPARE(numberLines.size(), 13);
     QCOMPARE(QSet<int>(numberLines.begin(), numberLines.end()).size(), 1);
 }
@@ -672,7 +727,7 @@ void TestMessageDialog::assistiveToolsReadThePromptButtonsAndIcon_data()
                                          << "Lost." << QStringList{"OK", "Cancel"} << "Error";
     QTest::newRow("Yes No, question") << 36 << "Sure?"
                                       << "Sure?" << QStringList{"Yes", "No"} << "Question";
-    QTest::newRow("two lines, exclamation") << 48 << "First.\r\nSecond."
+    QTest::newRow("two lines, exclamation") << 48 << "First.\nSecond."
                                             << "First.\nSecond." << QStringList{"OK"} << "Warning";
     QTest::newRow("blinking information") << 192 << "Broke."
                                           << "Broke." << QStringList{"OK"} << "Information";

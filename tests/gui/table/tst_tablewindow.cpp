@@ -1,6 +1,7 @@
 // The table window: its layout, the felt beneath the tiles, and rounds played
 // through its buttons, keys and menus with a scripted shoe, so the tiles are
 // known and every step of what the table shows can be checked.
+#include "about/aboutdialog.h"
 #include "analysis/hint.h"
 #include "assets/assets.h"
 #include "classic_places.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -158,6 +160,10 @@ private slots:
     void brokeWalletShowsItsLineBeforeTheMessage();
     void closingUnloadsTheHelpWindow();
     void closingWhileAQuestionWaitsEndsBoth();
+    void escapeAnswersNoAndTheGamblingQuestionAsksAgain();
+
+    void helpMenuOpensTheAboutBoxAgain();
+    void helpMenuShowsAboutQt();
 
 private:
     enum class Way { Buttons, Keys, Menus };
@@ -1287,6 +1293,105 @@ void tst_TableWindow::closingWhileAQuestionWaitsEndsBoth()
     QCOMPARE(window.table().wallet(), 600);
     for (QWidget *other : QApplication::topLevelWidgets())
         QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
+}
+
+// With the real message box over the table: Escape is No to the gambling
+// question, which then asks again; Yes brings the helpline's information
+// box, which Escape closes with its only button.
+void tst_TableWindow::escapeAnswersNoAndTheGamblingQuestionAsksAgain()
+{
+    m_window.reset(); // this case builds its table with the real message box
+    TableDialogue dialogue;
+    TableWindow window(*m_shoe, dialogue);
+    dialogue.setOwner(&window);
+    window.open(TableWindow::AboutBox::Skip);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.table().setWalletForTesting(490);
+
+    const std::vector<std::pair<int, QString>> keys
+        = {{Qt::Key_Escape, QString()}, {Qt::Key_Y, QStringLiteral("y")}, {Qt::Key_Escape, QString()}};
+    QStringList asked;
+    QList<bool> centred;
+    size_t next = 0;
+    QPointer<MessageDialog> last;
+    int ignored = 0;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        auto *open = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        if (!open || !open->isVisible())
+            return;
+        if (open == last) { // the key before left it open
+            ++ignored;
+            windowtesting::endDialog(open);
+            return;
+        }
+        last = open;
+        asked << open->accessibleDescription();
+        centred << ((open->frameGeometry().center() - window.frameGeometry().center()).manhattanLength()
+                    <= 2);
+        if (next < keys.size()) {
+            const auto &[key, text] = keys[next++];
+            QTest::sendKeyEvent(QTest::Click, open->focusWidget() ? open->focusWidget() : open, Qt::Key(key),
+                                text, Qt::NoModifier);
+        }
+    });
+    answerer.start(100);
+    window.findChild<QAction *>(QStringLiteral("resetWalletAction"))->trigger();
+    answerer.stop();
+
+    QCOMPARE(ignored, 0);
+    QCOMPARE(
+        asked,
+        (QStringList{GameWords::gamblingQuestion(), GameWords::gamblingQuestion(), GameWords::helpLine()}));
+    QCOMPARE(centred, (QList<bool>{true, true, true}));
+    QCOMPARE(window.table().wallet(), 500);
+}
+
+// ---- Help menu ----------------------------------------------------------------
+
+// The About box is not only the first window of a start: Help > About opens
+// it again, over the table, as often as asked.
+void tst_TableWindow::helpMenuOpensTheAboutBoxAgain()
+{
+    QAction *about = m_window->findChild<QAction *>(QStringLiteral("aboutAction"));
+    QVERIFY(about);
+    QVERIFY(child<QMenu>("helpMenu")->actions().contains(about));
+    // Off the screen's centre, with room around it for the larger box.
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->move(screen.topLeft() + QPoint(screen.width() / 2 - 150, screen.height() / 2 - 120));
+    QTest::qWait(20);
+    QVERIFY((m_window->frameGeometry().center() - screen.center()).manhattanLength() > 100);
+    for (int time = 0; time < 2; ++time) {
+        QString text;
+        QPoint centre;
+        windowtesting::whenModalShown<AboutDialog>([&](AboutDialog *open) {
+            centre = open->frameGeometry().center();
+            for (QLabel *label : open->findChildren<QLabel *>(QStringLiteral("addedText")))
+                text += label->text();
+            QTest::keyClick(open, Qt::Key_Escape);
+        });
+        about->trigger();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(text.startsWith(QStringLiteral("All of us at Velmora hope you enjoy this game")),
+                 qPrintable(text));
+        QVERIFY((centre - m_window->frameGeometry().center()).manhattanLength() <= 2);
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_TableWindow::helpMenuShowsAboutQt()
+{
+    QAction *aboutQt = m_window->findChild<QAction *>(QStringLiteral("aboutQtAction"));
+    QVERIFY(aboutQt);
+    QVERIFY(child<QMenu>("helpMenu")->actions().contains(aboutQt));
+    QString title;
+    windowtesting::whenModalShown<QMessageBox>([&](QMessageBox *open) {
+        title = open->windowTitle();
+        open->accept();
+    });
+    aboutQt->trigger();
+    QVERIFY(title.contains(QStringLiteral("Qt")));
 }
 
 QTEST_MAIN(tst_TableWindow)
