@@ -20,6 +20,9 @@
  * (std::bad_alloc when the library has no memory for a shoe) and
  * Result::value() on an error (std::system_error). Threads: as the C
  * interface says, one Shoe per thread at a time, drawing from any thread.
+ * The library's compiled code keeps to zant::detail, which this header never
+ * uses, and libzantcard.a offers a program's link only the ZANT_ functions,
+ * so the names here cannot meet the archive's own.
  */
 #ifndef ZANTCARD_HPP
 #define ZANTCARD_HPP

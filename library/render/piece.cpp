@@ -15,7 +15,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace zant {
+namespace zant::detail {
 
 namespace {
 
@@ -732,4 +732,4 @@ bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orient
     return true;
 }
 
-} // namespace zant
+} // namespace zant::detail

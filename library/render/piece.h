@@ -30,7 +30,7 @@
 
 #include "render/drawing_layer.h"
 
-namespace zant {
+namespace zant::detail {
 
 // What a drawing does with what lies beneath the piece.
 enum class Blending {
@@ -120,6 +120,6 @@ int16_t DrawCheckedPlaced(const ZANT_Surface *surface, int16_t orientation, int3
                             });
 }
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_RENDER_PIECE_H

@@ -20,7 +20,7 @@
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 bool IsCard(const Case &c)
@@ -576,4 +576,4 @@ TEST(DrawingFromThreads, TwoThreadsDrawTheSameNeverDrawnPieceAtANewScaleAtOnce)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test
