@@ -465,8 +465,13 @@ ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surfac
  * is drawn from the art of the next larger scale, reduced by area averaging
  * (each pixel the mean of the larger pixels it covers, weighted by how much
  * of each it covers), never magnified; its corner pixels are those whose
- * reduced pixels show some of what lies beneath unshaded, and the border is
- * shaded toward their mean as at a whole scale. The first drawing of a
+ * reduced pixels are all corner, left as they were, and the border, with
+ * the pixels that are partly corner, is shaded toward their mean as at a
+ * whole scale (since 2.3; before, partly-corner pixels blended the pixel
+ * beneath them, which a second drawing then read back). So, as at a whole
+ * scale, a drawing reads beneath only pixels it leaves as they were:
+ * drawing a piece again where it lies changes nothing, and a clipped
+ * repaint over the last frame gives the full paint. The first drawing of a
  * piece at a width in an orientation reduces it (a few milliseconds); it is
  * then kept, up to about 48 megabytes of such pieces in all, past which the
  * kept ones are let go and made again as they are next drawn.
@@ -496,7 +501,10 @@ enum {
     /* Writes only inside the clip rectangle. The corners are still read from
      * the whole surface, so that a repaint of any part of the surface gives
      * exactly the pixels of a full paint in that part. An empty clip draws
-     * nothing. */
+     * nothing. With ZANT_DrawPremultiplied the piece is composited, so the
+     * part repainted must first hold what lay beneath the piece again (a
+     * piece composited over itself lays its border twice, as any OVER
+     * does). */
     ZANT_DrawClipped = 2
 };
 

@@ -107,8 +107,8 @@ void DrawCellOverPremultiplied(const DrawTarget &target, const PieceRect &piece,
 
 // A piece reduced to a size between two scales. Each pixel is a
 // premultiplied colour whose alpha is the share the piece covers, and
-// `meanShare` the share of the rest that is frame (shaded toward the
-// corners' mean); what remains is corner (what lay there before).
+// `meanShare` the rest, shaded toward the corners' mean; a pixel with
+// neither is all corner and keeps what lay there before.
 struct ReducedPiece {
     int32_t width = 0, height = 0;
     std::vector<uint32_t> colour;
@@ -116,8 +116,9 @@ struct ReducedPiece {
     // On row y, the pixels from opaqueLeft[y] to opaqueRight[y] (not
     // included) are wholly the piece's and are copied as they are.
     std::vector<int32_t> opaqueLeft, opaqueRight;
-    // The pixels that show some of what lies beneath unshaded, by offset:
-    // those whose mean the frame is shaded toward.
+    // The pixels that are all corner, by offset: never changed by a
+    // drawing, so the mean the frame is shaded toward is the same at every
+    // drawing in place and in every clipped repaint.
     std::vector<SheetCell> corners;
 
     size_t Bytes() const
@@ -228,12 +229,14 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
                 const auto level = [](double v) {
                     return static_cast<uint32_t>(std::clamp(std::lround(v * 255.0), 0L, 255L));
                 };
-                // The three shares add up to 255; the corners' share is
-                // rounded on its own so that a pixel counts as corner (and
-                // its colour in the mean) just when it rounds to some.
-                const uint32_t alpha = level(sum[3]);
-                const uint32_t own = std::min(level(sum[5]), 255 - alpha);
-                const uint32_t mean = 255 - alpha - own;
+                // Only a pixel that is all corner is left as it lies and
+                // read for the mean: one that is partly piece is written,
+                // and reading it back at the next drawing would blend the
+                // piece into itself. Its corner share is shaded toward the
+                // mean with the frame's.
+                const bool allCorner = sum[5] > 1.0 - 1e-6;
+                const uint32_t alpha = allCorner ? 0 : level(sum[3]);
+                const uint32_t mean = allCorner ? 0 : 255 - alpha;
                 const auto colour = [alpha](double v) {
                     return std::min(static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)), alpha);
                 };
@@ -241,7 +244,7 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
                 reduced->colour[at]
                     = (alpha << 24) | (colour(sum[0]) << 16) | (colour(sum[1]) << 8) | colour(sum[2]);
                 reduced->meanShare[at] = static_cast<uint8_t>(mean);
-                if (own != 0)
+                if (allCorner)
                     reduced->corners.push_back({j, i});
             }
             // The run of wholly covered pixels, if the row's covered pixels
@@ -567,8 +570,8 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
             moreCorners.resize(piece.corners.size());
             under = moreCorners.data();
         }
-        // The frame is shaded toward the mean of every pixel that shows some
-        // of what lies beneath unshaded.
+        // The frame is shaded toward the mean of the pixels that are all
+        // corner, which no drawing changes.
         uint32_t red = 0, green = 0, blue = 0, count = 0;
         for (size_t i = 0; i < piece.corners.size(); ++i) {
             under[i] = 0;
@@ -644,26 +647,11 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
     }
     if (blending != Blending::Corners)
         return;
-    // The corner pixels, from what lay under them: wholly corner ones as they
-    // were, the others with their share of it.
+    // The corner pixels, which the runs went over, get back what they held.
     for (size_t i = 0; i < piece.corners.size(); ++i) {
         const int64_t px = x + piece.corners[i].x, py = y + piece.corners[i].y;
-        if (!target.Writable(px, py))
-            continue;
-        const size_t at
-            = static_cast<size_t>(piece.corners[i].y) * w + static_cast<size_t>(piece.corners[i].x);
-        const uint32_t c = piece.colour[at], mean = piece.meanShare[at];
-        const uint32_t own = 255 - (c >> 24) - mean;
-        uint32_t word = under[i];
-        if (own != 255) {
-            word = kOpaque;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                const uint32_t v = Channel(c, shift)
-                    + (mean * Channel(meanColour, shift) + own * Channel(under[i], shift) + 127) / 255;
-                word |= std::min<uint32_t>(v, 255) << shift;
-            }
-        }
-        target.Row(py)[px] = word;
+        if (target.Writable(px, py))
+            target.Row(py)[px] = under[i];
     }
 }
 

@@ -11,10 +11,11 @@
  * At a size between two scales the piece is made at the next larger scale
  * and reduced by area averaging: each reduced pixel is the mean of the
  * pixels of the larger piece it covers, weighted by how much of each it
- * covers. The reduction keeps, beside the colour, how much of each pixel is
- * the frame's share of what lies beneath (shaded toward the corners' mean)
- * and how much the corners' (what lies beneath itself), so that the corner
- * blending works at that size as at a scale. Reduced pieces are kept for
+ * covers. The reduction keeps, beside the colour, how much of each pixel
+ * shows what lies beneath shaded toward the corners' mean, and which pixels
+ * are all corner, left as they lie and read for that mean: a drawing reads
+ * only pixels it does not change, so drawing again in place, or repainting
+ * through a clip, gives the same pixels as at a whole scale. Reduced pieces are kept for
  * the next drawing of the same piece at the same size and orientation.
  *
  * A piece with pips is likewise put together once per scale and

@@ -24,8 +24,8 @@ int main()
         }
         while (auto dealt = shoe.deal()) {
             zant::Piece piece = std::move(dealt).value();
-            expected.push_back(std::to_string(piece.first) + piece.firstName + "/" + std::to_string(piece.second)
-                               + piece.secondName);
+            expected.push_back(std::to_string(piece.first) + piece.firstName + "/"
+                               + std::to_string(piece.second) + piece.secondName);
             hand.push_back(std::move(piece));
         }
         if (hand.size() != static_cast<std::size_t>(54 + 32) * (round + 1)) {
@@ -43,8 +43,8 @@ int main()
     }
     for (std::size_t i = 0; i < hand.size(); ++i) {
         const zant::Piece &piece = hand[i];
-        const std::string seen = std::to_string(piece.first) + piece.firstName + "/" + std::to_string(piece.second)
-                                 + piece.secondName;
+        const std::string seen = std::to_string(piece.first) + piece.firstName + "/"
+            + std::to_string(piece.second) + piece.secondName;
         if (seen != expected[i]) {
             std::fprintf(stderr, "piece %zu is %s, dealt as %s\n", i, seen.c_str(), expected[i].c_str());
             return 1;
