@@ -1,5 +1,5 @@
 /*
- * zantcard.h - the ZANTCard piece library, version 2.2.0 (libzantcard.so.2)
+ * zantcard.h - the ZANTCard piece library, version 2.3.0 (libzantcard.so.2)
  *
  * Shoes made of decks of playing cards, standard dominoes or the 32 Chinese
  * dominoes; a riffle-and-cut shuffle; dealing one piece at a time; and
@@ -81,7 +81,7 @@ extern "C" {
  * built against an older 2.y header. ZANT_VERSION_NUMBER packs the three
  * parts as 0xMMmmpp (2.1.0 is 0x020100), so versions compare as numbers. */
 #define ZANT_VERSION_MAJOR 2
-#define ZANT_VERSION_MINOR 2
+#define ZANT_VERSION_MINOR 3
 #define ZANT_VERSION_PATCH 0
 #define ZANT_VERSION_NUMBER ((ZANT_VERSION_MAJOR << 16) | (ZANT_VERSION_MINOR << 8) | ZANT_VERSION_PATCH)
 

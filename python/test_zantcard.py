@@ -30,7 +30,7 @@ def empty_shoe():
 
 
 def test_version_and_status_texts():
-    assert zantcard.version() == (2, 2, 0)
+    assert zantcard.version() == (2, 3, 0)
     texts = {zantcard.status_text(status) for status in Status}
     assert len(texts) == len(Status) and "unknown status" not in texts
     assert zantcard.status_text(Status.OK) == "success"
