@@ -477,9 +477,12 @@ ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surfac
  * kept ones are let go and made again as they are next drawn.
  *
  * `options` may be null: the surface is drawn on as by the "...At"
- * functions, everywhere. Otherwise: */
+ * functions, everywhere. Otherwise it points to a ZANT_DrawOptions, or,
+ * with the flag ZANT_DrawOptionsHaveSize, to the ZANT_DrawOptionsEx that
+ * starts with one (below): */
 typedef struct ZANT_DrawOptions {
-    uint32_t flags; /* ZANT_DrawPremultiplied and ZANT_DrawClipped, or 0 */
+    uint32_t flags; /* ZANT_DrawPremultiplied, ZANT_DrawClipped and
+                       ZANT_DrawOptionsHaveSize, or 0 */
     /* With ZANT_DrawClipped, only pixels inside this rectangle (surface
      * pixels, cut to the surface) are written. */
     int32_t clipX;
@@ -487,6 +490,32 @@ typedef struct ZANT_DrawOptions {
     int32_t clipWidth;
     int32_t clipHeight;
 } ZANT_DrawOptions;
+
+/* Since 2.3: options that can grow. `size` holds the bytes of the caller's
+ * ZANT_DrawOptionsEx, sizeof(ZANT_DrawOptionsEx) of the header it was
+ * built with, and options.flags has ZANT_DrawOptionsHaveSize; pass
+ * &ex.options. Fields a later version adds come after `size`, so a program
+ * built against that version's header sets a larger size; this library
+ * takes such options when every byte past the fields it knows is zero
+ * (each later field means "as before" at zero) and refuses them with
+ * ZANT_StatusBadArgument otherwise, as it refuses a size below
+ * sizeof(ZANT_DrawOptionsEx) or above 4096. Without the flag only the five
+ * fields of ZANT_DrawOptions are read, as 2.2 reads them; a 2.2 library
+ * refuses the flag as unknown, so it never misreads longer options.
+ *
+ *     ZANT_DrawOptionsEx ex = ZANT_DRAW_OPTIONS_EX_INIT;
+ *     ex.options.flags |= ZANT_DrawClipped;
+ *     ex.options.clipX = 10; ...
+ *     ZANT_DrawCardSized(1, 4, &surface, 0, 0, ZANT_Upright, 107, &ex.options); */
+typedef struct ZANT_DrawOptionsEx {
+    ZANT_DrawOptions options;
+    uint32_t size;
+} ZANT_DrawOptionsEx;
+
+#define ZANT_DRAW_OPTIONS_EX_INIT                                                                            \
+    {                                                                                                        \
+        {4u /* ZANT_DrawOptionsHaveSize */, 0, 0, 0, 0}, (uint32_t)sizeof(ZANT_DrawOptionsEx)                \
+    }
 
 enum {
     /* The surface holds premultiplied ARGB (QImage::Format_ARGB32_Premultiplied,
@@ -505,7 +534,9 @@ enum {
      * part repainted must first hold what lay beneath the piece again (a
      * piece composited over itself lays its border twice, as any OVER
      * does). */
-    ZANT_DrawClipped = 2
+    ZANT_DrawClipped = 2,
+    /* Since 2.3: the options are a ZANT_DrawOptionsEx giving its size. */
+    ZANT_DrawOptionsHaveSize = 4
 };
 
 #define ZANT_DOMINO_HEIGHT_FOR(width) (2 * (width))
@@ -515,7 +546,8 @@ enum {
  * Checks, in order: a null surface -> ZANT_StatusNullArgument; an
  * orientation above 3, a surface that cannot be drawn on, a width outside
  * the range above, options with a flag not listed above ->
- * ZANT_StatusBadArgument; then the piece's own values as for the 2.0
+ * ZANT_StatusBadArgument (so are options whose size is refused, above);
+ * then the piece's own values as for the 2.0
  * function. Nothing is drawn when a check fails. Also
  * ZANT_StatusBadArgument, with nothing drawn, when ZANT_DrawCardSized cannot
  * have its sheet. The options are read during the call only. */

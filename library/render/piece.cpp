@@ -657,6 +657,19 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
 
 } // namespace
 
+bool KnownOptionsSize(const ZANT_DrawOptions &options)
+{
+    // The caller's options start a ZANT_DrawOptionsEx, so they may be read
+    // as one; its size says how many bytes lie beyond.
+    const auto &grown = reinterpret_cast<const ZANT_DrawOptionsEx &>(options);
+    constexpr uint32_t kLargest = 4096;
+    if (grown.size < sizeof(ZANT_DrawOptionsEx) || grown.size > kLargest)
+        return false;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&grown);
+    return std::all_of(bytes + sizeof(ZANT_DrawOptionsEx), bytes + grown.size,
+                       [](unsigned char b) { return b == 0; });
+}
+
 int32_t HeightForWidth(const PieceArt &art, int32_t width)
 {
     return static_cast<int32_t>((int64_t{width} * art.height + art.width / 2) / art.width);

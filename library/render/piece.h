@@ -72,6 +72,11 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
 bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orientation, int64_t x, int64_t y,
                   int32_t width, SheetLoader load, Blending blending);
 
+// Whether options with ZANT_DrawOptionsHaveSize give a size this library
+// reads: at least its own fields, at most 4096 bytes, and past its own
+// fields (a later version's) only zeros, which mean "as before".
+bool KnownOptionsSize(const ZANT_DrawOptions &options);
+
 // The checks of the "...Sized" exports after DrawChecked's: an upright
 // width outside base to 4 x base, or options with an unknown flag, give
 // ZANT_StatusBadArgument; then `draw(target, orientation, blending)` checks
@@ -84,7 +89,9 @@ int16_t DrawCheckedSized(const ZANT_Surface *surface, int16_t orientation, int32
         if (width < base || width > base * kLargestScale)
             return ZANT_StatusBadArgument;
         const uint32_t flags = options != nullptr ? options->flags : 0;
-        if ((flags & ~uint32_t{ZANT_DrawPremultiplied | ZANT_DrawClipped}) != 0)
+        if ((flags & ~uint32_t{ZANT_DrawPremultiplied | ZANT_DrawClipped | ZANT_DrawOptionsHaveSize}) != 0)
+            return ZANT_StatusBadArgument;
+        if ((flags & ZANT_DrawOptionsHaveSize) && !KnownOptionsSize(*options))
             return ZANT_StatusBadArgument;
         DrawTarget target(onto);
         if (flags & ZANT_DrawClipped)
