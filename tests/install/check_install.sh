@@ -65,6 +65,7 @@ for standard in 17 20; do
     "$work/cpp$standard-pc" "$work/cpp$standard.png" >/dev/null
 done
 readelf -d "$work/c-pc" | grep -q 'R.*PATH.*'"$prefix" || fail "pkg-config gave no run path"
+pkg-config --libs zantcard | grep -q '//' && fail "pkg-config's flags hold a //: $(pkg-config --libs zantcard)"
 "$work/c-pc" "$work/c2.png"
 
 # 3. The library linked in: the program needs no libzantcard.so at all.
