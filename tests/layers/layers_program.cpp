@@ -96,25 +96,29 @@ public:
         if (c.verb == "empty")
             return Line(ZANT_ShoeEmpty(m_shoe));
         if (c.verb == "count")
-            return Line(0, std::to_string(ZANT_ShoeTotalDecks(m_shoe)) + " " + std::to_string(ZANT_ShoeTotalCards(m_shoe))
-                               + " " + std::to_string(ZANT_ShoeCardsDealt(m_shoe)) + " "
-                               + std::to_string(ZANT_ShoeCardsRemaining(m_shoe)));
+            return Line(0,
+                        std::to_string(ZANT_ShoeTotalDecks(m_shoe)) + " "
+                            + std::to_string(ZANT_ShoeTotalCards(m_shoe)) + " "
+                            + std::to_string(ZANT_ShoeCardsDealt(m_shoe)) + " "
+                            + std::to_string(ZANT_ShoeCardsRemaining(m_shoe)));
         if (c.verb == "deal") {
             std::int16_t first = 0, second = 0;
             char firstName[256] = "", secondName[256] = "";
-            const std::int16_t status = ZANT_ShoeDealACard(m_shoe, &first, firstName, sizeof firstName, &second,
-                                                           secondName, sizeof secondName);
+            const std::int16_t status = ZANT_ShoeDealACard(m_shoe, &first, firstName, sizeof firstName,
+                                                           &second, secondName, sizeof secondName);
             if (status != ZANT_StatusOk)
                 return Line(status);
-            return Line(status, std::to_string(first) + " " + std::to_string(second) + " " + firstName + " "
-                                    + secondName);
+            return Line(status,
+                        std::to_string(first) + " " + std::to_string(second) + " " + firstName + " "
+                            + secondName);
         }
         const ZANT_Surface surface{m_pixels.data(), kSide, kSide, kSide * 4};
         ZANT_DrawOptions options{0, c.clip[0], c.clip[1], c.clip[2], c.clip[3]};
         options.flags = (c.clipped ? std::uint32_t{ZANT_DrawClipped} : 0u)
-                        | (c.premultiplied ? std::uint32_t{ZANT_DrawPremultiplied} : 0u);
+            | (c.premultiplied ? std::uint32_t{ZANT_DrawPremultiplied} : 0u);
         const std::size_t k = c.numbers.size();
-        const auto x = static_cast<std::int32_t>(c.numbers[k - 4]), y = static_cast<std::int32_t>(c.numbers[k - 3]);
+        const auto x = static_cast<std::int32_t>(c.numbers[k - 4]),
+                   y = static_cast<std::int32_t>(c.numbers[k - 3]);
         const std::int16_t o = n(k - 2);
         const auto width = static_cast<std::int32_t>(c.numbers[k - 1]);
         std::int16_t status = ZANT_StatusBadArgument;
@@ -152,7 +156,8 @@ public:
     std::string Run(const Call &c)
     {
         const auto n = [&](std::size_t i) { return static_cast<std::int16_t>(c.numbers[i]); };
-        const auto line = [](std::error_code e, const std::string &rest = {}) { return Line(e.value(), rest); };
+        const auto line
+            = [](std::error_code e, const std::string &rest = {}) { return Line(e.value(), rest); };
         if (c.verb == "seed")
             return line(m_shoe.seed(static_cast<std::uint64_t>(c.numbers[0])));
         if (c.verb == "add_standard_deck")
@@ -175,21 +180,25 @@ public:
         if (c.verb == "empty")
             return line(m_shoe.empty());
         if (c.verb == "count")
-            return Line(0, std::to_string(m_shoe.totalDecks()) + " " + std::to_string(m_shoe.totalCards()) + " "
-                               + std::to_string(m_shoe.cardsDealt()) + " " + std::to_string(m_shoe.cardsRemaining()));
+            return Line(0,
+                        std::to_string(m_shoe.totalDecks()) + " " + std::to_string(m_shoe.totalCards()) + " "
+                            + std::to_string(m_shoe.cardsDealt()) + " "
+                            + std::to_string(m_shoe.cardsRemaining()));
         if (c.verb == "deal") {
             const auto piece = m_shoe.deal();
             if (!piece)
                 return line(piece.error());
-            return Line(0, std::to_string(piece->first) + " " + std::to_string(piece->second) + " "
-                               + piece->firstName + " " + piece->secondName);
+            return Line(0,
+                        std::to_string(piece->first) + " " + std::to_string(piece->second) + " "
+                            + piece->firstName + " " + piece->secondName);
         }
         zant::DrawOptions options;
         if (c.clipped)
             options.clip(c.clip[0], c.clip[1], c.clip[2], c.clip[3]);
         options.premultiplied(c.premultiplied);
         const std::size_t k = c.numbers.size();
-        const auto x = static_cast<std::int32_t>(c.numbers[k - 4]), y = static_cast<std::int32_t>(c.numbers[k - 3]);
+        const auto x = static_cast<std::int32_t>(c.numbers[k - 4]),
+                   y = static_cast<std::int32_t>(c.numbers[k - 3]);
         const auto o = static_cast<zant::Orientation>(n(k - 2));
         const auto width = static_cast<std::int32_t>(c.numbers[k - 1]);
         std::error_code status = zant::Status::BadArgument;
@@ -239,8 +248,8 @@ int main(int argc, char **argv)
         const Call call = Parse(text);
         const std::string c = viaC.Run(call), cpp = viaCpp.Run(call);
         if (c != cpp) {
-            std::fprintf(stderr, "line %d (%s): C gives \"%s\", C++ \"%s\"\n", number, text.c_str(), c.c_str(),
-                         cpp.c_str());
+            std::fprintf(stderr, "line %d (%s): C gives \"%s\", C++ \"%s\"\n", number, text.c_str(),
+                         c.c_str(), cpp.c_str());
             ++differ;
         }
         std::cout << text << " => " << c << "\n";
