@@ -554,6 +554,48 @@ ZANT_AVX2 void ShadeWholeRowsAvx2(const DrawTarget &target, const ReducedPiece &
 }
 #endif
 
+#if defined(__SSE2__)
+// Two pixels' channels (16-bit lanes) laid over two beneath: c + beneath x
+// (255 - alpha) / 255 rounded, exactly as MulDiv255 rounds: t = b x r + 128
+// stays below 65536, and so does t + (t >> 8).
+inline __m128i OverTwo(__m128i c, __m128i beneath)
+{
+    const __m128i alpha
+        = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(beneath, rest), _mm_set1_epi16(128));
+    return _mm_add_epi16(c, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+}
+#endif
+
+// Premultiplied colours laid OVER the premultiplied pixels at `out`. A
+// colour of 0 leaves its pixel as it was (255 x b / 255 is b), so every
+// pixel can go through the same arithmetic, four at a time.
+void OverRun(uint32_t *out, const uint32_t *colour, int64_t n)
+{
+    int64_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
+        const __m128i low = OverTwo(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = OverTwo(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t c = colour[i];
+        if (c == 0)
+            continue;
+        const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
+        out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
+            | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
+            | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
+            | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
+    }
+}
+
 // Draws a reduced piece with its top-left corner at (x, y).
 void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y, Blending blending)
 {
@@ -622,16 +664,7 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
             shade.Run(out, &piece.colour[at], &piece.meanShare[at], n);
             return;
         }
-        for (int64_t i = 0; i < n; ++i) {
-            const uint32_t c = piece.colour[at + static_cast<size_t>(i)];
-            if (c == 0)
-                continue;
-            const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
-            out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
-                | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
-                | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
-                | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
-        }
+        OverRun(out, &piece.colour[at], n);
     };
     for (int64_t dy = top; !wholeRows && dy < bottom; ++dy) {
         uint32_t *row = target.Row(y + dy);
