@@ -62,13 +62,46 @@ uint32_t MulDiv255(uint32_t a, uint32_t b)
     return (t + (t >> 8)) >> 8;
 }
 
-// A premultiplied pixel `under` seen through a black frame pixel whose sheet
-// grey is `level` (the share of what lies beneath that shows).
-uint32_t OverBlackFrame(uint32_t under, uint32_t level)
+#if defined(__SSE2__)
+// Two pixels' channels (16-bit lanes) laid over two beneath: c + beneath x
+// (255 - alpha) / 255 rounded, exactly as MulDiv255 rounds: t = b x r + 128
+// stays below 65536, and so does t + (t >> 8).
+inline __m128i OverTwo(__m128i c, __m128i beneath)
 {
-    return ((255 - level + MulDiv255(Channel(under, 24), level)) << 24)
-        | (MulDiv255(Channel(under, 16), level) << 16) | (MulDiv255(Channel(under, 8), level) << 8)
-        | MulDiv255(Channel(under, 0), level);
+    const __m128i alpha
+        = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(beneath, rest), _mm_set1_epi16(128));
+    return _mm_add_epi16(c, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+}
+#endif
+
+// Premultiplied colours laid OVER the premultiplied pixels at `out`. A
+// colour of 0 leaves its pixel as it was (255 x b / 255 is b), so every
+// pixel can go through the same arithmetic, four at a time.
+void OverRun(uint32_t *out, const uint32_t *colour, int64_t n)
+{
+    int64_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
+        const __m128i low = OverTwo(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = OverTwo(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t c = colour[i];
+        if (c == 0)
+            continue;
+        const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
+        out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
+            | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
+            | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
+            | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
+    }
 }
 
 // The picture cell copied and the frame laid over a premultiplied surface,
@@ -90,18 +123,25 @@ void DrawCellOverPremultiplied(const DrawTarget &target, const PieceRect &piece,
         const uint32_t *in = sheet.pixels + (picture.y + dy) * int64_t{sheet.width} + picture.x;
         const uint32_t *outline = sheet.pixels + (shape.y + dy) * int64_t{sheet.width} + shape.x;
         const int32_t edge = FrameColumns(piece, static_cast<int32_t>(dy));
-        for (int64_t dx = left; dx < right; ++dx) {
-            uint32_t *out = row + piece.x + dx;
-            if (dx >= edge && dx < w - edge) {
-                const int64_t end = std::min<int64_t>(right, w - edge);
-                CopyPixels(out, in + dx, static_cast<size_t>(end - dx));
-                dx = end - 1;
-                continue;
+        const int64_t middleLeft = std::clamp<int64_t>(edge, left, right);
+        const int64_t middleRight = std::clamp<int64_t>(w - edge, middleLeft, right);
+        // A frame pixel of sheet grey `level` is black with alpha 255 -
+        // level laid over what is there (the grey is the share of it that
+        // shows), so the frame's runs go through OverRun a stretch at a time.
+        const auto frame = [&](int64_t from, int64_t to) {
+            constexpr int64_t kStretch = 64;
+            uint32_t colours[kStretch];
+            for (int64_t dx = from; dx < to; dx += kStretch) {
+                const int64_t n = std::min(kStretch, to - dx);
+                for (int64_t k = 0; k < n; ++k)
+                    colours[k] = (255 - GreenOf(outline[dx + k])) << 24;
+                OverRun(row + piece.x + dx, colours, n);
             }
-            const uint32_t level = GreenOf(outline[dx]);
-            if (level != 255)
-                *out = OverBlackFrame(*out, level);
-        }
+        };
+        frame(left, middleLeft);
+        CopyPixels(row + piece.x + middleLeft, in + middleLeft,
+                   static_cast<size_t>(middleRight - middleLeft));
+        frame(middleRight, right);
     }
 }
 
@@ -553,48 +593,6 @@ ZANT_AVX2 void ShadeWholeRowsAvx2(const DrawTarget &target, const ReducedPiece &
     }
 }
 #endif
-
-#if defined(__SSE2__)
-// Two pixels' channels (16-bit lanes) laid over two beneath: c + beneath x
-// (255 - alpha) / 255 rounded, exactly as MulDiv255 rounds: t = b x r + 128
-// stays below 65536, and so does t + (t >> 8).
-inline __m128i OverTwo(__m128i c, __m128i beneath)
-{
-    const __m128i alpha
-        = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(beneath, rest), _mm_set1_epi16(128));
-    return _mm_add_epi16(c, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
-}
-#endif
-
-// Premultiplied colours laid OVER the premultiplied pixels at `out`. A
-// colour of 0 leaves its pixel as it was (255 x b / 255 is b), so every
-// pixel can go through the same arithmetic, four at a time.
-void OverRun(uint32_t *out, const uint32_t *colour, int64_t n)
-{
-    int64_t i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= n; i += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
-        const __m128i low = OverTwo(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(b, zero));
-        const __m128i high = OverTwo(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(b, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; i < n; ++i) {
-        const uint32_t c = colour[i];
-        if (c == 0)
-            continue;
-        const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
-        out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
-            | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
-            | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
-            | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
-    }
-}
 
 // Draws a reduced piece with its top-left corner at (x, y).
 void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y, Blending blending)
