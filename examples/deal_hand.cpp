@@ -84,9 +84,9 @@ int main(int argc, char **argv)
             || failed(table.drawCard(card->rank(), card->suit(), 10 + 110 * turn, 130, orientation), "card"))
             return 1;
     }
-    table.drawCardBack(0, 10, 240, zant::Orientation::QuarterClockwise);
-    table.drawDominoBack(120, 255, zant::Orientation::QuarterClockwise);
-    std::printf("%d tiles and %d cards left\n", tiles.remaining(), cards.remaining());
+    table.drawCardBacking(0, 10, 240, zant::Orientation::QuarterClockwise);
+    table.drawDominoBacking(120, 255, zant::Orientation::QuarterClockwise);
+    std::printf("%d tiles and %d cards left\n", tiles.cardsRemaining(), cards.cardsRemaining());
 
     if (!writePng(out, pixels, width, height)) {
         std::fprintf(stderr, "could not write %s\n", out.c_str());

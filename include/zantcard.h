@@ -1,5 +1,5 @@
 /*
- * zantcard.h - the ZANTCard piece library, version 2.2.0 (libzantcard.so.2)
+ * zantcard.h - the ZANTCard piece library, version 2.3.0 (libzantcard.so.2)
  *
  * Shoes made of decks of playing cards, standard dominoes or the 32 Chinese
  * dominoes; a riffle-and-cut shuffle; dealing one piece at a time; and
@@ -81,7 +81,7 @@ extern "C" {
  * built against an older 2.y header. ZANT_VERSION_NUMBER packs the three
  * parts as 0xMMmmpp (2.1.0 is 0x020100), so versions compare as numbers. */
 #define ZANT_VERSION_MAJOR 2
-#define ZANT_VERSION_MINOR 2
+#define ZANT_VERSION_MINOR 3
 #define ZANT_VERSION_PATCH 0
 #define ZANT_VERSION_NUMBER ((ZANT_VERSION_MAJOR << 16) | (ZANT_VERSION_MINOR << 8) | ZANT_VERSION_PATCH)
 
@@ -465,16 +465,24 @@ ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surfac
  * is drawn from the art of the next larger scale, reduced by area averaging
  * (each pixel the mean of the larger pixels it covers, weighted by how much
  * of each it covers), never magnified; its corner pixels are those whose
- * reduced pixels show some of what lies beneath unshaded, and the border is
- * shaded toward their mean as at a whole scale. The first drawing of a
+ * reduced pixels are all corner, left as they were, and the border, with
+ * the pixels that are partly corner, is shaded toward their mean as at a
+ * whole scale (since 2.3; before, partly-corner pixels blended the pixel
+ * beneath them, which a second drawing then read back). So, as at a whole
+ * scale, a drawing reads beneath only pixels it leaves as they were:
+ * drawing a piece again where it lies changes nothing, and a clipped
+ * repaint over the last frame gives the full paint. The first drawing of a
  * piece at a width in an orientation reduces it (a few milliseconds); it is
  * then kept, up to about 48 megabytes of such pieces in all, past which the
  * kept ones are let go and made again as they are next drawn.
  *
  * `options` may be null: the surface is drawn on as by the "...At"
- * functions, everywhere. Otherwise: */
+ * functions, everywhere. Otherwise it points to a ZANT_DrawOptions, or,
+ * with the flag ZANT_DrawOptionsHaveSize, to the ZANT_DrawOptionsEx that
+ * starts with one (below): */
 typedef struct ZANT_DrawOptions {
-    uint32_t flags; /* ZANT_DrawPremultiplied and ZANT_DrawClipped, or 0 */
+    uint32_t flags; /* ZANT_DrawPremultiplied, ZANT_DrawClipped and
+                       ZANT_DrawOptionsHaveSize, or 0 */
     /* With ZANT_DrawClipped, only pixels inside this rectangle (surface
      * pixels, cut to the surface) are written. */
     int32_t clipX;
@@ -482,6 +490,32 @@ typedef struct ZANT_DrawOptions {
     int32_t clipWidth;
     int32_t clipHeight;
 } ZANT_DrawOptions;
+
+/* Since 2.3: options that can grow. `size` holds the bytes of the caller's
+ * ZANT_DrawOptionsEx, sizeof(ZANT_DrawOptionsEx) of the header it was
+ * built with, and options.flags has ZANT_DrawOptionsHaveSize; pass
+ * &ex.options. Fields a later version adds come after `size`, so a program
+ * built against that version's header sets a larger size; this library
+ * takes such options when every byte past the fields it knows is zero
+ * (each later field means "as before" at zero) and refuses them with
+ * ZANT_StatusBadArgument otherwise, as it refuses a size below
+ * sizeof(ZANT_DrawOptionsEx) or above 4096. Without the flag only the five
+ * fields of ZANT_DrawOptions are read, as 2.2 reads them; a 2.2 library
+ * refuses the flag as unknown, so it never misreads longer options.
+ *
+ *     ZANT_DrawOptionsEx ex = ZANT_DRAW_OPTIONS_EX_INIT;
+ *     ex.options.flags |= ZANT_DrawClipped;
+ *     ex.options.clipX = 10; ...
+ *     ZANT_DrawCardSized(1, 4, &surface, 0, 0, ZANT_Upright, 107, &ex.options); */
+typedef struct ZANT_DrawOptionsEx {
+    ZANT_DrawOptions options;
+    uint32_t size;
+} ZANT_DrawOptionsEx;
+
+#define ZANT_DRAW_OPTIONS_EX_INIT                                                                            \
+    {                                                                                                        \
+        {4u /* ZANT_DrawOptionsHaveSize */, 0, 0, 0, 0}, (uint32_t)sizeof(ZANT_DrawOptionsEx)                \
+    }
 
 enum {
     /* The surface holds premultiplied ARGB (QImage::Format_ARGB32_Premultiplied,
@@ -496,8 +530,13 @@ enum {
     /* Writes only inside the clip rectangle. The corners are still read from
      * the whole surface, so that a repaint of any part of the surface gives
      * exactly the pixels of a full paint in that part. An empty clip draws
-     * nothing. */
-    ZANT_DrawClipped = 2
+     * nothing. With ZANT_DrawPremultiplied the piece is composited, so the
+     * part repainted must first hold what lay beneath the piece again (a
+     * piece composited over itself lays its border twice, as any OVER
+     * does). */
+    ZANT_DrawClipped = 2,
+    /* Since 2.3: the options are a ZANT_DrawOptionsEx giving its size. */
+    ZANT_DrawOptionsHaveSize = 4
 };
 
 #define ZANT_DOMINO_HEIGHT_FOR(width) (2 * (width))
@@ -507,7 +546,8 @@ enum {
  * Checks, in order: a null surface -> ZANT_StatusNullArgument; an
  * orientation above 3, a surface that cannot be drawn on, a width outside
  * the range above, options with a flag not listed above ->
- * ZANT_StatusBadArgument; then the piece's own values as for the 2.0
+ * ZANT_StatusBadArgument (so are options whose size is refused, above);
+ * then the piece's own values as for the 2.0
  * function. Nothing is drawn when a check fails. Also
  * ZANT_StatusBadArgument, with nothing drawn, when ZANT_DrawCardSized cannot
  * have its sheet. The options are read during the call only. */

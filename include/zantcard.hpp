@@ -20,6 +20,9 @@
  * (std::bad_alloc when the library has no memory for a shoe) and
  * Result::value() on an error (std::system_error). Threads: as the C
  * interface says, one Shoe per thread at a time, drawing from any thread.
+ * The library's compiled code keeps to zant::detail, which this header never
+ * uses, and libzantcard.a offers a program's link only the ZANT_ functions,
+ * so the names here cannot meet the archive's own.
  */
 #ifndef ZANTCARD_HPP
 #define ZANTCARD_HPP
@@ -208,14 +211,22 @@ public:
         return toErrorCode(ZANT_ShoeAddDomino(shoe_, deck, first, second));
     }
 
-    // Counts over every deck; negative (Status::NullArgument) for a
-    // moved-from Shoe.
-    int decks() const noexcept { return ZANT_ShoeTotalDecks(shoe_); }
-    int pieces() const noexcept { return ZANT_ShoeTotalCards(shoe_); }
-    int dealt() const noexcept { return ZANT_ShoeCardsDealt(shoe_); }
-    int remaining() const noexcept { return ZANT_ShoeCardsRemaining(shoe_); }
+    // Counts over every deck, cards and dominoes alike; negative
+    // (Status::NullArgument) for a moved-from Shoe.
+    int totalDecks() const noexcept { return ZANT_ShoeTotalDecks(shoe_); }
+    int totalCards() const noexcept { return ZANT_ShoeTotalCards(shoe_); }
+    int cardsDealt() const noexcept { return ZANT_ShoeCardsDealt(shoe_); }
+    int cardsRemaining() const noexcept { return ZANT_ShoeCardsRemaining(shoe_); }
 
-    std::error_code clear() noexcept { return toErrorCode(ZANT_ShoeEmpty(shoe_)); }
+    // Takes every deck out of the shoe.
+    std::error_code empty() noexcept { return toErrorCode(ZANT_ShoeEmpty(shoe_)); }
+
+    // The names of 2.2, kept for 2.3 only.
+    [[deprecated("use totalDecks()")]] int decks() const noexcept { return totalDecks(); }
+    [[deprecated("use totalCards()")]] int pieces() const noexcept { return totalCards(); }
+    [[deprecated("use cardsDealt()")]] int dealt() const noexcept { return cardsDealt(); }
+    [[deprecated("use cardsRemaining()")]] int remaining() const noexcept { return cardsRemaining(); }
+    [[deprecated("use empty()")]] std::error_code clear() noexcept { return empty(); }
     std::error_code shuffle() noexcept { return toErrorCode(ZANT_ShoeShuffle(shoe_)); }
     // 0 returns to the operating system's randomness.
     std::error_code seed(std::uint64_t seed) noexcept { return toErrorCode(ZANT_ShoeSeed(shoe_, seed)); }
@@ -239,6 +250,43 @@ private:
     static constexpr std::size_t kNameRoom = 256;
 
     ZANT_Shoe *shoe_;
+};
+
+// Options of the "...Sized" drawings (ZANT_DrawOptions), with their size
+// given so that a later library reads them as this header wrote them:
+//
+//     surface.drawCardSized(1, 4, x, y, zant::Orientation::Upright, 107,
+//                           zant::DrawOptions().premultiplied().clip(0, 0, 64, 64));
+class DrawOptions
+{
+public:
+    DrawOptions() noexcept
+        : m_options{{ZANT_DrawOptionsHaveSize, 0, 0, 0, 0},
+                    static_cast<std::uint32_t>(sizeof(ZANT_DrawOptionsEx))}
+    {
+    }
+    // The surface holds premultiplied ARGB (ZANT_DrawPremultiplied).
+    DrawOptions &premultiplied(bool on = true) noexcept
+    {
+        std::uint32_t &flags = m_options.options.flags;
+        flags = on ? flags | ZANT_DrawPremultiplied : flags & ~std::uint32_t{ZANT_DrawPremultiplied};
+        return *this;
+    }
+    // Writes only inside this rectangle of the surface (ZANT_DrawClipped).
+    DrawOptions &clip(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) noexcept
+    {
+        m_options.options.flags |= ZANT_DrawClipped;
+        m_options.options.clipX = x;
+        m_options.options.clipY = y;
+        m_options.options.clipWidth = width;
+        m_options.options.clipHeight = height;
+        return *this;
+    }
+    // The options as the C functions take them, valid while this lives.
+    const ZANT_DrawOptions *get() const noexcept { return &m_options.options; }
+
+private:
+    ZANT_DrawOptionsEx m_options;
 };
 
 // The caller's pixels (0xAARRGGBB words, top row first) as the library draws
@@ -293,9 +341,9 @@ public:
     {
         return toErrorCode(ZANT_DrawCardAt(rank, suit, &surface_, x, y, Code(orientation), scale));
     }
-    std::error_code drawCardBack(std::int16_t back, std::int32_t x, std::int32_t y,
-                                 Orientation orientation = Orientation::Upright,
-                                 std::int32_t scale = 1) const noexcept
+    std::error_code drawCardBacking(std::int16_t back, std::int32_t x, std::int32_t y,
+                                    Orientation orientation = Orientation::Upright,
+                                    std::int32_t scale = 1) const noexcept
     {
         return toErrorCode(ZANT_DrawCardBackingAt(back, &surface_, x, y, Code(orientation), scale));
     }
@@ -312,9 +360,9 @@ public:
         return toErrorCode(
             ZANT_DrawChineseDominoAt(first, second, &surface_, x, y, Code(orientation), scale));
     }
-    std::error_code drawDominoBack(std::int32_t x, std::int32_t y,
-                                   Orientation orientation = Orientation::Upright,
-                                   std::int32_t scale = 1) const noexcept
+    std::error_code drawDominoBacking(std::int32_t x, std::int32_t y,
+                                      Orientation orientation = Orientation::Upright,
+                                      std::int32_t scale = 1) const noexcept
     {
         return toErrorCode(ZANT_DrawDominoBackingAt(&surface_, x, y, Code(orientation), scale));
     }
@@ -323,41 +371,120 @@ public:
     // ZANT_LARGEST_SCALE (the heights are ZANT_DOMINO_HEIGHT_FOR and
     // ZANT_CARD_HEIGHT_FOR), optionally onto a premultiplied surface or
     // through a clip rectangle (`options`, null for neither; read during the
-    // call only). Errors as the C "...Sized" functions'.
+    // call only). Arguments in the C functions' order, orientation before
+    // width; errors as the C "...Sized" functions'.
     std::error_code drawCardSized(std::int16_t rank, std::int16_t suit, std::int32_t x, std::int32_t y,
-                                  std::int32_t width, Orientation orientation = Orientation::Upright,
+                                  Orientation orientation, std::int32_t width,
                                   const ZANT_DrawOptions *options = nullptr) const noexcept
     {
         return toErrorCode(
             ZANT_DrawCardSized(rank, suit, &surface_, x, y, Code(orientation), width, options));
     }
-    std::error_code drawCardBackSized(std::int16_t back, std::int32_t x, std::int32_t y, std::int32_t width,
-                                      Orientation orientation = Orientation::Upright,
-                                      const ZANT_DrawOptions *options = nullptr) const noexcept
+    std::error_code drawCardBackingSized(std::int16_t back, std::int32_t x, std::int32_t y,
+                                         Orientation orientation, std::int32_t width,
+                                         const ZANT_DrawOptions *options = nullptr) const noexcept
     {
         return toErrorCode(
             ZANT_DrawCardBackingSized(back, &surface_, x, y, Code(orientation), width, options));
     }
     std::error_code drawDominoSized(std::int16_t first, std::int16_t second, std::int32_t x, std::int32_t y,
-                                    std::int32_t width, Orientation orientation = Orientation::Upright,
+                                    Orientation orientation, std::int32_t width,
                                     const ZANT_DrawOptions *options = nullptr) const noexcept
     {
         return toErrorCode(
             ZANT_DrawDominoSized(first, second, &surface_, x, y, Code(orientation), width, options));
     }
     std::error_code drawChineseDominoSized(std::int16_t first, std::int16_t second, std::int32_t x,
-                                           std::int32_t y, std::int32_t width,
-                                           Orientation orientation = Orientation::Upright,
+                                           std::int32_t y, Orientation orientation, std::int32_t width,
                                            const ZANT_DrawOptions *options = nullptr) const noexcept
     {
         return toErrorCode(
             ZANT_DrawChineseDominoSized(first, second, &surface_, x, y, Code(orientation), width, options));
     }
-    std::error_code drawDominoBackSized(std::int32_t x, std::int32_t y, std::int32_t width,
-                                        Orientation orientation = Orientation::Upright,
-                                        const ZANT_DrawOptions *options = nullptr) const noexcept
+    std::error_code drawDominoBackingSized(std::int32_t x, std::int32_t y, Orientation orientation,
+                                           std::int32_t width,
+                                           const ZANT_DrawOptions *options = nullptr) const noexcept
     {
         return toErrorCode(ZANT_DrawDominoBackingSized(&surface_, x, y, Code(orientation), width, options));
+    }
+    // The same with DrawOptions.
+    std::error_code drawCardSized(std::int16_t rank, std::int16_t suit, std::int32_t x, std::int32_t y,
+                                  Orientation orientation, std::int32_t width,
+                                  const DrawOptions &options) const noexcept
+    {
+        return drawCardSized(rank, suit, x, y, orientation, width, options.get());
+    }
+    std::error_code drawCardBackingSized(std::int16_t back, std::int32_t x, std::int32_t y,
+                                         Orientation orientation, std::int32_t width,
+                                         const DrawOptions &options) const noexcept
+    {
+        return drawCardBackingSized(back, x, y, orientation, width, options.get());
+    }
+    std::error_code drawDominoSized(std::int16_t first, std::int16_t second, std::int32_t x, std::int32_t y,
+                                    Orientation orientation, std::int32_t width,
+                                    const DrawOptions &options) const noexcept
+    {
+        return drawDominoSized(first, second, x, y, orientation, width, options.get());
+    }
+    std::error_code drawChineseDominoSized(std::int16_t first, std::int16_t second, std::int32_t x,
+                                           std::int32_t y, Orientation orientation, std::int32_t width,
+                                           const DrawOptions &options) const noexcept
+    {
+        return drawChineseDominoSized(first, second, x, y, orientation, width, options.get());
+    }
+    std::error_code drawDominoBackingSized(std::int32_t x, std::int32_t y, Orientation orientation,
+                                           std::int32_t width, const DrawOptions &options) const noexcept
+    {
+        return drawDominoBackingSized(x, y, orientation, width, options.get());
+    }
+
+    // The names and (width, orientation) order of 2.2, kept for 2.3 only.
+    [[deprecated("use drawCardBacking")]] std::error_code
+    drawCardBack(std::int16_t back, std::int32_t x, std::int32_t y,
+                 Orientation orientation = Orientation::Upright, std::int32_t scale = 1) const noexcept
+    {
+        return drawCardBacking(back, x, y, orientation, scale);
+    }
+    [[deprecated("use drawDominoBacking")]] std::error_code
+    drawDominoBack(std::int32_t x, std::int32_t y, Orientation orientation = Orientation::Upright,
+                   std::int32_t scale = 1) const noexcept
+    {
+        return drawDominoBacking(x, y, orientation, scale);
+    }
+    [[deprecated("orientation comes before width")]] std::error_code
+    drawCardSized(std::int16_t rank, std::int16_t suit, std::int32_t x, std::int32_t y, std::int32_t width,
+                  Orientation orientation = Orientation::Upright,
+                  const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return drawCardSized(rank, suit, x, y, orientation, width, options);
+    }
+    [[deprecated("use drawCardBackingSized, orientation before width")]] std::error_code
+    drawCardBackSized(std::int16_t back, std::int32_t x, std::int32_t y, std::int32_t width,
+                      Orientation orientation = Orientation::Upright,
+                      const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return drawCardBackingSized(back, x, y, orientation, width, options);
+    }
+    [[deprecated("orientation comes before width")]] std::error_code
+    drawDominoSized(std::int16_t first, std::int16_t second, std::int32_t x, std::int32_t y,
+                    std::int32_t width, Orientation orientation = Orientation::Upright,
+                    const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return drawDominoSized(first, second, x, y, orientation, width, options);
+    }
+    [[deprecated("orientation comes before width")]] std::error_code
+    drawChineseDominoSized(std::int16_t first, std::int16_t second, std::int32_t x, std::int32_t y,
+                           std::int32_t width, Orientation orientation = Orientation::Upright,
+                           const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return drawChineseDominoSized(first, second, x, y, orientation, width, options);
+    }
+    [[deprecated("use drawDominoBackingSized, orientation before width")]] std::error_code
+    drawDominoBackSized(std::int32_t x, std::int32_t y, std::int32_t width,
+                        Orientation orientation = Orientation::Upright,
+                        const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        return drawDominoBackingSized(x, y, orientation, width, options);
     }
 
 private:

@@ -30,7 +30,7 @@ def empty_shoe():
 
 
 def test_version_and_status_texts():
-    assert zantcard.version() == (2, 2, 0)
+    assert zantcard.version() == (2, 3, 0)
     texts = {zantcard.status_text(status) for status in Status}
     assert len(texts) == len(Status) and "unknown status" not in texts
     assert zantcard.status_text(Status.OK) == "success"
@@ -162,8 +162,8 @@ def test_shoes_seeded_alike_deal_alike_and_close_with_their_block():
         second.shuffle()
         dealt = [(first.deal_domino(), second.deal_domino()) for _ in range(86)]
         assert all(a == b for a, b in dealt)
-        assert (first.decks, first.pieces, first.dealt, first.remaining) == (2, 86, 86, 0)
-        assert len(third) == third.pieces == 28 and third.dealt == 0
+        assert (first.total_decks, first.total_cards, first.cards_dealt, first.cards_remaining) == (2, 86, 86, 0)
+        assert len(third) == third.total_cards == 28 and third.cards_dealt == 0
         assert lib.ZANT_TotalDecks() == 0  # the process's shoe is another shoe
         with pytest.raises(zantcard.NoPiecesError) as raised:
             first.deal_card()
@@ -233,7 +233,7 @@ def test_every_value_out_of_range_raises():
             # values the C types cannot hold: never cut short silently
             (OverflowError, lambda: surface.draw_card(65537, 1, 0, 0)),
             (OverflowError, lambda: surface.draw_card(1, 1, 2 ** 32 + 5, 0)),
-            (OverflowError, lambda: surface.draw_domino_back(0, -2 ** 31 - 1)),
+            (OverflowError, lambda: surface.draw_domino_backing(0, -2 ** 31 - 1)),
             (OverflowError, lambda: surface.draw_card(1, 1, 0, 0, orientation=2 ** 16)),
             (OverflowError, lambda: shoe.add_standard_deck(-1)),
             (OverflowError, lambda: shoe.add_standard_deck(65536)),
@@ -252,16 +252,18 @@ def test_every_value_out_of_range_raises():
             (ValueError, lambda: surface.draw_card(1, 1, 0, 0, orientation=4)),
             (ValueError, lambda: surface.draw_card(1, 1, 0, 0, scale=5)),
             (ValueError, lambda: surface.draw_card(1, 1, 0, 0, size=70)),
-            (ValueError, lambda: surface.draw_domino_back(0, 0, size=201)),
+            (ValueError, lambda: surface.draw_domino_backing(0, 0, size=201)),
             (TypeError, lambda: surface.draw_card(1, 1, 0, 0, scale=2, size=142)),
             (ValueError, lambda: surface.draw_card(1, 1, 0, 0, clip=(0, 0, 1))),
             (ValueError, lambda: surface.draw_card(1, 1, 0, 0, scale=0)),
-            (ValueError, lambda: surface.draw_card_back(8, 0, 0)),
-            (ValueError, lambda: surface.draw_card_back(-1, 0, 0)),
+            (OverflowError, lambda: surface.draw_card_backing(32768, 0, 0)),
             (ValueError, lambda: surface.draw_domino(13, 0, 0, 0)),
             (ValueError, lambda: surface.draw_chinese_domino(0, 1, 0, 0)),
             (ValueError, lambda: surface.draw_chinese_domino(1, 7, 0, 0)),
-            (ValueError, lambda: shoe.add_card(deck, 1, 1, "x" * 256)),
+            (TypeError, lambda: shoe.add_standard_deck(True)),
+            (TypeError, lambda: shoe.add_standard_dominoes(False)),
+            (TypeError, lambda: surface.draw_card(1, 1, True, 0)),
+            (TypeError, lambda: surface.draw_card(1, 1, 0, 0, scale=True)),
             (ValueError, lambda: shoe.add_card(deck, 1, 1, "a\0b")),
             (ValueError, lambda: shoe.add_card(deck + 1, 1, 1)),
             (ValueError, lambda: zantcard.Surface(bytearray(10), 8, 8)),
@@ -277,7 +279,7 @@ def test_every_value_out_of_range_raises():
             with pytest.raises(expected):
                 call()
                 pytest.fail("case %d raised nothing" % number)
-        assert shoe.pieces == 0
+        assert shoe.total_cards == 0
     assert pixels == bytearray(100 * 100 * 4)
     # At the edges of the C types, the values pass.
     surface.draw_card(14, 0, -2 ** 31, 2 ** 31 - 1, orientation=Orientation.QUARTER_COUNTER_CLOCKWISE, scale=2)
@@ -340,8 +342,8 @@ def test_a_surface_draws_at_a_size_premultiplied_and_clipped_as_the_c_functions_
     options = zantcard.DrawOptions.make()
     assert by_size == drawn(lambda p: check_ok(lib.ZANT_DrawChineseDominoSized(
         6, 6, zantcard.Surface.over(p, width, height), 3, 2, 0, 62, options)))
-    assert drawn(lambda p: zantcard.Surface(p, width, height).draw_domino_back(0, 0, size=50)) == \
-        drawn(lambda p: zantcard.Surface(p, width, height).draw_domino_back(0, 0, scale=1))
+    assert drawn(lambda p: zantcard.Surface(p, width, height).draw_domino_backing(0, 0, size=50)) == \
+        drawn(lambda p: zantcard.Surface(p, width, height).draw_domino_backing(0, 0, scale=1))
 
     # A premultiplied surface and a clip reach the C function with their flags.
     clip = (0, 20, width, 30)
@@ -357,3 +359,80 @@ def test_a_surface_draws_at_a_size_premultiplied_and_clipped_as_the_c_functions_
 
 def check_ok(status):
     assert status == Status.OK
+
+
+# ---- One vocabulary with the C functions and the C++ layer --------------------
+
+def test_backs_above_seven_and_long_names_are_taken_as_the_c_functions_take_them():
+    width, height = zantcard.CARD_WIDTH, zantcard.CARD_HEIGHT
+    expected = bytearray(width * height * 4)
+    assert lib.ZANT_DrawCardBackingAt(7, zantcard.Surface.over(expected, width, height), 0, 0, 0, 1) == Status.OK
+    for back in (8, 300, -1):  # read as unsigned 16 bits, as C reads them: back 7
+        pixels = bytearray(width * height * 4)
+        zantcard.Surface(pixels, width, height).draw_card_backing(back, 0, 0)
+        assert pixels == expected, back
+    # Names of any length are kept; a deal gives back the first 255 bytes,
+    # as zant::Shoe::deal() does.
+    with zantcard.Shoe() as shoe:
+        deck = shoe.add_deck()
+        shoe.add_card(deck, 1, 1, "r" * 300, "s" * 255)
+        card = shoe.deal_card()
+        assert (card.rank_name, card.suit_name) == ("r" * 255, "s" * 255)
+
+
+def test_every_status_has_its_own_exception_class():
+    classes = {status: type(pytest.raises(zantcard.ZantCardError, zantcard.check, status).value)
+               for status in Status if status != Status.OK}
+    assert len(set(classes.values())) == len(classes)
+    assert zantcard.ZantCardError not in classes.values()
+    assert classes[Status.NULL_ARGUMENT] is zantcard.NullArgumentError
+    with pytest.raises(zantcard.NullArgumentError):
+        zantcard.check(lib.ZANT_ShoeShuffle(None))
+
+
+def test_pixels_are_four_byte_unsigned_words_in_any_rows_of_adjacent_pixels():
+    numpy = pytest.importorskip("numpy")
+    width, height = zantcard.CARD_WIDTH, zantcard.CARD_HEIGHT
+    green = zantcard.pixel(0, 128, 0)
+    expected = numpy.full((height, width), green, dtype=numpy.uint32)
+    zantcard.Surface(expected).draw_card(12, 3, 0, 0, orientation=Orientation.HALF_TURN)
+    # A view into a larger picture, rows apart, as pixman and cairo take it.
+    big = numpy.full((height + 10, width + 70), green, dtype=numpy.uint32)
+    view = big[10:, 50:50 + width]
+    surface = zantcard.Surface(view)
+    assert (surface.width, surface.height, surface.stride) == (width, height, big.strides[0])
+    surface.draw_card(12, 3, 0, 0, orientation=Orientation.HALF_TURN)
+    assert (big[10:, 50:50 + width] == expected).all()
+    untouched = big.copy()
+    untouched[10:, 50:50 + width] = green
+    assert (untouched == green).all()
+    # Off the view's right edge nothing is written into the rest of the row.
+    right = numpy.full((height, width * 2), green, dtype=numpy.uint32)
+    zantcard.Surface(right[:, :width]).draw_card(12, 3, width // 2, 0)
+    assert (right[:, width:] == green).all()
+    for dtype in (numpy.float32, numpy.int32, numpy.uint16, numpy.uint64):
+        with pytest.raises(TypeError):
+            zantcard.Surface(numpy.zeros((height, width), dtype=dtype))
+    with pytest.raises(ValueError):
+        zantcard.Surface(big[:, ::2])  # pixels not adjacent
+
+
+def test_names_of_two_point_two_still_work_and_warn():
+    width, height = zantcard.CARD_WIDTH, zantcard.CARD_HEIGHT
+    old, new = bytearray(width * height * 4), bytearray(width * height * 4)
+    with pytest.warns(DeprecationWarning):
+        zantcard.Surface(old, width, height).draw_card_back(3, 0, 0)
+    zantcard.Surface(new, width, height).draw_card_backing(3, 0, 0)
+    assert old == new
+    with pytest.warns(DeprecationWarning):
+        zantcard.Surface(old, width, height).draw_domino_back(10, 0)
+    zantcard.Surface(new, width, height).draw_domino_backing(10, 0)
+    assert old == new
+    with zantcard.Shoe() as shoe:
+        shoe.add_standard_deck(1)
+        shoe.deal_card()
+        with pytest.warns(DeprecationWarning):
+            assert (shoe.decks, shoe.pieces, shoe.dealt, shoe.remaining) == (1, 53, 1, 52)
+        with pytest.warns(DeprecationWarning):
+            shoe.clear()
+        assert shoe.total_cards == 0

@@ -139,6 +139,45 @@ void BM_PixmanOverPrerenderedTileAtSize(benchmark::State &state)
     pixman_image_unref(source);
 }
 
+// One Chinese 6/6 onto premultiplied pixels (a transparent sprite, half
+// covered by a translucent colour), at state.range(0) per cent, whole scales
+// and between; each drawing starts from the same pixels, as a sprite redrawn.
+void BM_DrawChineseDominoPremultipliedAtSize(benchmark::State &state)
+{
+    Surface surface;
+    for (size_t i = 0; i < surface.pixels.size(); i += 2)
+        surface.pixels[i] = 0x80102040u;
+    const ZANT_Surface view = surface.View();
+    const auto percent = static_cast<int32_t>(state.range(0));
+    const ZANT_DrawOptions premultiplied{ZANT_DrawPremultiplied, 0, 0, 0, 0};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ZANT_DrawChineseDominoSized(
+            6, 6, &view, kSizedAtX, kSizedAtY, 0, ZANT_DOMINO_WIDTH * percent / 100, &premultiplied));
+        benchmark::ClobberMemory();
+    }
+}
+
+// pixman compositing the pre-rendered tile OVER the same premultiplied pixels.
+void BM_PixmanOverPrerenderedTileOntoPremultipliedAtSize(benchmark::State &state)
+{
+    Surface surface;
+    for (size_t i = 0; i < surface.pixels.size(); i += 2)
+        surface.pixels[i] = 0x80102040u;
+    const auto percent = static_cast<int32_t>(state.range(0));
+    int32_t w = 0, h = 0;
+    std::vector<uint32_t> tile = PrerenderedAt(6, 6, 0, percent, &w, &h);
+    pixman_image_t *source = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, tile.data(), w * 4);
+    pixman_image_t *target = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSurfaceWidth, kSurfaceHeight,
+                                                      surface.pixels.data(), kSurfaceWidth * 4);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, kSizedAtX, kSizedAtY, w,
+                                 h);
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(target);
+    pixman_image_unref(source);
+}
+
 // Thirty different Chinese dominoes, each in an orientation and at a place
 // of its own, as a table of a game holds them.
 struct Scatter {
@@ -225,6 +264,12 @@ BENCHMARK(BM_DrawChineseDominoAtSize) ZANT_EVERY_SIZE;
 BENCHMARK(BM_PixmanOverPrerenderedTileAtSize) ZANT_EVERY_SIZE;
 BENCHMARK(BM_DrawThirtyScatteredDominoes) ZANT_EVERY_SIZE;
 BENCHMARK(BM_PixmanOverThirtyScatteredTiles) ZANT_EVERY_SIZE;
+// Widths 62, 77, 107 and 175 between the scales, beside the whole scales.
+#define ZANT_PREMULTIPLIED_SIZES                                                                             \
+    ->Arg(100)->Arg(124)->Arg(150)->Arg(154)->Arg(200)->Arg(214)->Arg(300)->Arg(350)->Arg(400)->ArgName(     \
+        "percent")
+BENCHMARK(BM_DrawChineseDominoPremultipliedAtSize) ZANT_PREMULTIPLIED_SIZES;
+BENCHMARK(BM_PixmanOverPrerenderedTileOntoPremultipliedAtSize) ZANT_PREMULTIPLIED_SIZES;
 
 } // namespace
 

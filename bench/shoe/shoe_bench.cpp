@@ -36,13 +36,14 @@ void FillShoe(int set)
 // Draws one shuffle of `set` pieces takes (it varies a little with the draws).
 std::uint64_t DrawsPerShuffle(int set)
 {
-    std::vector<int> order(static_cast<std::size_t>(set)), scratch(order.size() + zant::kScratchSpare);
-    zant::Pcg32 generator;
-    generator.Seed(1, zant::Pcg32::kShoeStream);
+    std::vector<int> order(static_cast<std::size_t>(set)),
+        scratch(order.size() + zant::detail::kScratchSpare);
+    zant::detail::Pcg32 generator;
+    generator.Seed(1, zant::detail::Pcg32::kShoeStream);
     std::uint64_t draws = 0;
     constexpr int kSamples = 5;
     for (int i = 0; i < kSamples; ++i)
-        zant::ShuffleOrder(std::span(order), std::span(scratch), [&] {
+        zant::detail::ShuffleOrder(std::span(order), std::span(scratch), [&] {
             ++draws;
             return generator();
         });
@@ -71,9 +72,9 @@ template <typename Draw> void ShuffleFloor(benchmark::State &state, Draw draw)
         order[i] = &order[i];
     for (auto _ : state) {
         unsigned sink = 0;
-        for (int pass = 0; pass < zant::kShufflePasses; ++pass) {
-            const std::uint64_t share = draws / zant::kShufflePasses
-                + (static_cast<std::uint64_t>(pass) < draws % zant::kShufflePasses ? 1 : 0);
+        for (int pass = 0; pass < zant::detail::kShufflePasses; ++pass) {
+            const std::uint64_t share = draws / zant::detail::kShufflePasses
+                + (static_cast<std::uint64_t>(pass) < draws % zant::detail::kShufflePasses ? 1 : 0);
             for (std::uint64_t d = 0; d < share; ++d)
                 sink += static_cast<unsigned>(draw());
             std::copy(order.begin(), order.end(), scratch.begin());
@@ -89,8 +90,8 @@ template <typename Draw> void ShuffleFloor(benchmark::State &state, Draw draw)
 
 void BM_ShuffleGeneratorFloor(benchmark::State &state)
 {
-    zant::Pcg32 generator;
-    generator.Seed(1, zant::Pcg32::kShoeStream);
+    zant::detail::Pcg32 generator;
+    generator.Seed(1, zant::detail::Pcg32::kShoeStream);
     ShuffleFloor(state, [&generator] { return generator(); });
 }
 
@@ -124,8 +125,8 @@ void BM_DealEightTiles(benchmark::State &state)
 // from the calendar clock and hands out one piece's two values.
 void BM_DealEightTilesFloor(benchmark::State &state)
 {
-    std::vector<zant::Piece> pieces(8);
-    std::vector<const zant::Piece *> order;
+    std::vector<zant::detail::Piece> pieces(8);
+    std::vector<const zant::detail::Piece *> order;
     for (auto &piece : pieces)
         order.push_back(&piece);
     for (auto _ : state) {
@@ -133,7 +134,7 @@ void BM_DealEightTilesFloor(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 8; ++i) {
             std::srand(static_cast<unsigned>(std::time(nullptr)));
-            const zant::Piece *piece = order[static_cast<std::size_t>(i)];
+            const zant::detail::Piece *piece = order[static_cast<std::size_t>(i)];
             benchmark::DoNotOptimize(piece);
             first[i] = piece->first;
             second[i] = piece->second;

@@ -15,7 +15,7 @@
 #define ZANT_INLINE inline
 #endif
 
-namespace zant {
+namespace zant::detail {
 
 namespace {
 
@@ -453,4 +453,4 @@ bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target, cons
     return true;
 }
 
-} // namespace zant
+} // namespace zant::detail

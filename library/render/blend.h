@@ -46,7 +46,7 @@
 
 #include "render/drawing_layer.h"
 
-namespace zant {
+namespace zant::detail {
 
 // Where a piece lies on the target: its top-left corner and its size in the
 // orientation it is drawn in, and the scale it is drawn at (1 to 4; width
@@ -147,6 +147,6 @@ void DrawCellBlended(const DrawTarget &target, const PieceRect &piece, const She
 bool DrawSheetCell(SheetLoader load, int sheetId, const DrawTarget &target, const PieceRect &piece,
                    SheetCell picture, SheetCell shape, SheetView *sheet = nullptr);
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_RENDER_BLEND_H

@@ -12,7 +12,7 @@
 #include "render/piece.h"
 #include "zantcard.h"
 
-namespace zant {
+namespace zant::detail {
 namespace {
 
 constexpr int kDominoSheetBase = 401;
@@ -166,9 +166,9 @@ int16_t DrawChinese(int16_t first, int16_t second, const ZANT_Surface *surface, 
 }
 
 } // namespace
-} // namespace zant
+} // namespace zant::detail
 
-using namespace zant;
+using namespace zant::detail;
 
 extern "C" ZANT_API int16_t ZANT_DrawDominoBacking(const ZANT_Surface *surface, uint16_t x, uint16_t y,
                                                    int16_t orientation)

@@ -6,7 +6,7 @@
 #include "sheets/embedded_sheets.h"
 #include "sheets/packed_sheet.h"
 
-namespace zant {
+namespace zant::detail {
 
 namespace {
 
@@ -109,4 +109,4 @@ void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t
     }
 }
 
-} // namespace zant
+} // namespace zant::detail

@@ -27,7 +27,7 @@
 #define ZANT_AVX2 __attribute__((target("avx2")))
 #endif
 
-namespace zant {
+namespace zant::detail {
 
 // Pixels written by the library are opaque.
 inline constexpr uint32_t kOpaque = 0xFF000000u;
@@ -284,6 +284,6 @@ private:
     int64_t clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
 };
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_RENDER_DRAWING_LAYER_H

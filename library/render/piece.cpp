@@ -15,7 +15,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace zant {
+namespace zant::detail {
 
 namespace {
 
@@ -62,13 +62,46 @@ uint32_t MulDiv255(uint32_t a, uint32_t b)
     return (t + (t >> 8)) >> 8;
 }
 
-// A premultiplied pixel `under` seen through a black frame pixel whose sheet
-// grey is `level` (the share of what lies beneath that shows).
-uint32_t OverBlackFrame(uint32_t under, uint32_t level)
+#if defined(__SSE2__)
+// Two pixels' channels (16-bit lanes) laid over two beneath: c + beneath x
+// (255 - alpha) / 255 rounded, exactly as MulDiv255 rounds: t = b x r + 128
+// stays below 65536, and so does t + (t >> 8).
+inline __m128i OverTwo(__m128i c, __m128i beneath)
 {
-    return ((255 - level + MulDiv255(Channel(under, 24), level)) << 24)
-        | (MulDiv255(Channel(under, 16), level) << 16) | (MulDiv255(Channel(under, 8), level) << 8)
-        | MulDiv255(Channel(under, 0), level);
+    const __m128i alpha
+        = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(beneath, rest), _mm_set1_epi16(128));
+    return _mm_add_epi16(c, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+}
+#endif
+
+// Premultiplied colours laid OVER the premultiplied pixels at `out`. A
+// colour of 0 leaves its pixel as it was (255 x b / 255 is b), so every
+// pixel can go through the same arithmetic, four at a time.
+void OverRun(uint32_t *out, const uint32_t *colour, int64_t n)
+{
+    int64_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
+        const __m128i low = OverTwo(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = OverTwo(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t c = colour[i];
+        if (c == 0)
+            continue;
+        const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
+        out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
+            | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
+            | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
+            | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
+    }
 }
 
 // The picture cell copied and the frame laid over a premultiplied surface,
@@ -90,25 +123,32 @@ void DrawCellOverPremultiplied(const DrawTarget &target, const PieceRect &piece,
         const uint32_t *in = sheet.pixels + (picture.y + dy) * int64_t{sheet.width} + picture.x;
         const uint32_t *outline = sheet.pixels + (shape.y + dy) * int64_t{sheet.width} + shape.x;
         const int32_t edge = FrameColumns(piece, static_cast<int32_t>(dy));
-        for (int64_t dx = left; dx < right; ++dx) {
-            uint32_t *out = row + piece.x + dx;
-            if (dx >= edge && dx < w - edge) {
-                const int64_t end = std::min<int64_t>(right, w - edge);
-                CopyPixels(out, in + dx, static_cast<size_t>(end - dx));
-                dx = end - 1;
-                continue;
+        const int64_t middleLeft = std::clamp<int64_t>(edge, left, right);
+        const int64_t middleRight = std::clamp<int64_t>(w - edge, middleLeft, right);
+        // A frame pixel of sheet grey `level` is black with alpha 255 -
+        // level laid over what is there (the grey is the share of it that
+        // shows), so the frame's runs go through OverRun a stretch at a time.
+        const auto frame = [&](int64_t from, int64_t to) {
+            constexpr int64_t kStretch = 64;
+            uint32_t colours[kStretch];
+            for (int64_t dx = from; dx < to; dx += kStretch) {
+                const int64_t n = std::min(kStretch, to - dx);
+                for (int64_t k = 0; k < n; ++k)
+                    colours[k] = (255 - GreenOf(outline[dx + k])) << 24;
+                OverRun(row + piece.x + dx, colours, n);
             }
-            const uint32_t level = GreenOf(outline[dx]);
-            if (level != 255)
-                *out = OverBlackFrame(*out, level);
-        }
+        };
+        frame(left, middleLeft);
+        CopyPixels(row + piece.x + middleLeft, in + middleLeft,
+                   static_cast<size_t>(middleRight - middleLeft));
+        frame(middleRight, right);
     }
 }
 
 // A piece reduced to a size between two scales. Each pixel is a
 // premultiplied colour whose alpha is the share the piece covers, and
-// `meanShare` the share of the rest that is frame (shaded toward the
-// corners' mean); what remains is corner (what lay there before).
+// `meanShare` the rest, shaded toward the corners' mean; a pixel with
+// neither is all corner and keeps what lay there before.
 struct ReducedPiece {
     int32_t width = 0, height = 0;
     std::vector<uint32_t> colour;
@@ -116,8 +156,9 @@ struct ReducedPiece {
     // On row y, the pixels from opaqueLeft[y] to opaqueRight[y] (not
     // included) are wholly the piece's and are copied as they are.
     std::vector<int32_t> opaqueLeft, opaqueRight;
-    // The pixels that show some of what lies beneath unshaded, by offset:
-    // those whose mean the frame is shaded toward.
+    // The pixels that are all corner, by offset: never changed by a
+    // drawing, so the mean the frame is shaded toward is the same at every
+    // drawing in place and in every clipped repaint.
     std::vector<SheetCell> corners;
 
     size_t Bytes() const
@@ -228,12 +269,14 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
                 const auto level = [](double v) {
                     return static_cast<uint32_t>(std::clamp(std::lround(v * 255.0), 0L, 255L));
                 };
-                // The three shares add up to 255; the corners' share is
-                // rounded on its own so that a pixel counts as corner (and
-                // its colour in the mean) just when it rounds to some.
-                const uint32_t alpha = level(sum[3]);
-                const uint32_t own = std::min(level(sum[5]), 255 - alpha);
-                const uint32_t mean = 255 - alpha - own;
+                // Only a pixel that is all corner is left as it lies and
+                // read for the mean: one that is partly piece is written,
+                // and reading it back at the next drawing would blend the
+                // piece into itself. Its corner share is shaded toward the
+                // mean with the frame's.
+                const bool allCorner = sum[5] > 1.0 - 1e-6;
+                const uint32_t alpha = allCorner ? 0 : level(sum[3]);
+                const uint32_t mean = allCorner ? 0 : 255 - alpha;
                 const auto colour = [alpha](double v) {
                     return std::min(static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)), alpha);
                 };
@@ -241,7 +284,7 @@ std::unique_ptr<ReducedPiece> Reduce(const PieceArt &art, unsigned orientation, 
                 reduced->colour[at]
                     = (alpha << 24) | (colour(sum[0]) << 16) | (colour(sum[1]) << 8) | colour(sum[2]);
                 reduced->meanShare[at] = static_cast<uint8_t>(mean);
-                if (own != 0)
+                if (allCorner)
                     reduced->corners.push_back({j, i});
             }
             // The run of wholly covered pixels, if the row's covered pixels
@@ -567,8 +610,8 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
             moreCorners.resize(piece.corners.size());
             under = moreCorners.data();
         }
-        // The frame is shaded toward the mean of every pixel that shows some
-        // of what lies beneath unshaded.
+        // The frame is shaded toward the mean of the pixels that are all
+        // corner, which no drawing changes.
         uint32_t red = 0, green = 0, blue = 0, count = 0;
         for (size_t i = 0; i < piece.corners.size(); ++i) {
             under[i] = 0;
@@ -619,16 +662,7 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
             shade.Run(out, &piece.colour[at], &piece.meanShare[at], n);
             return;
         }
-        for (int64_t i = 0; i < n; ++i) {
-            const uint32_t c = piece.colour[at + static_cast<size_t>(i)];
-            if (c == 0)
-                continue;
-            const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
-            out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
-                | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
-                | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
-                | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
-        }
+        OverRun(out, &piece.colour[at], n);
     };
     for (int64_t dy = top; !wholeRows && dy < bottom; ++dy) {
         uint32_t *row = target.Row(y + dy);
@@ -644,30 +678,28 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
     }
     if (blending != Blending::Corners)
         return;
-    // The corner pixels, from what lay under them: wholly corner ones as they
-    // were, the others with their share of it.
+    // The corner pixels, which the runs went over, get back what they held.
     for (size_t i = 0; i < piece.corners.size(); ++i) {
         const int64_t px = x + piece.corners[i].x, py = y + piece.corners[i].y;
-        if (!target.Writable(px, py))
-            continue;
-        const size_t at
-            = static_cast<size_t>(piece.corners[i].y) * w + static_cast<size_t>(piece.corners[i].x);
-        const uint32_t c = piece.colour[at], mean = piece.meanShare[at];
-        const uint32_t own = 255 - (c >> 24) - mean;
-        uint32_t word = under[i];
-        if (own != 255) {
-            word = kOpaque;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                const uint32_t v = Channel(c, shift)
-                    + (mean * Channel(meanColour, shift) + own * Channel(under[i], shift) + 127) / 255;
-                word |= std::min<uint32_t>(v, 255) << shift;
-            }
-        }
-        target.Row(py)[px] = word;
+        if (target.Writable(px, py))
+            target.Row(py)[px] = under[i];
     }
 }
 
 } // namespace
+
+bool KnownOptionsSize(const ZANT_DrawOptions &options)
+{
+    // The caller's options start a ZANT_DrawOptionsEx, so they may be read
+    // as one; its size says how many bytes lie beyond.
+    const auto &grown = reinterpret_cast<const ZANT_DrawOptionsEx &>(options);
+    constexpr uint32_t kLargest = 4096;
+    if (grown.size < sizeof(ZANT_DrawOptionsEx) || grown.size > kLargest)
+        return false;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&grown);
+    return std::all_of(bytes + sizeof(ZANT_DrawOptionsEx), bytes + grown.size,
+                       [](unsigned char b) { return b == 0; });
+}
 
 int32_t HeightForWidth(const PieceArt &art, int32_t width)
 {
@@ -732,4 +764,4 @@ bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orient
     return true;
 }
 
-} // namespace zant
+} // namespace zant::detail

@@ -11,10 +11,11 @@
  * At a size between two scales the piece is made at the next larger scale
  * and reduced by area averaging: each reduced pixel is the mean of the
  * pixels of the larger piece it covers, weighted by how much of each it
- * covers. The reduction keeps, beside the colour, how much of each pixel is
- * the frame's share of what lies beneath (shaded toward the corners' mean)
- * and how much the corners' (what lies beneath itself), so that the corner
- * blending works at that size as at a scale. Reduced pieces are kept for
+ * covers. The reduction keeps, beside the colour, how much of each pixel
+ * shows what lies beneath shaded toward the corners' mean, and which pixels
+ * are all corner, left as they lie and read for that mean: a drawing reads
+ * only pixels it does not change, so drawing again in place, or repainting
+ * through a clip, gives the same pixels as at a whole scale. Reduced pieces are kept for
  * the next drawing of the same piece at the same size and orientation.
  *
  * A piece with pips is likewise put together once per scale and
@@ -30,7 +31,7 @@
 
 #include "render/drawing_layer.h"
 
-namespace zant {
+namespace zant::detail {
 
 // What a drawing does with what lies beneath the piece.
 enum class Blending {
@@ -71,6 +72,11 @@ bool DrawArt(const DrawTarget &target, const PieceArt &art, unsigned orientation
 bool DrawArtSized(const DrawTarget &target, const PieceArt &art, unsigned orientation, int64_t x, int64_t y,
                   int32_t width, SheetLoader load, Blending blending);
 
+// Whether options with ZANT_DrawOptionsHaveSize give a size this library
+// reads: at least its own fields, at most 4096 bytes, and past its own
+// fields (a later version's) only zeros, which mean "as before".
+bool KnownOptionsSize(const ZANT_DrawOptions &options);
+
 // The checks of the "...Sized" exports after DrawChecked's: an upright
 // width outside base to 4 x base, or options with an unknown flag, give
 // ZANT_StatusBadArgument; then `draw(target, orientation, blending)` checks
@@ -83,7 +89,9 @@ int16_t DrawCheckedSized(const ZANT_Surface *surface, int16_t orientation, int32
         if (width < base || width > base * kLargestScale)
             return ZANT_StatusBadArgument;
         const uint32_t flags = options != nullptr ? options->flags : 0;
-        if ((flags & ~uint32_t{ZANT_DrawPremultiplied | ZANT_DrawClipped}) != 0)
+        if ((flags & ~uint32_t{ZANT_DrawPremultiplied | ZANT_DrawClipped | ZANT_DrawOptionsHaveSize}) != 0)
+            return ZANT_StatusBadArgument;
+        if ((flags & ZANT_DrawOptionsHaveSize) && !KnownOptionsSize(*options))
             return ZANT_StatusBadArgument;
         DrawTarget target(onto);
         if (flags & ZANT_DrawClipped)
@@ -120,6 +128,6 @@ int16_t DrawCheckedPlaced(const ZANT_Surface *surface, int16_t orientation, int3
                             });
 }
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_RENDER_PIECE_H

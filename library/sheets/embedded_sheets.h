@@ -29,7 +29,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zant {
+namespace zant::detail {
 
 inline constexpr uint32_t kSheetMagic = 0x5448535Au; // "ZSHT" read as native
 inline constexpr size_t kSheetHeaderBytes = 16;
@@ -48,6 +48,6 @@ struct EmbeddedSheet {
 extern const EmbeddedSheet kEmbeddedSheets[];
 extern const size_t kEmbeddedSheetCount;
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_SHEETS_EMBEDDED_SHEETS_H

@@ -11,7 +11,7 @@
 
 #include "sheets/embedded_sheets.h"
 
-namespace zant {
+namespace zant::detail {
 
 namespace {
 
@@ -228,4 +228,4 @@ bool PackedSheet::TurnTile(int turn, int32_t tile)
     return true;
 }
 
-} // namespace zant
+} // namespace zant::detail

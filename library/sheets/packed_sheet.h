@@ -23,7 +23,7 @@
 
 #include "render/drawing_layer.h"
 
-namespace zant {
+namespace zant::detail {
 
 class PackedSheet
 {
@@ -78,6 +78,6 @@ private:
     Orientation turns_[kOrientationCount];
 };
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_SHEETS_PACKED_SHEET_H

@@ -8,7 +8,7 @@
 
 #include <png.h>
 
-namespace zant {
+namespace zant::detail {
 
 namespace {
 
@@ -137,4 +137,4 @@ bool WritePng(const std::string &path, const Picture &picture, std::string *erro
     return true;
 }
 
-} // namespace zant
+} // namespace zant::detail

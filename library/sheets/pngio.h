@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zant {
+namespace zant::detail {
 
 // An opaque picture: 0xFFRRGGBB pixels, rows packed, top row first.
 struct Picture {
@@ -32,6 +32,6 @@ bool ReadPng(const std::string &path, Picture *picture, std::string *error);
 // chunk, so the same pixels always give the same file.
 bool WritePng(const std::string &path, const Picture &picture, std::string *error);
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_SHEETS_PNGIO_H

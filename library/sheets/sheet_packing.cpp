@@ -11,7 +11,7 @@
 static_assert(std::endian::native == std::endian::little,
               "the blob's integers are read as native ones of a little-endian host");
 
-namespace zant {
+namespace zant::detail {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::vector<unsigned char> PackSheet(const Picture &upright, int32_t tileSide)
     return blob;
 }
 
-} // namespace zant
+} // namespace zant::detail

@@ -11,12 +11,12 @@
 
 #include "sheets/pngio.h"
 
-namespace zant {
+namespace zant::detail {
 
 // The blob of `upright` cut in tiles of `tileSide` pixels; empty when the
 // picture is empty or larger than a blob may describe.
 std::vector<unsigned char> PackSheet(const Picture &upright, int32_t tileSide);
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_SHEETS_SHEET_PACKING_H

@@ -21,13 +21,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s PICTURE.png OUT.bin\n", argv[0]);
         return 2;
     }
-    zant::Picture upright;
+    zant::detail::Picture upright;
     std::string error;
-    if (!zant::ReadPng(argv[1], &upright, &error)) {
+    if (!zant::detail::ReadPng(argv[1], &upright, &error)) {
         std::fprintf(stderr, "zantcard_sheetpack: %s\n", error.c_str());
         return 1;
     }
-    const std::vector<unsigned char> blob = zant::PackSheet(upright, zant::kSheetTileSide);
+    const std::vector<unsigned char> blob = zant::detail::PackSheet(upright, zant::detail::kSheetTileSide);
     FILE *file = blob.empty() ? nullptr : std::fopen(argv[2], "wb");
     bool ok = file != nullptr && std::fwrite(blob.data(), 1, blob.size(), file) == blob.size();
     if (file != nullptr)

@@ -12,7 +12,7 @@
 
 // A caller's shoe: the C interface's opaque type is the library's shoe.
 struct ZANT_Shoe {
-    zant::Shoe shoe;
+    zant::detail::Shoe shoe;
 };
 
 namespace {
@@ -44,10 +44,10 @@ void CopyName(std::string_view name, char *buffer, size_t size)
 
 // The one body of every card deal: the numbers are stored only on success,
 // each buffer gets the name or, on failure, an empty text.
-std::int16_t DealCard(zant::Shoe &shoe, int16_t *rank, char *rankName, size_t rankNameSize, int16_t *suit,
-                      char *suitName, size_t suitNameSize)
+std::int16_t DealCard(zant::detail::Shoe &shoe, int16_t *rank, char *rankName, size_t rankNameSize,
+                      int16_t *suit, char *suitName, size_t suitNameSize)
 {
-    const zant::Piece *piece = nullptr;
+    const zant::detail::Piece *piece = nullptr;
     const auto status = shoe.Deal(&piece);
     if (status != ZANT_StatusOk) {
         CopyName({}, rankName, rankNameSize);
@@ -63,9 +63,9 @@ std::int16_t DealCard(zant::Shoe &shoe, int16_t *rank, char *rankName, size_t ra
     return status;
 }
 
-std::int16_t DealDomino(zant::Shoe &shoe, int16_t *first, int16_t *second)
+std::int16_t DealDomino(zant::detail::Shoe &shoe, int16_t *first, int16_t *second)
 {
-    const zant::Piece *piece = nullptr;
+    const zant::detail::Piece *piece = nullptr;
     const auto status = shoe.Deal(&piece);
     if (status != ZANT_StatusOk)
         return status;
@@ -100,90 +100,92 @@ ZANT_API const char *ZANT_StatusText(int16_t status)
 
 ZANT_API int16_t ZANT_AddStandardDeckToShoe(int16_t jokers)
 {
-    return Guarded([&] { return zant::TheShoe().AddStandardDeck(static_cast<std::uint16_t>(jokers)); });
+    return Guarded(
+        [&] { return zant::detail::TheShoe().AddStandardDeck(static_cast<std::uint16_t>(jokers)); });
 }
 
 ZANT_API int16_t ZANT_AddStandardDominoesToShoe(int16_t highestHalf)
 {
     return Guarded(
-        [&] { return zant::TheShoe().AddStandardDominoes(static_cast<std::uint16_t>(highestHalf)); });
+        [&] { return zant::detail::TheShoe().AddStandardDominoes(static_cast<std::uint16_t>(highestHalf)); });
 }
 
 ZANT_API int16_t ZANT_AddChineseDominoesToShoe(void)
 {
-    return Guarded([] { return zant::TheShoe().AddChineseDominoes(); });
+    return Guarded([] { return zant::detail::TheShoe().AddChineseDominoes(); });
 }
 
 ZANT_API int16_t ZANT_AddDeck(int32_t /*unused*/)
 {
-    return Guarded([] { return zant::TheShoe().AddEmptyDeck(); });
+    return Guarded([] { return zant::detail::TheShoe().AddEmptyDeck(); });
 }
 
 ZANT_API ZANT_DeckHandle ZANT_GetDeckHandle(int16_t index)
 {
-    return zant::TheShoe().HandleAt(index);
+    return zant::detail::TheShoe().HandleAt(index);
 }
 
 ZANT_API int16_t ZANT_AddCard(ZANT_DeckHandle deck, int16_t rank, const char *rankName, int16_t suit,
                               const char *suitName)
 {
-    return Guarded([&] { return zant::TheShoe().AddCard(deck, rank, Text(rankName), suit, Text(suitName)); });
+    return Guarded(
+        [&] { return zant::detail::TheShoe().AddCard(deck, rank, Text(rankName), suit, Text(suitName)); });
 }
 
 ZANT_API int16_t ZANT_AddDomino(ZANT_DeckHandle deck, int16_t first, int16_t second)
 {
-    return Guarded([&] { return zant::TheShoe().AddDomino(deck, first, second); });
+    return Guarded([&] { return zant::detail::TheShoe().AddDomino(deck, first, second); });
 }
 
 ZANT_API int16_t ZANT_TotalDecks(void)
 {
-    return zant::TheShoe().TotalDecks();
+    return zant::detail::TheShoe().TotalDecks();
 }
 
 ZANT_API int16_t ZANT_TotalCards(void)
 {
-    return zant::TheShoe().TotalPieces();
+    return zant::detail::TheShoe().TotalPieces();
 }
 
 ZANT_API int16_t ZANT_CardsDealt(void)
 {
-    return zant::TheShoe().PiecesDealt();
+    return zant::detail::TheShoe().PiecesDealt();
 }
 
 ZANT_API int16_t ZANT_CardsRemaining(void)
 {
-    return zant::TheShoe().PiecesRemaining();
+    return zant::detail::TheShoe().PiecesRemaining();
 }
 
 ZANT_API void ZANT_EmptyShoe(void)
 {
-    zant::TheShoe().Empty();
+    zant::detail::TheShoe().Empty();
 }
 
 ZANT_API int16_t ZANT_Shuffle(void)
 {
-    return Guarded([] { return zant::TheShoe().Shuffle(); });
+    return Guarded([] { return zant::detail::TheShoe().Shuffle(); });
 }
 
 ZANT_API void ZANT_SeedShoe(uint64_t seed)
 {
-    zant::TheShoe().Seed(seed);
+    zant::detail::TheShoe().Seed(seed);
 }
 
 ZANT_API int16_t ZANT_DealADomino(int16_t *first, int16_t *second)
 {
-    return DealDomino(zant::TheShoe(), first, second);
+    return DealDomino(zant::detail::TheShoe(), first, second);
 }
 
 ZANT_API int16_t ZANT_DealACard(int16_t *rank, char *rankName, int16_t *suit, char *suitName)
 {
-    return DealCard(zant::TheShoe(), rank, rankName, SIZE_MAX, suit, suitName, SIZE_MAX);
+    return DealCard(zant::detail::TheShoe(), rank, rankName, SIZE_MAX, suit, suitName, SIZE_MAX);
 }
 
 ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName, size_t rankNameSize, int16_t *suit,
                                  char *suitName, size_t suitNameSize)
 {
-    return DealCard(zant::TheShoe(), rank, rankName, rankNameSize, suit, suitName, suitNameSize);
+    return DealCard(zant::detail::TheShoe(), rank, rankName, rankNameSize, suit, suitName, suitNameSize);
 }
 
 // ---- Shoes made by the caller ----------------------------------------------

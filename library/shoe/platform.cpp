@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace zant {
+namespace zant::detail {
 namespace {
 
 class SystemPlatform final : public Platform
@@ -38,4 +38,4 @@ Platform *InstallPlatform(Platform *replacement)
     return previous;
 }
 
-} // namespace zant
+} // namespace zant::detail

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace zant {
+namespace zant::detail {
 
 class Platform
 {
@@ -34,6 +34,6 @@ Platform &CurrentPlatform();
 // system's own. The library does not own the replacement.
 Platform *InstallPlatform(Platform *replacement);
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif

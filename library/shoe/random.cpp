@@ -9,7 +9,7 @@
 #include <cstring>
 #include <ctime>
 
-namespace zant {
+namespace zant::detail {
 namespace {
 
 // Raised in the child of every fork(), before fork() returns there. Only the
@@ -85,4 +85,4 @@ void ShoeRandom::SeedFromSystem()
     seededInGeneration_ = ForkGeneration();
 }
 
-} // namespace zant
+} // namespace zant::detail

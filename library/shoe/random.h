@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace zant {
+namespace zant::detail {
 
 class Pcg32
 {
@@ -87,6 +87,6 @@ private:
     unsigned seededInGeneration_ = 0;
 };
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif

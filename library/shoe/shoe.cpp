@@ -8,7 +8,7 @@
 #include <span>
 #include <utility>
 
-namespace zant {
+namespace zant::detail {
 namespace {
 
 constexpr std::array<std::string_view, 15> kRankNames = {
@@ -321,4 +321,4 @@ Shoe &TheShoe()
     return g_shoe;
 }
 
-} // namespace zant
+} // namespace zant::detail

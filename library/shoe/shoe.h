@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zant {
+namespace zant::detail {
 
 // The shoe's pieces (all decks together) and its decks are each counted in
 // signed 16 bits, so neither may pass 32767: no count can wrap.
@@ -166,6 +166,6 @@ private:
 // The process's shoe, empty when the library is loaded and released with it.
 Shoe &TheShoe();
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif

@@ -21,7 +21,7 @@
 #define ZANT_UNTRACED
 #endif
 
-namespace zant {
+namespace zant::detail {
 
 // Riffles and cuts per deck shuffle; a shuffle is this many passes.
 inline constexpr int kShufflePasses = 1000;
@@ -131,6 +131,6 @@ ZANT_UNTRACED void ShuffleOrder(std::span<T> order, std::span<T> scratch, Draw &
         RiffleAndCut(order, scratch, draw, cutRemainder);
 }
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif

@@ -9,7 +9,7 @@
 
 #include "card_reference.h"
 
-namespace zant::cardtest {
+namespace zant::detail::cardtest {
 namespace {
 
 // A pixel carries ink when it is well away from the white card: both red
@@ -283,4 +283,4 @@ TEST(CardArt, TheEightBacksDiffer)
 }
 
 } // namespace
-} // namespace zant::cardtest
+} // namespace zant::detail::cardtest

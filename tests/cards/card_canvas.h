@@ -13,7 +13,7 @@
 
 #include "zantcard.h"
 
-namespace zant::cardtest {
+namespace zant::detail::cardtest {
 
 inline constexpr uint32_t kSentinel = 0x3CA5C35Au;
 
@@ -85,6 +85,6 @@ inline uint32_t Gradient(int32_t x, int32_t y)
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
-} // namespace zant::cardtest
+} // namespace zant::detail::cardtest
 
 #endif // ZANT_TESTS_CARDS_CARD_CANVAS_H

@@ -17,10 +17,10 @@
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
-namespace zant::cardtest {
+namespace zant::detail::cardtest {
 
 // Turned cells, corners, frame and shading as every piece test reads them.
-using namespace zant::piecetest;
+using namespace zant::detail::piecetest;
 
 inline constexpr int32_t kCardW = 71;
 inline constexpr int32_t kCardH = 96;
@@ -161,6 +161,6 @@ inline std::string CardMismatch(const Picture &p, int orientation, const Canvas 
     return {};
 }
 
-} // namespace zant::cardtest
+} // namespace zant::detail::cardtest
 
 #endif // ZANT_TESTS_CARDS_CARD_REFERENCE_H

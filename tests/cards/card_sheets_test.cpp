@@ -7,7 +7,7 @@
 
 #include "card_reference.h"
 
-namespace zant::cardtest {
+namespace zant::detail::cardtest {
 namespace {
 
 struct SheetSize {
@@ -158,4 +158,4 @@ TEST(CardSheets, AllCellsShareTheOutlineOfTheTopLeftCell)
 }
 
 } // namespace
-} // namespace zant::cardtest
+} // namespace zant::detail::cardtest

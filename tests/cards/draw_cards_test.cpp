@@ -9,7 +9,7 @@
 #include "card_reference.h"
 #include "render/cards/card_sheets.h"
 
-namespace zant::cardtest {
+namespace zant::detail::cardtest {
 namespace {
 
 constexpr int32_t kCanvasW = 140, kCanvasH = 130;
@@ -370,4 +370,4 @@ TEST(DrawCards, OnlyTheMissingSheetsPicturesFail)
 }
 
 } // namespace
-} // namespace zant::cardtest
+} // namespace zant::detail::cardtest

@@ -14,7 +14,7 @@
 
 #include "render/drawing_layer.h"
 
-namespace zant::piecetest {
+namespace zant::detail::piecetest {
 
 struct Point {
     int32_t x;
@@ -125,6 +125,6 @@ uint32_t CornerMean(const Canvas &canvas, int64_t x, int64_t y, int32_t w, int32
     return MeanOf(canvas, x, y, CornerOffsets(w, h));
 }
 
-} // namespace zant::piecetest
+} // namespace zant::detail::piecetest
 
 #endif // ZANT_TESTS_COMMON_PIECE_PIXELS_H

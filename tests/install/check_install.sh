@@ -2,8 +2,8 @@
 # check_install.sh BUILD_DIR SOURCE_DIR WITH_GAME
 # Installs into a scratch prefix and builds the examples as a library user
 # does: through find_package, through pkg-config (as C++17 and C++20), and
-# linked in through zantcard-static. The programs of 2.1 (programs/), built
-# against the 2.0 and 2.1 headers kept in abi-2.0/ and abi-2.1/, must run
+# linked in through zantcard-static. The programs of 2.1 and 2.2 (programs/),
+# built against the 2.0, 2.1 and 2.2 headers kept in abi-2.0/ to abi-2.2/, must run
 # unchanged on this library. Every program runs without LD_LIBRARY_PATH: it
 # finds the library by its run path, as a user's programs do. Last, Debian's
 # python3 imports the installed module from the prefix, deals and draws.
@@ -25,7 +25,7 @@ echo "installed tree:"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 python_dir=$(cd "$prefix" && dirname "$(find . -name zantcard.py | head -n1)")
 python_dir=${python_dir#./}
-for f in "$libdir/libzantcard.so.2.2.0" "$libdir/libzantcard.so.2" "$libdir/libzantcard.so" \
+for f in "$libdir/libzantcard.so.2.3.0" "$libdir/libzantcard.so.2" "$libdir/libzantcard.so" \
          "$libdir/libzantcard.a" include/zantcard.h include/zantcard.hpp "$libdir/pkgconfig/zantcard.pc" \
          "$libdir/pkgconfig/zantcard-static.pc" "$libdir/cmake/ZANTCard/ZANTCardConfig.cmake" \
          "$python_dir/zantcard.py"; do
@@ -35,7 +35,7 @@ done
 # prefix this build was configured for, and the README says which folder to
 # add for other prefixes.
 [[ "$python_dir" =~ ^lib/python3(\.[0-9]+)?/dist-packages$ ]] || fail "python module in $python_dir"
-[[ $(readlink "$prefix/$libdir/libzantcard.so.2") == libzantcard.so.2.2.0 ]] || fail "SONAME link"
+[[ $(readlink "$prefix/$libdir/libzantcard.so.2") == libzantcard.so.2.3.0 ]] || fail "SONAME link"
 readelf -d "$prefix/$libdir/libzantcard.so.2" | grep -q 'Library soname: \[libzantcard.so.2\]' || fail "SONAME"
 if [[ "$with_game" == 1 || "$with_game" == ON || "$with_game" == true ]]; then
     for f in bin/zantpaigow share/applications/zantpaigow.desktop \
@@ -65,6 +65,7 @@ for standard in 17 20; do
     "$work/cpp$standard-pc" "$work/cpp$standard.png" >/dev/null
 done
 readelf -d "$work/c-pc" | grep -q 'R.*PATH.*'"$prefix" || fail "pkg-config gave no run path"
+pkg-config --libs zantcard | grep -q '//' && fail "pkg-config's flags hold a //: $(pkg-config --libs zantcard)"
 "$work/c-pc" "$work/c2.png"
 
 # 3. The library linked in: the program needs no libzantcard.so at all.
@@ -73,8 +74,9 @@ cc -std=c11 -Wall -Wextra -Werror -o "$work/c-static" "$examples/deal_hand.c" \
 readelf -d "$work/c-static" | grep -q 'NEEDED.*libzantcard' && fail "the static build loads libzantcard"
 "$work/c-static" "$work/c-static.png" >/dev/null
 
-# 4. Programs written for 2.1, compiled against the 2.0 and 2.1 headers.
-for abi in 2.0 2.1; do
+# 4. Programs written for 2.1, compiled against the 2.0, 2.1 and 2.2 headers,
+# and one written for 2.2 against the 2.2 header and today's.
+for abi in 2.0 2.1 2.2; do
     cc -std=c11 -Wall -Wextra -Werror -I"$here/abi-$abi" -o "$work/c-$abi" "$here/programs/deal_hand.c" \
         $(pkg-config --libs zantcard libpng) $(pkg-config --cflags libpng)
     c++ -std=c++20 -Wall -Wextra -Werror -I"$here/abi-$abi" -o "$work/cpp-$abi" "$here/programs/deal_hand.cpp" \
@@ -82,6 +84,12 @@ for abi in 2.0 2.1; do
     "$work/c-$abi" "$work/c-$abi.png" >/dev/null
     "$work/cpp-$abi" "$work/cpp-$abi.png" >/dev/null
 done
+cc -std=c11 -Wall -Wextra -Werror -I"$here/abi-2.2" -o "$work/draw-sized-2.2" "$here/programs/draw_sized.c" \
+    $(pkg-config --libs zantcard)
+"$work/draw-sized-2.2" >/dev/null || fail "a 2.2 program drawing at sizes"
+cc -std=c11 -Wall -Wextra -Werror -o "$work/draw-sized" "$here/programs/draw_sized.c" \
+    $(pkg-config --cflags --libs zantcard)
+"$work/draw-sized" >/dev/null || fail "a 2.2 program drawing at sizes, built against today's header"
 
 # 5. Without a run path in zantcard.pc (for libraries in the linker's own
 # folders), chosen when the project is configured.
@@ -93,7 +101,7 @@ grep -q 'rpath' "$prefix/$libdir/pkgconfig/zantcard.pc" || fail "zantcard.pc los
 PYTHONPATH="$prefix/$python_dir" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 - <<'PY' \
     || fail "python module"
 import zantcard
-assert zantcard.version() == (2, 2, 0), zantcard.version()
+assert zantcard.version() == (2, 3, 0), zantcard.version()
 with zantcard.Shoe() as shoe:
     shoe.add_standard_deck()
     shoe.shuffle()
@@ -111,8 +119,8 @@ assert all(1 <= a <= 6 and 1 <= b <= 6 for a, b in tiles), tiles
 print("python deals", ", ".join("%s of %s" % (c.rank_name, c.suit_name) for c in hand), "and", tiles)
 PY
 
-for png in c.png cpp.png c2.png cpp17.png cpp20.png c-static.png c-2.0.png cpp-2.0.png c-2.1.png cpp-2.1.png; do
+for png in c.png cpp.png c2.png cpp17.png cpp20.png c-static.png c-2.0.png cpp-2.0.png c-2.1.png cpp-2.1.png c-2.2.png cpp-2.2.png; do
     [[ $(head -c 8 "$work/$png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$png is no PNG"
 done
 echo "examples built and ran through find_package, pkg-config and zantcard-static, 2.1 programs against" \
-     "the 2.0 and 2.1 headers; python module works"
+     "the 2.0, 2.1 and 2.2 headers, a 2.2 program against 2.2's and today's; python module works"

@@ -12,7 +12,7 @@
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 constexpr uint32_t kFelt = 0xFF0B6623u;
@@ -124,4 +124,4 @@ TEST(Clipping, CornersOffTheSurfaceAreLeftOutOfTheMean)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

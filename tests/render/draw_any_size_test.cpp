@@ -20,7 +20,7 @@
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 bool IsCard(const Case &c)
@@ -173,8 +173,10 @@ Made MakeAtScale(const Case &c, int o, int32_t s)
 
 // What the piece at upright width `width` must be over `before` at (x, y):
 // the larger piece area-averaged to the size, brute force over every source
-// pixel each reduced pixel overlaps; the frame's share takes the mean of the
-// pixels that show some corner, the corner's share the pixel beneath.
+// pixel each reduced pixel overlaps. Pixels that are all corner are left as
+// they were, and the frame's and the corners' shares of the others take
+// their mean: a pixel partly piece is written, so reading it as what lies
+// beneath would make a second drawing in place differ from the first.
 // Returns the expected pixels of the piece's rectangle (w x h, orientation
 // o) and which of them are wholly corner (left as they were).
 struct Expected {
@@ -216,7 +218,7 @@ Expected Reference(const Case &c, int o, int32_t width, const GuardedCanvas &bef
     for (int32_t i = 0; i < e.h; ++i)
         for (int32_t j = 0; j < e.w; ++j) {
             const int64_t px = x + j, py = y + i;
-            if (std::lround(ownShare[static_cast<size_t>(i) * e.w + j] * 255) == 0 || px < 0 || py < 0
+            if (ownShare[static_cast<size_t>(i) * e.w + j] < 1.0 - 1e-9 || px < 0 || py < 0
                 || px >= before.Width() || py >= before.Height())
                 continue;
             const uint32_t under = before.At(px, py);
@@ -229,12 +231,8 @@ Expected Reference(const Case &c, int o, int32_t width, const GuardedCanvas &bef
     for (int32_t i = 0; i < e.h; ++i)
         for (int32_t j = 0; j < e.w; ++j) {
             const size_t at = static_cast<size_t>(i) * e.w + j;
-            const int64_t px = x + j, py = y + i;
-            const bool on = px >= 0 && py >= 0 && px < before.Width() && py < before.Height();
-            const uint32_t under = on ? before.At(px, py) : 0;
-            const uint32_t parts[3] = {Red(under), Green(under), Blue(under)};
             for (int k = 0; k < 3; ++k)
-                e.rgb.push_back(colour[at * 3 + k] + meanShare[at] * mean[k] + ownShare[at] * parts[k]);
+                e.rgb.push_back(colour[at * 3 + k] + (meanShare[at] + ownShare[at]) * mean[k]);
             e.untouched.push_back(ownShare[at] > 1.0 - 1e-9);
         }
     return e;
@@ -523,6 +521,78 @@ TEST(DrawingThroughAClip, ColumnsOfAPieceWhollyOnTheSurfaceRepaintItExactly)
             }
 }
 
+// Redrawing a piece where it already lies, and repainting a strip of the
+// last frame through a clip after filling it with the background again, must
+// give exactly the first paint: a drawing may read beneath only the pixels
+// it leaves as they were. Premultiplied drawing composites, so laying the
+// piece over itself lays its border twice; there only the strip repaint
+// holds. Widths between the scales and each whole scale, every orientation.
+TEST(DrawingInPlace, RedrawAndStripRepaintGiveTheFirstPaint)
+{
+    const Case pieces[] = {{Piece::Domino, 5, 3},
+                           {Piece::Chinese, 6, 4},
+                           {Piece::DominoBack, 0, 0},
+                           {Piece::Card, 12, 2},
+                           {Piece::CardBack, 7, 0}};
+    struct Strip {
+        int32_t x, y, w, h;
+    };
+    for (const Case &c : pieces) {
+        std::vector<int32_t> widths = {62, 75, 77, 107, 150};
+        for (int32_t s = 1; s <= ZANT_LARGEST_SCALE; ++s)
+            widths.push_back(BaseWidth(c) * s);
+        for (int32_t width : widths) {
+            if (width < BaseWidth(c) || width > BaseWidth(c) * ZANT_LARGEST_SCALE)
+                continue;
+            for (uint32_t flags : {0u, unsigned{ZANT_DrawPremultiplied}})
+                for (int o = 0; o < 4; ++o) {
+                    const int32_t side = HeightFor(c, width) + 16;
+                    GuardedCanvas background(side, side, 0xFF0A5628u);
+                    if (o % 2 == 1)
+                        background.Fill(Patterned);
+                    GuardedCanvas first = background;
+                    ZANT_Surface sf = first.Surface();
+                    const ZANT_DrawOptions whole{flags, 0, 0, 0, 0};
+                    ASSERT_EQ(DrawSized(c, &sf, 5, 7, o, width, &whole), ZANT_StatusOk);
+                    if (flags == 0) {
+                        GuardedCanvas twice = first;
+                        ZANT_Surface st = twice.Surface();
+                        ASSERT_EQ(DrawSized(c, &st, 5, 7, o, width, &whole), ZANT_StatusOk);
+                        int changed = 0;
+                        for (int32_t y = 0; y < side; ++y)
+                            for (int32_t x = 0; x < side; ++x)
+                                changed += twice.At(x, y) != first.At(x, y);
+                        EXPECT_EQ(changed, 0) << Name(c, o, width) << " drawn twice";
+                    }
+                    // Strips across the corners and along the sides, and one
+                    // through the middle.
+                    const Strip strips[] = {{0, 0, side, 12},
+                                            {0, side - 14, side, 14},
+                                            {0, 0, 9, side},
+                                            {side - 13, 0, 13, side},
+                                            {0, side / 2 - 3, side, 6}};
+                    for (const Strip &strip : strips) {
+                        GuardedCanvas repainted = first;
+                        for (int32_t y = strip.y; y < strip.y + strip.h; ++y)
+                            for (int32_t x = strip.x; x < strip.x + strip.w; ++x)
+                                repainted.At(x, y) = background.At(x, y);
+                        ZANT_Surface sr = repainted.Surface();
+                        const ZANT_DrawOptions clip{flags | ZANT_DrawClipped, strip.x, strip.y, strip.w,
+                                                    strip.h};
+                        ASSERT_EQ(DrawSized(c, &sr, 5, 7, o, width, &clip), ZANT_StatusOk);
+                        int wrong = 0;
+                        for (int32_t y = 0; y < side; ++y)
+                            for (int32_t x = 0; x < side; ++x)
+                                wrong += repainted.At(x, y) != first.At(x, y);
+                        EXPECT_EQ(wrong, 0) << Name(c, o, width) << " flags " << flags << " strip " << strip.x
+                                            << "," << strip.y << " " << strip.w << "x" << strip.h;
+                        EXPECT_TRUE(repainted.GuardsIntact());
+                    }
+                }
+        }
+    }
+}
+
 TEST(DrawingThroughAClip, ReachingPastTheSurfaceIsCutToIt)
 {
     GuardedCanvas canvas(60, 60), full(60, 60);
@@ -576,4 +646,4 @@ TEST(DrawingFromThreads, TwoThreadsDrawTheSameNeverDrawnPieceAtANewScaleAtOnce)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

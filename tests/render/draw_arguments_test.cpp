@@ -10,7 +10,7 @@
 #include "guarded_canvas.h"
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 using Call = std::function<int16_t(const ZANT_Surface *)>;
@@ -138,4 +138,4 @@ TEST(DrawOnUnusableSurfaces, StillCheckArgumentsFirst)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

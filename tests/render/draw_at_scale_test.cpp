@@ -16,7 +16,7 @@
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 std::string Name(const Case &c, int o, int scale)
@@ -223,4 +223,4 @@ TEST(DrawingAtScale, ScaleOneDrawsWhatTheVersionTwoPointZeroExportsDraw)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

@@ -12,7 +12,7 @@
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 constexpr int32_t kCanvasSize = 130;
@@ -254,4 +254,4 @@ TEST(DrawnPieces, HalvesGoToTheirPlacesInEachOrientation)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

@@ -10,7 +10,7 @@
 #include "render/blend.h"
 #include "render/drawing_layer.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 TEST(ShadeEdgePixel, TruncatesEveryProductExactly)
@@ -197,4 +197,4 @@ TEST(DrawTarget, BlockCopyClipsToTheSheetAsWellAsTheSurface)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

@@ -14,7 +14,7 @@
 
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 
 inline constexpr uint32_t kGuardValue = 0x5AC3A55Cu;
 
@@ -78,6 +78,6 @@ private:
     std::vector<uint32_t> buffer_;
 };
 
-} // namespace zant::test
+} // namespace zant::detail::test
 
 #endif // ZANT_TESTS_RENDER_GUARDED_CANVAS_H

@@ -12,7 +12,7 @@
 #include "sheets/packed_sheet.h"
 #include "sheets/sheet_packing.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 using piecetest::TurnedCellPixel;
@@ -138,4 +138,4 @@ TEST(PackedSheet, ADamagedBlobIsRefused)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

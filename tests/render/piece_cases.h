@@ -6,7 +6,7 @@
 
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 
 enum class Piece { DominoBack, Domino, Chinese, Card, Joker, CardBack };
 
@@ -30,4 +30,4 @@ inline int16_t DrawAt(const Case &c, const ZANT_Surface *surface, int32_t x, int
     }
 }
 
-} // namespace zant::test
+} // namespace zant::detail::test

@@ -19,7 +19,7 @@
 #include "render/drawing_layer.h"
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 
 // A sheet built into the library; a sheet that is not there fails the test.
 inline SheetView Sheet(int id)
@@ -30,7 +30,7 @@ inline SheetView Sheet(int id)
 }
 
 // Turned cells, corners, frame and shading as every piece test reads them.
-using namespace zant::piecetest;
+using namespace zant::detail::piecetest;
 
 inline constexpr int kUprightSheet = 401;
 inline constexpr int32_t kShortSide = 50;
@@ -150,6 +150,6 @@ inline std::string PieceMismatch(const SheetView &upright, const PieceCase &piec
     return {};
 }
 
-} // namespace zant::test
+} // namespace zant::detail::test
 
 #endif // ZANT_TESTS_RENDER_PIECE_REFERENCE_H

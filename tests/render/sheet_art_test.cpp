@@ -8,7 +8,7 @@
 #include "piece_reference.h"
 #include "render/drawing_layer.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 TEST(DominoSheets, HaveTheirSizesAndAnUnknownIdIsNotFound)
@@ -279,4 +279,4 @@ TEST(DominoSheets, PipsSitInTheirBoxesInTheirColoursOnBlack)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

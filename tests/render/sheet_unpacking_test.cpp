@@ -15,7 +15,7 @@
 #include "sheets/pngio.h"
 #include "zantcard.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 TEST(SheetUnpacking, EverySheetIsItsGeneratedPictureTurned)
@@ -83,4 +83,4 @@ TEST(SheetUnpacking, TwoThreadsDrawingAtOnceFromFreshSheetsSeeTheSamePixels)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

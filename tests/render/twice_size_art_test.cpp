@@ -11,7 +11,7 @@
 #include "piece_reference.h"
 #include "render/drawing_layer.h"
 
-namespace zant::test {
+namespace zant::detail::test {
 namespace {
 
 TEST(TwiceSizeSheets, AreTwiceTheSizeOfTheirOneTimesSheetsInEveryOrientation)
@@ -209,4 +209,4 @@ TEST(TwiceSizeSheets, PipsSitInTheirDoubledBoxesInTheirColoursOnBlack)
 }
 
 } // namespace
-} // namespace zant::test
+} // namespace zant::detail::test

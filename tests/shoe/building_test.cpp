@@ -191,12 +191,12 @@ TEST_F(ShoeBuilding, LargestSetsFillTheShoeToTheLastPiece)
     for (int i = 32640; i < 32767; ++i)
         ASSERT_EQ(ZANT_AddDomino(deck, 1, 1), ZANT_StatusOk) << i;
     EXPECT_EQ(ZANT_AddDomino(deck, 1, 1), ZANT_StatusNoRoom);
-    EXPECT_EQ(zant::TheShoe().DeckAt(0)->PieceCount(), 32767);
+    EXPECT_EQ(zant::detail::TheShoe().DeckAt(0)->PieceCount(), 32767);
 }
 
 TEST_F(ShoeBuilding, ShoeTakesNoDeckBeyondTheLimit)
 {
-    for (int i = 0; i < zant::kMaxDecks; ++i)
+    for (int i = 0; i < zant::detail::kMaxDecks; ++i)
         ASSERT_EQ(ZANT_AddDeck(0), ZANT_StatusOk) << "deck " << i;
     ASSERT_EQ(ZANT_AddDomino(ZANT_GetDeckHandle(0), 2, 3), ZANT_StatusOk);
     const Counts full = CountsNow();
@@ -421,7 +421,7 @@ TEST_F(ShoeBuilding, CountsFollowDealsAndShuffles)
     for (int i = 0; i < 8; ++i)
         ASSERT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusOk);
     EXPECT_EQ(CountsNow(), (Counts{2, 86, 8, 78}));
-    const auto &shoe = zant::TheShoe();
+    const auto &shoe = zant::detail::TheShoe();
     EXPECT_EQ(shoe.DeckAt(0)->NextIndex() + shoe.DeckAt(1)->NextIndex(), 8);
     ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
     EXPECT_EQ(CountsNow(), (Counts{2, 86, 0, 86}));

@@ -56,8 +56,8 @@ TEST(CppLayer, ShoeDealsItsPiecesThenSaysNoPieces)
         EXPECT_EQ(piece->secondName, kNames[piece->second]);
     }
     ZANT_DestroyShoe(other);
-    EXPECT_EQ(shoe.dealt(), 32);
-    EXPECT_EQ(shoe.remaining(), 0);
+    EXPECT_EQ(shoe.cardsDealt(), 32);
+    EXPECT_EQ(shoe.cardsRemaining(), 0);
 
     const auto none = shoe.deal();
     EXPECT_FALSE(none);
@@ -72,23 +72,23 @@ TEST(CppLayer, AMovedShoeKeepsItsDecksAndTheMovedFromOneHoldsNone)
     ZANT_Shoe *const underlying = first.get();
     zant::Shoe second(std::move(first));
     EXPECT_EQ(second.get(), underlying);
-    EXPECT_EQ(second.pieces(), 54);
+    EXPECT_EQ(second.totalCards(), 54);
     EXPECT_EQ(first.get(), nullptr);
     EXPECT_EQ(first.shuffle(), zant::Status::NullArgument);
-    EXPECT_EQ(first.pieces(), ZANT_StatusNullArgument);
+    EXPECT_EQ(first.totalCards(), ZANT_StatusNullArgument);
     EXPECT_EQ(first.deal().error(), zant::Status::NullArgument);
 
     zant::Shoe third;
     third = std::move(second); // third's own empty shoe is released
-    EXPECT_EQ(third.pieces(), 54);
+    EXPECT_EQ(third.totalCards(), 54);
     const auto deck = third.addDeck();
     ASSERT_TRUE(deck);
     EXPECT_FALSE(third.addCard(*deck, 12, 3, "Dame"));
     EXPECT_EQ(third.addCard(0, 1, 1), zant::Status::NullArgument);
     EXPECT_EQ(third.addDomino(*deck + 1000, 1, 1), zant::Status::BadArgument);
     EXPECT_EQ(third.addStandardDominoes(255), zant::Status::NoRoom);
-    EXPECT_EQ(third.decks(), 2);
-    EXPECT_EQ(third.pieces(), 55);
+    EXPECT_EQ(third.totalDecks(), 2);
+    EXPECT_EQ(third.totalCards(), 55);
 }
 
 // A card 71 x 96 drawn onto words that hold only 10 rows: the surface is cut
@@ -112,13 +112,14 @@ TEST(CppLayer, SurfaceNeverDrawsPastTheCallersWords)
     std::array<std::uint32_t, 4> tiny{};
     const zant::Surface none(tiny, 5, 1);
     EXPECT_EQ(none.height(), 0);
-    EXPECT_EQ(none.drawDominoBack(0, 0), zant::Status::BadArgument);
+    EXPECT_EQ(none.drawDominoBacking(0, 0), zant::Status::BadArgument);
     EXPECT_EQ(surface.drawCard(15, 1, 0, 0), zant::Status::BadArgument);
     EXPECT_EQ(surface.drawChineseDomino(1, 1, 0, 0, zant::Orientation::Upright, ZANT_LARGEST_SCALE + 1),
               zant::Status::BadArgument);
-    EXPECT_EQ(surface.drawDominoBackSized(0, 0, ZANT_DOMINO_WIDTH - 1), zant::Status::BadArgument);
+    EXPECT_EQ(surface.drawDominoBackingSized(0, 0, zant::Orientation::Upright, ZANT_DOMINO_WIDTH - 1),
+              zant::Status::BadArgument);
     const ZANT_DrawOptions unknownFlag{8, 0, 0, 0, 0};
-    EXPECT_EQ(surface.drawCardSized(1, 1, 0, 0, ZANT_CARD_WIDTH, zant::Orientation::Upright, &unknownFlag),
+    EXPECT_EQ(surface.drawCardSized(1, 1, 0, 0, zant::Orientation::Upright, ZANT_CARD_WIDTH, &unknownFlag),
               zant::Status::BadArgument);
 #ifdef ZANTCARD_HPP_HAS_SPAN
     EXPECT_EQ(zant::Surface(std::span<std::uint32_t>(words), kWidth, ZANT_CARD_HEIGHT).height(),
@@ -135,11 +136,93 @@ TEST(CppLayer, SizedDrawingsReachTheCFunctionsAsGiven)
     const ZANT_DrawOptions clip{ZANT_DrawClipped, 0, 10, kSide, 40};
     std::vector<std::uint32_t> viaCpp(kSide * kSide, 0xFF204060u), viaC = viaCpp;
     const zant::Surface surface(viaCpp, kSide, kSide);
-    EXPECT_FALSE(surface.drawDominoSized(6, 5, 3, 4, 62, zant::Orientation::QuarterClockwise, &clip));
+    EXPECT_FALSE(surface.drawDominoSized(6, 5, 3, 4, zant::Orientation::QuarterClockwise, 62, &clip));
     const ZANT_Surface plain{viaC.data(), kSide, kSide, kSide * 4};
     ASSERT_EQ(ZANT_DrawDominoSized(6, 5, &plain, 3, 4, ZANT_QuarterClockwise, 62, &clip), ZANT_StatusOk);
     EXPECT_EQ(viaCpp, viaC);
     EXPECT_NE(viaCpp, std::vector<std::uint32_t>(kSide * kSide, 0xFF204060u));
 }
+
+// Options that say their size: the C++ type's, exactly what the C struct
+// with the same flags and clip draws; a size past the fields the library
+// knows is taken while those bytes are zero (a later header's fields left
+// as they were) and refused otherwise, as is a size too small or too large.
+TEST(CppLayer, OptionsThatSayTheirSizeDrawAsTheFiveFieldsDo)
+{
+    constexpr int kSide = 160;
+    const std::vector<std::uint32_t> background(kSide * kSide, 0xFF204060u);
+    std::vector<std::uint32_t> viaCpp = background, viaOld = background;
+    const zant::Surface cpp(viaCpp, kSide, kSide), old(viaOld, kSide, kSide);
+    const ZANT_DrawOptions fiveFields{ZANT_DrawClipped | ZANT_DrawPremultiplied, 4, 20, 90, 50};
+    ASSERT_FALSE(old.drawCardSized(12, 2, 2, 3, zant::Orientation::HalfTurn, 107, &fiveFields));
+    ASSERT_FALSE(cpp.drawCardSized(12, 2, 2, 3, zant::Orientation::HalfTurn, 107,
+                                   zant::DrawOptions().premultiplied().clip(4, 20, 90, 50)));
+    EXPECT_EQ(viaCpp, viaOld);
+    EXPECT_NE(viaCpp, background);
+
+    // A later header's options: eight more bytes after `size`.
+    struct Later {
+        ZANT_DrawOptionsEx known;
+        std::uint32_t more[2];
+    };
+    const auto drawLater = [&](std::uint32_t size, std::uint32_t extra, std::vector<std::uint32_t> *pixels) {
+        Later later{
+            {{ZANT_DrawOptionsHaveSize | ZANT_DrawClipped | ZANT_DrawPremultiplied, 4, 20, 90, 50}, size},
+            {0, extra}};
+        const zant::Surface onto(*pixels, kSide, kSide);
+        return onto.drawCardSized(12, 2, 2, 3, zant::Orientation::HalfTurn, 107, &later.known.options);
+    };
+    std::vector<std::uint32_t> later = background;
+    EXPECT_FALSE(drawLater(sizeof(Later), 0, &later));
+    EXPECT_EQ(later, viaOld);
+    struct Case {
+        std::uint32_t size, extra;
+    };
+    for (const Case c :
+         {Case{sizeof(Later), 1}, Case{sizeof(ZANT_DrawOptionsEx) - 4, 0}, Case{0, 0}, Case{4097, 0}}) {
+        std::vector<std::uint32_t> refused = background;
+        EXPECT_EQ(drawLater(c.size, c.extra, &refused), zant::Status::BadArgument)
+            << c.size << " " << c.extra;
+        EXPECT_EQ(refused, background);
+    }
+}
+
+// The names and argument order of 2.2 still reach the same C functions
+// for one minor version.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+TEST(CppLayer, NamesOfTwoPointTwoStillDrawAndCountAsTheNewOnes)
+{
+    constexpr int kSide = 300;
+    std::vector<std::uint32_t> before(kSide * kSide, 0xFF0B6623u), after = before;
+    const zant::Surface oldNames(before, kSide, kSide), newNames(after, kSide, kSide);
+    const ZANT_DrawOptions clip{ZANT_DrawClipped, 0, 0, 200, 150};
+    EXPECT_FALSE(oldNames.drawCardBack(3, 0, 0, zant::Orientation::HalfTurn));
+    EXPECT_FALSE(newNames.drawCardBacking(3, 0, 0, zant::Orientation::HalfTurn));
+    EXPECT_FALSE(oldNames.drawDominoBack(100, 0, zant::Orientation::QuarterClockwise));
+    EXPECT_FALSE(newNames.drawDominoBacking(100, 0, zant::Orientation::QuarterClockwise));
+    EXPECT_FALSE(oldNames.drawCardSized(1, 1, 10, 100, 107, zant::Orientation::QuarterCounterClockwise));
+    EXPECT_FALSE(newNames.drawCardSized(1, 1, 10, 100, zant::Orientation::QuarterCounterClockwise, 107));
+    EXPECT_FALSE(oldNames.drawCardBackSized(5, 150, 100, 80, zant::Orientation::Upright, &clip));
+    EXPECT_FALSE(newNames.drawCardBackingSized(5, 150, 100, zant::Orientation::Upright, 80, &clip));
+    EXPECT_FALSE(oldNames.drawDominoSized(3, 2, 200, 10, 62, zant::Orientation::HalfTurn));
+    EXPECT_FALSE(newNames.drawDominoSized(3, 2, 200, 10, zant::Orientation::HalfTurn, 62));
+    EXPECT_FALSE(oldNames.drawChineseDominoSized(6, 6, 240, 150, 55));
+    EXPECT_FALSE(newNames.drawChineseDominoSized(6, 6, 240, 150, zant::Orientation::Upright, 55));
+    EXPECT_FALSE(oldNames.drawDominoBackSized(20, 180, 60, zant::Orientation::QuarterClockwise));
+    EXPECT_FALSE(newNames.drawDominoBackingSized(20, 180, zant::Orientation::QuarterClockwise, 60));
+    EXPECT_EQ(before, after);
+
+    zant::Shoe shoe;
+    ASSERT_FALSE(shoe.addStandardDeck(1));
+    ASSERT_TRUE(shoe.deal());
+    EXPECT_EQ(shoe.decks(), shoe.totalDecks());
+    EXPECT_EQ(shoe.pieces(), 53);
+    EXPECT_EQ(shoe.dealt(), shoe.cardsDealt());
+    EXPECT_EQ(shoe.remaining(), 52);
+    EXPECT_FALSE(shoe.clear());
+    EXPECT_EQ(shoe.totalCards(), 0);
+}
+#pragma GCC diagnostic pop
 
 } // namespace

@@ -270,8 +270,8 @@ TEST_F(Dealing, SeveralDecksDealFromADeckDrawnAtRandom)
                                          static_cast<std::int16_t>(d), static_cast<std::int16_t>(p)),
                           ZANT_StatusOk);
         }
-        zant::Pcg32 reference;
-        reference.Seed(seed, zant::Pcg32::kShoeStream);
+        zant::detail::Pcg32 reference;
+        reference.Seed(seed, zant::detail::Pcg32::kShoeStream);
         std::array<int, 3> left{3, 3, 3};
         std::vector<int> expected;
         for (int deal = 0; deal < 9; ++deal) {
@@ -314,7 +314,7 @@ TEST_F(Dealing, SixDeckShoeUnderAFrozenClockDealsEveryDeckInItsOwnOrder)
         ASSERT_EQ(ZANT_AddStandardDeckToShoe(0), ZANT_StatusOk);
     ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
 
-    const zant::Shoe &shoe = zant::TheShoe();
+    const zant::detail::Shoe &shoe = zant::detail::TheShoe();
     std::array<std::vector<std::pair<int, int>>, 6> dealtFrom;
     std::set<int> decksInFirstTwelve;
     for (int deal = 0; deal < 6 * 52; ++deal) {
@@ -352,7 +352,7 @@ TEST_F(Dealing, AnExhaustedDeckIsPassedOverWhicheverDeckIsDrawn)
 {
     ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
     ASSERT_EQ(ZANT_AddStandardDeckToShoe(0), ZANT_StatusOk);
-    const zant::Shoe &shoe = zant::TheShoe();
+    const zant::detail::Shoe &shoe = zant::detail::TheShoe();
     while (shoe.DeckAt(0)->NextIndex() < 32)
         ASSERT_EQ(ZANT_DealADomino(nullptr, nullptr), ZANT_StatusOk);
     const int packDealt = shoe.DeckAt(1)->NextIndex();

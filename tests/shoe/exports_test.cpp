@@ -107,7 +107,7 @@ TEST(LibraryExports, SonameIsMajorVersionTwo)
     const std::string file = ZANT_LIBRARY_FILE;
     const std::string version = std::to_string(ZANT_VERSION_MAJOR) + "." + std::to_string(ZANT_VERSION_MINOR)
         + "." + std::to_string(ZANT_VERSION_PATCH);
-    EXPECT_EQ(version, "2.2.0");
+    EXPECT_EQ(version, "2.3.0");
     EXPECT_TRUE(file.ends_with("/libzantcard.so." + version)) << file;
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class ScriptedPlatform final : public zant::Platform
+class ScriptedPlatform final : public zant::detail::Platform
 {
 public:
     enum class Call { Tick, Seed, Time };
@@ -57,11 +57,11 @@ protected:
     }
     void TearDown() override
     {
-        zant::InstallPlatform(nullptr);
+        zant::detail::InstallPlatform(nullptr);
         ZANT_SeedShoe(0);
         ZANT_EmptyShoe();
     }
-    void UseScript() { zant::InstallPlatform(&script); }
+    void UseScript() { zant::detail::InstallPlatform(&script); }
 
     ScriptedPlatform script;
 };

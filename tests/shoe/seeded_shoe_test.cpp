@@ -19,7 +19,7 @@ using Pairs = std::vector<std::pair<int, int>>;
 // prints these as its first six 32-bit numbers.
 TEST(ShoeGenerator, MatchesThePublishedPcg32Sequence)
 {
-    zant::Pcg32 generator;
+    zant::detail::Pcg32 generator;
     generator.Seed(42u, 54u);
     const std::array<std::uint32_t, 6> published
         = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
@@ -113,7 +113,7 @@ TEST_F(SeededShoe, SeedZeroReturnsToTheSystemsRandomness)
 // The shuffle written afresh from its rules, on a list of numbers: split at
 // n/2, packets of draw mod 3 + 1 from front and back in turn, the rest of the
 // other part when one runs out, then a cut at draw mod n.
-std::vector<int> ReferenceShuffle(std::vector<int> deck, zant::Pcg32 &draw)
+std::vector<int> ReferenceShuffle(std::vector<int> deck, zant::detail::Pcg32 &draw)
 {
     const std::size_t n = deck.size();
     for (int pass = 0; pass < 1000; ++pass) {
@@ -155,8 +155,8 @@ TEST_F(SeededShoe, OneSeedsShuffleAndDealsArePinned)
     const std::vector<int> pinnedDecks = {0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0,
                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-    zant::Pcg32 reference;
-    reference.Seed(kSeed, zant::Pcg32::kShoeStream);
+    zant::detail::Pcg32 reference;
+    reference.Seed(kSeed, zant::detail::Pcg32::kShoeStream);
     std::vector<int> chinese(32), five(5);
     for (int i = 0; i < 32; ++i)
         chinese[static_cast<std::size_t>(i)] = i;
@@ -180,7 +180,7 @@ TEST_F(SeededShoe, OneSeedsShuffleAndDealsArePinned)
     ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
     const Pairs built = [] {
         Pairs out;
-        const zant::Deck &deck = *zant::TheShoe().DeckAt(0);
+        const zant::detail::Deck &deck = *zant::detail::TheShoe().DeckAt(0);
         for (int i = 0; i < deck.PieceCount(); ++i)
             out.emplace_back(deck.PieceAt(i).first, deck.PieceAt(i).second);
         return out;

@@ -20,9 +20,9 @@ using Pairs = std::vector<std::pair<int, int>>;
 // the draws taken.
 std::string OnePass(std::string deck, const std::vector<int> &draws, std::size_t *used)
 {
-    std::string scratch(deck.size() + zant::kScratchSpare, '?');
+    std::string scratch(deck.size() + zant::detail::kScratchSpare, '?');
     std::size_t next = 0;
-    zant::RiffleAndCut(std::span<char>(deck), std::span<char>(scratch), [&] {
+    zant::detail::RiffleAndCut(std::span<char>(deck), std::span<char>(scratch), [&] {
         EXPECT_LT(next, draws.size()) << "more draws than scripted";
         return next < draws.size() ? draws[next++] : 0;
     });
@@ -77,7 +77,7 @@ TEST(RiffleAndCutPass, CutRemainderEqualsTheRemainder)
         values.push_back(x);
     }
     for (std::uint32_t d : {2u, 3u, 5u, 7u, 32u, 52u, 91u, 32640u, 32767u}) {
-        const zant::Remainder remainder(d);
+        const zant::detail::Remainder remainder(d);
         for (std::uint32_t a : values)
             ASSERT_EQ(remainder.Of(a), a % d) << a << " mod " << d;
     }
@@ -87,7 +87,7 @@ using DeckShuffle = ShoeTest;
 
 Pairs DeckValues(int index)
 {
-    const zant::Deck &deck = *zant::TheShoe().DeckAt(index);
+    const zant::detail::Deck &deck = *zant::detail::TheShoe().DeckAt(index);
     Pairs out;
     for (int i = 0; i < deck.PieceCount(); ++i)
         out.emplace_back(deck.PieceAt(i).first, deck.PieceAt(i).second);
@@ -114,9 +114,10 @@ std::vector<int> Firsts(const Pairs &pairs)
 // Runs a whole shuffle over `deck` with `draws` repeated from their start.
 template <typename T> T WholeShuffle(T deck, const std::vector<int> &draws, std::size_t *used)
 {
-    T scratch(deck.size() + zant::kScratchSpare, {});
+    T scratch(deck.size() + zant::detail::kScratchSpare, {});
     std::size_t next = 0;
-    zant::ShuffleOrder(std::span(deck), std::span(scratch), [&] { return draws[next++ % draws.size()]; });
+    zant::detail::ShuffleOrder(std::span(deck), std::span(scratch),
+                               [&] { return draws[next++ % draws.size()]; });
     *used = next;
     return deck;
 }
@@ -208,7 +209,7 @@ TEST_F(DeckShuffle, EveryPieceComesBackInANewOrder)
         std::sort(sortedBefore.begin(), sortedBefore.end());
         std::sort(sortedAfter.begin(), sortedAfter.end());
         EXPECT_EQ(sortedAfter, sortedBefore);
-        EXPECT_EQ(zant::TheShoe().DeckAt(0)->NextIndex(), 0);
+        EXPECT_EQ(zant::detail::TheShoe().DeckAt(0)->NextIndex(), 0);
         EXPECT_EQ(ZANT_CardsDealt(), 0);
         EXPECT_EQ(ZANT_CardsRemaining(), pieces);
         EXPECT_EQ(DealAllValues(), after);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace zant::gallery {
+namespace zant::detail::gallery {
 
 namespace {
 
@@ -84,4 +84,4 @@ void WriteCaption(const ZANT_Surface &surface, int32_t x, int32_t y, const char 
     }
 }
 
-} // namespace zant::gallery
+} // namespace zant::detail::gallery

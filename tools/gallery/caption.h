@@ -10,7 +10,7 @@
 
 #include "zantcard.h"
 
-namespace zant::gallery {
+namespace zant::detail::gallery {
 
 // The height of a line of text, and the width of `text`, in pixels.
 int32_t CaptionHeight(int32_t dot);
@@ -21,6 +21,6 @@ int32_t CaptionWidth(const char *text, int32_t dot);
 void WriteCaption(const ZANT_Surface &surface, int32_t x, int32_t y, const char *text, int32_t dot,
                   uint32_t colour);
 
-} // namespace zant::gallery
+} // namespace zant::detail::gallery
 
 #endif // ZANT_GALLERY_CAPTION_H

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zant::gallery {
+namespace zant::detail::gallery {
 
 namespace {
 std::vector<Page> &Registry()
@@ -109,4 +109,4 @@ void Flow::Break(int32_t extra)
     rowHeight_ = 0;
 }
 
-} // namespace zant::gallery
+} // namespace zant::detail::gallery

@@ -11,7 +11,7 @@
  * can be judged on both, with the page's name and size written above. To
  * add a page, put a source file in pages/ that registers it:
  *
- *     static const zant::gallery::PageRegistration kCards{
+ *     static const zant::detail::gallery::PageRegistration kCards{
  *         {"cards", 200, 760, 400, &DrawCardsPage}};
  *
  * with its panel's size at scale 1. Pages are stacked top to bottom by their
@@ -25,7 +25,7 @@
 
 #include "zantcard.h"
 
-namespace zant::gallery {
+namespace zant::detail::gallery {
 
 // The size a page is drawn at, and how.
 struct Zoom {
@@ -88,6 +88,6 @@ private:
     int32_t rowHeight_ = 0;
 };
 
-} // namespace zant::gallery
+} // namespace zant::detail::gallery
 
 #endif // ZANT_GALLERY_GALLERY_H

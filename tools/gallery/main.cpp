@@ -150,7 +150,7 @@ std::string SizeName(int32_t percent)
 
 // How far down `page` draws at `zoom`: the number of rows from its panel's
 // top to below the last one it changes, found on a panel twice its height.
-int32_t DrawnDepth(const zant::gallery::Page &page, const zant::gallery::Zoom &zoom)
+int32_t DrawnDepth(const zant::detail::gallery::Page &page, const zant::detail::gallery::Zoom &zoom)
 {
     const int32_t width = zoom.At(page.width), height = 2 * zoom.At(page.height);
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, kUntouched);
@@ -206,7 +206,7 @@ void CompositeOverChecker(const ZANT_Surface &panel)
     }
 }
 
-std::string Caption(const zant::gallery::Page &page, const zant::gallery::Zoom &zoom)
+std::string Caption(const zant::detail::gallery::Page &page, const zant::detail::gallery::Zoom &zoom)
 {
     if (zoom.premultiplied)
         return std::string(page.name) + " - at " + SizeName(zoom.percent)
@@ -215,11 +215,11 @@ std::string Caption(const zant::gallery::Page &page, const zant::gallery::Zoom &
 }
 
 // Draws `pages` at `zoom` into one picture and writes it to `path`.
-bool WriteGallery(const std::vector<zant::gallery::Page> &pages, const zant::gallery::Zoom &zoom,
-                  const std::string &path, std::string *error)
+bool WriteGallery(const std::vector<zant::detail::gallery::Page> &pages,
+                  const zant::detail::gallery::Zoom &zoom, const std::string &path, std::string *error)
 {
     const int32_t dot = std::max(2, zoom.At(2));
-    const int32_t captionHeight = zant::gallery::CaptionHeight(dot) + kMargin;
+    const int32_t captionHeight = zant::detail::gallery::CaptionHeight(dot) + kMargin;
     int32_t width = 0, height = kMargin;
     for (const auto &page : pages) {
         const int32_t depth = DrawnDepth(page, zoom);
@@ -229,10 +229,11 @@ bool WriteGallery(const std::vector<zant::gallery::Page> &pages, const zant::gal
             return false;
         }
         width = std::max(width, 2 * zoom.At(page.width) + 3 * kMargin);
-        width = std::max(width, zant::gallery::CaptionWidth(Caption(page, zoom).c_str(), dot) + 2 * kMargin);
+        width = std::max(width,
+                         zant::detail::gallery::CaptionWidth(Caption(page, zoom).c_str(), dot) + 2 * kMargin);
         height += captionHeight + zoom.At(page.height) + kMargin;
     }
-    zant::Picture picture;
+    zant::detail::Picture picture;
     picture.width = std::max(width, 1);
     picture.height = height;
     picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, kSurround);
@@ -240,7 +241,8 @@ bool WriteGallery(const std::vector<zant::gallery::Page> &pages, const zant::gal
 
     int32_t top = kMargin;
     for (const auto &page : pages) {
-        zant::gallery::WriteCaption(whole, kMargin, top, Caption(page, zoom).c_str(), dot, kCaptionColour);
+        zant::detail::gallery::WriteCaption(whole, kMargin, top, Caption(page, zoom).c_str(), dot,
+                                            kCaptionColour);
         top += captionHeight;
         const int32_t panelWidth = zoom.At(page.width), panelHeight = zoom.At(page.height);
         for (int side = 0; side < 2; ++side) {
@@ -260,7 +262,7 @@ bool WriteGallery(const std::vector<zant::gallery::Page> &pages, const zant::gal
     }
     // The library writes opaque pixels and gives corners back as they were;
     // the picture is saved without alpha in any case.
-    return zant::WritePng(path, picture, error);
+    return zant::detail::WritePng(path, picture, error);
 }
 
 } // namespace
@@ -284,22 +286,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: zantcard-gallery OUT.png (--help for more)\n");
         return 2;
     }
-    const std::vector<zant::gallery::Page> pages = zant::gallery::Pages();
+    const std::vector<zant::detail::gallery::Page> pages = zant::detail::gallery::Pages();
     // Every page at each whole scale and at one size between; one page on
     // a transparent panel.
     for (int32_t percent : {100, 200, 300, 400, kBetween}) {
         std::string error;
-        if (!WriteGallery(pages, zant::gallery::Zoom{percent, false}, PathAt(argv[1], SuffixOf(percent)),
-                          &error)) {
+        if (!WriteGallery(pages, zant::detail::gallery::Zoom{percent, false},
+                          PathAt(argv[1], SuffixOf(percent)), &error)) {
             std::fprintf(stderr, "zantcard-gallery: %s\n", error.c_str());
             return 1;
         }
     }
     std::string error;
-    const std::vector<zant::gallery::Page> transparent(pages.begin(),
-                                                       pages.begin() + std::min<size_t>(pages.size(), 2));
-    if (!WriteGallery(transparent, zant::gallery::Zoom{kBetween, true}, PathAt(argv[1], "transparent"),
-                      &error)) {
+    const std::vector<zant::detail::gallery::Page> transparent(
+        pages.begin(), pages.begin() + std::min<size_t>(pages.size(), 2));
+    if (!WriteGallery(transparent, zant::detail::gallery::Zoom{kBetween, true},
+                      PathAt(argv[1], "transparent"), &error)) {
         std::fprintf(stderr, "zantcard-gallery: %s\n", error.c_str());
         return 1;
     }

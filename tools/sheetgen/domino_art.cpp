@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace zant::art {
+namespace zant::detail::art {
 
 namespace {
 
@@ -313,4 +313,4 @@ Picture DrawDominoSheet(int scale)
     return sheet;
 }
 
-} // namespace zant::art
+} // namespace zant::detail::art

@@ -15,7 +15,7 @@
 
 #include "sheets/pngio.h"
 
-namespace zant::art {
+namespace zant::detail::art {
 
 inline constexpr int32_t kSheetWidth = 240;
 inline constexpr int32_t kSheetHeight = 260;
@@ -63,6 +63,6 @@ inline constexpr int kLargestArtScale = 4;
 // pixel a scale x scale block of green).
 Picture DrawDominoSheet(int scale = 1);
 
-} // namespace zant::art
+} // namespace zant::detail::art
 
 #endif // ZANT_SHEETGEN_DOMINO_ART_H

@@ -20,9 +20,10 @@ namespace {
 
 int Compare(const std::string &madePath, const std::string &expectedPath)
 {
-    zant::Picture made, expected;
+    zant::detail::Picture made, expected;
     std::string error;
-    if (!zant::ReadPng(madePath, &made, &error) || !zant::ReadPng(expectedPath, &expected, &error)) {
+    if (!zant::detail::ReadPng(madePath, &made, &error)
+        || !zant::detail::ReadPng(expectedPath, &expected, &error)) {
         std::fprintf(stderr, "zantcard_sheetgen: %s\n", error.c_str());
         return 1;
     }
@@ -75,12 +76,12 @@ int main(int argc, char **argv)
         else
             usage = true;
     }
-    if (usage || scale < 1 || scale > zant::art::kLargestArtScale) {
+    if (usage || scale < 1 || scale > zant::detail::art::kLargestArtScale) {
         std::fprintf(stderr, "usage: %s OUT.png [--scale 2|3|4] [--expect SHEET.png]\n", argv[0]);
         return 2;
     }
     std::string error;
-    if (!zant::WritePng(argv[1], zant::art::DrawDominoSheet(scale), &error)) {
+    if (!zant::detail::WritePng(argv[1], zant::detail::art::DrawDominoSheet(scale), &error)) {
         std::fprintf(stderr, "zantcard_sheetgen: %s\n", error.c_str());
         return 1;
     }

@@ -11,7 +11,7 @@
 
 #include "render/drawing_layer.h"
 
-namespace zant {
+namespace zant::detail {
 
 inline constexpr int kCardBackSheetBase = 101;
 inline constexpr int kCardFaceSheetBase = 201;
@@ -23,6 +23,6 @@ using CardSheetLoader = SheetLoader;
 // null) and returns the loader used until now. Not thread-safe; for tests.
 CardSheetLoader SetCardSheetLoader(CardSheetLoader loader);
 
-} // namespace zant
+} // namespace zant::detail
 
 #endif // ZANT_RENDER_CARDS_CARD_SHEETS_H

@@ -18,7 +18,7 @@
 #include "render/piece.h"
 #include "zantcard.h"
 
-namespace zant {
+namespace zant::detail {
 namespace {
 
 constexpr int kLowestRank = ZANT_RankAce;
@@ -120,9 +120,9 @@ CardSheetLoader SetCardSheetLoader(CardSheetLoader loader)
     return previous;
 }
 
-} // namespace zant
+} // namespace zant::detail
 
-using namespace zant;
+using namespace zant::detail;
 
 extern "C" ZANT_API int16_t ZANT_DrawCard(int16_t rank, int16_t suit, const ZANT_Surface *surface, uint16_t x,
                                           uint16_t y, int16_t orientation)

@@ -3,7 +3,7 @@
 // lie on a table.
 #include "../gallery.h"
 
-namespace zant::gallery {
+namespace zant::detail::gallery {
 namespace {
 
 constexpr int32_t kPanelWidth = 992;
@@ -97,4 +97,4 @@ const PageRegistration kQuarterBack{{"cards a quarter turn counter-clockwise", 2
                                      kSidewaysDeckHeight, &DrawQuarterCounterClockwise}};
 
 } // namespace
-} // namespace zant::gallery
+} // namespace zant::detail::gallery

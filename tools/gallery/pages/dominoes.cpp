@@ -2,7 +2,7 @@
 // orientations, a sample of the double-twelve set, and the backs.
 #include "../gallery.h"
 
-namespace zant::gallery {
+namespace zant::detail::gallery {
 namespace {
 
 constexpr int32_t kPanelWidth = 740;
@@ -65,4 +65,4 @@ const PageRegistration kChinese{{"chinese dominoes", 100, kPanelWidth, 980, &Dra
 const PageRegistration kStandard{{"dominoes and backs", 110, kPanelWidth, 660, &DrawStandardPage}};
 
 } // namespace
-} // namespace zant::gallery
+} // namespace zant::detail::gallery
