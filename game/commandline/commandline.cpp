@@ -13,10 +13,10 @@ namespace {
 
 // Qt's own options for a GUI program, which QApplication reads after us:
 // they take a value, or stand alone.
-constexpr const char *kQtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                               "display",  "qwindowgeometry",    "qwindowtitle",  "qwindowicon",
-                                               "style",    "stylesheet",         "session",       "name",
-                                               "title"};
+constexpr const char *kQtOptionsWithValue[]
+    = {"platform",     "platformpluginpath", "platformtheme", "plugin",     "display", "qwindowgeometry",
+       "qwindowtitle", "qwindowicon",        "style",         "stylesheet", "session", "name",
+       "title"};
 constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 void write(const QString &text, bool toOutput)
@@ -40,18 +40,20 @@ CommandLine::Outcome CommandLine::read(const QStringList &arguments)
     // -platform, -display and the like are single-dash words; -h and -v
     // are still one letter each.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(tr("ZANT Pai Gow: Pai Gow with the 32 Chinese dominoes, one player against "
-                                        "the computer dealer, for play money."));
+    parser.setApplicationDescription(
+        tr("ZANT Pai Gow: Pai Gow with the 32 Chinese dominoes, one player against "
+           "the computer dealer, for play money."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                                   tr("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      tr("Shows the version and ends."));
-    const QCommandLineOption deal(QStringLiteral("deal"), tr("Starts with deal number <N>, from 1 to 999999999."),
-                                  tr("N"));
-    const QCommandLineOption language(QStringLiteral("lang"),
-                                      tr("Speaks <CODE> for this run: en (English), zh_TW (Traditional Chinese, "
-                                         "also zh_HK) or zh_CN (Simplified Chinese)."),
-                                      tr("CODE"));
+    const QCommandLineOption deal(QStringLiteral("deal"),
+                                  tr("Starts with deal number <N>, from 1 to 999999999."), tr("N"));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        tr("Speaks <CODE> for this run: en (English), zh_TW (Traditional Chinese, "
+           "also zh_HK) or zh_CN (Simplified Chinese)."),
+        tr("CODE"));
     parser.addOptions({help, version, deal, language});
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -65,8 +67,8 @@ CommandLine::Outcome CommandLine::read(const QStringList &arguments)
     }
 
     const QString program = QFileInfo(arguments.value(0, QStringLiteral("zantpaigow"))).fileName();
-    const QString name = QCoreApplication::applicationName().isEmpty() ? program
-                                                                       : QCoreApplication::applicationName();
+    const QString name
+        = QCoreApplication::applicationName().isEmpty() ? program : QCoreApplication::applicationName();
     // The usage names the program as it is called, not the path it was
     // started by (which would end up in the manual page).
     const auto usage = [&] {
@@ -95,7 +97,8 @@ CommandLine::Outcome CommandLine::read(const QStringList &arguments)
     if (parser.isSet(help))
         return Outcome{false, 0, usage(), true};
     if (parser.isSet(version))
-        return Outcome{false, 0, name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'),
+        return Outcome{false, 0,
+                       name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'),
                        true};
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
         return refuse(tr("unexpected argument '%1'").arg(stray.first()), true);
@@ -112,10 +115,11 @@ CommandLine::Outcome CommandLine::read(const QStringList &arguments)
     if (parser.isSet(language)) {
         const QString code = parser.value(language);
         if (!speaks(code))
-            return refuse(tr("--lang %1: the game does not speak this language; it speaks en (English), zh_TW "
-                             "(Traditional Chinese) and zh_CN (Simplified Chinese)")
-                              .arg(code),
-                          false);
+            return refuse(
+                tr("--lang %1: the game does not speak this language; it speaks en (English), zh_TW "
+                   "(Traditional Chinese) and zh_CN (Simplified Chinese)")
+                    .arg(code),
+                false);
     }
     return Outcome{};
 }

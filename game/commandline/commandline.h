@@ -21,8 +21,7 @@ public:
     // What reading the arguments decided: to start the game, or to end at
     // once with `status` after writing `text` to standard output (`toOutput`)
     // or to standard error.
-    struct Outcome
-    {
+    struct Outcome {
         bool start = true;
         int status = 0;
         QString text;
