@@ -37,6 +37,8 @@ void Usage(FILE *out)
                  "Works out the exact odds of ZANT Pai Gow over every deal, for a player who\n"
                  "follows the hint, one who keeps the dealt order and one who sets the\n"
                  "stronger high hand, and prints them as a Markdown table.\n"
+                 "\n"
+                 "Options:\n"
                  "  --threads N    worker threads, 1 to 256 (default: the processors available)\n"
                  "  --stakes LIST  stakes in whole dollars, 1 to 25, comma separated\n"
                  "  --quiet        no progress bar (drawn only when standard error is a terminal)\n"
