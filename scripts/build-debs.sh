@@ -31,4 +31,4 @@ echo "Packages in $out:"
 ls -1 "$out"/*.deb
 
 # Errors fail the build; warnings are printed for a reader to weigh.
-lintian --fail-on error --no-tag-display-limit "$out"/*.changes
+lintian --fail-on error --tag-display-limit 0 "$out"/*.changes
