@@ -65,15 +65,31 @@ def group_shared_comments(lines):
     while i < len(lines):
         line = lines[i]
         out.append(line)
-        if line.lstrip().startswith("/**") and "\\file" not in line and "\\name" not in line:
+        slashes = line.lstrip().startswith("///") and not line.lstrip().startswith(("///<", "///@"))
+        if slashes or (line.lstrip().startswith("/**") and "\\file" not in line and "\\name" not in line):
             end = i
-            while "*/" not in lines[end]:
+            if slashes:
+                while end + 1 < len(lines) and lines[end + 1].lstrip().startswith("///"):
+                    end += 1
+                    out.append(lines[end])
+            while not slashes and "*/" not in lines[end]:
                 end += 1
                 out.append(lines[end])
             indent = indent_of(line)
             run = []
             j = end + 1
-            while j < len(lines) and lines[j].strip() and not lines[j].lstrip().startswith("/*"):
+            while j < len(lines) and not lines[j].lstrip().startswith("/*"):
+                if not lines[j].strip():
+                    # A family of exports set apart by blank lines shares
+                    # the comment above the first of them.
+                    after = lines[j + 1] if j + 1 < len(lines) else ""
+                    if run and run[0].startswith("ZANT_API") and after.startswith("ZANT_API"):
+                        run.append(lines[j])
+                        j += 1
+                        continue
+                    break
+                if indent_of(lines[j]) < indent or lines[j].lstrip().startswith("}"):
+                    break  # the end of the struct or block the comment is in
                 run.append(lines[j])
                 j += 1
             starts = 0
