@@ -4,7 +4,8 @@
 # program under Xvfb; then the library and rules tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the library's thread test
 # under ThreadSanitizer, and the library under a bounded libFuzzer run; last,
-# the real game under the sanitizers on a virtual display. Exits non-zero on
+# the real game under the sanitizers on a virtual display; and the Debian
+# packages built, unpacked and run. Exits non-zero on
 # any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -46,3 +47,11 @@ cmake -S . -B build-asan-game -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DZANT_SANITIZE=ON -DZANT_BUILD_GAME=ON -DZANT_BUILD_BENCH=OFF
 cmake --build build-asan-game -j "$jobs" --target zantpaigow zantcard
 (cd build-asan-game && ctest --output-on-failure --no-tests=error -R '^e2e_zantpaigow_asan_')
+
+# ---- Debian packages ----
+# The packages built from the tree (scripts/build-debs.sh: dpkg-buildpackage,
+# then lintian, failing on any error), unpacked into a scratch root and
+# checked there: each holds what it must, the game starts, the library
+# serves a C program and the Python module imports.
+scripts/build-debs.sh
+bash tests/packages/check_debs.sh debs

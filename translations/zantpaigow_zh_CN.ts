@@ -31,6 +31,49 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>ZANT Pai Gow: Pai Gow with the 32 Chinese dominoes, one player against the computer dealer, for play money.</source>
+        <translation>ZANT 牌九：用 32 张中国骨牌玩的牌九，一位玩家对电脑庄家，以游戏币下注。</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>显示本帮助后退出。</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>显示版本后退出。</translation>
+    </message>
+    <message>
+        <source>Starts with deal number &lt;N&gt;, from 1 to 999999999.</source>
+        <translation>从第 &lt;N&gt; 号牌局开始（1 至 999999999）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Speaks &lt;CODE&gt; for this run: en (English), zh_TW (Traditional Chinese, also zh_HK) or zh_CN (Simplified Chinese).</source>
+        <translation>本次运行使用语言 &lt;CODE&gt;：en（英语）、zh_TW（繁体中文，也可用 zh_HK）或 zh_CN（简体中文）。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number from 1 to 999999999</source>
+        <translation>--deal 需要一个 1 至 999999999 的牌局编号</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数“%1”</translation>
+    </message>
+    <message>
+        <source>--lang %1: the game does not speak this language; it speaks en (English), zh_TW (Traditional Chinese) and zh_CN (Simplified Chinese)</source>
+        <translation>--lang %1：游戏没有这种语言；可用的有 en（英语）、zh_TW（繁体中文）和 zh_CN（简体中文）</translation>
+    </message>
+</context>
+<context>
     <name>DealNumberDialog</name>
     <message>
         <source>Play Deal Number</source>

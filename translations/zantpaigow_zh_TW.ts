@@ -31,6 +31,49 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>ZANT Pai Gow: Pai Gow with the 32 Chinese dominoes, one player against the computer dealer, for play money.</source>
+        <translation>ZANT 牌九：用 32 張中國骨牌玩的牌九，一位玩家對電腦莊家，以遊戲幣下注。</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>顯示這份說明後結束。</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>顯示版本後結束。</translation>
+    </message>
+    <message>
+        <source>Starts with deal number &lt;N&gt;, from 1 to 999999999.</source>
+        <translation>從第 &lt;N&gt; 號牌局開始（1 至 999999999）。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Speaks &lt;CODE&gt; for this run: en (English), zh_TW (Traditional Chinese, also zh_HK) or zh_CN (Simplified Chinese).</source>
+        <translation>這次執行使用語言 &lt;CODE&gt;：en（英文）、zh_TW（繁體中文，zh_HK 亦可）或 zh_CN（簡體中文）。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>--deal needs a deal number from 1 to 999999999</source>
+        <translation>--deal 需要一個 1 至 999999999 的牌局號碼</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多出的引數「%1」</translation>
+    </message>
+    <message>
+        <source>--lang %1: the game does not speak this language; it speaks en (English), zh_TW (Traditional Chinese) and zh_CN (Simplified Chinese)</source>
+        <translation>--lang %1：遊戲沒有這種語言；可用的有 en（英文）、zh_TW（繁體中文）和 zh_CN（簡體中文）</translation>
+    </message>
+</context>
+<context>
     <name>DealNumberDialog</name>
     <message>
         <source>Play Deal Number</source>

@@ -1,15 +1,14 @@
 // zantpaigow: ZANT Pai Gow, a game of Pai Gow with the 32 Chinese dominoes.
 #include "appinfo.h"
 #include "assets/assets.h"
+#include "commandline/commandline.h"
 #include "language/language.h"
 #include "libraryshoe.h"
 #include "messagedialog/messagedialog.h"
 #include "piecelibrary/piecelibrary.h"
-#include "rules/deal_numbers.h"
 #include "settings/settings.h"
 #include "tabledialogue.h"
 #include "tablewindow.h"
-#include "words/gamewords.h"
 
 #include <QApplication>
 
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int kNoDisplayStatus = 2;
 constexpr int kNoLibraryStatus = 1;
-constexpr int kBadArgumentStatus = 2;
 
 const char *valueOf(const char *name)
 {
@@ -108,43 +106,16 @@ std::string displayProblem(int argc, char *argv[], xcb_connection_t **held)
     std::_Exit(EXIT_SUCCESS);
 }
 
-// --deal N (or --deal=N): the deal to start with. Returns false, with the
-// reason in `problem`, for a bad or missing number.
-bool readDealOption(int argc, char *argv[], std::optional<uint32_t> *deal, std::string *problem)
-{
-    for (int i = 1; i < argc; ++i) {
-        const char *value = nullptr;
-        if (std::strcmp(argv[i], "--deal") == 0) {
-            if (i + 1 >= argc) {
-                *problem = "--deal needs a deal number from 1 to 999999999";
-                return false;
-            }
-            value = argv[++i];
-        } else if (startsWith(argv[i], "--deal=")) {
-            value = argv[i] + std::strlen("--deal=");
-        } else {
-            continue;
-        }
-        const paigow::ParsedDealNumber parsed = paigow::ParseDealNumber(value);
-        if (parsed.problem != paigow::DealNumberProblem::None) {
-            *problem = std::string("--deal ") + value + ": "
-                + GameWords::dealNumberProblem(parsed.problem).toStdString();
-            return false;
-        }
-        *deal = parsed.number;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    std::optional<uint32_t> deal;
-    if (std::string problem; !readDealOption(argc, argv, &deal, &problem)) {
-        std::fprintf(stderr, "zantpaigow: %s\n", problem.c_str());
-        return kBadArgumentStatus;
-    }
+    QCoreApplication::setApplicationName(QStringLiteral("zantpaigow"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(appinfo::kVersion));
+    CommandLine commandLine;
+    if (const std::optional<int> status = CommandLine::process(argc, argv, &commandLine))
+        return *status;
+    const std::optional<uint32_t> deal = commandLine.deal();
     xcb_connection_t *displayCheck = nullptr;
     if (const std::string problem = displayProblem(argc, argv, &displayCheck); !problem.empty()) {
         std::fprintf(stderr, "zantpaigow: %s; run it on a desktop or under a virtual one: xvfb-run -a %s\n",
@@ -155,8 +126,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (displayCheck)
         xcb_disconnect(displayCheck);
-    QApplication::setApplicationName(QStringLiteral("zantpaigow"));
-    QApplication::setApplicationVersion(QString::fromLatin1(appinfo::kVersion));
     // Read once the application has its name: the file is named after it.
     Settings settings;
     // The language first: every window and message speaks it.

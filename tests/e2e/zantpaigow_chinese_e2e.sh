@@ -113,12 +113,17 @@ table=$(await_titled "ZANT(tm) 牌九")
 exit_through_game_menu "$table"
 echo "PASS: the language switched in Help is spoken at the next start"
 
-# 3. --lang for one run; an unknown one is English without a word.
+# 3. --lang for one run; English by its code; a language the game does not
+# speak is refused (status 2, the languages it speaks named), no window.
 start "關於 ZANT(tm) 牌九" LANGUAGE=en LANG=C.UTF-8 --lang zh_TW
 table=$(await_titled "ZANT(tm) 牌九")
 exit_through_game_menu "$table"
 rm -f "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.ini"
-start "About ZANT(tm) Pai Gow" LANGUAGE=en LANG=C.UTF-8 --lang tlh
+start "About ZANT(tm) Pai Gow" LANGUAGE=zh_TW LANG=zh_TW.UTF-8 --lang en
 table=$(await_titled "ZANT(tm) Pai Gow")
 exit_through_game_menu "$table"
-echo "PASS: --lang speaks for one run; an unknown language is English"
+refused=0
+timeout "$kWait" env LANGUAGE=en LANG=C.UTF-8 "$program" --lang tlh >"$work/stdout" 2>"$work/stderr" || refused=$?
+((refused == 2)) || fail "--lang tlh ended with status $refused, not 2"
+grep -q "tlh.*en.*zh_TW.*zh_CN" "$work/stderr" || fail "--lang tlh did not name the languages the game speaks"
+echo "PASS: --lang speaks for one run, English by its code; a language the game does not speak is refused"

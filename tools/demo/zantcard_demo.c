@@ -117,8 +117,33 @@ static void print_hand(const char *side, const struct Tile *tiles)
     printf("\n");
 }
 
-int main(void)
+/* Returns -1 to go on, else the status to end with. */
+static int read_command_line(int argc, char **argv)
 {
+    static const char usage[] = "Usage: zantcard-demo\n"
+                                "Loads the ZANTCard piece library by name, deals a hand of four Chinese\n"
+                                "dominoes to a player and to a dealer from it, and prints them.\n"
+                                "  -h, --help     show this help and end\n"
+                                "  -v, --version  show the version and end\n";
+    if (argc < 2)
+        return -1;
+    if (argc == 2 && (strcmp(argv[1], "-h") == 0 || strcmp(argv[1], "--help") == 0)) {
+        fputs(usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && (strcmp(argv[1], "-v") == 0 || strcmp(argv[1], "--version") == 0)) {
+        printf("zantcard-demo %s\n", ZANT_VERSION);
+        return 0;
+    }
+    fprintf(stderr, "zantcard-demo: unexpected argument '%s'\n\n%s", argv[1], usage);
+    return 2;
+}
+
+int main(int argc, char **argv)
+{
+    const int ended = read_command_line(argc, argv);
+    if (ended >= 0)
+        return ended;
     void *handle = open_library();
     if (!handle) {
         fprintf(stderr, "zantcard-demo: cannot load %s: %s\n", LIBRARY_NAME, dlerror());

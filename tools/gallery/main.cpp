@@ -3,6 +3,7 @@
  *
  *   zantcard-gallery OUT.png
  *   zantcard-gallery --help
+ *   zantcard-gallery --version
  *
  * OUT.png shows every page (see gallery.h) at scale 1, OUT-2x.png,
  * OUT-3x.png and OUT-4x.png (the same name with -<n>x before its extension)
@@ -270,12 +271,18 @@ bool WriteGallery(const std::vector<zant::detail::gallery::Page> &pages,
 int main(int argc, char **argv)
 {
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
-        std::printf("usage: zantcard-gallery OUT.png\n"
+        std::printf("Usage: zantcard-gallery OUT.png\n"
                     "Draws every card, card back and domino the ZANTCard library draws, in its\n"
                     "four orientations, over felt and over a gradient: OUT.png at scale 1,\n"
                     "OUT-2x.png, OUT-3x.png and OUT-4x.png at two to four times the size,\n"
                     "OUT-150pct.png at 150 %%, and OUT-transparent.png: the domino pages drawn\n"
-                    "on transparent, laid over a checkerboard, beside them drawn straight on it.\n");
+                    "on transparent, laid over a checkerboard, beside them drawn straight on it.\n"
+                    "  -h, --help     show this help and end\n"
+                    "  -v, --version  show the version and end\n");
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "-v") == 0 || std::strcmp(argv[1], "--version") == 0)) {
+        std::printf("zantcard-gallery %s\n", ZANT_VERSION);
         return 0;
     }
     if (argc != 2 || argv[1][0] == '-') {

@@ -27,17 +27,23 @@ constexpr int kBarWidth = 40;
 constexpr int kMostThreads = 256;
 constexpr int16_t kSmallestStake = 1;
 constexpr int16_t kLargestStake = 25;
+// A command line the tool cannot take, as getopt's programs say it.
+constexpr int kUsageStatus = 2;
 
 void Usage(FILE *out)
 {
     std::fprintf(out,
-                 "usage: zantpaigow-odds [--threads N] [--stakes 5,25] [--quiet]\n"
+                 "Usage: zantpaigow-odds [--threads N] [--stakes 5,25] [--quiet]\n"
                  "Works out the exact odds of ZANT Pai Gow over every deal, for a player who\n"
                  "follows the hint, one who keeps the dealt order and one who sets the\n"
                  "stronger high hand, and prints them as a Markdown table.\n"
+                 "\n"
+                 "Options:\n"
                  "  --threads N    worker threads, 1 to 256 (default: the processors available)\n"
                  "  --stakes LIST  stakes in whole dollars, 1 to 25, comma separated\n"
-                 "  --quiet        no progress bar (drawn only when standard error is a terminal)\n");
+                 "  --quiet        no progress bar (drawn only when standard error is a terminal)\n"
+                 "  -h, --help     show this help and end\n"
+                 "  -v, --version  show the version and end\n");
 }
 
 bool ParseInt(std::string_view text, int &value)
@@ -127,10 +133,14 @@ int main(int argc, char **argv)
             Usage(stdout);
             return EXIT_SUCCESS;
         }
+        if (arg == "--version" || arg == "-v") {
+            std::printf("zantpaigow-odds %s\n", ZANT_VERSION);
+            return EXIT_SUCCESS;
+        }
         if ((arg == "--threads" || arg == "--stakes") && i + 1 >= argc) {
-            std::fprintf(stderr, "zantpaigow-odds: %s needs a value\n", argv[i]);
+            std::fprintf(stderr, "zantpaigow-odds: %s needs a value\n\n", argv[i]);
             Usage(stderr);
-            return EXIT_FAILURE;
+            return kUsageStatus;
         }
         if (arg == "--quiet") {
             quiet = true;
@@ -139,17 +149,17 @@ int main(int argc, char **argv)
                 || options.threads > kMostThreads) {
                 std::fprintf(stderr, "zantpaigow-odds: bad thread count '%s' (1 to %d)\n", argv[i],
                              kMostThreads);
-                return EXIT_FAILURE;
+                return kUsageStatus;
             }
         } else if (arg == "--stakes") {
             if (!ParseStakes(argv[++i], options.stakes)) {
                 std::fprintf(stderr, "zantpaigow-odds: bad stakes '%s'\n", argv[i]);
-                return EXIT_FAILURE;
+                return kUsageStatus;
             }
         } else {
-            std::fprintf(stderr, "zantpaigow-odds: unknown argument '%s'\n", argv[i]);
+            std::fprintf(stderr, "zantpaigow-odds: unknown argument '%s'\n\n", argv[i]);
             Usage(stderr);
-            return EXIT_FAILURE;
+            return kUsageStatus;
         }
     }
     // A bar redrawn with carriage returns only garbles a log or a pipe.
