@@ -336,6 +336,65 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <extracomment>an amount of money lost (&quot;-$4.92&quot;)</extracomment>
         <translation>-$%1</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>a share of rounds or hands: %1 the percentage (&quot;26 %&quot;)</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the high hand to win its low hand %2 more often.</source>
+        <extracomment>%1 how much less often the high hand wins, %2 how much more often the low hand wins</extracomment>
+        <translation>最佳配法的大牌少贏 %1，換來小牌多贏 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the low hand to win its high hand %2 more often.</source>
+        <extracomment>%1 how much less often the low hand wins, %2 how much more often the high hand wins</extracomment>
+        <translation>最佳配法的小牌少贏 %1，換來大牌多贏 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing wins its high hand %1 and its low hand %2 more often.</source>
+        <extracomment>%1 and %2 how much more often the high and the low hand win</extracomment>
+        <translation>最佳配法的大牌多贏 %1，小牌多贏 %2。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing loses the round %1 less often.</source>
+        <extracomment>neither hand wins more often; %1 how much less often the round is lost</extracomment>
+        <translation>兩手牌都沒有多贏，但最佳配法整局少輸 %1。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing wins the round %1 more often.</source>
+        <extracomment>neither hand wins more often; %1 how much more often the round is won</extracomment>
+        <translation>兩手牌都沒有多贏，但最佳配法整局多贏 %1。</translation>
+    </message>
+    <message>
+        <source>Both pairings are worth the same.</source>
+        <translation>兩種配法價值相同。</translation>
+    </message>
+    <message>
+        <source>The best pairing keeps %1 together.</source>
+        <extracomment>%1 the pair the best pairing keeps as one hand (&quot;Bon 8&quot;)</extracomment>
+        <translation>最佳配法保留 %1 不拆。</translation>
+    </message>
+    <message>
+        <source>The best pairing splits %1 to make two stronger hands.</source>
+        <extracomment>%1 the pair the best pairing pulls apart (&quot;Gow 13&quot;)</extracomment>
+        <translation>最佳配法拆開 %1，配成兩手更強的牌。</translation>
+    </message>
+    <message>
+        <source>The best pairing counts the Gee Joon tile %1 as %2, not %3, to make %4.</source>
+        <extracomment>%1 the wild tile, %2 what it counts as in the best pairing (3 or 6), %3 what it counts as in the other, %4 the hand it makes (&quot;*8*&quot;)</extracomment>
+        <translation>最佳配法把至尊牌 %1 當 %2 而不是 %3，得 %4。</translation>
+    </message>
+    <message>
+        <source>The other pairing&apos;s high hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
+        <extracomment>%1 how much more often the other pairing&apos;s high hand loses a tie</extracomment>
+        <translation>另一種配法的大牌同樣大，但骨牌較小，與莊家同級時多輸 %1（相同骨牌歸莊家）。</translation>
+    </message>
+    <message>
+        <source>The other pairing&apos;s low hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
+        <extracomment>%1 how much more often the other pairing&apos;s low hand loses a tie</extracomment>
+        <translation>另一種配法的小牌同樣大，但骨牌較小，與莊家同級時多輸 %1（相同骨牌歸莊家）。</translation>
+    </message>
 </context>
 <context>
     <name>HelpPictures</name>
