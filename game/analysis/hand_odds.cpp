@@ -49,7 +49,8 @@ double HandOdds::lowTieLossChance() const
     return Share(lowTiesLost, total);
 }
 
-HandOdds HandOddsAgainst(const DealerHoldings &dealer, const FinalHands &player, std::span<const int32_t> weights)
+HandOdds HandOddsAgainst(const DealerHoldings &dealer, const FinalHands &player,
+                         std::span<const int32_t> weights)
 {
     HandOdds odds;
     for (const DealerHoldings::Entry &entry : dealer.entries()) {

@@ -43,7 +43,8 @@ struct HandOdds {
 // catalogue, each counted by its weight (see DealerHoldings::weightsFor),
 // once per tile that could have come first and once per order of the
 // dealer's pairings.
-HandOdds HandOddsAgainst(const DealerHoldings &dealer, const FinalHands &player, std::span<const int32_t> weights);
+HandOdds HandOddsAgainst(const DealerHoldings &dealer, const FinalHands &player,
+                         std::span<const int32_t> weights);
 
 // The hand figures of each pairing of a valid hint, pairing k of the result
 // being the hint's pairing k; all zero for a hint that is not valid.

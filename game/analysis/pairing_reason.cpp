@@ -35,13 +35,14 @@ std::optional<HandRanking> PairIn(const std::array<HandRanking, 2> &hands)
 // A hand of `better` whose wild tile counts otherwise in `other`, with what
 // it counts there.
 std::optional<std::pair<HandRanking, int>> WildCountedOtherwise(const std::array<HandRanking, 2> &better,
-                                                               const std::array<HandRanking, 2> &other)
+                                                                const std::array<HandRanking, 2> &other)
 {
     for (const HandRanking &mine : better) {
         if (mine.kind != HandKind::WildPoints)
             continue;
         for (const HandRanking &theirs : other)
-            if (theirs.kind == HandKind::WildPoints && theirs.first == mine.first && theirs.wildAs != mine.wildAs)
+            if (theirs.kind == HandKind::WildPoints && theirs.first == mine.first
+                && theirs.wildAs != mine.wildAs)
                 return std::pair{mine, theirs.wildAs};
     }
     return std::nullopt;

@@ -16,15 +16,15 @@
 namespace paigow {
 
 enum class ReasonKind {
-    Equal,          // the two pairings are worth the same
-    KeepsPair,      // the better one keeps a pair the other pulls apart
-    SplitsPair,     // the better one pulls apart a pair the other keeps
-    GeeJoonCount,   // the wild Gee Joon tile counts differently
-    FewerTiesLost,  // a hand of the same rank in both loses more ties in the other
-    HighForLow,     // the better one gives up some high hand for more low hand
-    LowForHigh,     // the better one gives up some low hand for more high hand
-    BothHands,      // the better one wins both hands at least as often
-    MoreRounds,     // neither hand wins more often, yet the rounds come out better
+    Equal,         // the two pairings are worth the same
+    KeepsPair,     // the better one keeps a pair the other pulls apart
+    SplitsPair,    // the better one pulls apart a pair the other keeps
+    GeeJoonCount,  // the wild Gee Joon tile counts differently
+    FewerTiesLost, // a hand of the same rank in both loses more ties in the other
+    HighForLow,    // the better one gives up some high hand for more low hand
+    LowForHigh,    // the better one gives up some low hand for more high hand
+    BothHands,     // the better one wins both hands at least as often
+    MoreRounds,    // neither hand wins more often, yet the rounds come out better
 };
 
 enum class WhichHand { High, Low };

@@ -70,7 +70,8 @@ TEST_P(HandOddsTest, CountEachHandAsTheDealerPlaysEveryHandInEveryOrder)
     const Hint hint = HintFor(dealt, 0);
     ASSERT_TRUE(hint.valid);
     const std::array<HandOdds, kArrangements> odds = HandOddsFor(hint);
-    const std::array<HandCount, kArrangements> brute = BruteForceHands(dealt, Without(ChineseSetTiles(), dealt));
+    const std::array<HandCount, kArrangements> brute
+        = BruteForceHands(dealt, Without(ChineseSetTiles(), dealt));
     for (int k = 0; k < kArrangements; ++k) {
         SCOPED_TRACE("pairing " + std::to_string(k));
         ASSERT_EQ(brute[k].total, kCasesPerDealInEveryOrder);
@@ -138,9 +139,11 @@ TEST_P(PairingReasonTest, NamesTheDifferenceThatDecides)
     // The differences are the two pairings' own figures.
     const double total = static_cast<double>(figures[c.better].hands.total);
     EXPECT_DOUBLE_EQ(reason.highDifference,
-                     static_cast<double>(figures[c.better].hands.highWins - figures[c.other].hands.highWins) / total);
+                     static_cast<double>(figures[c.better].hands.highWins - figures[c.other].hands.highWins)
+                         / total);
     EXPECT_DOUBLE_EQ(reason.lowDifference,
-                     static_cast<double>(figures[c.better].hands.lowWins - figures[c.other].hands.lowWins) / total);
+                     static_cast<double>(figures[c.better].hands.lowWins - figures[c.other].hands.lowWins)
+                         / total);
 }
 
 // Pairings count from the order dealt: 0 = d0 d1 | d2 d3, 1 = d0 d2 | d1 d3,
@@ -170,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PairingReasonTest, TheTieNamesTheHandOfEqualRankThatLosesMore)
 {
-    const std::array<PairingFigures, kArrangements> figures = FiguresFor(HintFor(MakeSide("5/5 4/6 1/6 4/5"), 0));
+    const std::array<PairingFigures, kArrangements> figures
+        = FiguresFor(HintFor(MakeSide("5/5 4/6 1/6 4/5"), 0));
     const PairingReason reason = WhyBetter(figures[2], figures[1], 5);
     ASSERT_EQ(reason.kind, ReasonKind::FewerTiesLost);
     EXPECT_EQ(reason.tiedHand, WhichHand::High);
@@ -182,7 +186,8 @@ TEST(PairingReasonTest, TheTieNamesTheHandOfEqualRankThatLosesMore)
 
 TEST(PairingReasonTest, TheGeeJoonReasonSaysWhatTheWildTileCountsInEach)
 {
-    const std::array<PairingFigures, kArrangements> figures = FiguresFor(HintFor(MakeSide("1/2 3/6 1/4 5/5"), 0));
+    const std::array<PairingFigures, kArrangements> figures
+        = FiguresFor(HintFor(MakeSide("1/2 3/6 1/4 5/5"), 0));
     const PairingReason reason = WhyBetter(figures[1], figures[0], 5);
     ASSERT_EQ(reason.kind, ReasonKind::GeeJoonCount);
     EXPECT_EQ(reason.hand.wildAs, 3);
@@ -219,8 +224,9 @@ TEST(PairingReasonWordsTest, SayTheReasonAndWhatItDoesToEachHand)
     const WordsCase cases[] = {
         {trade, "The best pairing gives up 2 % on the high hand to win its low hand 26 % more often."},
         {backwards, "The best pairing gives up 0.4 % on the low hand to win its high hand 10 % more often."},
-        {pair, "The best pairing keeps Bon 8 together. The best pairing wins its high hand 86 % and its low "
-               "hand 89 % more often."},
+        {pair,
+         "The best pairing keeps Bon 8 together. The best pairing wins its high hand 86 % and its low "
+         "hand 89 % more often."},
         {rounds, "Neither hand wins more often, but the best pairing loses the round 3 % less often."},
         {equal, "Both pairings are worth the same."},
     };
