@@ -397,6 +397,37 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
 </context>
 <context>
+    <name>HandHistory</name>
+    <message>
+        <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
+        <translation>另一个游戏窗口正在记录牌局记录。这个窗口只显示记录，不记下自己的牌局。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
+        <translation>另一个游戏窗口正在记录牌局记录。这个窗口不记下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
+        <translation>无法读取牌局记录 %1，也无法把它移到一旁。这局游戏不记下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history could not be read. It was kept as %1, and a new history was begun.</source>
+        <translation>无法读取牌局记录。旧文件已保留为 %1，并开始新的记录。</translation>
+    </message>
+    <message>
+        <source>The hand history %1 cannot be opened. This game keeps no rounds.</source>
+        <translation>无法打开牌局记录 %1。这局游戏不记下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history was written by a newer version of the game. This version shows it but keeps none of its rounds.</source>
+        <translation>牌局记录是由较新版本的游戏写成。这个版本只显示记录，不记下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history could not be brought up to date. It is shown as it was, and this game keeps none of its rounds.</source>
+        <translation>无法更新牌局记录。记录按原样显示，这局游戏不记下任何牌局。</translation>
+    </message>
+</context>
+<context>
     <name>HelpPictures</name>
     <message>
         <source>1</source>

@@ -397,6 +397,37 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
 </context>
 <context>
+    <name>HandHistory</name>
+    <message>
+        <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
+        <translation>另一個遊戲視窗正在記錄牌局紀錄。這個視窗只顯示紀錄，不記下自己的牌局。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
+        <translation>另一個遊戲視窗正在記錄牌局紀錄。這個視窗不記下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
+        <translation>無法讀取牌局紀錄 %1，也無法把它移到一旁。這局遊戲不記下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history could not be read. It was kept as %1, and a new history was begun.</source>
+        <translation>無法讀取牌局紀錄。舊檔已保留為 %1，並開始新的紀錄。</translation>
+    </message>
+    <message>
+        <source>The hand history %1 cannot be opened. This game keeps no rounds.</source>
+        <translation>無法開啟牌局紀錄 %1。這局遊戲不記下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history was written by a newer version of the game. This version shows it but keeps none of its rounds.</source>
+        <translation>牌局紀錄是由較新版本的遊戲寫成。這個版本只顯示紀錄，不記下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history could not be brought up to date. It is shown as it was, and this game keeps none of its rounds.</source>
+        <translation>無法更新牌局紀錄。紀錄按原樣顯示，這局遊戲不記下任何牌局。</translation>
+    </message>
+</context>
+<context>
     <name>HelpPictures</name>
     <message>
         <source>1</source>
