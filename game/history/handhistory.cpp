@@ -95,7 +95,8 @@ bool LooksUnreadable(const QString &path)
     const QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return true;
-    const auto byte = [&header](int at) { return static_cast<quint32>(static_cast<unsigned char>(header[at])); };
+    const auto byte
+        = [&header](int at) { return static_cast<quint32>(static_cast<unsigned char>(header[at])); };
     quint32 pageSize = byte(16) << 8 | byte(17);
     if (pageSize == 1)
         pageSize = 65536;
@@ -175,7 +176,8 @@ HandHistory::~HandHistory()
 
 QString HandHistory::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/history.sqlite");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/history.sqlite");
 }
 
 QSqlDatabase HandHistory::database() const
@@ -365,12 +367,13 @@ bool HandHistory::record(RoundRecord &round)
         " wallet_after, player_high, player_low, dealer_high, dealer_low)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &value :
-         {QVariant(session), QVariant(TimeText(round.playedAt)), QVariant(round.dealNumber), QVariant(round.stake),
-          QVariant(round.playerDealt), QVariant(round.playerFinal), QVariant(round.dealerFinal),
-          QVariant(round.chosenPairing), QVariant(round.bestPairing), QVariant(round.playedBest ? 1 : 0),
-          QVariant(round.givenAwayCents), QVariant(OutcomeText(round.outcome)), QVariant(round.net),
-          QVariant(round.walletAfter), QVariant(round.playerHigh), QVariant(round.playerLow),
-          QVariant(round.dealerHigh), QVariant(round.dealerLow)})
+         {QVariant(session), QVariant(TimeText(round.playedAt)), QVariant(round.dealNumber),
+          QVariant(round.stake), QVariant(round.playerDealt), QVariant(round.playerFinal),
+          QVariant(round.dealerFinal), QVariant(round.chosenPairing), QVariant(round.bestPairing),
+          QVariant(round.playedBest ? 1 : 0), QVariant(round.givenAwayCents),
+          QVariant(OutcomeText(round.outcome)), QVariant(round.net), QVariant(round.walletAfter),
+          QVariant(round.playerHigh), QVariant(round.playerLow), QVariant(round.dealerHigh),
+          QVariant(round.dealerLow)})
         q.addBindValue(value);
     if (!q.exec()) {
         db.rollback();

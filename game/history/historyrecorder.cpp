@@ -28,7 +28,8 @@ QString TilesText(const SideTiles &tiles)
     return words.join(QLatin1Char(' '));
 }
 
-RoundRecord RecordOf(const SettledRound &round, const RoundReview &review, int walletAfter, const QDateTime &playedAt)
+RoundRecord RecordOf(const SettledRound &round, const RoundReview &review, int walletAfter,
+                     const QDateTime &playedAt)
 {
     RoundRecord r;
     r.playedAt = playedAt.toUTC();

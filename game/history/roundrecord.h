@@ -11,9 +11,9 @@
 enum class RoundOutcome { Win, Push, Loss };
 
 struct RoundRecord {
-    qint64 id = 0;      // given by the history
-    qint64 session = 0; // given by the history: one per run of the game
-    QDateTime playedAt; // UTC
+    qint64 id = 0;          // given by the history
+    qint64 session = 0;     // given by the history: one per run of the game
+    QDateTime playedAt;     // UTC
     quint32 dealNumber = 0; // 0 for a deal that has no number
     int stake = 0;
     // Tiles as text ("6/6 1/1 5/5 2/2"): the player's as dealt, both sides
@@ -52,12 +52,15 @@ struct HistoryStatistics {
     qint64 wins = 0;
     qint64 pushes = 0;
     qint64 losses = 0;
-    qint64 money = 0;     // the dollars all rounds moved, won less lost
+    qint64 money = 0;      // the dollars all rounds moved, won less lost
     qint64 bestPlayed = 0; // rounds where a best pairing was played
     qint64 reviewed = 0;   // rounds with a best pairing known
     qint64 givenAwayCents = 0;
 
     double bestShare() const { return reviewed == 0 ? 0.0 : double(bestPlayed) / double(reviewed); }
-    double givenAwayPerRound() const { return reviewed == 0 ? 0.0 : double(givenAwayCents) / 100.0 / double(reviewed); }
+    double givenAwayPerRound() const
+    {
+        return reviewed == 0 ? 0.0 : double(givenAwayCents) / 100.0 / double(reviewed);
+    }
     bool operator==(const HistoryStatistics &) const = default;
 };

@@ -27,8 +27,7 @@ int main(int argc, char **argv)
         std::printf("open%s\n", problem.isEmpty() ? "" : " with a problem");
         std::fflush(stdout);
         std::string line;
-        while (std::getline(std::cin, line)) {
-        }
+        while (std::getline(std::cin, line)) { }
         return 0;
     }
     if (!history.isWritable())

@@ -135,7 +135,9 @@ void TestHandHistory::roundsPlayedThroughTheRulesAreReadBack()
     };
     QList<Seen> seen;
     int walletBefore = 0;
-    table.onRoundSettled([&](const SettledRound &round) { seen.append({round, walletBefore, table.wallet()}); });
+    table.onRoundSettled([&](const SettledRound &round) {
+        seen.append({round, walletBefore, table.wallet()});
+    });
     table.startPlay();
     const int16_t stakes[] = {5, 10, 25};
     for (int n = 0; n < 3; ++n) {
@@ -172,7 +174,8 @@ void TestHandHistory::roundsPlayedThroughTheRulesAreReadBack()
         QCOMPARE(r.playedBest, r.givenAwayCents == 0);
         QVERIFY(r.playedAt.isValid());
         for (const QString &hand : {r.playerHigh, r.playerLow, r.dealerHigh, r.dealerLow})
-            QVERIFY2(QRegularExpression(QStringLiteral("^(gee-joon|pair|unmatched|wong|gong|points|wild-points)-\\d+$"))
+            QVERIFY2(QRegularExpression(
+                         QStringLiteral("^(gee-joon|pair|unmatched|wong|gong|points|wild-points)-\\d+$"))
                          .match(hand)
                          .hasMatch(),
                      qPrintable(hand));
@@ -195,9 +198,10 @@ void TestHandHistory::roundsAreListedNewestFirstAndFiltered_data()
     QTest::newRow("up to a day, the whole of it")
         << RoundFilter{.to = QDate(2026, 3, 2)} << QList<quint32>{30, 20, 10};
     QTest::newRow("by outcome") << RoundFilter{.outcome = RoundOutcome::Loss} << QList<quint32>{40, 20};
-    QTest::newRow("all at once")
-        << RoundFilter{.from = QDate(2026, 3, 2), .to = QDate(2026, 3, 2), .outcome = RoundOutcome::Win}
-        << QList<quint32>{30};
+    QTest::newRow("all at once") << RoundFilter{.from = QDate(2026, 3, 2),
+                                                .to = QDate(2026, 3, 2),
+                                                .outcome = RoundOutcome::Win}
+                                 << QList<quint32>{30};
     QTest::newRow("the newest few") << RoundFilter{.limit = 2} << QList<quint32>{40, 30};
     QTest::newRow("a number no round has") << RoundFilter{.dealNumber = 99} << QList<quint32>{};
 }
@@ -212,9 +216,9 @@ void TestHandHistory::roundsAreListedNewestFirstAndFiltered()
     const QDateTime day2(QDate(2026, 3, 2), QTime(0, 0), Qt::UTC);
     const QDateTime day2late(QDate(2026, 3, 2), QTime(23, 59, 59, 999), Qt::UTC);
     const QDateTime day3(QDate(2026, 3, 3), QTime(0, 0), Qt::UTC);
-    RoundRecord rounds[] = {SomeRound(day1, 10, RoundOutcome::Win, 9), SomeRound(day2, 20, RoundOutcome::Loss, -10),
-                            SomeRound(day2late, 30, RoundOutcome::Win, 9),
-                            SomeRound(day3, 40, RoundOutcome::Loss, -10)};
+    RoundRecord rounds[]
+        = {SomeRound(day1, 10, RoundOutcome::Win, 9), SomeRound(day2, 20, RoundOutcome::Loss, -10),
+           SomeRound(day2late, 30, RoundOutcome::Win, 9), SomeRound(day3, 40, RoundOutcome::Loss, -10)};
     for (RoundRecord &r : rounds)
         QVERIFY(history.record(r));
 
@@ -436,17 +440,19 @@ void TestHandHistory::eachEarlierSchemaIsBroughtForward_data()
     QTest::newRow("version 1: rounds without sessions")
         << 1
         << QStringList{
-               QStringLiteral("CREATE TABLE rounds (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,"
-                              " deal_number INTEGER NOT NULL, stake INTEGER NOT NULL, player_dealt TEXT NOT NULL,"
-                              " player_final TEXT NOT NULL, dealer_final TEXT NOT NULL,"
-                              " chosen_pairing INTEGER NOT NULL, best_pairing INTEGER NOT NULL,"
-                              " played_best INTEGER NOT NULL, given_away_cents INTEGER NOT NULL,"
-                              " outcome TEXT NOT NULL CHECK (outcome IN ('win', 'push', 'loss')),"
-                              " net INTEGER NOT NULL, wallet_after INTEGER NOT NULL, player_high TEXT NOT NULL,"
-                              " player_low TEXT NOT NULL, dealer_high TEXT NOT NULL, dealer_low TEXT NOT NULL)"),
-               QStringLiteral("INSERT INTO rounds VALUES (1, '2026-01-05T10:00:00.000Z', 17, 10,"
-                              " '6/6 1/1 5/5 2/2', '6/6 1/1 5/5 2/2', '1/3 1/5 4/5 3/6', 0, 1, 0, 150, 'loss',"
-                              " -10, 490, 'points-4', 'points-4', 'unmatched-13', 'points-6')"),
+               QStringLiteral(
+                   "CREATE TABLE rounds (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,"
+                   " deal_number INTEGER NOT NULL, stake INTEGER NOT NULL, player_dealt TEXT NOT NULL,"
+                   " player_final TEXT NOT NULL, dealer_final TEXT NOT NULL,"
+                   " chosen_pairing INTEGER NOT NULL, best_pairing INTEGER NOT NULL,"
+                   " played_best INTEGER NOT NULL, given_away_cents INTEGER NOT NULL,"
+                   " outcome TEXT NOT NULL CHECK (outcome IN ('win', 'push', 'loss')),"
+                   " net INTEGER NOT NULL, wallet_after INTEGER NOT NULL, player_high TEXT NOT NULL,"
+                   " player_low TEXT NOT NULL, dealer_high TEXT NOT NULL, dealer_low TEXT NOT NULL)"),
+               QStringLiteral(
+                   "INSERT INTO rounds VALUES (1, '2026-01-05T10:00:00.000Z', 17, 10,"
+                   " '6/6 1/1 5/5 2/2', '6/6 1/1 5/5 2/2', '1/3 1/5 4/5 3/6', 0, 1, 0, 150, 'loss',"
+                   " -10, 490, 'points-4', 'points-4', 'unmatched-13', 'points-6')"),
                QStringLiteral("INSERT INTO rounds VALUES (2, '2026-01-05T10:01:00.000Z', 18, 5,"
                               " '6/6 1/1 5/5 2/2', '6/6 1/1 5/5 2/2', '1/3 1/5 4/5 3/6', 1, 1, 1, 0, 'win',"
                               " 4, 494, 'points-4', 'points-4', 'unmatched-13', 'points-6')"),
@@ -486,7 +492,8 @@ void TestHandHistory::eachEarlierSchemaIsBroughtForward()
     QCOMPARE(history.rounds().size(), before.size() + 1);
     QCOMPARE(history.statisticsBySession().size(), version == 1 ? 2 : 1);
     history.close();
-    QCOMPARE(RawFile(path()).value(QStringLiteral("PRAGMA user_version")).toInt(), HandHistory::kSchemaVersion);
+    QCOMPARE(RawFile(path()).value(QStringLiteral("PRAGMA user_version")).toInt(),
+             HandHistory::kSchemaVersion);
     QCOMPARE(RawFile(path()).value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }
 
