@@ -95,6 +95,7 @@ private slots:
     void resetForgetsEveryRound();
     void aWriterKilledBetweenRoundsLeavesEveryRoundWhole();
     void aHistoryAnotherCopyHoldsIsOnlyRead();
+    void aRoundWrittenWhileTheFileIsLockedIsRefusedNotLost();
     void anUnreadableFileIsSetAsideAndANewOneBegun_data();
     void anUnreadableFileIsSetAsideAndANewOneBegun();
     void aHistoryFromANewerVersionIsOnlyRead();
@@ -351,6 +352,31 @@ void TestHandHistory::aHistoryAnotherCopyHoldsIsOnlyRead()
     QCOMPARE(history.open(path()), QString());
     QVERIFY(history.record(r));
     QCOMPARE(history.rounds().size(), 2);
+}
+
+// Something other than the game (a database browser, say) holds the file's
+// write lock: the round is refused after a short wait, and what was kept
+// stays whole.
+void TestHandHistory::aRoundWrittenWhileTheFileIsLockedIsRefusedNotLost()
+{
+    HandHistory history;
+    QCOMPARE(history.open(path()), QString());
+    RoundRecord first = SomeRound(QDateTime::currentDateTimeUtc(), 1, RoundOutcome::Win, 9);
+    QVERIFY(history.record(first));
+    {
+        RawFile other(path());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        RoundRecord second = SomeRound(QDateTime::currentDateTimeUtc(), 2, RoundOutcome::Win, 9);
+        QVERIFY(!history.record(second));
+        QCOMPARE(second.id, 0);
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+    }
+    RoundRecord third = SomeRound(QDateTime::currentDateTimeUtc(), 3, RoundOutcome::Win, 9);
+    QVERIFY(history.record(third));
+    QList<quint32> deals;
+    for (const RoundRecord &r : history.rounds())
+        deals.append(r.dealNumber);
+    QCOMPARE(deals, (QList<quint32>{3, 1}));
 }
 
 void TestHandHistory::anUnreadableFileIsSetAsideAndANewOneBegun_data()
