@@ -77,6 +77,13 @@ RoundOutcome OutcomeOf(const QString &text)
     return RoundOutcome::Loss;
 }
 
+// Text bound as text even when empty: a null QString would bind as NULL,
+// which the schema refuses, and the whole round would be lost.
+QVariant Text(const QString &text)
+{
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
 QString TimeText(const QDateTime &time)
 {
     return time.toUTC().toString(Qt::ISODateWithMs);
@@ -368,12 +375,11 @@ bool HandHistory::record(RoundRecord &round)
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &value :
          {QVariant(session), QVariant(TimeText(round.playedAt)), QVariant(round.dealNumber),
-          QVariant(round.stake), QVariant(round.playerDealt), QVariant(round.playerFinal),
-          QVariant(round.dealerFinal), QVariant(round.chosenPairing), QVariant(round.bestPairing),
-          QVariant(round.playedBest ? 1 : 0), QVariant(round.givenAwayCents),
-          QVariant(OutcomeText(round.outcome)), QVariant(round.net), QVariant(round.walletAfter),
-          QVariant(round.playerHigh), QVariant(round.playerLow), QVariant(round.dealerHigh),
-          QVariant(round.dealerLow)})
+          QVariant(round.stake), Text(round.playerDealt), Text(round.playerFinal), Text(round.dealerFinal),
+          QVariant(round.chosenPairing), QVariant(round.bestPairing), QVariant(round.playedBest ? 1 : 0),
+          QVariant(round.givenAwayCents), QVariant(OutcomeText(round.outcome)), QVariant(round.net),
+          QVariant(round.walletAfter), Text(round.playerHigh), Text(round.playerLow), Text(round.dealerHigh),
+          Text(round.dealerLow)})
         q.addBindValue(value);
     if (!q.exec()) {
         db.rollback();

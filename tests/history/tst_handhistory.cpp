@@ -93,6 +93,7 @@ private slots:
     void roundsAreListedNewestFirstAndFiltered();
     void statisticsKeepThisSessionApartFromAll();
     void resetForgetsEveryRound();
+    void aRoundWithoutHandNamesIsStillKept();
     void aWriterKilledBetweenRoundsLeavesEveryRoundWhole();
     void aHistoryAnotherCopyHoldsIsOnlyRead();
     void aRoundWrittenWhileTheFileIsLockedIsRefusedNotLost();
@@ -284,6 +285,19 @@ void TestHandHistory::resetForgetsEveryRound()
     // Play goes on into a new session.
     QVERIFY(history.record(r));
     QCOMPARE(history.sessionStatistics().rounds, 1);
+}
+
+// A deal the rules cannot name (a scripted shoe's) still moved money.
+void TestHandHistory::aRoundWithoutHandNamesIsStillKept()
+{
+    HandHistory history;
+    QCOMPARE(history.open(path()), QString());
+    RoundRecord r = SomeRound(QDateTime::currentDateTimeUtc(), 0, RoundOutcome::Loss, -5);
+    r.playerHigh = r.playerLow = r.dealerHigh = r.dealerLow = QString();
+    r.playerDealt = QString();
+    QVERIFY(history.record(r));
+    QCOMPARE(history.rounds().size(), 1);
+    QCOMPARE(history.rounds().first().net, -5);
 }
 
 void TestHandHistory::aWriterKilledBetweenRoundsLeavesEveryRoundWhole()
