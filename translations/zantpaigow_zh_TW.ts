@@ -667,6 +667,89 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Won</source>
+        <translation>贏</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>平手</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>輸</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>牌局紀錄</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number:</source>
+        <translation>牌局編號(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>日期(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Outcome:</source>
+        <translation>結果(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Any day</source>
+        <translation>任何日期</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>牌局</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>注金</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>骨牌</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>所用配法</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>輸贏</translation>
+    </message>
+    <message>
+        <source>Wallet</source>
+        <translation>錢包</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Deal</source>
+        <translation>重玩此局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>檢討(&amp;V)</translation>
+    </message>
+</context>
+<context>
     <name>LanguageDialog</name>
     <message>
         <source>Switch Application Language</source>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -64,3 +65,4 @@ struct HistoryStatistics {
     }
     bool operator==(const HistoryStatistics &) const = default;
 };
+Q_DECLARE_METATYPE(RoundRecord)
