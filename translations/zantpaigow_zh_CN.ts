@@ -502,6 +502,96 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <extracomment>an amount of money lost (&quot;-$4.92&quot;)</extracomment>
         <translation>-$%1</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>a share of rounds or hands: %1 the percentage (&quot;26 %&quot;)</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the high hand to win its low hand %2 more often.</source>
+        <extracomment>%1 how much less often the high hand wins, %2 how much more often the low hand wins</extracomment>
+        <translation>最佳配法的大牌少赢 %1，换来小牌多赢 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the low hand to win its high hand %2 more often.</source>
+        <extracomment>%1 how much less often the low hand wins, %2 how much more often the high hand wins</extracomment>
+        <translation>最佳配法的小牌少赢 %1，换来大牌多赢 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing wins its high hand %1 and its low hand %2 more often.</source>
+        <extracomment>%1 and %2 how much more often the high and the low hand win</extracomment>
+        <translation>最佳配法的大牌多赢 %1，小牌多赢 %2。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing loses the round %1 less often.</source>
+        <extracomment>neither hand wins more often; %1 how much less often the round is lost</extracomment>
+        <translation>两手牌都没有多赢，但最佳配法整局少输 %1。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing wins the round %1 more often.</source>
+        <extracomment>neither hand wins more often; %1 how much more often the round is won</extracomment>
+        <translation>两手牌都没有多赢，但最佳配法整局多赢 %1。</translation>
+    </message>
+    <message>
+        <source>Both pairings are worth the same.</source>
+        <translation>两种配法价值相同。</translation>
+    </message>
+    <message>
+        <source>The best pairing keeps %1 together.</source>
+        <extracomment>%1 the pair the best pairing keeps as one hand (&quot;Bon 8&quot;)</extracomment>
+        <translation>最佳配法保留 %1 不拆。</translation>
+    </message>
+    <message>
+        <source>The best pairing splits %1 to make two stronger hands.</source>
+        <extracomment>%1 the pair the best pairing pulls apart (&quot;Gow 13&quot;)</extracomment>
+        <translation>最佳配法拆开 %1，配成两手更强的牌。</translation>
+    </message>
+    <message>
+        <source>The best pairing counts the Gee Joon tile %1 as %2, not %3, to make %4.</source>
+        <extracomment>%1 the wild tile, %2 what it counts as in the best pairing (3 or 6), %3 what it counts as in the other, %4 the hand it makes (&quot;*8*&quot;)</extracomment>
+        <translation>最佳配法把至尊牌 %1 当 %2 而不是 %3，得 %4。</translation>
+    </message>
+    <message>
+        <source>The other pairing&apos;s high hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
+        <extracomment>%1 how much more often the other pairing&apos;s high hand loses a tie</extracomment>
+        <translation>另一种配法的大牌同样大，但骨牌较小，与庄家同级时多输 %1（相同骨牌归庄家）。</translation>
+    </message>
+    <message>
+        <source>The other pairing&apos;s low hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
+        <extracomment>%1 how much more often the other pairing&apos;s low hand loses a tie</extracomment>
+        <translation>另一种配法的小牌同样大，但骨牌较小，与庄家同级时多输 %1（相同骨牌归庄家）。</translation>
+    </message>
+</context>
+<context>
+    <name>HandHistory</name>
+    <message>
+        <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
+        <translation>另一个游戏窗口正在记录牌局记录。这个窗口只显示记录，不记下自己的牌局。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
+        <translation>另一个游戏窗口正在记录牌局记录。这个窗口不记下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
+        <translation>无法读取牌局记录 %1，也无法把它移到一旁。这局游戏不记下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history could not be read. It was kept as %1, and a new history was begun.</source>
+        <translation>无法读取牌局记录。旧文件已保留为 %1，并开始新的记录。</translation>
+    </message>
+    <message>
+        <source>The hand history %1 cannot be opened. This game keeps no rounds.</source>
+        <translation>无法打开牌局记录 %1。这局游戏不记下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history was written by a newer version of the game. This version shows it but keeps none of its rounds.</source>
+        <translation>牌局记录是由较新版本的游戏写成。这个版本只显示记录，不记下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history could not be brought up to date. It is shown as it was, and this game keeps none of its rounds.</source>
+        <translation>无法更新牌局记录。记录按原样显示，这局游戏不记下任何牌局。</translation>
+    </message>
 </context>
 <context>
     <name>HelpPictures</name>
@@ -740,6 +830,89 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Best</source>
         <translation>最佳</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Won</source>
+        <translation>赢</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>平手</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>输</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>牌局记录</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number:</source>
+        <translation>牌局编号(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>日期(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Outcome:</source>
+        <translation>结果(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Any day</source>
+        <translation>任何日期</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>牌局</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>注金</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>骨牌</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>所用配法</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>输赢</translation>
+    </message>
+    <message>
+        <source>Wallet</source>
+        <translation>钱包</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Deal</source>
+        <translation>重玩此局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>复盘(&amp;V)</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,96 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <extracomment>an amount of money lost (&quot;-$4.92&quot;)</extracomment>
         <translation>-$%1</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>a share of rounds or hands: %1 the percentage (&quot;26 %&quot;)</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the high hand to win its low hand %2 more often.</source>
+        <extracomment>%1 how much less often the high hand wins, %2 how much more often the low hand wins</extracomment>
+        <translation>最佳配法的大牌少贏 %1，換來小牌多贏 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the low hand to win its high hand %2 more often.</source>
+        <extracomment>%1 how much less often the low hand wins, %2 how much more often the high hand wins</extracomment>
+        <translation>最佳配法的小牌少贏 %1，換來大牌多贏 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing wins its high hand %1 and its low hand %2 more often.</source>
+        <extracomment>%1 and %2 how much more often the high and the low hand win</extracomment>
+        <translation>最佳配法的大牌多贏 %1，小牌多贏 %2。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing loses the round %1 less often.</source>
+        <extracomment>neither hand wins more often; %1 how much less often the round is lost</extracomment>
+        <translation>兩手牌都沒有多贏，但最佳配法整局少輸 %1。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing wins the round %1 more often.</source>
+        <extracomment>neither hand wins more often; %1 how much more often the round is won</extracomment>
+        <translation>兩手牌都沒有多贏，但最佳配法整局多贏 %1。</translation>
+    </message>
+    <message>
+        <source>Both pairings are worth the same.</source>
+        <translation>兩種配法價值相同。</translation>
+    </message>
+    <message>
+        <source>The best pairing keeps %1 together.</source>
+        <extracomment>%1 the pair the best pairing keeps as one hand (&quot;Bon 8&quot;)</extracomment>
+        <translation>最佳配法保留 %1 不拆。</translation>
+    </message>
+    <message>
+        <source>The best pairing splits %1 to make two stronger hands.</source>
+        <extracomment>%1 the pair the best pairing pulls apart (&quot;Gow 13&quot;)</extracomment>
+        <translation>最佳配法拆開 %1，配成兩手更強的牌。</translation>
+    </message>
+    <message>
+        <source>The best pairing counts the Gee Joon tile %1 as %2, not %3, to make %4.</source>
+        <extracomment>%1 the wild tile, %2 what it counts as in the best pairing (3 or 6), %3 what it counts as in the other, %4 the hand it makes (&quot;*8*&quot;)</extracomment>
+        <translation>最佳配法把至尊牌 %1 當 %2 而不是 %3，得 %4。</translation>
+    </message>
+    <message>
+        <source>The other pairing&apos;s high hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
+        <extracomment>%1 how much more often the other pairing&apos;s high hand loses a tie</extracomment>
+        <translation>另一種配法的大牌同樣大，但骨牌較小，與莊家同級時多輸 %1（相同骨牌歸莊家）。</translation>
+    </message>
+    <message>
+        <source>The other pairing&apos;s low hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
+        <extracomment>%1 how much more often the other pairing&apos;s low hand loses a tie</extracomment>
+        <translation>另一種配法的小牌同樣大，但骨牌較小，與莊家同級時多輸 %1（相同骨牌歸莊家）。</translation>
+    </message>
+</context>
+<context>
+    <name>HandHistory</name>
+    <message>
+        <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
+        <translation>另一個遊戲視窗正在記錄牌局紀錄。這個視窗只顯示紀錄，不記下自己的牌局。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
+        <translation>另一個遊戲視窗正在記錄牌局紀錄。這個視窗不記下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
+        <translation>無法讀取牌局紀錄 %1，也無法把它移到一旁。這局遊戲不記下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history could not be read. It was kept as %1, and a new history was begun.</source>
+        <translation>無法讀取牌局紀錄。舊檔已保留為 %1，並開始新的紀錄。</translation>
+    </message>
+    <message>
+        <source>The hand history %1 cannot be opened. This game keeps no rounds.</source>
+        <translation>無法開啟牌局紀錄 %1。這局遊戲不記下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history was written by a newer version of the game. This version shows it but keeps none of its rounds.</source>
+        <translation>牌局紀錄是由較新版本的遊戲寫成。這個版本只顯示紀錄，不記下任何牌局。</translation>
+    </message>
+    <message>
+        <source>The hand history could not be brought up to date. It is shown as it was, and this game keeps none of its rounds.</source>
+        <translation>無法更新牌局紀錄。紀錄按原樣顯示，這局遊戲不記下任何牌局。</translation>
+    </message>
 </context>
 <context>
     <name>HelpPictures</name>
@@ -740,6 +830,89 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Best</source>
         <translation>最佳</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Won</source>
+        <translation>贏</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>平手</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>輸</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>牌局紀錄</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number:</source>
+        <translation>牌局編號(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>日期(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Outcome:</source>
+        <translation>結果(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Any day</source>
+        <translation>任何日期</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>牌局</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>注金</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>骨牌</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>所用配法</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>輸贏</translation>
+    </message>
+    <message>
+        <source>Wallet</source>
+        <translation>錢包</translation>
+    </message>
+    <message>
+        <source>&amp;Replay Deal</source>
+        <translation>重玩此局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>檢討(&amp;V)</translation>
     </message>
 </context>
 <context>

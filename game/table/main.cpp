@@ -2,6 +2,8 @@
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "commandline/commandline.h"
+#include "handhistory.h"
+#include "historyrecorder.h"
 #include "language/language.h"
 #include "libraryshoe.h"
 #include "messagedialog/messagedialog.h"
@@ -138,9 +140,16 @@ int main(int argc, char *argv[])
     if (std::string message; !PieceLibrary::instance().tryLoad(&message))
         libraryFailed(message);
 
+    // Every settled round goes into the hand history. Declared before the
+    // table so that the recorder outlives it.
+    HandHistory history;
+    const QString historyProblem = history.open(HandHistory::defaultPath());
+    HistoryRecorder recorder(history);
+
     LibraryShoe shoe;
     TableDialogue dialogue;
     TableWindow table(shoe, dialogue);
+    recorder.follow(table.table());
     table.useSettings(settings);
     dialogue.setOwner(&table);
     if (deal && !table.table().queueDeal(*deal))
@@ -151,5 +160,8 @@ int main(int argc, char *argv[])
     QObject::connect(&table, &TableWindow::gameEnded, &table, [] { endAtOnce(); });
     table.open();
     table.show();
+    // A history that cannot be kept as usual is said once; play goes on.
+    if (!historyProblem.isEmpty())
+        std::fprintf(stderr, "zantpaigow: %s\n", qPrintable(historyProblem));
     return app.exec();
 }

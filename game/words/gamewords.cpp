@@ -1,5 +1,6 @@
 #include "gamewords.h"
 
+#include <cmath>
 #include <iterator>
 
 using paigow::DealerResult;
@@ -238,4 +239,88 @@ QString GameWords::dealNumberProblem(paigow::DealNumberProblem problem)
     case paigow::DealNumberProblem::TooLarge: return tr("Deals are numbered from 1 to 999999999 only.");
     }
     return QString();
+}
+
+QString GameWords::percent(double share)
+{
+    const double percentage = std::abs(share) * 100.0;
+    const long whole = std::lround(percentage);
+    const QString figure
+        = whole == 0 && percentage > 0.0 ? QString::number(percentage, 'f', 1) : QString::number(whole);
+    //: a share of rounds or hands: %1 the percentage ("26 %")
+    return tr("%1 %").arg(figure);
+}
+
+namespace {
+
+// What the deciding difference does to each hand.
+QString HandsSentence(const paigow::PairingReason &reason)
+{
+    const QString high = GameWords::percent(reason.highDifference);
+    const QString low = GameWords::percent(reason.lowDifference);
+    if (reason.highDifference < 0.0 && reason.lowDifference > 0.0)
+        //: %1 how much less often the high hand wins, %2 how much more often the low hand wins
+        return GameWords::tr(
+                   "The best pairing gives up %1 on the high hand to win its low hand %2 more often.")
+            .arg(high, low);
+    if (reason.lowDifference < 0.0 && reason.highDifference > 0.0)
+        //: %1 how much less often the low hand wins, %2 how much more often the high hand wins
+        return GameWords::tr(
+                   "The best pairing gives up %1 on the low hand to win its high hand %2 more often.")
+            .arg(low, high);
+    if (reason.highDifference > 0.0 || reason.lowDifference > 0.0)
+        //: %1 and %2 how much more often the high and the low hand win
+        return GameWords::tr("The best pairing wins its high hand %1 and its low hand %2 more often.")
+            .arg(high, low);
+    if (reason.lossDifference < 0.0)
+        //: neither hand wins more often; %1 how much less often the round is lost
+        return GameWords::tr(
+                   "Neither hand wins more often, but the best pairing loses the round %1 less often.")
+            .arg(GameWords::percent(reason.lossDifference));
+    //: neither hand wins more often; %1 how much more often the round is won
+    return GameWords::tr("Neither hand wins more often, but the best pairing wins the round %1 more often.")
+        .arg(GameWords::percent(reason.winDifference));
+}
+
+} // namespace
+
+QString GameWords::pairingReason(const paigow::PairingReason &reason)
+{
+    using paigow::ReasonKind;
+    QString cause;
+    switch (reason.kind) {
+    case ReasonKind::Equal: return tr("Both pairings are worth the same.");
+    case ReasonKind::KeepsPair:
+        //: %1 the pair the best pairing keeps as one hand ("Bon 8")
+        cause = tr("The best pairing keeps %1 together.").arg(handName(reason.hand));
+        break;
+    case ReasonKind::SplitsPair:
+        //: %1 the pair the best pairing pulls apart ("Gow 13")
+        cause = tr("The best pairing splits %1 to make two stronger hands.").arg(handName(reason.hand));
+        break;
+    case ReasonKind::GeeJoonCount:
+        //: %1 the wild tile, %2 what it counts as in the best pairing (3 or 6),
+        //: %3 what it counts as in the other, %4 the hand it makes ("*8*")
+        cause = tr("The best pairing counts the Gee Joon tile %1 as %2, not %3, to make %4.")
+                    .arg(tile(reason.hand.first), Number(reason.hand.wildAs), Number(reason.otherWildAs),
+                         handName(reason.hand));
+        break;
+    case ReasonKind::FewerTiesLost:
+        if (reason.tiedHand == paigow::WhichHand::High)
+            //: %1 how much more often the other pairing's high hand loses a tie
+            cause = tr("The other pairing's high hand, as strong but with a weaker tile, loses a tie to the "
+                       "dealer %1 more often (copies go to the dealer).")
+                        .arg(percent(reason.tieDifference));
+        else
+            //: %1 how much more often the other pairing's low hand loses a tie
+            cause = tr("The other pairing's low hand, as strong but with a weaker tile, loses a tie to the "
+                       "dealer %1 more often (copies go to the dealer).")
+                        .arg(percent(reason.tieDifference));
+        break;
+    case ReasonKind::HighForLow:
+    case ReasonKind::LowForHigh:
+    case ReasonKind::BothHands:
+    case ReasonKind::MoreRounds: return HandsSentence(reason);
+    }
+    return cause + QLatin1Char(' ') + HandsSentence(reason);
 }

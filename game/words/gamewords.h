@@ -6,6 +6,7 @@
 
 #include "deal_numbers.h"
 #include "hand_ranking.h"
+#include "pairing_reason.h"
 #include "table.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,16 @@ public:
     static QString gamblingQuestion();
     static QString helpLine();
     static QString brokeEnding();
+
+    // A share of cases (0 to 1) as a whole percentage, "26 %"; a share under
+    // one percent keeps a decimal, "0.4 %", so that a difference never reads
+    // as nothing.
+    static QString percent(double share);
+    // Why the best pairing is best, against another pairing: one sentence
+    // naming the deciding difference, then what that does to the high hand
+    // and the low hand ("The best pairing gives up 2 % on the high hand to
+    // win its low hand 26 % more often.").
+    static QString pairingReason(const paigow::PairingReason &reason);
 
     // One line telling the player what is wrong; empty for None.
     static QString dealNumberProblem(paigow::DealNumberProblem problem);

@@ -26,6 +26,8 @@ start_scratch() {
     work=$(mktemp -d)
     # The game keeps its settings under here, never in the user's own.
     export XDG_CONFIG_HOME="$work/config"
+    # and its hand history here, never in the user's own data folder.
+    export XDG_DATA_HOME="$work/data"
     pid=
     trap e2e_cleanup EXIT
 }

@@ -55,7 +55,10 @@ esac
 # that run looked at nothing, so it is run once more. A leak report, or any
 # other failure, fails at once.
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# The hand history of these runs is kept apart from the user's own.
+data=$(mktemp -d)
+export XDG_DATA_HOME=$data
+trap 'rm -f "$log"; rm -rf "$data"' EXIT
 for attempt in 1 2; do
     status=0
     "${run[@]}" > >(tee "$log") 2>&1 || status=$?

@@ -23,6 +23,7 @@ fi
 
 start_scratch
 export XDG_CONFIG_HOME=$work/config
+export XDG_DATA_HOME=$work/data
 
 # Starts the program with the given environment and arguments; waits for the
 # About box and checks its title; leaves the table's id in $table.

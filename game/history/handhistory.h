@@ -1,0 +1,80 @@
+// The hand history: every settled round kept in an SQLite file, one
+// transaction a round, so that a game killed between rounds loses nothing.
+//
+// The file is the player's and is never emptied behind the player's back: a
+// file that cannot be read is renamed aside and a new one begun, and a file
+// another copy of the game is keeping, or that a newer version of the game
+// wrote, is only read. Each of these comes back from open() as one message
+// for the player. The schema carries its version (PRAGMA user_version) and
+// is brought forward step by step from any earlier one.
+#pragma once
+
+#include "roundrecord.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class HandHistory
+{
+    Q_DECLARE_TR_FUNCTIONS(HandHistory)
+
+public:
+    enum class Mode { Closed, Writable, ReadOnly };
+    static constexpr int kSchemaVersion = 2;
+
+    HandHistory();
+    ~HandHistory();
+    HandHistory(const HandHistory &) = delete;
+    HandHistory &operator=(const HandHistory &) = delete;
+
+    // history.sqlite in the desktop's place for the game's data.
+    static QString defaultPath();
+
+    // Opens the history at `path`, creating it if need be. Returns what the
+    // player should be told, empty when the history opened as it should.
+    QString open(const QString &path);
+    void close();
+    Mode mode() const { return m_mode; }
+    bool isWritable() const { return m_mode == Mode::Writable; }
+    QString path() const { return m_path; }
+    // Where an unreadable file was moved; empty when none was.
+    QString setAsidePath() const { return m_setAsidePath; }
+
+    // Writes a round in one transaction, giving it its id and this run's
+    // session. False, writing nothing, when the history is not writable or
+    // the write failed.
+    bool record(RoundRecord &round);
+
+    // Rounds newest first.
+    QList<RoundRecord> rounds(const RoundFilter &filter = {}) const;
+    // This run's rounds, and every round kept.
+    HistoryStatistics sessionStatistics() const;
+    HistoryStatistics allStatistics() const;
+    // One entry per session that has rounds, oldest first.
+    QList<HistoryStatistics> statisticsBySession() const;
+    // Forgets every round and session. False when not writable.
+    bool reset();
+
+private:
+    enum class Opening { Ready, Unreadable, Failed };
+    Opening openConnection(bool readOnly);
+    // The schema's version; for one this program knows, the write-ahead log
+    // is turned on.
+    int prepareForWriting();
+    bool migrate(int from);
+    QString setAside();
+    HistoryStatistics statisticsWhere(const QString &condition, qint64 session) const;
+    QSqlDatabase database() const;
+
+    QString m_connection;
+    QString m_path;
+    QString m_setAsidePath;
+    std::unique_ptr<QLockFile> m_lock;
+    Mode m_mode = Mode::Closed;
+    qint64 m_session = 0; // made with this run's first round
+};

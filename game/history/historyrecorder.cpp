@@ -1,0 +1,79 @@
+#include "historyrecorder.h"
+
+#include "showdown.h"
+
+#include <QStringList>
+
+using namespace paigow;
+
+QString HandKey(const HandRanking &hand)
+{
+    switch (hand.kind) {
+    case HandKind::GeeJoon: return QStringLiteral("gee-joon-%1").arg(hand.rank);
+    case HandKind::Pair: return QStringLiteral("pair-%1").arg(hand.rank);
+    case HandKind::Unmatched: return QStringLiteral("unmatched-%1").arg(hand.rank);
+    case HandKind::Wong: return QStringLiteral("wong-%1").arg(hand.rank);
+    case HandKind::Gong: return QStringLiteral("gong-%1").arg(hand.rank);
+    case HandKind::WildPoints: return QStringLiteral("wild-points-%1").arg(hand.points);
+    case HandKind::Points: break;
+    }
+    return QStringLiteral("points-%1").arg(hand.points);
+}
+
+QString TilesText(const SideTiles &tiles)
+{
+    QStringList words;
+    for (const Tile &tile : tiles)
+        words << QString::fromStdString(tile.text());
+    return words.join(QLatin1Char(' '));
+}
+
+RoundRecord RecordOf(const SettledRound &round, const RoundReview &review, int walletAfter,
+                     const QDateTime &playedAt)
+{
+    RoundRecord r;
+    r.playedAt = playedAt.toUTC();
+    r.dealNumber = round.dealNumber;
+    r.stake = round.stake;
+    r.playerDealt = TilesText(round.playerDealt);
+    r.playerFinal = TilesText(round.playerFinal);
+    r.dealerFinal = TilesText(round.dealerFinal);
+    r.chosenPairing = review.chosen;
+    r.bestPairing = review.valid ? review.best : -1;
+    r.playedBest = review.playedBest();
+    r.givenAwayCents = review.valid ? review.givenAwayCents() : 0;
+    switch (round.play.result) {
+    case DealerResult::Concedes: r.outcome = RoundOutcome::Win; break;
+    case DealerResult::Pushes: r.outcome = RoundOutcome::Push; break;
+    case DealerResult::Wins: r.outcome = RoundOutcome::Loss; break;
+    }
+    r.net = SettlementFor(round.play.result, round.stake) - round.stake;
+    r.walletAfter = walletAfter;
+    r.playerHigh = HandKey(RankHand(HandAt(round.playerFinal, kHighHandFirst)));
+    r.playerLow = HandKey(RankHand(HandAt(round.playerFinal, kLowHandFirst)));
+    r.dealerHigh = HandKey(RankHand(HandAt(round.dealerFinal, kHighHandFirst)));
+    r.dealerLow = HandKey(RankHand(HandAt(round.dealerFinal, kLowHandFirst)));
+    return r;
+}
+
+HistoryRecorder::HistoryRecorder(HandHistory &history)
+    : m_history(history)
+{
+}
+
+void HistoryRecorder::follow(Table &table)
+{
+    // The table settles the wallet before it calls its listeners.
+    table.onRoundSettled([this, &table](const SettledRound &round) { record(round, table.wallet()); });
+}
+
+bool HistoryRecorder::record(const SettledRound &round, int walletAfter)
+{
+    if (!m_history.isWritable())
+        return false;
+    RoundRecord record = RecordOf(round, ReviewRound(round), walletAfter, QDateTime::currentDateTimeUtc());
+    if (m_history.record(record))
+        return true;
+    ++m_failedWrites;
+    return false;
+}

@@ -1,0 +1,55 @@
+// HistoryWindow: the rounds the hand history keeps, newest first, searched
+// by deal number, day and outcome. A round can be played again by its deal
+// number or reviewed again; the window only asks for both, whoever owns the
+// table does them.
+#pragma once
+
+#include "handhistory.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+class HistoryWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum Column { ColumnWhen, ColumnDeal, ColumnStake, ColumnTiles, ColumnPlayed, ColumnBest, ColumnOutcome,
+                  ColumnMoney, ColumnWallet, ColumnCount };
+
+    // The history must outlive the window.
+    explicit HistoryWindow(const HandHistory &history, QWidget *parent = nullptr);
+
+    // Reads the rounds again with the search as it stands.
+    void refresh();
+    const QList<RoundRecord> &shownRounds() const { return m_rounds; }
+
+signals:
+    void replayDeal(quint32 dealNumber);
+    void reviewRound(const RoundRecord &round);
+
+private:
+    void createSearch();
+    void createList();
+    void createButtons();
+    RoundFilter filter() const;
+    const RoundRecord *selectedRound() const;
+    void updateButtons();
+
+    // The newest rounds shown at most; a search finds older ones.
+    static constexpr int kShownRounds = 1000;
+
+    const HandHistory &m_history;
+    QList<RoundRecord> m_rounds;
+    QLineEdit *m_deal = nullptr;
+    QDateEdit *m_day = nullptr;
+    QComboBox *m_outcome = nullptr;
+    QTreeWidget *m_list = nullptr;
+    QPushButton *m_replay = nullptr;
+    QPushButton *m_review = nullptr;
+};
