@@ -73,7 +73,8 @@ HistoryWindow::HistoryWindow(const HandHistory &history, QWidget *parent)
 void HistoryWindow::createSearch()
 {
     m_deal = new QLineEdit(this);
-    m_deal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_deal));
+    m_deal->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_deal));
     m_deal->setClearButtonEnabled(true);
     connect(m_deal, &QLineEdit::textChanged, this, &HistoryWindow::refresh);
 

@@ -19,8 +19,18 @@ class HistoryWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    enum Column { ColumnWhen, ColumnDeal, ColumnStake, ColumnTiles, ColumnPlayed, ColumnBest, ColumnOutcome,
-                  ColumnMoney, ColumnWallet, ColumnCount };
+    enum Column {
+        ColumnWhen,
+        ColumnDeal,
+        ColumnStake,
+        ColumnTiles,
+        ColumnPlayed,
+        ColumnBest,
+        ColumnOutcome,
+        ColumnMoney,
+        ColumnWallet,
+        ColumnCount
+    };
 
     // The history must outlive the window.
     explicit HistoryWindow(const HandHistory &history, QWidget *parent = nullptr);

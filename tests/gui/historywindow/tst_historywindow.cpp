@@ -53,8 +53,9 @@ private slots:
         QCOMPARE(m_history.open(m_dir.filePath(QStringLiteral("history.sqlite"))), QString());
         const QDateTime day1(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
         const QDateTime day2(QDate(2026, 5, 2), QTime(12, 0), Qt::UTC);
-        RoundRecord rounds[] = {SomeRound(day1, 111, RoundOutcome::Win), SomeRound(day1, 222, RoundOutcome::Loss),
-                                SomeRound(day2, 333, RoundOutcome::Push)};
+        RoundRecord rounds[]
+            = {SomeRound(day1, 111, RoundOutcome::Win), SomeRound(day1, 222, RoundOutcome::Loss),
+               SomeRound(day2, 333, RoundOutcome::Push)};
         for (RoundRecord &r : rounds)
             QVERIFY(m_history.record(r));
     }
