@@ -145,7 +145,7 @@ TEST_F(LoadedByName, ReportsItsVersionAndATextForEveryStatus)
     const char *(*statusText)(int16_t) = nullptr;
     ASSERT_NO_FATAL_FAILURE(Bind(version, "ZANT_Version"));
     ASSERT_NO_FATAL_FAILURE(Bind(statusText, "ZANT_StatusText"));
-    EXPECT_EQ(version(), 0x020200u);
+    EXPECT_EQ(version(), 0x020300u);
     EXPECT_EQ(version(), static_cast<uint32_t>(ZANT_VERSION_NUMBER));
 
     const std::map<int16_t, std::string> texts = {
