@@ -206,6 +206,10 @@
         <source>&amp;Help</source>
         <translation>说明(&amp;H)</translation>
     </message>
+    <message>
+        <source>Hand &amp;History...</source>
+        <translation>牌局记录(&amp;H)...</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>

@@ -206,6 +206,10 @@
         <source>&amp;Help</source>
         <translation>說明(&amp;H)</translation>
     </message>
+    <message>
+        <source>Hand &amp;History...</source>
+        <translation>牌局記錄(&amp;H)...</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>

@@ -56,6 +56,50 @@ RoundRecord RecordOf(const SettledRound &round, const RoundReview &review, int w
     return r;
 }
 
+namespace {
+
+std::optional<SideTiles> TilesOf(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != kTilesPerSide)
+        return std::nullopt;
+    SideTiles tiles{};
+    for (int i = 0; i < kTilesPerSide; ++i) {
+        const QStringList halves = parts[i].split(QLatin1Char('/'));
+        bool okFirst = false, okSecond = false;
+        const int first = halves.size() == 2 ? halves[0].toInt(&okFirst) : 0;
+        const int second = halves.size() == 2 ? halves[1].toInt(&okSecond) : 0;
+        if (!okFirst || !okSecond || first < 1 || first > 6 || second < 1 || second > 6)
+            return std::nullopt;
+        tiles[i] = Tile(first, second);
+    }
+    return tiles;
+}
+
+} // namespace
+
+std::optional<SettledRound> SettledRoundOf(const RoundRecord &record)
+{
+    const std::optional<SideTiles> dealt = TilesOf(record.playerDealt);
+    const std::optional<SideTiles> final = TilesOf(record.playerFinal);
+    const std::optional<SideTiles> dealer = TilesOf(record.dealerFinal);
+    if (!dealt || !final || !dealer || record.chosenPairing < 0 || record.chosenPairing >= kArrangements)
+        return std::nullopt;
+    SettledRound round;
+    round.stake = static_cast<int16_t>(record.stake);
+    round.dealNumber = record.dealNumber;
+    round.playerDealt = *dealt;
+    round.playerArrangement = static_cast<int16_t>(record.chosenPairing);
+    round.playerFinal = *final;
+    round.dealerFinal = *dealer;
+    switch (record.outcome) {
+    case RoundOutcome::Win: round.play.result = DealerResult::Concedes; break;
+    case RoundOutcome::Push: round.play.result = DealerResult::Pushes; break;
+    case RoundOutcome::Loss: round.play.result = DealerResult::Wins; break;
+    }
+    return round;
+}
+
 HistoryRecorder::HistoryRecorder(HandHistory &history)
     : m_history(history)
 {

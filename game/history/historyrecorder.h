@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A hand by a name that does not depend on the language: "gee-joon-1",
 // "pair-2", "unmatched-13", "wong-17", "gong-19", "points-7",
 // "wild-points-5".
@@ -18,6 +20,12 @@ QString TilesText(const paigow::SideTiles &tiles);
 // The record of a settled round and its review.
 RoundRecord RecordOf(const paigow::SettledRound &round, const paigow::RoundReview &review, int walletAfter,
                      const QDateTime &playedAt);
+
+// The settled round a record keeps, to review it again: its tiles, stake,
+// deal number, the pairing played and how the dealer ended the round (the
+// dealer's tiles as they stood at the showdown). None for a record whose
+// tiles cannot be read.
+std::optional<paigow::SettledRound> SettledRoundOf(const RoundRecord &record);
 
 class HistoryRecorder
 {

@@ -107,11 +107,13 @@ void HistoryWindow::createList()
 void HistoryWindow::createButtons()
 {
     m_replay = new QPushButton(tr("&Replay Deal"), this);
+    m_replay->setObjectName(QStringLiteral("replayButton"));
     connect(m_replay, &QPushButton::clicked, this, [this] {
         if (const RoundRecord *round = selectedRound())
             emit replayDeal(round->dealNumber);
     });
     m_review = new QPushButton(tr("Re&view"), this);
+    m_review->setObjectName(QStringLiteral("reviewButton"));
     connect(m_review, &QPushButton::clicked, this, [this] {
         if (const RoundRecord *round = selectedRound())
             emit reviewRound(*round);

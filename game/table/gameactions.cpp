@@ -88,6 +88,9 @@ void GameActions::createViewActions()
     actualSize = command(tr("&Actual Size"), "actualSizeAction");
     actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     statistics = command(tr("&Statistics..."), "statisticsAction");
+    // Offered once the window is given a hand history.
+    history = command(tr("Hand &History..."), "historyAction");
+    history->setEnabled(false);
 }
 
 void GameActions::createHelpActions()
@@ -136,6 +139,7 @@ void GameActions::createMenus(QMenuBar *bar)
     view->addAction(actualSize);
     view->addSeparator();
     view->addAction(statistics);
+    view->addAction(history);
 
     QMenu *helpMenu = bar->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));

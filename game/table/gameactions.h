@@ -57,6 +57,7 @@ public:
     QAction *zoomOut = nullptr;
     QAction *actualSize = nullptr;
     QAction *statistics = nullptr;
+    QAction *history = nullptr;
     QAction *help = nullptr;
     QAction *language = nullptr;
     QAction *about = nullptr;

@@ -150,6 +150,7 @@ int main(int argc, char *argv[])
     TableDialogue dialogue;
     TableWindow table(shoe, dialogue);
     recorder.follow(table.table());
+    table.useHistory(history);
     table.useSettings(settings);
     dialogue.setOwner(&table);
     if (deal && !table.table().queueDeal(*deal))

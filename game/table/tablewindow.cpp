@@ -7,6 +7,8 @@
 #include "gameactions.h"
 #include "help/helpwindow.h"
 #include "hint/hintdialog.h"
+#include "historyrecorder.h"
+#include "historywindow/historywindow.h"
 #include "language/languagedialog.h"
 #include "messagedialog/messagedialog.h"
 #include "roundreview/roundreviewdialog.h"
@@ -66,6 +68,51 @@ TableWindow::~TableWindow()
 {
     delete m_help;
     delete m_statistics;
+    delete m_history;
+}
+
+HistoryWindow *TableWindow::historyWindow() const
+{
+    return m_history;
+}
+
+void TableWindow::useHistory(const HandHistory &history)
+{
+    m_handHistory = &history;
+    m_actions->history->setEnabled(true);
+}
+
+void TableWindow::showHistory()
+{
+    if (!m_handHistory)
+        return;
+    if (!m_history) {
+        m_history = new HistoryWindow(*m_handHistory);
+        connect(this, &QObject::destroyed, m_history, &QObject::deleteLater);
+        connect(m_history, &HistoryWindow::replayDeal, this, &TableWindow::replayFromHistory);
+        connect(m_history, &HistoryWindow::reviewRound, this, [this](const RoundRecord &record) {
+            if (const std::optional<paigow::SettledRound> round = SettledRoundOf(record))
+                RoundReviewDialog::showReview(paigow::ReviewRound(*round), m_history);
+        });
+        // Rounds settled while the list is open join it.
+        m_table->onRoundSettled([this](const paigow::SettledRound &) {
+            if (m_history)
+                QMetaObject::invokeMethod(m_history, &HistoryWindow::refresh, Qt::QueuedConnection);
+        });
+    }
+    m_history->refresh();
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
+}
+
+void TableWindow::replayFromHistory(quint32 dealNumber)
+{
+    // Between rounds only, as Game > Play Deal Number... is.
+    if (!m_table->canChooseNextDeal() || !m_table->queueDeal(dealNumber))
+        return;
+    raise();
+    activateWindow();
 }
 
 HelpWindow *TableWindow::helpWindow() const
@@ -116,6 +163,7 @@ void TableWindow::connectActions()
     connect(a.zoomOut, &QAction::triggered, this, [this] { zoomTo(TableScale::stepBelow(zoom())); });
     connect(a.actualSize, &QAction::triggered, this, [this] { zoomTo(1.0); });
     connect(a.statistics, &QAction::triggered, this, &TableWindow::showStatistics);
+    connect(a.history, &QAction::triggered, this, &TableWindow::showHistory);
 
     connect(a.help, &QAction::triggered, this, &TableWindow::showHelp);
     connect(a.language, &QAction::triggered, this,
@@ -416,5 +464,7 @@ void TableWindow::closeEvent(QCloseEvent *event)
         m_help->closeForGood();
     if (m_statistics)
         m_statistics->close();
+    if (m_history)
+        m_history->close();
     event->accept();
 }

@@ -29,7 +29,9 @@
 #include <type_traits>
 
 class GameActions;
+class HandHistory;
 class HelpWindow;
+class HistoryWindow;
 class Settings;
 class StatisticsWindow;
 class TableView;
@@ -51,6 +53,10 @@ public:
     // whether and where the statistics window was open. Given before
     // open(); without it nothing is kept from one window to the next.
     void useSettings(Settings &settings);
+    // The hand history View > Hand History... lists, where a round can be
+    // played again by its deal number or reviewed again. Without it the
+    // command is not offered. The history must outlive the window.
+    void useHistory(const HandHistory &history);
 
     // Shows the About box (modal, when asked for), then lays out the table
     // where it was left and starts play. Show the window after it returns.
@@ -69,6 +75,7 @@ public:
     // before).
     HelpWindow *helpWindow() const;
     StatisticsWindow *statisticsWindow() const;
+    HistoryWindow *historyWindow() const;
     // This session's results, counted from every round the table settles.
     const paigow::SessionStatistics &sessionStatistics() const { return m_sessionStatistics; }
     // The review of every round the table settles.
@@ -106,6 +113,9 @@ private:
     void showAbout();
     void showHelp();
     void showStatistics();
+    void showHistory();
+    // A round from the history: its deal is the next one dealt.
+    void replayFromHistory(quint32 dealNumber);
     // The hint: the exact value of each pairing, and arranging to the one
     // the player picks. Only while arranging.
     void showHint();
@@ -132,6 +142,8 @@ private:
     TableView *m_view = nullptr;
     QPointer<HelpWindow> m_help;
     QPointer<StatisticsWindow> m_statistics;
+    QPointer<HistoryWindow> m_history;
+    const HandHistory *m_handHistory = nullptr;
     bool m_shownOnce = false;
     bool m_geometryRestored = false; // placed by Qt, as it was left
 };

@@ -173,6 +173,16 @@ void TestHandHistory::roundsPlayedThroughTheRulesAreReadBack()
                                                                      : RoundOutcome::Loss;
         QCOMPARE(r.outcome, expected);
         QVERIFY(r.bestPairing >= 0 && r.bestPairing < 3);
+        // Read back, the round is reviewed again as it was when played.
+        const std::optional<SettledRound> kept = SettledRoundOf(r);
+        QVERIFY(kept);
+        const RoundReview again = ReviewRound(*kept), first = ReviewRound(s.round);
+        QCOMPARE(again.chosen, first.chosen);
+        QCOMPARE(again.best, first.best);
+        QCOMPARE(again.givenAwayCents(), first.givenAwayCents());
+        QCOMPARE(testing::SideText(again.playerFinal), testing::SideText(first.playerFinal));
+        QCOMPARE(testing::SideText(again.dealerFinal), testing::SideText(first.dealerFinal));
+        QVERIFY(again.dealerPlay.result == first.dealerPlay.result);
         QCOMPARE(r.playedBest, r.givenAwayCents == 0);
         QVERIFY(r.playedAt.isValid());
         for (const QString &hand : {r.playerHigh, r.playerLow, r.dealerHigh, r.dealerLow})

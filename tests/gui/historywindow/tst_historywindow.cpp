@@ -1,10 +1,20 @@
 // The history window over a history in a temporary folder: newest first,
 // each search narrowing the list, and a round asked to be replayed or
 // reviewed again.
+#include "assets/assets.h"
+#include "fakes.h"
+#include "historyrecorder.h"
 #include "historywindow/historywindow.h"
+#include "roundreview/roundreviewdialog.h"
+#include "table/tablewindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -79,6 +89,68 @@ private slots:
         // Local midday is the same day in UTC for any zone within 12 hours.
         day->setDate(QDate(2026, 5, 1));
         QCOMPARE(ListedDeals(window), (QList<QString>{"222", "111"}));
+    }
+
+    // From the table: a round played is listed in View > Hand History, its
+    // deal is the next one dealt after Replay Deal, and Review shows the
+    // round as Action > Review Last Round did.
+    void tableWindowListsReplaysAndReviewsItsRounds()
+    {
+        initGameAssets();
+        QTemporaryDir folder;
+        HandHistory history;
+        QCOMPARE(history.open(folder.filePath(QStringLiteral("history.sqlite"))), QString());
+        paigow::testing::SeededShoe shoe;
+        paigow::testing::ScriptedDialogue dialogue;
+        HistoryRecorder recorder(history);
+        TableWindow window(shoe, dialogue);
+        recorder.follow(window.table());
+        window.useHistory(history);
+        window.open(TableWindow::AboutBox::Skip);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto trigger = [&](const char *name) {
+            QAction *action = window.findChild<QAction *>(QString::fromLatin1(name));
+            QVERIFY2(action && action->isEnabled(), name);
+            action->trigger();
+        };
+        trigger("betAction4"); // $25 deals at once
+        const uint32_t played = window.table().dealNumber();
+        trigger("doneAction");
+
+        trigger("historyAction");
+        HistoryWindow *list = window.historyWindow();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(ListedDeals(*list), QList<QString>{QString::number(played)});
+        list->findChild<QTreeWidget *>()->setCurrentItem(list->findChild<QTreeWidget *>()->topLevelItem(0));
+
+        // Review again: the same figures as the review of the last round.
+        QString reviewed;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                for (QLabel *label : dialog->findChildren<QLabel *>())
+                    reviewed += label->text() + QLatin1Char('\n');
+                dialog->reject();
+            }
+        });
+        QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("reviewButton")), Qt::LeftButton);
+        QString lastRound;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                for (QLabel *label : dialog->findChildren<QLabel *>())
+                    lastRound += label->text() + QLatin1Char('\n');
+                dialog->reject();
+            }
+        });
+        trigger("reviewAction");
+        QVERIFY(!reviewed.isEmpty());
+        QCOMPARE(reviewed, lastRound);
+
+        // Replay: the next deal is the one played.
+        QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("replayButton")), Qt::LeftButton);
+        QCOMPARE(window.table().queuedDeal(), std::optional<uint32_t>(played));
+        trigger("betAction4");
+        QCOMPARE(window.table().dealNumber(), played);
     }
 
     void asksToReplayOrReviewTheChosenRound()

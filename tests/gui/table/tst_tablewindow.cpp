@@ -446,7 +446,9 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
           {"zoomOutAction", "Zoom &Out", false, false},
           {"actualSizeAction", "&Actual Size", false, false},
           {"", "", true, false},
-          {"statisticsAction", "&Statistics...", true, false}}},
+          {"statisticsAction", "&Statistics...", true, false},
+          // Offered once the window has a hand history.
+          {"historyAction", "Hand &History...", false, false}}},
         {"helpMenu",
          "&Help",
          {{"helpAction", "&Help...", true, false},
