@@ -55,6 +55,18 @@ class TestHistoryWindow : public QObject
 {
     Q_OBJECT
 
+    // The texts of the next modal dialog to open, which is then closed.
+    void readNextDialog(QString *texts)
+    {
+        QTimer::singleShot(0, this, [texts] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                for (QLabel *label : dialog->findChildren<QLabel *>())
+                    *texts += label->text() + QLatin1Char('\n');
+                dialog->reject();
+            }
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -125,23 +137,10 @@ private slots:
         list->findChild<QTreeWidget *>()->setCurrentItem(list->findChild<QTreeWidget *>()->topLevelItem(0));
 
         // Review again: the same figures as the review of the last round.
-        QString reviewed;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                for (QLabel *label : dialog->findChildren<QLabel *>())
-                    reviewed += label->text() + QLatin1Char('\n');
-                dialog->reject();
-            }
-        });
+        QString reviewed, lastRound;
+        readNextDialog(&reviewed);
         QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("reviewButton")), Qt::LeftButton);
-        QString lastRound;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                for (QLabel *label : dialog->findChildren<QLabel *>())
-                    lastRound += label->text() + QLatin1Char('\n');
-                dialog->reject();
-            }
-        });
+        readNextDialog(&lastRound);
         trigger("reviewAction");
         QVERIFY(!reviewed.isEmpty());
         QCOMPARE(reviewed, lastRound);
