@@ -342,7 +342,8 @@ TEST(DrawingAtAnySize, ChecksComeInOrderAndRefuseWithoutDrawing)
     GuardedCanvas canvas(80, 80);
     const GuardedCanvas untouched = canvas;
     ZANT_Surface surface = canvas.Surface();
-    const ZANT_DrawOptions unknownFlag{4, 0, 0, 10, 10};
+    // 4 says since 2.3 that the options are grown ones; 8 is still unknown.
+    const ZANT_DrawOptions unknownFlag{8, 0, 0, 10, 10};
     const ZANT_DrawOptions topBit{0x80000000u, 0, 0, 10, 10};
     EXPECT_EQ(ZANT_DrawCardSized(99, 9, nullptr, 0, 0, 9, 1, &unknownFlag), ZANT_StatusNullArgument);
     for (int32_t width : {0, -1, 49, 201, INT32_MIN, INT32_MAX}) {

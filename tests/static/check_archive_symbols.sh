@@ -21,6 +21,11 @@ while read -r type name; do
     readable=$("$cxxfilt" "$name")
     case $type in
     W | V | u)
+        # Placement new and delete are the standard library's own inline
+        # functions, kept out of line where nothing is optimised.
+        if [[ $readable == "operator new(unsigned long, void*)" || $readable == "operator delete(void*, void*)" ]]; then
+            continue
+        fi
         if [[ ${readable,,} != *zant* && ( $readable == std::* || $readable == *" std::"* || $readable == "__gnu_cxx::"* || $readable == "typeinfo"*" std::"* || $readable == "vtable for std::"* ) ]]; then
             continue
         fi
