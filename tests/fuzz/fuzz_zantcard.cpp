@@ -291,8 +291,16 @@ int16_t drawAtScale(Input &in, const ZANT_Surface *target)
 // The drawings at a width, premultiplied or not, through a clip or not.
 // Widths stay among a few per kind most of the time, so that the kept
 // reduced pieces are met again rather than made afresh on every call.
-int16_t drawSized(Input &in, const ZANT_Surface *target, ZANT_DrawOptions *options, bool *withOptions)
+// Options that say they are grown (ZANT_DrawOptionsHaveSize) promise the
+// size they give: they start as many zero bytes as the library may read.
+struct GrownOptions {
+    ZANT_DrawOptionsEx ex;
+    unsigned char beyond[4096];
+};
+
+int16_t drawSized(Input &in, const ZANT_Surface *target, GrownOptions *grown, bool *withOptions)
 {
+    ZANT_DrawOptions *options = &grown->ex.options;
     const int32_t x = place(in), y = place(in);
     int16_t orientation = (in.byte() & 0x40) ? in.i16() : int16_t(in.byte() % 4);
     const uint8_t kind = in.byte() % 5;
@@ -307,6 +315,13 @@ int16_t drawSized(Input &in, const ZANT_Surface *target, ZANT_DrawOptions *optio
     options->clipY = place(in);
     options->clipWidth = int32_t(in.byte()) - 8;
     options->clipHeight = int32_t(in.byte()) - 8;
+    if (options->flags & ZANT_DrawOptionsHaveSize) {
+        const uint8_t sized = in.byte();
+        grown->ex.size = (sized & 1) ? uint32_t(sizeof(ZANT_DrawOptionsEx)) : uint32_t(in.u16());
+        // Now and then a byte the library does not know is set.
+        if (sized & 2)
+            grown->beyond[in.byte() % 16] = 1;
+    }
     const ZANT_DrawOptions *given = *withOptions ? options : nullptr;
     int16_t a = in.value(), b = in.value();
     switch (kind) {
@@ -347,13 +362,14 @@ void draw(Input &in)
     ZANT_Surface surface{words ? pixels.data() : nullptr, width, height, stride};
     const ZANT_Surface *target = (in.byte() % 16) ? &surface : nullptr;
     const bool drawable = words > 0 && width > 0 && height > 0;
-    ZANT_DrawOptions options{};
+    GrownOptions grown{};
+    const ZANT_DrawOptions &options = grown.ex.options;
     bool withOptions = false;
     int16_t status = 0;
     switch (in.byte() % 3) {
     case 0: status = drawAtOneSize(in, target); break;
     case 1: status = drawAtScale(in, target); break;
-    default: status = drawSized(in, target, &options, &withOptions); break;
+    default: status = drawSized(in, target, &grown, &withOptions); break;
     }
     if (!target)
         check(status == ZANT_StatusNullArgument, "a null surface was not refused");
