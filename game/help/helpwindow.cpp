@@ -150,9 +150,8 @@ void HelpWindow::layOut()
     const QSize client(kOuterWidth - m_frame.left() - m_frame.right(),
                        kOuterHeight - m_frame.top() - m_frame.bottom());
     setFixedSize(client);
-    if (m_placeRestored)
-        ; // Qt has put the window where it was
-    else if (!m_place || !windowframe::placeAt(this, *m_place))
+    // A window Qt put back where it was stays there.
+    if (!m_placeRestored && (!m_place || !windowframe::placeAt(this, *m_place)))
         windowframe::centreOnScreen(this);
     m_content->resize(client);
 

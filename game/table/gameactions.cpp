@@ -38,8 +38,7 @@ void GameActions::createBetActions()
 {
     const std::array<QString, kStakes> items{tr("$&5"), tr("$1&0"), tr("$&15"), tr("$&20"), tr("$25")};
     for (int i = 0; i < kStakes; ++i) {
-        bet[i] = command(items[i], "betAction");
-        bet[i]->setObjectName(QStringLiteral("betAction%1").arg(i));
+        bet[i] = command(items[i], QStringLiteral("betAction%1").arg(i).toLatin1().constData());
         bet[i]->setShortcut(QKeySequence(Qt::Key(Qt::Key_1 + i)));
     }
 }

@@ -94,11 +94,6 @@ void TableWindow::showHistory()
             if (const std::optional<paigow::SettledRound> round = SettledRoundOf(record))
                 RoundReviewDialog::showReview(paigow::ReviewRound(*round), m_history);
         });
-        // Rounds settled while the list is open join it.
-        m_table->onRoundSettled([this](const paigow::SettledRound &) {
-            if (m_history)
-                QMetaObject::invokeMethod(m_history, &HistoryWindow::refresh, Qt::QueuedConnection);
-        });
     }
     m_history->refresh();
     m_history->show();
@@ -179,6 +174,10 @@ void TableWindow::followTable()
     m_table->onRoundSettled([this](const paigow::SettledRound &) {
         if (m_statistics)
             m_statistics->showFigures();
+        // Rounds settled while the history is open join its list once the
+        // history has written them.
+        if (m_history)
+            QMetaObject::invokeMethod(m_history, &HistoryWindow::refresh, Qt::QueuedConnection);
     });
     m_table->onGameEnded([this] {
         // The table as the game left it, with no command offered.
