@@ -279,6 +279,7 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint tablePlace = screen.topLeft() + QPoint(31, 27);
     QPoint helpPlace;
+    const QSize helpSize(900, 700);
     {
         KeptTable table(m_path);
         QVERIFY(table.shown());
@@ -292,6 +293,7 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
                           Qt::LeftButton);
         QTest::qWait(0); // the help window has placed itself
         window.helpWindow()->move(screen.topLeft() + QPoint(90, 70));
+        window.helpWindow()->resize(helpSize);
         helpPlace = window.helpWindow()->pos();
         window.findChild<QAction *>(QStringLiteral("zoomInAction"))->trigger();
         QTRY_COMPARE(window.centralWidget()->size(), QSize(481, 428)); // 385 x 342 at 125 %
@@ -321,6 +323,7 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
     QVERIFY(window.helpWindow()->findChild<QWidget *>(QStringLiteral("picture3"))->isVisible());
     // Placed again once the window system has told the real frame.
     QTRY_COMPARE(window.helpWindow()->pos(), helpPlace);
+    QCOMPARE(window.helpWindow()->size(), helpSize);
 }
 
 void tst_Settings::maximisedTableOpensMaximisedOverItsOwnSize()
