@@ -156,6 +156,9 @@ void tst_Settings::everySettingIsReadBack()
         settings.setHelpPage(4);
         settings.setHelpPlace(QPoint(3, 40));
         settings.setStatisticsOpen(true);
+        settings.setStatisticsGeometry(QByteArray("\x01\xd9\xd0\xcb", 4));
+        settings.setLanguage(QStringLiteral("zh_CN"));
+        settings.setLanguage(QStringLiteral("fr")); // no such translation: refused
         // A page that does not exist is refused, the last one kept.
         settings.setHelpPage(5);
         settings.setHelpPage(-1);
@@ -171,14 +174,18 @@ void tst_Settings::everySettingIsReadBack()
     QCOMPARE(read.helpPage(), 4);
     QCOMPARE(read.helpPlace(), std::optional<QPoint>(QPoint(3, 40)));
     QCOMPARE(read.statisticsOpen(), true);
+    QCOMPARE(read.statisticsGeometry(), std::optional<QByteArray>(QByteArray("\x01\xd9\xd0\xcb", 4)));
+    QCOMPARE(read.language(), std::optional<QString>(QStringLiteral("zh_CN")));
 
     // And back to the defaults, which are written too.
     {
         Settings settings(m_path);
         settings.setShowTileRank(true);
         settings.setHelpPage(0);
+        settings.setLanguage(QString()); // English, chosen: told from no choice
     }
     const Settings again(m_path);
+    QCOMPARE(again.language(), std::optional<QString>(QString()));
     QCOMPARE(again.showTileRank(), true);
     QCOMPARE(again.helpPage(), 0);
     QCOMPARE(again.showRankingTips(), false);
@@ -226,6 +233,9 @@ void tst_Settings::untrustedFileIsIgnoredWhole_data()
     QTest::newRow("a size of one number") << sound + "[table]\nsize=800\n";
     QTest::newRow("a size past any screen") << sound + "[table]\nsize=800, 99999999\n";
     QTest::newRow("a maybe for maximised") << sound + "[table]\nmaximised=maybe\n";
+    QTest::newRow("a language the game has no words in") << sound + "[language]\nchosen=fr\n";
+    QTest::newRow("a language left empty") << sound + "[language]\nchosen=\n";
+    QTest::newRow("a geometry written as words") << sound + "[help]\ngeometry=where I left it\n";
 }
 
 void tst_Settings::untrustedFileIsIgnoredWhole()
