@@ -141,7 +141,7 @@ void TileBox::lieOn(TableSurface *table)
     m_table = table;
     m_shown = Shown::Felt;
     makeSurface();
-    repaint();
+    update();
 }
 
 void TileBox::showFace(int16_t low, int16_t high)
@@ -204,7 +204,8 @@ void TileBox::redraw(Shown shown, int16_t low, int16_t high)
     m_low = low;
     m_high = high;
     makeSurface();
-    repaint();
+    // Painted with the rest of the command's changes, in one pass.
+    update();
 }
 
 void TileBox::paintEvent(QPaintEvent *event)
