@@ -168,10 +168,9 @@ void TileBox::makeSurface()
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = pixelSize();
     if (m_table) {
-        const QImage &felt = m_table->felt();
         const QPoint at(static_cast<int>(std::lround(x() * ratio)),
                         static_cast<int>(std::lround(y() * ratio)));
-        m_surface = felt.copy(QRect(at, pixels));
+        m_surface = m_table->feltUnder(QRect(at, pixels));
     } else {
         // The system's window colour shows until the box lies on the felt.
         m_surface = QImage(pixels, QImage::Format_RGB32);
