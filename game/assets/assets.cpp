@@ -18,9 +18,8 @@ struct FaceMapping {
 };
 
 // Faces the windows were designed with, and the packaged faces that take
-// their place (fonts-dejavu-core, fonts-liberation).
+// their place (fonts-liberation).
 constexpr FaceMapping kFaces[] = {
-    {"MS Sans Serif", "DejaVu Sans"},
     {"Arial", "Liberation Sans"},
 };
 

@@ -12,9 +12,9 @@
 // program's icon, which every window takes.
 void initGameAssets();
 
-// The face that stands in for a face of the original desktop: "MS Sans
-// Serif" is drawn with DejaVu Sans, "Arial" with Liberation Sans (metric
-// compatible). Other names are returned unchanged.
+// The face that stands in for a face the pictures were designed with:
+// "Arial" is drawn with Liberation Sans (metric compatible). Other names are
+// returned unchanged.
 QString gameFontFamily(const QString &family);
 
 // A font by the original desktop's face name, its size in points.

@@ -202,7 +202,7 @@ private slots:
     void howToPlayShowsTheRulesReadOnly();
     void picturesAreCentredUnderTheButtons();
     void closingHidesAndKeepsThePage();
-    void unloadClosesForGood();
+    void closeForGoodClosesIt();
     void picturesShowEveryTileOnTheFelt_data();
     void picturesShowEveryTileOnTheFelt();
     void pictureCaptionsAgreeWithTheRules();
@@ -428,7 +428,7 @@ void TestHelp::closingHidesAndKeepsThePage()
     delete help;
 }
 
-void TestHelp::unloadClosesForGood()
+void TestHelp::closeForGoodClosesIt()
 {
     QPointer<HelpWindow> help = new HelpWindow;
     help->setAttribute(Qt::WA_DeleteOnClose);

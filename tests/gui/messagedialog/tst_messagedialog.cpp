@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kDesignWidth = 335; // 5028 twips at 15 twips to the pixel
+constexpr int kDesignWidth = 335; // the box as it was designed, in pixels
 
 QPushButton *button(MessageDialog *dialog, int i)
 {
@@ -484,7 +484,6 @@ void TestMessageDialog::shortPromptKeepsTheDesignWidth()
         button(dialog, 0)->click();
     });
     ask(QStringLiteral("Short."), 0);
-    // Designed 5028 twips wide.
     QCOMPARE(width, kDesignWidth);
 }
 

@@ -159,7 +159,7 @@ private slots:
     void resetWalletDropsTheStake();
     void betButtonsOfferOnlyTheStakesTheTableTakes();
     void brokeWalletShowsItsLineBeforeTheMessage();
-    void closingUnloadsTheHelpWindow();
+    void closingTheTableClosesTheHelpWindow();
     void closingWhileAQuestionWaitsEndsBoth();
     void escapeAnswersNoAndTheGamblingQuestionAsksAgain();
 
@@ -1244,7 +1244,7 @@ void tst_TableWindow::brokeWalletShowsItsLineBeforeTheMessage()
     QCOMPARE(m_shoe->shuffles, 1);
 }
 
-void tst_TableWindow::closingUnloadsTheHelpWindow()
+void tst_TableWindow::closingTheTableClosesTheHelpWindow()
 {
     QVERIFY(!m_window->helpWindow()); // built when first asked for
     action("helpAction")->trigger();
