@@ -5,7 +5,9 @@
 #   zantpaigow_wayland_e2e.sh session PROGRAM   started as a Wayland desktop
 #                                               starts it: nothing but
 #                                               WAYLAND_DISPLAY and
-#                                               XDG_SESSION_TYPE=wayland
+#                                               XDG_SESSION_TYPE=wayland;
+#                                               every window names the
+#                                               desktop entry as its app id
 #
 # The script starts a headless Weston of its own (its socket in a runtime
 # folder of the scratch folder) and a D-Bus session of its own, whose
@@ -73,7 +75,8 @@ environment=(WAYLAND_DISPLAY="$socket"
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1)
 case "$mode" in
 round) environment+=(QT_QPA_PLATFORM=wayland) ;;
-session) environment+=(XDG_SESSION_TYPE=wayland) ;;
+# The client's side of the protocol on its error stream (some 20 kB).
+session) environment+=(XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=1) ;;
 *) fail "unknown mode $mode" ;;
 esac
 env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${environment[@]}" \
@@ -95,5 +98,13 @@ ZANT_A11Y_WAIT=$kWait "$python" "$here/a11y_table.py" round "$pid" ||
     fail "the round did not play through the accessibility bus"
 await_exit
 ((exit_status == 0)) || fail "the program ended with status $exit_status after Exit"
+if [[ "$mode" == session ]]; then
+    # A Wayland desktop finds a window's name and icon through its app id:
+    # the name of the desktop entry, zantpaigow.desktop.
+    ids=$(grep -o 'set_app_id("[^"]*")' "$work/stderr" | sort | uniq -c) || true
+    [[ -n "$ids" ]] || fail "no window was given an app id"
+    ! grep -qv 'set_app_id("zantpaigow")' <<<"$ids" || fail "windows were given other app ids: $ids"
+    echo "app ids: $(tr -s ' ' <<<"$ids")"
+fi
 awk -v from="$started" -v to="$EPOCHREALTIME" -v plugin="${platform#/platforms/}" 'BEGIN {
     printf "PASS: on Wayland (%s) a round played through AT-SPI; Exit gave status 0 (%.1fs)\n", plugin, to - from }'
