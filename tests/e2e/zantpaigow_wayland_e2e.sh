@@ -8,6 +8,11 @@
 #                                               XDG_SESSION_TYPE=wayland;
 #                                               every window names the
 #                                               desktop entry as its app id
+#   zantpaigow_wayland_e2e.sh compositor PROGRAM   nothing but WAYLAND_DISPLAY,
+#                                               as a compositor started from
+#                                               a text console gives its
+#                                               programs (the session a
+#                                               "tty" one)
 #
 # The script starts a headless Weston of its own (its socket in a runtime
 # folder of the scratch folder) and a D-Bus session of its own, whose
@@ -77,6 +82,7 @@ case "$mode" in
 round) environment+=(QT_QPA_PLATFORM=wayland) ;;
 # The client's side of the protocol on its error stream (some 20 kB).
 session) environment+=(XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=1) ;;
+compositor) environment+=(XDG_SESSION_TYPE=tty) ;;
 *) fail "unknown mode $mode" ;;
 esac
 env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${environment[@]}" \
