@@ -1,24 +1,22 @@
 #!/usr/bin/env bash
 # The real zantpaigow on Wayland, with no X server anywhere:
 #
-#   zantpaigow_wayland_e2e.sh round   PROGRAM   Qt told to use Wayland
-#   zantpaigow_wayland_e2e.sh session PROGRAM   started as a Wayland desktop
-#                                               starts it: nothing but
-#                                               WAYLAND_DISPLAY and
-#                                               XDG_SESSION_TYPE=wayland;
-#                                               every window names the
-#                                               desktop entry as its app id
+#   zantpaigow_wayland_e2e.sh round      PROGRAM   Qt told to use Wayland
+#   zantpaigow_wayland_e2e.sh session    PROGRAM   as a Wayland desktop starts
+#                                                  it: WAYLAND_DISPLAY and
+#                                                  XDG_SESSION_TYPE=wayland;
+#                                                  every window names the
+#                                                  desktop entry as its app id
 #   zantpaigow_wayland_e2e.sh compositor PROGRAM   nothing but WAYLAND_DISPLAY,
-#                                               as a compositor started from
-#                                               a text console gives its
-#                                               programs (the session a
-#                                               "tty" one)
+#                                                  as a compositor started from
+#                                                  a text console gives it (the
+#                                                  session a "tty" one)
 #
 # The script starts a headless Weston of its own (its socket in a runtime
-# folder of the scratch folder) and a D-Bus session of its own, whose
+# folder of its own) and a D-Bus session of its own, whose
 # accessibility bus a11y_table.py reads the windows from and acts through, as
-# a screen reader's user does: Wayland gives no test a way to type keys or
-# move the pointer into another program. OK closes the About box, Bet $25
+# a screen reader's user does: Weston lets no other program type keys or
+# move the pointer into the game's windows, as xdotool does on X. OK closes the About box, Bet $25
 # deals, Done shows the dealer's tiles and the outcome, Game > Exit ends the
 # program, which must give status 0. DISPLAY is unset, and the program must
 # have loaded Qt's Wayland platform plugin. Waits poll under a timeout.
