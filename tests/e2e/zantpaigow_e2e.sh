@@ -255,6 +255,7 @@ no_display() {
         "the Wayland display nowhere does not answer and DISPLAY is unset|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nowhere"
         "the Wayland display wayland-0 does not answer and DISPLAY is unset|XDG_SESSION_TYPE=wayland"
         "neither the Wayland display nowhere nor the display :$n answers|DISPLAY=:$n WAYLAND_DISPLAY=nowhere"
+        "neither the Wayland display nowhere nor the display :$n answers|QT_QPA_PLATFORM=wayland;xcb DISPLAY=:$n WAYLAND_DISPLAY=nowhere"
     )
     local entry expected environment
     for entry in "${cases[@]}"; do
