@@ -77,28 +77,34 @@ def group_shared_comments(lines):
                 out.append(lines[end])
             indent = indent_of(line)
             run = []
+            depth = 0  # braces open in the run: inside an inline body
+            starts = 0
             j = end + 1
-            while j < len(lines) and not lines[j].lstrip().startswith("/*"):
-                if not lines[j].strip():
+            while j < len(lines):
+                member = lines[j]
+                text = member.lstrip()
+                if not text:
                     # A family of exports set apart by blank lines shares
                     # the comment above the first of them.
                     after = lines[j + 1] if j + 1 < len(lines) else ""
                     if run and run[0].startswith("ZANT_API") and after.startswith("ZANT_API"):
-                        run.append(lines[j])
+                        run.append(member)
                         j += 1
                         continue
                     break
-                if indent_of(lines[j]) < indent or lines[j].lstrip().startswith("}"):
+                if depth == 0 and text.startswith("/"):
+                    break  # the next comment documents what follows it
+                if indent_of(member) < indent or (depth == 0 and text.startswith("}")):
                     break  # the end of the struct or block the comment is in
-                run.append(lines[j])
+                if depth == 0 and indent_of(member) == indent and not text.startswith(("{", "*", ":")):
+                    # A declaration starts where the one before it ended;
+                    # a body written over several lines ends with its brace.
+                    previous = run[-1].rstrip() if run else ""
+                    if not run or previous.endswith((";", ",", "}")) or previous.lstrip().startswith("#define"):
+                        starts += 1
+                depth += member.count("{") - member.count("}")
+                run.append(member)
                 j += 1
-            starts = 0
-            for k, member in enumerate(run):
-                if indent_of(member) != indent or member.lstrip().startswith(("}", "*")):
-                    continue
-                previous = run[k - 1].rstrip() if k else ""
-                if k == 0 or previous.endswith((";", ",")) or previous.lstrip().startswith("#define"):
-                    starts += 1
             if starts >= 2 and not any(m.lstrip().startswith(("enum", "typedef struct", "struct", "class")) for m in run):
                 pad = " " * indent
                 out.append(f"{pad}///@{{\n")

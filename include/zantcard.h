@@ -65,6 +65,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* Marks the library's exports: the only names the shared library offers a
+ * program's link, all others being hidden. */
 #if defined(__GNUC__) || defined(__clang__)
 #define ZANT_API __attribute__((visibility("default")))
 #else
@@ -352,10 +354,10 @@ ZANT_API int16_t ZANT_ShoeDealACard(ZANT_Shoe *shoe, int16_t *rank, char *rankNa
  * start right of or below the surface (and is clipped), never left of or
  * above it; the "...At" functions below take signed positions. */
 typedef struct ZANT_Surface {
-    uint32_t *pixels;
-    int32_t width;
-    int32_t height;
-    int32_t stride; /* bytes from the start of one row to the next */
+    uint32_t *pixels; /* the top row's first pixel */
+    int32_t width;    /* pixels in a row */
+    int32_t height;   /* rows */
+    int32_t stride;   /* bytes from the start of one row to the next */
 } ZANT_Surface;
 
 /* Orientation codes of every drawing function (read as unsigned 16-bit). */
@@ -508,8 +510,8 @@ typedef struct ZANT_DrawOptions {
  *     ex.options.clipX = 10; ...
  *     ZANT_DrawCardSized(1, 4, &surface, 0, 0, ZANT_Upright, 107, &ex.options); */
 typedef struct ZANT_DrawOptionsEx {
-    ZANT_DrawOptions options;
-    uint32_t size;
+    ZANT_DrawOptions options; /* with ZANT_DrawOptionsHaveSize among its flags */
+    uint32_t size;            /* sizeof(ZANT_DrawOptionsEx) as the caller knows it */
 } ZANT_DrawOptionsEx;
 
 #define ZANT_DRAW_OPTIONS_EX_INIT                                                                            \

@@ -47,6 +47,8 @@
 
 namespace zant {
 
+// The library's statuses (ZANT_StatusOk and the rest), as error codes of
+// category() compare with them.
 enum class Status : std::int16_t {
     Ok = ZANT_StatusOk,
     NoRoom = ZANT_StatusNoRoom,
@@ -55,6 +57,8 @@ enum class Status : std::int16_t {
     NoPieces = ZANT_StatusNoPieces,
 };
 
+// How a piece lies (ZANT_Upright and the rest): turned clockwise by a
+// quarter, a half or three quarters.
 enum class Orientation : std::int16_t {
     Upright = ZANT_Upright,
     QuarterClockwise = ZANT_QuarterClockwise,
@@ -79,6 +83,8 @@ inline const std::error_category &category() noexcept
     return instance;
 }
 
+// A status as an error code of category(); found by std::error_code's
+// constructor, so that a Status converts to an error code by itself.
 inline std::error_code make_error_code(Status status) noexcept
 {
     return {static_cast<int>(status), category()};
@@ -104,16 +110,20 @@ namespace zant {
 template <typename T> class Result
 {
 public:
+    // Holds a value.
     Result(T value)
         : value_(std::move(value))
     {
     }
+    // Holds an error in place of the value.
     Result(std::error_code error)
         : error_(error)
     {
     }
 
+    // Whether there is a value (and so no error).
     bool has_value() const noexcept { return value_.has_value(); }
+    // As has_value().
     explicit operator bool() const noexcept { return has_value(); }
     // The error code; empty when there is a value.
     std::error_code error() const noexcept { return error_; }
@@ -143,11 +153,14 @@ private:
 // A dealt piece: a card's rank and suit, or a domino's two halves, with the
 // names the library gives them.
 struct Piece {
+    // The card's rank and suit, or the domino's two halves, as dealt; then
+    // their names.
     std::int16_t first = 0;
     std::int16_t second = 0;
     std::string firstName;
     std::string secondName;
 
+    // A card's rank and suit: first and second by a card's names for them.
     std::int16_t rank() const noexcept { return first; }
     std::int16_t suit() const noexcept { return second; }
 };
@@ -167,10 +180,12 @@ public:
     ~Shoe() { ZANT_DestroyShoe(shoe_); }
     Shoe(const Shoe &) = delete;
     Shoe &operator=(const Shoe &) = delete;
+    // Takes over the other's shoe, leaving it none.
     Shoe(Shoe &&other) noexcept
         : shoe_(std::exchange(other.shoe_, nullptr))
     {
     }
+    // Releases this object's shoe and takes over the other's.
     Shoe &operator=(Shoe &&other) noexcept
     {
         if (this != &other) {
@@ -183,6 +198,10 @@ public:
     // The C interface's shoe, still owned by this object.
     ZANT_Shoe *get() const noexcept { return shoe_; }
 
+    // A deck of the 52 cards and `jokers` jokers, a double-`highestHalf`
+    // domino set, or the 32 Chinese dominoes, as ZANT_AddStandardDeckToShoe,
+    // ZANT_AddStandardDominoesToShoe and ZANT_AddChineseDominoesToShoe build
+    // them.
     std::error_code addStandardDeck(std::int16_t jokers = 0) noexcept
     {
         return toErrorCode(ZANT_ShoeAddStandardDeck(shoe_, jokers));
@@ -206,6 +225,7 @@ public:
     {
         return toErrorCode(ZANT_ShoeAddCard(shoe_, deck, rank, rankName, suit, suitName));
     }
+    // A domino of halves `first` and `second` (ZANT_AddDomino).
     std::error_code addDomino(ZANT_DeckHandle deck, std::int16_t first, std::int16_t second) noexcept
     {
         return toErrorCode(ZANT_ShoeAddDomino(shoe_, deck, first, second));
@@ -227,6 +247,7 @@ public:
     [[deprecated("use cardsDealt()")]] int dealt() const noexcept { return cardsDealt(); }
     [[deprecated("use cardsRemaining()")]] int remaining() const noexcept { return cardsRemaining(); }
     [[deprecated("use empty()")]] std::error_code clear() noexcept { return empty(); }
+    // Shuffles every deck and puts every piece back in play (ZANT_Shuffle).
     std::error_code shuffle() noexcept { return toErrorCode(ZANT_ShoeShuffle(shoe_)); }
     // 0 returns to the operating system's randomness.
     std::error_code seed(std::uint64_t seed) noexcept { return toErrorCode(ZANT_ShoeSeed(shoe_, seed)); }
@@ -297,6 +318,8 @@ private:
 class Surface
 {
 public:
+    // The `words` words from `pixels`, rows of `width` pixels `strideBytes`
+    // apart.
     Surface(std::uint32_t *pixels, std::size_t words, std::int32_t width, std::int32_t height,
             std::int32_t strideBytes = 0) noexcept
         : surface_{pixels, width, FittingHeight(words, width, height, strideBytes),
@@ -320,6 +343,8 @@ public:
     {
     }
 
+    // The surface as the C functions take it, valid while this lives; its
+    // width and height.
     const ZANT_Surface *get() const noexcept
     {
         return &surface_;

@@ -14,6 +14,9 @@
 
 #include <QApplication>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -48,34 +51,92 @@ bool startsWith(const char *text, const char *prefix)
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-// Qt aborts when the display it wants does not answer. Before Qt starts, make
-// the connection to the X server that Qt's xcb platform would make; other
-// platforms (offscreen, minimal, Wayland, ...) are Qt's business. Returns an
-// empty text when the game can start, else what is wrong. A connection that
-// answered is left in `held` for the caller to close once Qt has its own: an
-// X server that loses its last client starts afresh, and Qt's connection
-// would wait for that (some 40 ms under xvfb-run).
+// Whether a list of Qt platforms such as "wayland;xcb" names one that starts
+// with `name`.
+bool offers(const char *platforms, const char *name)
+{
+    for (const char *entry = platforms; entry; entry = std::strchr(entry, ';')) {
+        if (*entry == ';')
+            ++entry;
+        if (startsWith(entry, name))
+            return true;
+    }
+    return false;
+}
+
+// Whether a Wayland compositor listens on the socket named `name`, where
+// Qt's Wayland platform would look for it: in XDG_RUNTIME_DIR, unless the
+// name is a path of its own. Nothing is said on the socket.
+bool waylandAnswers(const char *name)
+{
+    std::string path = name;
+    if (path.front() != '/') {
+        const char *runtime = valueOf("XDG_RUNTIME_DIR");
+        if (!runtime)
+            return false;
+        path = std::string(runtime) + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answered = connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    close(fd);
+    return answered;
+}
+
+// Qt aborts when none of the displays it tries answers. Before Qt starts,
+// try what Qt would try: Wayland when told to, or, when told nothing, first
+// when WAYLAND_DISPLAY is set or the session is a Wayland one; the X server
+// when told to, or, when told nothing, after Wayland. Other platforms
+// (offscreen, minimal, ...) are Qt's business. Returns an empty text when the
+// game can start, else what is wrong. An X connection that answered is left
+// in `held` for the caller to close once Qt has its own: an X server that
+// loses its last client starts afresh, and Qt's connection would wait for
+// that (some 40 ms under xvfb-run).
 std::string displayProblem(int argc, char *argv[], xcb_connection_t **held)
 {
     const char *platform = optionOf(argc, argv, "-platform");
     if (!platform)
         platform = valueOf("QT_QPA_PLATFORM");
-    if (!platform && valueOf("WAYLAND_DISPLAY")) {
-        const char *session = valueOf("XDG_SESSION_TYPE");
-        if (session && std::strcmp(session, "wayland") == 0)
-            return {}; // Qt takes Wayland in a Wayland session
-    }
-    if (platform && !startsWith(platform, "xcb"))
+    const char *session = valueOf("XDG_SESSION_TYPE");
+    const char *wayland = valueOf("WAYLAND_DISPLAY");
+    const bool tryWayland = platform ? offers(platform, "wayland")
+                                     : wayland || (session && std::strcmp(session, "wayland") == 0);
+    const bool tryX = platform ? offers(platform, "xcb") : true;
+    if (platform && !tryWayland && !tryX)
         return {};
+
+    std::string waylandProblem;
+    if (tryWayland) {
+        // A socket handed down by the compositor itself is Qt's to use.
+        if (valueOf("WAYLAND_SOCKET"))
+            return {};
+        const char *name = wayland ? wayland : "wayland-0";
+        if (waylandAnswers(name))
+            return {};
+        waylandProblem = std::string("the Wayland display ") + name;
+        if (!tryX)
+            return waylandProblem + " does not answer";
+    }
 
     const char *display = optionOf(argc, argv, "-display");
     if (!display)
         display = valueOf("DISPLAY");
-    if (!display)
+    if (!display) {
+        if (!waylandProblem.empty())
+            return waylandProblem + " does not answer and DISPLAY is unset";
         return "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    }
     xcb_connection_t *connection = xcb_connect(display, nullptr);
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
+        if (!waylandProblem.empty())
+            return "neither " + waylandProblem + " nor the display " + display + " answers";
         return std::string("the display ") + display + " does not answer";
     }
     *held = connection;

@@ -2,13 +2,18 @@
 
     a11y_table.py about PID          the About box at start-up
     a11y_table.py table PID WINDOW   the table window (About box closed)
+    a11y_table.py round PID          a whole round through the bus alone
 
 PID is the running program, WINDOW the X id of its table window. "about"
 checks that the About box reads as a dialog with its text, the maker's
 banner button and an OK button. "table" checks the table before any bet, stakes $25 with the
 key "5" (which deals at once), checks the dealt table, and that assistive
-tools were told of the tile boxes' new names. Every check polls until it
-holds or ZANT_A11Y_WAIT seconds pass; on failure the last reading is printed.
+tools were told of the tile boxes' new names. "round" needs no X server: it
+reads the About box and presses its OK, reads the table, presses Bet $25,
+reads the dealt table, presses Done, reads the showdown (the dealer's tiles,
+both sides' outcome and the wallet it leaves) and presses Game > Exit.
+Every check polls until it holds or ZANT_A11Y_WAIT seconds pass; on failure
+the last reading is printed.
 """
 
 import os
@@ -30,6 +35,7 @@ class Node:
     """One element as read at one moment."""
 
     def __init__(self, acc):
+        self.acc = acc
         self.role = acc.getRoleName()
         self.name = acc.name or ""
         self.description = acc.description or ""
@@ -175,6 +181,43 @@ def check_dealt(nodes):
     return problems, boxes
 
 
+# The stake of $25 left $475 in the wallet: a win gives it back with $24
+# more, a push gives it back, a loss nothing; the dealer's line says the
+# opposite of the player's.
+SETTLED = {"WINNER": ("Lose", 475 + 25 + 24), "PUSH": ("Push", 475 + 25), "LOSE": ("Winner", 475)}
+
+
+def check_showdown(nodes):
+    problems = []
+    check_buttons(nodes, {**{b: True for b in BETS}, "Deal": False, "Arrange": False, "Done": False},
+                  problems)
+    boxes = tile_boxes(nodes, "Dealer")
+    hands = {}
+    for place in range(1, 5):
+        shown = boxes.get(place, [])
+        if len(shown) != 1 or not re.fullmatch(r"[1-6]/[1-6]", shown[0][0]):
+            problems.append(f"Dealer tile {place} reads {[s for s, _ in shown]}, not one tile")
+            continue
+        hands.setdefault((place - 1) // 2, set()).add(shown[0][1].description)
+    for hand, descriptions in hands.items():
+        if len(descriptions) != 1 or not next(iter(descriptions)):
+            problems.append(f"the dealer's tiles of hand {hand + 1} are described {descriptions}")
+    player = [n.name for n in nodes if n.role == "label" and n.name.startswith("Player has ")]
+    dealer = [n.name for n in nodes if n.role == "label" and n.name.startswith("Dealer has ")]
+    if len(player) != 1 or len(dealer) != 1:
+        problems.append(f"the hands read {player} and {dealer}, not one line a side")
+        return problems, None
+    word = player[0].rsplit(" - ", 1)[-1]
+    if word not in SETTLED:
+        problems.append(f"the player's line {player[0]!r} ends in no outcome")
+        return problems, None
+    dealer_word, wallet = SETTLED[word]
+    if not dealer[0].endswith(f" - {dealer_word}"):
+        problems.append(f"the player's line {player[0]!r} and the dealer's {dealer[0]!r} disagree")
+    check_wallet(nodes, f"Wallet: ${wallet}   Bet: $0", problems)
+    return problems, f"{player[0]!r}, {dealer[0]!r}"
+
+
 def check_about(nodes):
     problems = []
     dialog = nodes[0]
@@ -217,7 +260,22 @@ def about(pid):
     print(f"about: read in {time.monotonic() - started:.2f}s")
 
 
-def table(pid, window):
+def press(pid, role, name, title=TITLE):
+    """Does the element's Press action, as a screen reader's user does."""
+    nodes = read_tree(pid, title) or []
+    found = find(nodes, role, name)
+    if len(found) != 1:
+        print(f"FAIL: {len(found)} elements [{role}] {name!r} in {title!r}, not one", file=sys.stderr)
+        sys.exit(1)
+    actions = found[0].acc.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        print(f"FAIL: [{role}] {name!r} offers {names}, not Press", file=sys.stderr)
+        sys.exit(1)
+    actions.doAction(names.index("Press"))
+
+
+def table(pid, stake):
     started = time.monotonic()
 
     # Tile boxes whose names changed, as the program announces them.
@@ -232,7 +290,7 @@ def table(pid, window):
     await_state(pid, "before any bet", check_betting)
     print(f"betting: read in {time.monotonic() - started:.2f}s")
 
-    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "5"], check=True)
+    stake()
     _, (_, boxes) = await_state(pid, "dealt", check_dealt)
     tiles = [boxes[p][0][0] for p in range(1, 5)]
     print(f"dealt: player tiles {' '.join(tiles)}; "
@@ -250,10 +308,29 @@ def table(pid, window):
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
 
 
+def play_round(pid):
+    about(pid)
+    press(pid, "push button", "OK", f"About {TITLE}")
+    table(pid, lambda: press(pid, "push button", "Bet $25"))
+    started = time.monotonic()
+    press(pid, "push button", "Done")
+    _, (_, outcome) = await_state(pid, "the showdown", check_showdown)
+    print(f"showdown: read in {time.monotonic() - started:.2f}s; {outcome}")
+    # Game > Exit: the program may be gone before it answers.
+    try:
+        press(pid, "menu item", "Exit")
+    except Exception as error:
+        print(f"Exit pressed; the program left without answering ({error})")
+
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["about"] and len(sys.argv) == 3:
         about(int(sys.argv[2]))
     elif sys.argv[1:2] == ["table"] and len(sys.argv) == 4:
-        table(int(sys.argv[2]), sys.argv[3])
+        window = sys.argv[3]
+        table(int(sys.argv[2]),
+              lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "5"], check=True))
+    elif sys.argv[1:2] == ["round"] and len(sys.argv) == 3:
+        play_round(int(sys.argv[2]))
     else:
         sys.exit(__doc__)

@@ -28,6 +28,9 @@ start_scratch() {
     export XDG_CONFIG_HOME="$work/config"
     # and its hand history here, never in the user's own data folder.
     export XDG_DATA_HOME="$work/data"
+    # The program takes the display the script gives it, even when the
+    # tests run on a Wayland desktop, where Qt would try Wayland first.
+    unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORM
     pid=
     trap e2e_cleanup EXIT
 }

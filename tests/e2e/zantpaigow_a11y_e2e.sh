@@ -16,27 +16,9 @@ program=${1:?program}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/e2e_common.sh"
 
-skip() {
-    echo "SKIP: $* (scripts/ensure-packages.sh installs it)"
-    exit $kSkip
-}
-
 require_tools xvfb-run xauth Xvfb xdotool xwininfo dbus-run-session dbus-send
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [[ -x "$candidate" ]] && launcher=$candidate && break
-done
-[[ -n "$launcher" ]] || skip "at-spi-bus-launcher (at-spi2-core) is not installed"
-# pyatspi is a package of the system's Python, which another python3 earlier
-# on the PATH (a virtual environment, pyenv) does not see.
-python=
-for candidate in /usr/bin/python3 "$(command -v python3 || true)"; do
-    if [[ -n "$candidate" && -x "$candidate" ]] && "$candidate" -c 'import pyatspi' 2>/dev/null; then
-        python=$candidate
-        break
-    fi
-done
-[[ -n "$python" ]] || skip "python3-pyatspi is not installed"
+source "$here/a11y_common.sh"
+require_a11y
 
 # The rest runs on a display and a session bus of its own.
 if [[ -z "${ZANT_A11Y_SESSION:-}" ]]; then
@@ -45,36 +27,9 @@ if [[ -z "${ZANT_A11Y_SESSION:-}" ]]; then
 fi
 
 start_scratch
-launcher_pid=
-on_cleanup() {
-    if [[ -n "$launcher_pid" ]] && kill -0 "$launcher_pid" 2>/dev/null; then
-        kill "$launcher_pid" 2>/dev/null || true
-    fi
-}
-
-
-
-
+on_cleanup() { stop_a11y_launcher; }
 started=$EPOCHREALTIME
-
-# The accessibility bus: the session activates its launcher on the first
-# question. Should activation be unavailable, start the launcher by hand and
-# ask again until it answers.
-bus_address() {
-    dbus-send --session --print-reply=literal --reply-timeout=5000 --dest=org.a11y.Bus \
-        /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null
-}
-address=$(bus_address) || true
-if [[ -z "$address" ]]; then
-    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-    launcher_pid=$!
-    deadline=$((SECONDS + kWait))
-    until address=$(bus_address) && [[ -n "$address" ]]; do
-        ((SECONDS < deadline)) || fail "the accessibility bus never answered: $(cat "$work/launcher.log")"
-        sleep 0.1
-    done
-fi
-echo "accessibility bus: $(echo "$address" | tr -d ' ')"
+start_a11y_bus
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     "$program" >"$work/stdout" 2>"$work/stderr" &

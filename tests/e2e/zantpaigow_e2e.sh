@@ -231,26 +231,46 @@ missing_library() {
     echo "PASS ($case): $(grep -m 1 'libzantcard' "$work/stderr"); status $exit_status"
 }
 
-# Without a display, and with DISPLAY naming one where no X server answers:
-# the game's own one-line message on the error stream and status 2, never
-# Qt's abort.
+# Without a display, with DISPLAY naming one where no X server answers, and
+# with WAYLAND_DISPLAY naming one where no compositor listens (Qt tries
+# Wayland first when WAYLAND_DISPLAY is set or the session is a Wayland one,
+# and only Wayland when told so): the game's own one-line message on the
+# error stream, saying what did not answer, and status 2, never Qt's abort.
 no_display() {
     local status n=90
     while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-    for display in unset ":$n"; do
+    # A runtime folder where no compositor listens (Wayland's default is
+    # wayland-0 in it).
+    local runtime=$work/runtime
+    mkdir -m 700 "$runtime"
+    # What the message must say | the environment
+    local -a cases=(
+        "no display \(DISPLAY and WAYLAND_DISPLAY are unset\)|"
+        "the display :$n does not answer|DISPLAY=:$n"
+        "the Wayland display wayland-0 does not answer|QT_QPA_PLATFORM=wayland"
+        "the Wayland display nowhere does not answer|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere"
+        "the Wayland display nowhere does not answer|QT_QPA_PLATFORM=wayland DISPLAY=:$n WAYLAND_DISPLAY=nowhere"
+        "the display :$n does not answer|QT_QPA_PLATFORM=xcb DISPLAY=:$n WAYLAND_DISPLAY=nowhere"
+        "the Wayland display nowhere does not answer and DISPLAY is unset|WAYLAND_DISPLAY=nowhere"
+        "the Wayland display nowhere does not answer and DISPLAY is unset|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nowhere"
+        "the Wayland display wayland-0 does not answer and DISPLAY is unset|XDG_SESSION_TYPE=wayland"
+        "neither the Wayland display nowhere nor the display :$n answers|DISPLAY=:$n WAYLAND_DISPLAY=nowhere"
+        "neither the Wayland display nowhere nor the display :$n answers|QT_QPA_PLATFORM=wayland;xcb DISPLAY=:$n WAYLAND_DISPLAY=nowhere"
+    )
+    local entry expected environment
+    for entry in "${cases[@]}"; do
+        expected=${entry%%|*}
+        environment=${entry#*|}
         status=0
-        if [[ $display == unset ]]; then
-            env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$work/stdout" 2>"$work/stderr" ||
-                status=$?
-        else
-            env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" \
-                >"$work/stdout" 2>"$work/stderr" || status=$?
-        fi
-        ((status == 2)) || fail "with DISPLAY $display the program ended with status $status, not 2: $(cat "$work/stderr")"
-        [[ $(wc -l <"$work/stderr") -eq 1 ]] || fail "with DISPLAY $display expected one line on the error stream"
-        grep -q '^zantpaigow: .*xvfb-run' "$work/stderr" ||
-            fail "with DISPLAY $display the message does not say how to run without a display"
-        echo "PASS: DISPLAY $display: $(cat "$work/stderr"); status $status"
+        # shellcheck disable=SC2086 # the environment is words of NAME=value
+        env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+            XDG_RUNTIME_DIR="$runtime" $environment "$program" >"$work/stdout" 2>"$work/stderr" || status=$?
+        local with="with ${environment:-nothing}"
+        ((status == 2)) || fail "$with the program ended with status $status, not 2: $(cat "$work/stderr")"
+        [[ $(wc -l <"$work/stderr") -eq 1 ]] || fail "$with expected one line on the error stream"
+        grep -qE "^zantpaigow: $expected; .*xvfb-run" "$work/stderr" ||
+            fail "$with the message does not say \"$expected\" and how to run without a display"
+        echo "PASS: $with: $(cat "$work/stderr"); status $status"
     done
 }
 
