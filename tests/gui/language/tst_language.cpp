@@ -275,7 +275,7 @@ void tst_Language::unknownLanguageSpeaksEnglish()
     QCOMPARE(Language::install(Language::chosen({"zantpaigow", "--lang", "tlh"}, std::nullopt)), QString());
     QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("Wallet: $500   Bet: $0"));
     QCOMPARE(Language::install(QStringLiteral("zh_TW")), QStringLiteral("zh_TW"));
-    QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("錢包：$500   注金：$0"));
+    QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("錢包：$500   賭注：$0"));
     // And back to English, as an unknown language leaves it.
     QCOMPARE(Language::install(QStringLiteral("xx")), QString());
     QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("Wallet: $500   Bet: $0"));
@@ -359,17 +359,17 @@ void tst_Language::linesAndHintOfAFixedDealInChinese_data()
     QTest::addColumn<QString>("hintLowHand");
     QTest::addColumn<QString>("dealer");
     QTest::newRow("Traditional") << "zh_TW"
-                                 << "錢包：$475   注金：$25"
+                                 << "錢包：$475   賭注：$25"
                                  << "閒家：七點 及 *八點*"
                                  << "5+5 + 2+5 得 17→7"
                                  << "5/5 2/5：七點"
                                  << "莊家：天槓 19 及 雜九 13 - 贏";
     QTest::newRow("Simplified") << "zh_CN"
-                                << "钱包：$475   注金：$25"
-                                << "闲家：七点 及 *八点*"
+                                << "钱包：$475   赌注：$25"
+                                << "闲家：七点 和 *八点*"
                                 << "5+5 + 2+5 得 17→7"
                                 << "5/5 2/5：七点"
-                                << "庄家：天杠 19 及 杂九 13 - 赢";
+                                << "庄家：天杠 19 和 杂九 13 - 赢";
 }
 
 void tst_Language::linesAndHintOfAFixedDealInChinese()
