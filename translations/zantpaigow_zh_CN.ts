@@ -733,10 +733,6 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>玩法</translation>
     </message>
     <message>
-        <source>Rank %1</source>
-        <translation>牌级 %1</translation>
-    </message>
-    <message>
         <source>ZANT(tm) Pai Gow Help</source>
         <translation>ZANT(tm) 牌九帮助</translation>
     </message>
@@ -799,6 +795,21 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Yes, I know it&apos;s cheating, but after you play your hand, the computer checks to see if it is able to beat your hand. If not, it checks to see if it can push your hand. If it can&apos;t do either, the computer concedes. Since the game is free, I didn&apos;t feel the need to create a real strategy. If you feel you&apos;d like to do better, then please download our ZANTCard.DLL programming pack from </source>
         <translation>是的，我知道这是作弊：你配好牌后，电脑会看看能否赢你的牌；不能的话，就看看能否与你打成平局；两者都不能，电脑就认输。由于游戏是免费的，我觉得没必要设计真正的策略。如果你想做得更好，请从以下网址下载我们的 ZANTCard.DLL 程序开发包：</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2</source>
+        <extracomment>a single tile in a help picture&apos;s description: %1 its caption (its tile rank, or in a translation the tile&apos;s name and rank), %2 the tile (&quot;Rank 1: 6/6&quot;)</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <extracomment>a pair in a help picture&apos;s description: %1 its caption (&quot;Teen - 2&quot;), %2 and %3 its tiles (&quot;Teen - 2: 6/6 6/6&quot;)</extracomment>
+        <translation>%1：%2 和 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two parts of a help picture&apos;s description, one after the other</extracomment>
+        <translation>%1；%2</translation>
     </message>
 </context>
 <context>
@@ -940,6 +951,38 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
 </context>
 <context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>The piece library %1 was found neither beside the program, nor in ../lib, nor on the system&apos;s library path.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>在程序旁边、../lib 和系统的库路径中都找不到骨牌程序库 %1。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 is there but cannot be loaded: it may be damaged or built for another system.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>骨牌程序库 %1 存在，但无法加载：文件可能已损坏，或是为其他系统构建的。</translation>
+    </message>
+    <message>
+        <source>The game cannot start.</source>
+        <extracomment>%1 the piece library&apos;s file name, %2 the function it lacks</extracomment>
+        <translation>游戏无法启动。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 lacks the function %2 that the game needs: it is an older library or another one.</source>
+        <translation>骨牌程序库 %1 缺少游戏需要的函数 %2：它是较旧的版本或别的库。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 cannot be used.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>无法使用骨牌程序库 %1。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the system&apos;s own words for it</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>&amp;OK</source>
@@ -1041,13 +1084,6 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>%1 and %2</source>
         <extracomment>two pairings that make the same hands, in one row of the hint (&quot;2 and 3&quot;)</extracomment>
         <translation>%1、%2</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>The game cannot start.</source>
-        <translation>游戏无法启动。</translation>
     </message>
 </context>
 <context>
