@@ -570,11 +570,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <name>HandHistory</name>
     <message>
         <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
-        <translation>另一个游戏窗口正在记录牌局记录。这个窗口只显示记录，不记下自己的牌局。</translation>
+        <translation>另一个游戏窗口正在保存牌局记录。这个窗口只显示记录，不记下自己的牌局。</translation>
     </message>
     <message>
         <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
-        <translation>另一个游戏窗口正在记录牌局记录。这个窗口不记下任何牌局。</translation>
+        <translation>另一个游戏窗口正在保存牌局记录。这个窗口不记下任何牌局。</translation>
     </message>
     <message>
         <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
@@ -824,7 +824,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>&amp;Use Pairing</source>
-        <translation>使用此配法(&amp;U)</translation>
+        <translation>采用配法(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1245,23 +1245,23 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Bet $&amp;5</source>
-        <translation>下注 $&amp;5</translation>
+        <translation>下注$&amp;5</translation>
     </message>
     <message>
         <source>Bet $1&amp;0</source>
-        <translation>下注 $1&amp;0</translation>
+        <translation>下注$1&amp;0</translation>
     </message>
     <message>
         <source>Bet $&amp;15</source>
-        <translation>下注 $&amp;15</translation>
+        <translation>下注$&amp;15</translation>
     </message>
     <message>
         <source>Bet $&amp;20</source>
-        <translation>下注 $&amp;20</translation>
+        <translation>下注$&amp;20</translation>
     </message>
     <message>
         <source>Bet $25</source>
-        <translation>下注 $25</translation>
+        <translation>下注$25</translation>
     </message>
     <message>
         <source>&amp;Deal</source>

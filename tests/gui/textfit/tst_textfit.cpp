@@ -78,8 +78,10 @@ QStringList unfitTexts(QWidget *window)
     QStringList faults;
     QStyle *style = window->style();
 
-    // A title bar sets the title in bold beside the window's icon and its
-    // minimise, maximise and close buttons.
+    // A title bar sets the title in bold between the window's icon and its
+    // minimise, maximise and close buttons, each about as wide as the bar is
+    // high, and its two ends; window managers show all three buttons even to
+    // a window that asks only for some.
     if (!window->windowTitle().isEmpty()) {
         QFont bold = QApplication::font("QMdiSubWindowTitleBar");
         bold.setBold(true);
@@ -100,10 +102,9 @@ QStringList unfitTexts(QWidget *window)
             const QString text = shownText(button->text());
             if (text.isEmpty())
                 continue;
-            // The text, the margins the style keeps inside a button and its frame.
-            const qreal needed = advance(button->font(), text)
-                + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            // The text with the style's button margin clear on either side.
+            const qreal needed
+                = advance(button->font(), text) + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
             if (needed > button->width())
                 faults << QStringLiteral("%1 \"%2\" needs %3 px, it is %4 px wide")
                               .arg(where(button), text)
