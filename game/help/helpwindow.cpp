@@ -58,7 +58,8 @@ QString pictureDescription(int page)
                 //: a pair in a help picture's description: %1 its caption ("Teen - 2"), %2 and %3
                 //: its tiles ("Teen - 2: 6/6 6/6")
                 said = HelpWindow::tr("%1: %2 %3")
-                           .arg(group.caption, GameWords::tile(group.tiles[0]), GameWords::tile(group.tiles[1]));
+                           .arg(group.caption, GameWords::tile(group.tiles[0]),
+                                GameWords::tile(group.tiles[1]));
             }
             //: two parts of a help picture's description, one after the other
             description = description.isEmpty() ? said : HelpWindow::tr("%1; %2").arg(description, said);

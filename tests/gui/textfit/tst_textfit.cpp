@@ -103,8 +103,8 @@ QStringList unfitTexts(QWidget *window)
             if (text.isEmpty())
                 continue;
             // The text with the style's button margin clear on either side.
-            const qreal needed
-                = advance(button->font(), text) + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const qreal needed = advance(button->font(), text)
+                + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
             if (needed > button->width())
                 faults << QStringLiteral("%1 \"%2\" needs %3 px, it is %4 px wide")
                               .arg(where(button), text)
