@@ -820,7 +820,8 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Your three pairings against all %L1 hands the dealer could hold, at your stake of $%2. The dealer sees your hands before it sets its own.</source>
-        <translation>你的三种配法，对上庄家可能拿到的全部 %L1 种牌，赌注 $%2。庄家先看你的牌，再配自己的牌。</translation>
+        <translation>你的三种配法，对上庄家可能拿到的全部 %L1 种牌，赌注 $%2。
+庄家先看你的牌，再配自己的牌。</translation>
     </message>
     <message>
         <source>&amp;Use Pairing</source>
@@ -836,7 +837,8 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win. Your stronger hand is played as the high hand.</source>
-        <translation>期望值：赌注 $%1 时每局平均净得的金额，每次赢钱庄家抽水 $1。你较大的一手作为大牌。</translation>
+        <translation>期望值：赌注 $%1 时每局平均净得的金额，每次赢钱庄家抽水 $1。
+你较大的一手作为大牌。</translation>
     </message>
     <message>
         <source>%1 (now)</source>

@@ -54,22 +54,27 @@ QString where(const QWidget *w)
     return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
 }
 
-// A label that wraps: the lines it lays its text in at its width.
-QList<qreal> wrappedLines(const QLabel *label)
+// A label that wraps: the lines it lays each paragraph of its text in at its
+// width.
+QList<QList<qreal>> wrappedLines(const QLabel *label)
 {
-    QTextLayout layout(shownText(label->text()), label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QList<qreal> widths;
+    QList<QList<qreal>> paragraphs;
     const qreal width = label->contentsRect().width();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        widths << line.naturalTextWidth();
+    for (const QString &paragraph : shownText(label->text()).split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<qreal> widths;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widths << line.naturalTextWidth();
+        }
+        layout.endLayout();
+        paragraphs << widths;
     }
-    layout.endLayout();
-    return widths;
+    return paragraphs;
 }
 
 // The texts of a window and its visible children that do not fit.
@@ -127,18 +132,22 @@ QStringList unfitTexts(QWidget *window)
                                   .arg(room.width());
                 continue;
             }
-            const QList<qreal> lines = wrappedLines(label);
-            if (lines.size() * metrics.lineSpacing() > room.height() + 1)
+            const QList<QList<qreal>> paragraphs = wrappedLines(label);
+            qsizetype lines = 0;
+            for (const QList<qreal> &paragraph : paragraphs) {
+                lines += paragraph.size();
+                // A paragraph that wraps onto a last line of a few characters
+                // under a wide label leaves a stray fragment (a lone "(L)：").
+                if (paragraph.size() > 1 && paragraph.back() < room.width() / 4.0)
+                    faults << QStringLiteral("%1 \"%2\" leaves a last line of %3 px under a %4 px label")
+                                  .arg(where(label), text)
+                                  .arg(std::ceil(paragraph.back()))
+                                  .arg(room.width());
+            }
+            if (lines * metrics.lineSpacing() > room.height() + 1)
                 faults << QStringLiteral("%1 \"%2\" needs %3 lines, it has room for fewer")
                               .arg(where(label), text)
-                              .arg(lines.size());
-            // A last line of a few characters under a wide label reads as a
-            // stray fragment (a lone "(L)：").
-            if (lines.size() > 1 && lines.back() < room.width() / 4.0)
-                faults << QStringLiteral("%1 \"%2\" leaves a last line of %3 px under a %4 px label")
-                              .arg(where(label), text)
-                              .arg(std::ceil(lines.back()))
-                              .arg(room.width());
+                              .arg(lines);
         } else if (auto *box = qobject_cast<QComboBox *>(w)) {
             for (int i = 0; i < box->count(); ++i) {
                 const qreal needed = advance(box->font(), box->itemText(i))
@@ -226,7 +235,7 @@ void tst_TextFit::everyTextFitsItsWidget()
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     // Lines that name hands, and a settled round for the statistics.
-    table.findChild<QAction *>(QStringLiteral("betAction1"))->trigger();
+    table.findChild<QAction *>(QStringLiteral("betAction4"))->trigger();
 
     QWidget *measured = &table;
     std::unique_ptr<QWidget> own;
@@ -239,7 +248,7 @@ void tst_TextFit::everyTextFitsItsWidget()
                 QSKIP("the screen holds no table at twice its size");
         }
     } else if (window == QLatin1String("hint")) {
-        own = std::make_unique<HintDialog>(table.table().tiles(paigow::Side::Player), 0, 10);
+        own = std::make_unique<HintDialog>(table.table().tiles(paigow::Side::Player), 0, 25);
     } else if (window == QLatin1String("statistics")) {
         table.findChild<QAction *>(QStringLiteral("doneAction"))->trigger();
         table.findChild<QAction *>(QStringLiteral("statisticsAction"))->trigger();
