@@ -94,42 +94,58 @@ QImage feltTextureOfSide(int side)
 
 } // namespace
 
-QImage tableFelt(QSize size, qreal devicePixelRatio, QPoint origin, qreal zoom)
+void paintTableFelt(QPainter &painter, const QRect &pixels, qreal devicePixelRatio, QPoint origin, qreal zoom)
 {
     const qreal pixelsPerPoint = zoom * devicePixelRatio;
-    QImage felt(
-        QSize(nearestPixel(size.width() * devicePixelRatio), nearestPixel(size.height() * devicePixelRatio))
-            .expandedTo(QSize(0, 0)),
-        QImage::Format_RGB32);
-    if (felt.isNull())
-        return felt;
-    felt.setDevicePixelRatio(devicePixelRatio);
-    felt.fill(QColor(18, 86, 40));
-
     // The texture at the pixels it covers: drawn at that size where the
     // art has it, else reduced from the next larger art, magnified only past
     // the largest.
-    QImage texture = feltTextureOfSide(nearestPixel(kFeltSize * pixelsPerPoint));
+    const QImage texture = feltTextureOfSide(nearestPixel(kFeltSize * pixelsPerPoint));
+    const int side = texture.width();
 
     // Copies stand a box apart from the table's corner outward, in rows top
     // to bottom, each row left to right, each copy over those before it, as
     // the classic table tiles them from its corner; each lands on the
-    // nearest pixel.
+    // nearest pixel. A copy is drawn only where it meets `pixels`, and the
+    // copies overlap, so every pixel there is covered.
     const qreal step = kFeltSpacing * zoom;
     const int firstColumn = -static_cast<int>(std::ceil(origin.x() / step));
     const int firstRow = -static_cast<int>(std::ceil(origin.y() / step));
-    QPainter painter(&felt);
-    painter.scale(1 / devicePixelRatio, 1 / devicePixelRatio);
     for (int row = firstRow;; ++row) {
         const int top = nearestPixel((origin.y() + row * step) * devicePixelRatio);
-        if (top >= felt.height())
+        if (top > pixels.bottom())
             break;
+        if (top + side <= pixels.top())
+            continue;
         for (int column = firstColumn;; ++column) {
             const int left = nearestPixel((origin.x() + column * step) * devicePixelRatio);
-            if (left >= felt.width())
+            if (left > pixels.right())
                 break;
+            if (left + side <= pixels.left())
+                continue;
             painter.drawImage(QPoint(left, top), texture);
         }
     }
+}
+
+QImage tableFelt(QSize size, qreal devicePixelRatio, QPoint origin, qreal zoom)
+{
+    const QSize pixels
+        = QSize(nearestPixel(size.width() * devicePixelRatio), nearestPixel(size.height() * devicePixelRatio))
+              .expandedTo(QSize(0, 0));
+    QImage felt = tableFeltPart(QRect(QPoint(0, 0), pixels), devicePixelRatio, origin, zoom);
+    felt.setDevicePixelRatio(devicePixelRatio);
     return felt;
+}
+
+QImage tableFeltPart(const QRect &pixels, qreal devicePixelRatio, QPoint origin, qreal zoom)
+{
+    QImage part(pixels.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    if (part.isNull())
+        return part;
+    part.fill(QColor(18, 86, 40));
+    QPainter painter(&part);
+    painter.translate(-pixels.topLeft());
+    paintTableFelt(painter, pixels, devicePixelRatio, origin, zoom);
+    return part;
 }

@@ -3,7 +3,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+
+class QPainter;
 
 // The texture's side at scale 1, and the largest scale it is drawn at.
 constexpr int kFeltSize = 180;
@@ -41,3 +44,13 @@ QImage tileFeltAt(QSize clientSize, int scale, qreal spacing = kFeltSpacing);
 // magnified picture up to 4 pixels per point. At zoom 1, origin (0, 0) and
 // a ratio of 1 or 2 it is tileFeltAt(size, ratio).
 QImage tableFelt(QSize size, qreal devicePixelRatio, QPoint origin, qreal zoom);
+
+// The part of that felt at `pixels` (in the whole felt's pixels), pixel for
+// pixel what tableFelt() has there; its device pixel ratio is 1.
+QImage tableFeltPart(const QRect &pixels, qreal devicePixelRatio, QPoint origin, qreal zoom);
+
+// Paints the same felt where it meets `pixels` with `painter`, whose
+// coordinates are the felt's pixels: the table's client area paints its
+// felt straight from the texture, with no picture of its own size between.
+void paintTableFelt(QPainter &painter, const QRect &pixels, qreal devicePixelRatio, QPoint origin,
+                    qreal zoom);

@@ -10,6 +10,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include <zantcard.h>
 
 namespace helppictures {
@@ -183,18 +186,44 @@ QList<QList<Group>> rowsOf(int page)
     return rows;
 }
 
-QImage render(int page, const QImage &felt, int scale)
+QImage render(int page, const QImage &felt, qreal scale)
 {
-    scale = scale >= 2 ? 2 : 1;
+    scale = std::max(scale, 1.0);
     const QSize size = pictureSize(page);
-    const bool onFelt = felt.size() == size * scale;
+    const auto scaled = [scale](qreal classic) { return static_cast<int>(std::nearbyint(classic * scale)); };
+    const QSize pixels(scaled(size.width()), scaled(size.height()));
+    const bool onFelt = felt.size() == pixels;
     QImage picture
-        = onFelt ? felt.convertToFormat(QImage::Format_RGB32) : QImage(size * scale, QImage::Format_RGB32);
+        = onFelt ? felt.convertToFormat(QImage::Format_RGB32) : QImage(pixels, QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
     picture.detach();
+    picture.setDevicePixelRatio(1);
     if (!onFelt)
         picture.fill(QColor(18, 86, 40));
+
+    // Past the largest art the library has, the tiles are drawn at it over
+    // the felt made as small, and the whole magnified; the captions are set
+    // afterwards at the picture's own resolution, sharp at any size.
+    PieceLibrary &library = PieceLibrary::instance();
+    const int largest = library.largestScale();
+    const qreal tileScale = std::min(scale, qreal(largest));
+    QImage tiles = tileScale == scale
+        ? picture
+        : picture
+              .scaled(QSize(static_cast<int>(std::nearbyint(size.width() * tileScale)),
+                            static_cast<int>(std::nearbyint(size.height() * tileScale))),
+                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .convertToFormat(QImage::Format_RGB32);
+    const auto atTileScale
+        = [tileScale](qreal classic) { return static_cast<int>(std::nearbyint(classic * tileScale)); };
+    // A whole scale draws the library's own art pixel for pixel; between
+    // them the library draws at the width asked for, and a library that
+    // cannot draws the whole scale below.
+    const bool whole = tileScale == std::floor(tileScale);
+    const bool sized = !whole && library.canDrawSized();
+    const int wholeScale = static_cast<int>(std::floor(tileScale));
+    const int tileWidth = atTileScale(ZANT_DOMINO_WIDTH);
 
     const QList<QList<Group>> rows = rowsOf(page);
     const int slot = slotOf(page);
@@ -203,9 +232,9 @@ QImage render(int page, const QImage &felt, int scale)
 
     // The tiles first, straight into the picture's pixels; the library
     // blends their rounded corners with the felt already there. Places are
-    // in window pixels, the picture's pixels are `scale` times finer.
-    ZANT_Surface surface{reinterpret_cast<uint32_t *>(picture.bits()), picture.width(), picture.height(),
-                         static_cast<int32_t>(picture.bytesPerLine())};
+    // in classic pixels, each landing on the nearest pixel of the picture.
+    ZANT_Surface surface{reinterpret_cast<uint32_t *>(tiles.bits()), tiles.width(), tiles.height(),
+                         static_cast<int32_t>(tiles.bytesPerLine())};
     QList<QPair<QRect, QString>> captions;
     for (int r = 0; r < rowCount; ++r) {
         const QList<Group> &row = rows[r];
@@ -217,9 +246,15 @@ QImage render(int page, const QImage &felt, int scale)
             const Group &group = row[g];
             const int x = left + g * slot;
             for (int t = 0; t < group.tiles.size(); ++t) {
-                PieceLibrary::instance().drawChineseDominoAt(
-                    group.tiles[t].low, group.tiles[t].high, &surface,
-                    (x + t * (ZANT_DOMINO_WIDTH + kTileGap)) * scale, top * scale, ZANT_Upright, scale);
+                const int tileX = atTileScale(x + t * (ZANT_DOMINO_WIDTH + kTileGap));
+                const int tileY = atTileScale(top);
+                const Tile tile = group.tiles[t];
+                if (sized)
+                    library.drawChineseDominoSized(tile.low, tile.high, &surface, tileX, tileY, ZANT_Upright,
+                                                   tileWidth);
+                else
+                    library.drawChineseDominoAt(tile.low, tile.high, &surface, tileX, tileY, ZANT_Upright,
+                                                wholeScale);
             }
             const int width = groupWidth(group);
             captions.append({QRect(x - (slot - width) / 2, top + ZANT_DOMINO_HEIGHT + kCaptionGap,
@@ -227,7 +262,13 @@ QImage render(int page, const QImage &felt, int scale)
                              group.caption});
         }
     }
+    if (tileScale != scale)
+        picture = tiles.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
+    else
+        picture = tiles;
 
+    // The captions are placed in classic pixels: the painter magnifies them.
     picture.setDevicePixelRatio(scale);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);

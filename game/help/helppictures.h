@@ -39,10 +39,12 @@ int captionWidth(int page);
 QList<QList<Group>> rowsOf(int page);
 
 // Draws picture `page` over `felt` (what lies beneath the picture on the
-// window) at an art scale of 1 or 2 (pixelratio.h): the picture has its size
-// times `scale` in pixels and `scale` as its device pixel ratio, the tiles
-// drawn by the library at that scale and the captions at that resolution.
-// A felt of another size than the picture's is not used.
-QImage render(int page, const QImage &felt, int scale = 1);
+// window) with `scale` pixels to each classic pixel (the window's zoom times
+// its screen's pixel ratio; below 1 counts as 1): the picture has its size
+// times `scale` in pixels, rounded, and `scale` as its device pixel ratio;
+// the library draws the tiles at that size (at whole scales its own art,
+// pixel for pixel) and the captions are set at that resolution. A felt of
+// another size than the picture's is not used.
+QImage render(int page, const QImage &felt, qreal scale = 1);
 
 } // namespace helppictures

@@ -1,14 +1,13 @@
 #include "helpwindow.h"
 
 #include "appinfo.h"
-#include "assets/assets.h"
 #include "assets/felt.h"
-#include "assets/pixelratio.h"
 #include "assets/windowframe.h"
 #include "helppictures.h"
 #include "piecelibrary/piecelibrary.h"
 #include "words/gamewords.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -73,7 +72,7 @@ QString pictureDescription(int page)
 HelpWindow::HelpWindow(QObject *owner)
     : QMainWindow(nullptr,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                      | Qt::WindowCloseButtonHint)
+                      | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("ZANT(tm) Pai Gow Help"));
@@ -82,15 +81,12 @@ HelpWindow::HelpWindow(QObject *owner)
     createControls();
     // On a screen of another ratio the felt and the pictures are made again.
     windowframe::followScreen(this, [this] {
-        if (std::min(artScaleOf(this), PieceLibrary::instance().largestScale()) == m_scale)
-            return;
-        tileBackground();
-        m_pictureDrawn.fill(false);
-        if (m_page < kPictures)
-            drawPicture(m_page);
+        if (devicePixelRatioF() != m_background.devicePixelRatio())
+            layOut();
     });
     m_frame = windowframe::frameMargins(this);
-    layOut();
+    setMinimumSize(classicClientSize());
+    placeAtClassicSize();
     m_howToPlay->setPlainText(howToPlayText());
     for (QPushButton *button : m_pageButtons)
         button->show();
@@ -109,13 +105,11 @@ void HelpWindow::createControls()
 
     m_pageGroup = new QButtonGroup(this);
     m_pageGroup->setExclusive(true);
-    const QFont buttonFont = gameFont(QStringLiteral("MS Sans Serif"), kPageButtonPoints, true);
     for (int i = 0; i < kPages; ++i) {
         auto *button = new QPushButton(tr(kPageCaptions[i]), m_content);
         button->setObjectName(QStringLiteral("pageButton%1").arg(i));
         button->setCheckable(true);
         button->setAutoDefault(false);
-        button->setFont(buttonFont);
         button->hide(); // until the window is built
         m_pageGroup->addButton(button, i);
         m_pageButtons[i] = button;
@@ -146,41 +140,74 @@ void HelpWindow::createControls()
     m_howToPlay->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_howToPlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_howToPlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_howToPlay->setFont(gameFont(QStringLiteral("MS Sans Serif"), kTextPoints));
     m_howToPlay->viewport()->setCursor(Qt::ArrowCursor);
     m_howToPlay->hide();
 }
 
+QSize HelpWindow::classicClientSize() const
+{
+    return {kOuterWidth - m_frame.left() - m_frame.right(), kOuterHeight - m_frame.top() - m_frame.bottom()};
+}
+
+qreal HelpWindow::zoom() const
+{
+    // The largest magnification of the classic window that the client area
+    // holds, as the table's pages grow with the table.
+    const QSize classic = classicClientSize();
+    if (classic.isEmpty())
+        return 1.0;
+    return std::max(1.0, std::min(width() / qreal(classic.width()), height() / qreal(classic.height())));
+}
+
+void HelpWindow::placeAtClassicSize()
+{
+    // Opened for the first time: the classic 640 x 480, where it was left or
+    // else centred on the screen. A window Qt put back where it was, or that
+    // its user has sized, stays as it is.
+    if (m_placeRestored)
+        return;
+    resize(classicClientSize());
+    if (!m_place || !windowframe::placeAt(this, *m_place))
+        windowframe::centreOnScreen(this);
+    layOut();
+}
+
 void HelpWindow::layOut()
 {
-    // A fixed outer size of 640 x 480, where it was left or else centred on
-    // the screen.
-    const QSize client(kOuterWidth - m_frame.left() - m_frame.right(),
-                       kOuterHeight - m_frame.top() - m_frame.bottom());
-    setFixedSize(client);
-    // A window Qt put back where it was stays there.
-    if (!m_placeRestored && (!m_place || !windowframe::placeAt(this, *m_place)))
-        windowframe::centreOnScreen(this);
+    const QSize client = size();
     m_content->resize(client);
+    const qreal z = zoom();
+    const auto scaled = [z](qreal classic) { return static_cast<int>(std::nearbyint(classic * z)); };
 
-    tileBackground();
+    tileBackground(z);
 
     // The five page buttons share the width in slots of whole pixels, each
-    // button 5 pixels narrower than its slot.
+    // button a margin narrower than its slot. Buttons and text are set in
+    // the application's font, grown with the window.
     const int w = client.width(), h = client.height();
-    const int b = kPageButtonHeight;
-    const int slot = static_cast<int>(std::nearbyint((w - kMargin) / double(kPages)));
-
-    m_howToPlay->setGeometry(kMargin, kTextTopExtra + b, w - 2 * kMargin, h - b - kTextBottomExtra);
-    for (int i = 0; i < kPages; ++i)
-        m_pageButtons[i]->setGeometry(kMargin + i * slot, kMargin, slot - kMargin, b);
+    const int margin = scaled(kMargin);
+    const int b = scaled(kPageButtonHeight);
+    const int slot = static_cast<int>(std::nearbyint((w - margin) / double(kPages)));
+    QFont buttonFont = QApplication::font();
+    buttonFont.setPointSizeF(kPageButtonPoints * z);
+    buttonFont.setBold(true);
+    for (int i = 0; i < kPages; ++i) {
+        m_pageButtons[i]->setFont(buttonFont);
+        m_pageButtons[i]->setGeometry(margin + i * slot, margin, slot - margin, b);
+    }
+    QFont textFont = QApplication::font();
+    textFont.setPointSizeF(kTextPoints * z);
+    m_howToPlay->setFont(textFont);
+    m_howToPlay->setGeometry(margin, scaled(kTextTopExtra) + b, w - 2 * margin,
+                             h - b - scaled(kTextBottomExtra));
 
     // Each picture is centred across the window and in the height below the
     // buttons, on the felt that the window shows around it.
-    const int freeHeight = h - kMargin - b;
+    const int freeHeight = h - margin - b;
     for (int i = 0; i < kPictures; ++i) {
-        const QSize size = helppictures::pictureSize(i);
-        m_pictures[i]->setGeometry((w - size.width()) / 2, (freeHeight - size.height()) / 2 + kMargin + b,
+        const QSize classic = helppictures::pictureSize(i);
+        const QSize size(scaled(classic.width()), scaled(classic.height()));
+        m_pictures[i]->setGeometry((w - size.width()) / 2, (freeHeight - size.height()) / 2 + margin + b,
                                    size.width(), size.height());
         m_pictureDrawn[i] = false;
     }
@@ -188,11 +215,10 @@ void HelpWindow::layOut()
         drawPicture(m_page);
 }
 
-void HelpWindow::tileBackground()
+void HelpWindow::tileBackground(qreal zoom)
 {
-    // The library draws the tiles no finer than it can.
-    m_scale = std::min(artScaleOf(this), PieceLibrary::instance().largestScale());
-    m_background = tileFeltAt(m_content->size(), m_scale);
+    // The felt grows with the pages, at the pixels the screen has.
+    m_background = tableFelt(m_content->size(), devicePixelRatioF(), QPoint(0, 0), zoom);
     QPalette palette = m_content->palette();
     palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(m_background)));
     m_content->setPalette(palette);
@@ -202,9 +228,19 @@ void HelpWindow::drawPicture(int index)
 {
     if (m_pictureDrawn[index])
         return;
-    const QRect place = m_pictures[index]->geometry();
-    const QImage felt = m_background.copy(QRect(place.topLeft() * m_scale, place.size() * m_scale));
-    m_pictures[index]->setPixmap(QPixmap::fromImage(helppictures::render(index, felt, m_scale)));
+    const qreal ratio = m_background.devicePixelRatio();
+    const qreal scale = zoom() * ratio;
+    const QSize classic = helppictures::pictureSize(index);
+    const QSize pixels(static_cast<int>(std::nearbyint(classic.width() * scale)),
+                       static_cast<int>(std::nearbyint(classic.height() * scale)));
+    const QPoint corner = m_pictures[index]->pos();
+    const QImage felt = m_background.copy(QRect(QPoint(static_cast<int>(std::nearbyint(corner.x() * ratio)),
+                                                       static_cast<int>(std::nearbyint(corner.y() * ratio))),
+                                                pixels));
+    QImage picture = helppictures::render(index, felt, scale);
+    // Shown at the screen's ratio, the picture fills its place pixel for pixel.
+    picture.setDevicePixelRatio(ratio);
+    m_pictures[index]->setPixmap(QPixmap::fromImage(picture));
     m_pictureDrawn[index] = true;
 }
 
@@ -232,8 +268,6 @@ void HelpWindow::setPlace(const QPoint &place)
 bool HelpWindow::restorePlace(const QByteArray &geometry)
 {
     m_placeRestored = restoreGeometry(geometry);
-    if (m_placeRestored)
-        layOut();
     return m_placeRestored;
 }
 
@@ -323,13 +357,26 @@ void HelpWindow::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &HelpWindow::adjustToRealFrame);
 }
 
+void HelpWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    layOut();
+}
+
 void HelpWindow::adjustToRealFrame()
 {
     const QMargins real = windowframe::frameMargins(this);
     if (real == m_frame)
         return;
+    // Still at the classic size its frame was guessed for: the classic size
+    // for the real frame.
+    const bool classic = size() == classicClientSize();
     m_frame = real;
-    layOut();
+    setMinimumSize(classicClientSize());
+    if (classic)
+        placeAtClassicSize();
+    else
+        layOut(); // the zoom is counted from the classic size
 }
 
 QString HelpWindow::howToPlayText()

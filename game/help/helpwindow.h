@@ -6,7 +6,10 @@
 // page last chosen; its close box and Escape only hide it; closeForGood() closes
 // it when the program ends. Five page buttons (one exclusive group)
 // switch between the four pictures and the How To Play text, all over the
-// tiled felt; a picture is drawn when its page is first shown.
+// tiled felt; a picture is drawn when its page is first shown. It opens at
+// the classic 640 x 480 and can be made larger or maximised (never
+// smaller): the pages grow with it as the table grows with its window,
+// drawn afresh at every size.
 #pragma once
 
 #include <QImage>
@@ -29,6 +32,7 @@ public:
     static constexpr int kPages = 5;
     static constexpr int kPictures = 4;
     static constexpr int kHowToPlayPage = 4;
+    // The classic size of the window, frame included: its first and smallest.
     static constexpr int kOuterWidth = 640;
     static constexpr int kOuterHeight = 480;
 
@@ -54,19 +58,23 @@ public:
     // Puts the window back where QWidget::saveGeometry() found it, onto a
     // screen should that one be gone; says whether the record was sound.
     bool restorePlace(const QByteArray &geometry);
-    // What the window's background shows: the tiled felt, at the art scale
-    // of the window's screen (its device pixel ratio says which).
+    // What the window's background shows: the tiled felt, grown with the
+    // window's pages, at the pixels of the window's screen.
     const QImage &background() const { return m_background; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
+    QSize classicClientSize() const;
+    qreal zoom() const;
+    void placeAtClassicSize();
     void layOut();
-    void tileBackground();
+    void tileBackground(qreal zoom);
     void drawPicture(int index);
     void showPage(int page);
     void adjustToRealFrame();
@@ -80,7 +88,6 @@ private:
     QButtonGroup *m_pageGroup = nullptr;
 
     QImage m_background;
-    int m_scale = 1; // the art scale the felt and pictures are made at
     QMargins m_frame;
     std::optional<QPoint> m_place;
     int m_page = 0;

@@ -1,130 +1,163 @@
 #include "settings.h"
 
+#include "help/helpwindow.h"
+#include "language/language.h"
+#include "table/tablescale.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
-#include <QVariant>
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 namespace {
 
-const QString kTileRank = QStringLiteral("view/tileRank");
-const QString kRankingTips = QStringLiteral("view/rankingTips");
-const QString kTableGeometry = QStringLiteral("table/geometry");
-const QString kHelpGeometry = QStringLiteral("help/geometry");
-const QString kStatisticsGeometry = QStringLiteral("statistics/geometry");
-const QString kTablePlace = QStringLiteral("table/place");
-const QString kTableZoom = QStringLiteral("table/zoom");
-const QString kTableSize = QStringLiteral("table/size");
-const QString kTableMaximised = QStringLiteral("table/maximised");
-const QString kHelpPage = QStringLiteral("help/page");
-const QString kHelpPlace = QStringLiteral("help/place");
-const QString kStatisticsOpen = QStringLiteral("statistics/open");
-const QString kLanguage = QStringLiteral("language/chosen");
 // How each language is written in the file: English too has a word, so that
 // a choice of English is told from no choice.
 const QString kEnglishWord = QStringLiteral("en");
-const QStringList kLanguageCodes{QString(), QStringLiteral("zh_TW"), QStringLiteral("zh_CN")};
 
 // A place far outside any desktop is nonsense, not a place.
 constexpr int kFarthest = 1 << 20;
-// The table is never smaller than its classic client area, and no screen
-// is wider than this.
-constexpr QSize kSmallestTable{385, 342};
+// No screen is wider than this.
 constexpr int kLargestSide = 1 << 15;
+const int kLargestZoom = static_cast<int>(std::lround(TableScale::kLargestStep * 100));
 
-// The readers give false for a value the game could not have written; a key
-// that is missing leaves the default and is fine.
-bool readBool(const QSettings &file, const QString &key, bool *value)
+// A check takes a value as the file holds it and gives the value the game
+// keeps, or nothing for one the game could not have written.
+using Check = std::optional<QVariant> (*)(const QVariant &read);
+// How a kept value is written in the file (null: as it is).
+using Write = QVariant (*)(const QVariant &kept);
+
+std::optional<QVariant> checkBool(const QVariant &read)
 {
-    if (!file.contains(key))
-        return true;
-    const QString text = file.value(key).toString();
-    if (text == QLatin1String("true") || text == QLatin1String("false")) {
-        *value = text == QLatin1String("true");
-        return true;
-    }
-    return false;
+    const QString text = read.toString();
+    if (text == QLatin1String("true") || text == QLatin1String("false"))
+        return QVariant(text == QLatin1String("true"));
+    return std::nullopt;
 }
 
-bool readInt(const QSettings &file, const QString &key, int lowest, int highest, int *value)
+std::optional<int> wholeNumber(const QVariant &read, int lowest, int highest)
 {
-    if (!file.contains(key))
-        return true;
     bool ok = false;
-    const int number = file.value(key).toString().toInt(&ok);
+    const int number = read.toString().toInt(&ok);
     if (!ok || number < lowest || number > highest)
-        return false;
-    *value = number;
-    return true;
+        return std::nullopt;
+    return number;
+}
+
+std::optional<QVariant> checkZoom(const QVariant &read)
+{
+    if (const std::optional<int> percent = wholeNumber(read, 100, kLargestZoom))
+        return QVariant(*percent);
+    return std::nullopt;
+}
+
+std::optional<QVariant> checkHelpPage(const QVariant &read)
+{
+    if (const std::optional<int> page = wholeNumber(read, 0, HelpWindow::kPages - 1))
+        return QVariant(*page);
+    return std::nullopt;
 }
 
 // Two whole numbers, written "a,b" (QSettings keeps a list of two).
-bool readPair(const QSettings &file, const QString &key, int *first, int *second)
+std::optional<std::pair<int, int>> pairOf(const QVariant &read, int lowest, int highest)
 {
-    const QStringList parts = file.value(key).toStringList();
+    const QStringList parts = read.toStringList();
     if (parts.size() != 2)
-        return false;
-    bool okFirst = false, okSecond = false;
-    *first = parts[0].trimmed().toInt(&okFirst);
-    *second = parts[1].trimmed().toInt(&okSecond);
-    return okFirst && okSecond;
+        return std::nullopt;
+    const std::optional<int> first = wholeNumber(parts[0].trimmed(), lowest, highest);
+    const std::optional<int> second = wholeNumber(parts[1].trimmed(), lowest, highest);
+    if (!first || !second)
+        return std::nullopt;
+    return std::pair{*first, *second};
 }
 
-bool readPoint(const QSettings &file, const QString &key, std::optional<QPoint> *value)
+std::optional<QVariant> checkPoint(const QVariant &read)
 {
-    if (!file.contains(key))
-        return true;
-    int x = 0, y = 0;
-    if (!readPair(file, key, &x, &y) || qAbs(x) > kFarthest || qAbs(y) > kFarthest)
-        return false;
-    *value = QPoint(x, y);
-    return true;
+    if (const auto pair = pairOf(read, -kFarthest, kFarthest))
+        return QVariant(QPoint(pair->first, pair->second));
+    return std::nullopt;
 }
 
-bool readSize(const QSettings &file, const QString &key, std::optional<QSize> *value)
+// The table is never smaller than the classic table.
+std::optional<QVariant> checkTableSize(const QVariant &read)
 {
-    if (!file.contains(key))
-        return true;
-    int width = 0, height = 0;
-    if (!readPair(file, key, &width, &height) || width < kSmallestTable.width()
-        || height < kSmallestTable.height() || width > kLargestSide || height > kLargestSide)
-        return false;
-    *value = QSize(width, height);
-    return true;
+    const auto pair = pairOf(read, 0, kLargestSide);
+    if (!pair || pair->first < TableScale::kClassicSize.width()
+        || pair->second < TableScale::kClassicSize.height())
+        return std::nullopt;
+    return QVariant(QSize(pair->first, pair->second));
 }
 
 // A window's geometry as QWidget::saveGeometry() writes it: QSettings keeps
 // it as bytes, which text in its place is not.
-bool readGeometry(const QSettings &file, const QString &key, std::optional<QByteArray> *value)
+std::optional<QVariant> checkGeometry(const QVariant &read)
 {
-    if (!file.contains(key))
-        return true;
-    const QVariant read = file.value(key);
     if (read.typeId() != QMetaType::QByteArray || read.toByteArray().isEmpty())
-        return false;
-    *value = read.toByteArray();
-    return true;
+        return std::nullopt;
+    return read;
 }
 
-bool readLanguage(const QSettings &file, const QString &key, std::optional<QString> *value)
+std::optional<QVariant> checkLanguage(const QVariant &read)
 {
-    if (!file.contains(key))
-        return true;
-    const QString text = file.value(key).toString();
+    const QString text = read.toString();
     const QString code = text == kEnglishWord ? QString() : text;
-    if (text.isEmpty() || !kLanguageCodes.contains(code))
-        return false;
-    *value = code;
-    return true;
+    if (text.isEmpty() || !Language::codes().contains(code))
+        return std::nullopt;
+    return QVariant(code);
 }
 
-QStringList pairText(int first, int second)
+QVariant writePoint(const QVariant &kept)
 {
-    return {QString::number(first), QString::number(second)};
+    const QPoint point = kept.toPoint();
+    return QStringList{QString::number(point.x()), QString::number(point.y())};
 }
+
+QVariant writeSize(const QVariant &kept)
+{
+    const QSize size = kept.toSize();
+    return QStringList{QString::number(size.width()), QString::number(size.height())};
+}
+
+QVariant writeLanguage(const QVariant &kept)
+{
+    return kept.toString().isEmpty() ? kEnglishWord : kept.toString();
+}
+
+struct Entry {
+    const char *key;
+    QVariant fallback; // invalid: none until kept
+    Check check;
+    Write write = nullptr;
+    // The entry whose value, once kept, says all this one did: an earlier
+    // version's key, carried over and then left out of the file.
+    std::optional<int> replacedBy = std::nullopt;
+};
+
+constexpr int index(Settings::Key key)
+{
+    return static_cast<int>(key);
+}
+
+using Key = Settings::Key;
+
+// Every setting, in the order of Settings::Key.
+const std::array<Entry, static_cast<size_t>(Key::Count)> kEntries{{
+    {"view/tileRank", true, checkBool},
+    {"view/rankingTips", true, checkBool},
+    {"table/geometry", QVariant(), checkGeometry},
+    {"help/geometry", QVariant(), checkGeometry},
+    {"statistics/geometry", QVariant(), checkGeometry},
+    {"table/place", QVariant(), checkPoint, writePoint, index(Key::TableGeometry)},
+    {"table/zoom", 100, checkZoom},
+    {"table/size", QVariant(), checkTableSize, writeSize, index(Key::TableGeometry)},
+    {"table/maximised", false, checkBool, nullptr, index(Key::TableGeometry)},
+    {"help/page", 0, checkHelpPage},
+    {"help/place", QVariant(), checkPoint, writePoint, index(Key::HelpGeometry)},
+    {"statistics/open", false, checkBool},
+    {"language/chosen", QVariant(), checkLanguage, writeLanguage},
+}};
 
 QString applicationName()
 {
@@ -157,9 +190,10 @@ QString Settings::fileName() const
 
 void Settings::load()
 {
+    for (size_t i = 0; i < kEntries.size(); ++i)
+        m_values[i] = kEntries[i].fallback;
     if (!m_file)
         return;
-    Values read;
     QString problem;
     // QSettings reads a section only when it is asked for, and only then
     // finds its faults: all of them are read before its status is asked.
@@ -169,21 +203,16 @@ void Settings::load()
     case QSettings::AccessError: problem = QStringLiteral("it cannot be read"); break;
     case QSettings::FormatError: problem = QStringLiteral("it is not a settings file"); break;
     }
-    if (problem.isEmpty()) {
-        const bool sound = readBool(*m_file, kTileRank, &read.showTileRank)
-            && readBool(*m_file, kRankingTips, &read.showRankingTips)
-            && readGeometry(*m_file, kTableGeometry, &read.tableGeometry)
-            && readGeometry(*m_file, kHelpGeometry, &read.helpGeometry)
-            && readGeometry(*m_file, kStatisticsGeometry, &read.statisticsGeometry)
-            && readPoint(*m_file, kTablePlace, &read.tablePlace)
-            && readInt(*m_file, kTableZoom, 100, kLargestZoom, &read.tableZoom)
-            && readSize(*m_file, kTableSize, &read.tableSize)
-            && readBool(*m_file, kTableMaximised, &read.tableMaximised)
-            && readInt(*m_file, kHelpPage, 0, kHelpPages - 1, &read.helpPage)
-            && readPoint(*m_file, kHelpPlace, &read.helpPlace)
-            && readBool(*m_file, kStatisticsOpen, &read.statisticsOpen)
-            && readLanguage(*m_file, kLanguage, &read.language);
-        if (!sound)
+    // A key that is missing leaves the default and is fine; one value the
+    // game could not have written spoils the whole file.
+    std::array<QVariant, kEntries.size()> read = m_values;
+    for (size_t i = 0; i < kEntries.size() && problem.isEmpty(); ++i) {
+        const QString key = QLatin1String(kEntries[i].key);
+        if (!m_file->contains(key))
+            continue;
+        if (const std::optional<QVariant> value = kEntries[i].check(m_file->value(key)))
+            read[i] = *value;
+        else
             problem = QStringLiteral("it holds values the game does not write");
     }
     if (!problem.isEmpty()) {
@@ -204,111 +233,169 @@ void Settings::save()
         m_file->clear();
         m_fileIgnored = false;
     }
-    m_file->setValue(kTileRank, m_values.showTileRank);
-    m_file->setValue(kRankingTips, m_values.showRankingTips);
-    if (m_values.tableGeometry) {
-        // The geometry holds all the earlier keys said, and more.
-        m_file->setValue(kTableGeometry, *m_values.tableGeometry);
-        for (const QString &key : {kTablePlace, kTableSize, kTableMaximised})
+    for (size_t i = 0; i < kEntries.size(); ++i) {
+        const Entry &entry = kEntries[i];
+        const QString key = QLatin1String(entry.key);
+        if (entry.replacedBy && m_values[static_cast<size_t>(*entry.replacedBy)].isValid())
             m_file->remove(key);
-    } else {
-        if (m_values.tablePlace)
-            m_file->setValue(kTablePlace, pairText(m_values.tablePlace->x(), m_values.tablePlace->y()));
-        if (m_values.tableSize)
-            m_file->setValue(kTableSize, pairText(m_values.tableSize->width(), m_values.tableSize->height()));
-        m_file->setValue(kTableMaximised, m_values.tableMaximised);
+        else if (m_values[i].isValid())
+            m_file->setValue(key, entry.write ? entry.write(m_values[i]) : m_values[i]);
     }
-    m_file->setValue(kTableZoom, m_values.tableZoom);
-    m_file->setValue(kHelpPage, m_values.helpPage);
-    if (m_values.helpGeometry) {
-        m_file->setValue(kHelpGeometry, *m_values.helpGeometry);
-        m_file->remove(kHelpPlace);
-    } else if (m_values.helpPlace) {
-        m_file->setValue(kHelpPlace, pairText(m_values.helpPlace->x(), m_values.helpPlace->y()));
-    }
-    if (m_values.statisticsGeometry)
-        m_file->setValue(kStatisticsGeometry, *m_values.statisticsGeometry);
-    m_file->setValue(kStatisticsOpen, m_values.statisticsOpen);
-    if (m_values.language)
-        m_file->setValue(kLanguage, m_values.language->isEmpty() ? kEnglishWord : *m_values.language);
     m_file->sync();
 }
 
-template <typename T> void Settings::change(T &value, const T &wanted)
+const QVariant &Settings::value(Key key) const
 {
-    if (value == wanted)
+    return m_values[static_cast<size_t>(key)];
+}
+
+template <typename T> std::optional<T> Settings::optionalValue(Key key) const
+{
+    const QVariant &kept = value(key);
+    return !kept.isValid() ? std::nullopt : std::optional<T>(kept.value<T>());
+}
+
+void Settings::change(Key key, const QVariant &wanted)
+{
+    QVariant &kept = m_values[static_cast<size_t>(key)];
+    if (kept.isValid() && kept == wanted)
         return;
-    value = wanted;
+    kept = wanted;
     save();
+}
+
+bool Settings::showTileRank() const
+{
+    return value(Key::TileRank).toBool();
 }
 
 void Settings::setShowTileRank(bool show)
 {
-    change(m_values.showTileRank, show);
+    change(Key::TileRank, show);
+}
+
+bool Settings::showRankingTips() const
+{
+    return value(Key::RankingTips).toBool();
 }
 
 void Settings::setShowRankingTips(bool show)
 {
-    change(m_values.showRankingTips, show);
+    change(Key::RankingTips, show);
+}
+
+std::optional<QByteArray> Settings::tableGeometry() const
+{
+    return optionalValue<QByteArray>(Key::TableGeometry);
 }
 
 void Settings::setTableGeometry(const QByteArray &geometry)
 {
     if (!geometry.isEmpty())
-        change(m_values.tableGeometry, std::optional<QByteArray>(geometry));
+        change(Key::TableGeometry, geometry);
+}
+
+std::optional<QByteArray> Settings::helpGeometry() const
+{
+    return optionalValue<QByteArray>(Key::HelpGeometry);
 }
 
 void Settings::setHelpGeometry(const QByteArray &geometry)
 {
     if (!geometry.isEmpty())
-        change(m_values.helpGeometry, std::optional<QByteArray>(geometry));
+        change(Key::HelpGeometry, geometry);
+}
+
+std::optional<QByteArray> Settings::statisticsGeometry() const
+{
+    return optionalValue<QByteArray>(Key::StatisticsGeometry);
 }
 
 void Settings::setStatisticsGeometry(const QByteArray &geometry)
 {
     if (!geometry.isEmpty())
-        change(m_values.statisticsGeometry, std::optional<QByteArray>(geometry));
+        change(Key::StatisticsGeometry, geometry);
+}
+
+std::optional<QPoint> Settings::tablePlace() const
+{
+    return optionalValue<QPoint>(Key::TablePlace);
 }
 
 void Settings::setTablePlace(const QPoint &place)
 {
-    change(m_values.tablePlace, std::optional<QPoint>(place));
+    change(Key::TablePlace, place);
+}
+
+int Settings::tableZoom() const
+{
+    return value(Key::TableZoom).toInt();
 }
 
 void Settings::setTableZoom(int percent)
 {
-    change(m_values.tableZoom, std::clamp(percent, 100, kLargestZoom));
+    change(Key::TableZoom, std::clamp(percent, 100, kLargestZoom));
+}
+
+std::optional<QSize> Settings::tableSize() const
+{
+    return optionalValue<QSize>(Key::TableSize);
 }
 
 void Settings::setTableSize(const QSize &size)
 {
-    const QSize kept = size.expandedTo(kSmallestTable).boundedTo(QSize(kLargestSide, kLargestSide));
-    change(m_values.tableSize, std::optional<QSize>(kept));
+    change(Key::TableSize,
+           size.expandedTo(TableScale::kClassicSize).boundedTo(QSize(kLargestSide, kLargestSide)));
+}
+
+bool Settings::tableMaximised() const
+{
+    return value(Key::TableMaximised).toBool();
 }
 
 void Settings::setTableMaximised(bool maximised)
 {
-    change(m_values.tableMaximised, maximised);
+    change(Key::TableMaximised, maximised);
+}
+
+int Settings::helpPage() const
+{
+    return value(Key::HelpPage).toInt();
 }
 
 void Settings::setHelpPage(int page)
 {
-    if (page >= 0 && page < kHelpPages)
-        change(m_values.helpPage, page);
+    if (page >= 0 && page < HelpWindow::kPages)
+        change(Key::HelpPage, page);
+}
+
+std::optional<QPoint> Settings::helpPlace() const
+{
+    return optionalValue<QPoint>(Key::HelpPlace);
 }
 
 void Settings::setHelpPlace(const QPoint &place)
 {
-    change(m_values.helpPlace, std::optional<QPoint>(place));
+    change(Key::HelpPlace, place);
+}
+
+bool Settings::statisticsOpen() const
+{
+    return value(Key::StatisticsOpen).toBool();
 }
 
 void Settings::setStatisticsOpen(bool open)
 {
-    change(m_values.statisticsOpen, open);
+    change(Key::StatisticsOpen, open);
+}
+
+std::optional<QString> Settings::language() const
+{
+    return optionalValue<QString>(Key::Language);
 }
 
 void Settings::setLanguage(const QString &code)
 {
-    if (kLanguageCodes.contains(code))
-        change(m_values.language, std::optional<QString>(code));
+    if (Language::codes().contains(code))
+        change(Key::Language, code);
 }

@@ -17,7 +17,9 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -26,9 +28,6 @@ class QSettings;
 class Settings
 {
 public:
-    // The help window's pages run from 0 to kHelpPages - 1.
-    static constexpr int kHelpPages = 5;
-
     // The settings file of this user in the desktop's standard place.
     Settings();
     // The settings kept in the INI file at `path`; an empty path keeps
@@ -39,82 +38,87 @@ public:
     Settings(const Settings &) = delete;
     Settings &operator=(const Settings &) = delete;
 
+    // Every setting, in the order of the table of entries in settings.cpp
+    // (its key in the file, its default, what a sound value is).
+    enum class Key {
+        TileRank,
+        RankingTips,
+        TableGeometry,
+        HelpGeometry,
+        StatisticsGeometry,
+        TablePlace,
+        TableZoom,
+        TableSize,
+        TableMaximised,
+        HelpPage,
+        HelpPlace,
+        StatisticsOpen,
+        Language,
+        Count
+    };
+
     // The file the settings are kept in; empty when they are not kept.
     QString fileName() const;
 
     // View > Tile Rank and Ranking Tips (both on by default).
-    bool showTileRank() const { return m_values.showTileRank; }
+    bool showTileRank() const;
     void setShowTileRank(bool show);
-    bool showRankingTips() const { return m_values.showRankingTips; }
+    bool showRankingTips() const;
     void setShowRankingTips(bool show);
 
     // The table, help and statistics windows as QWidget::saveGeometry()
     // kept them: place, size, maximised, screen (none: not kept yet).
-    std::optional<QByteArray> tableGeometry() const { return m_values.tableGeometry; }
+    std::optional<QByteArray> tableGeometry() const;
     void setTableGeometry(const QByteArray &geometry);
-    std::optional<QByteArray> helpGeometry() const { return m_values.helpGeometry; }
+    std::optional<QByteArray> helpGeometry() const;
     void setHelpGeometry(const QByteArray &geometry);
-    std::optional<QByteArray> statisticsGeometry() const { return m_values.statisticsGeometry; }
+    std::optional<QByteArray> statisticsGeometry() const;
     void setStatisticsGeometry(const QByteArray &geometry);
 
     // Where the table window's frame was last (none: centred on the screen).
     // Earlier versions kept the table as a place, a client size and whether
     // it was maximised; a file of theirs is carried over through these until
     // the table's geometry is kept, which then replaces them.
-    std::optional<QPoint> tablePlace() const { return m_values.tablePlace; }
+    std::optional<QPoint> tablePlace() const;
     void setTablePlace(const QPoint &place);
 
-    // The table's zoom in percent (100 to kLargestZoom; 100 by default), the
+    // The table's zoom in percent (100 to the largest zoom step; 100 by default), the
     // size of the table window's client area when it was last not maximised
     // (none: the size of the zoom), and whether it was maximised.
-    static constexpr int kLargestZoom = 400;
-    int tableZoom() const { return m_values.tableZoom; }
+    int tableZoom() const;
     void setTableZoom(int percent);
-    std::optional<QSize> tableSize() const { return m_values.tableSize; }
+    std::optional<QSize> tableSize() const;
     void setTableSize(const QSize &size);
-    bool tableMaximised() const { return m_values.tableMaximised; }
+    bool tableMaximised() const;
     void setTableMaximised(bool maximised);
 
-    // The help window's page (0 to kHelpPages - 1) and frame's place (as
+    // The help window's page (one of its pages; the first by default) and frame's place (as
     // earlier versions kept it; replaced by its geometry once kept).
-    int helpPage() const { return m_values.helpPage; }
+    int helpPage() const;
     void setHelpPage(int page);
-    std::optional<QPoint> helpPlace() const { return m_values.helpPlace; }
+    std::optional<QPoint> helpPlace() const;
     void setHelpPlace(const QPoint &place);
 
     // Whether the statistics window was open when the game was left.
-    bool statisticsOpen() const { return m_values.statisticsOpen; }
+    bool statisticsOpen() const;
     void setStatisticsOpen(bool open);
 
     // The language chosen in Help > Switch Application Language... for the
-    // next start: "" for English, "zh_TW" or "zh_CN"; none until the player
+    // next start: one of Language::codes() ("" for English); none until the player
     // chooses (the game then follows the system's language).
-    std::optional<QString> language() const { return m_values.language; }
+    std::optional<QString> language() const;
     void setLanguage(const QString &code);
 
 private:
-    struct Values {
-        bool showTileRank = true;
-        bool showRankingTips = true;
-        std::optional<QByteArray> tableGeometry;
-        std::optional<QByteArray> helpGeometry;
-        std::optional<QByteArray> statisticsGeometry;
-        std::optional<QPoint> tablePlace;
-        int tableZoom = 100;
-        std::optional<QSize> tableSize;
-        bool tableMaximised = false;
-        int helpPage = 0;
-        std::optional<QPoint> helpPlace;
-        bool statisticsOpen = false;
-        std::optional<QString> language;
-    };
-
     void load();
     // Writes every value, replacing whatever an ignored file held.
     void save();
-    template <typename T> void change(T &value, const T &wanted);
+    const QVariant &value(Key key) const;
+    template <typename T> std::optional<T> optionalValue(Key key) const;
+    void change(Key key, const QVariant &wanted);
 
     std::unique_ptr<QSettings> m_file;
-    Values m_values;
+    // Each setting's value, an invalid QVariant for one not kept (none).
+    std::array<QVariant, static_cast<size_t>(Key::Count)> m_values;
     bool m_fileIgnored = false;
 };

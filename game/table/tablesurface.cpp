@@ -33,20 +33,26 @@ const QImage &TableSurface::felt()
     return m_felt;
 }
 
+QImage TableSurface::feltUnder(const QRect &pixels) const
+{
+    return tableFeltPart(pixels, devicePixelRatioF(), m_scale.origin(), m_scale.zoom());
+}
+
 void TableSurface::paintEvent(QPaintEvent *event)
 {
+    // The felt is painted at the device's pixels straight from its texture:
+    // a window dragged larger frame by frame makes no picture of its whole
+    // size each frame.
     QPainter painter(this);
-    const QImage &picture = felt();
-    // The picture is made at the device's pixels: copied pixel for pixel.
+    const qreal ratio = devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
     const QRect area = event->rect();
-    const qreal ratio = picture.devicePixelRatio();
-    const QRect source(static_cast<int>(std::floor(area.x() * ratio)),
-                       static_cast<int>(std::floor(area.y() * ratio)),
-                       static_cast<int>(std::ceil(area.width() * ratio)),
-                       static_cast<int>(std::ceil(area.height() * ratio)));
-    painter.drawImage(
-        QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio, source.height() / ratio),
-        picture, source);
+    const QRect pixels(QPoint(static_cast<int>(std::floor(area.x() * ratio)),
+                              static_cast<int>(std::floor(area.y() * ratio))),
+                       QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
+                              static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1));
+    painter.setClipRect(pixels);
+    paintTableFelt(painter, pixels, ratio, m_scale.origin(), m_scale.zoom());
 }
 
 void TableSurface::mousePressEvent(QMouseEvent *event)

@@ -1,8 +1,7 @@
-// TableSurface: the client area of the table window. It keeps the felt as a
-// persistent picture, made for where the table lies on it (TableScale) at
-// the pixels the screen has, and repaints from it; the buttons, labels and
-// tile boxes lie on top of it. A change of size, of where the table lies or
-// of the screen's pixel ratio makes the felt again at the next paint.
+// TableSurface: the client area of the table window. It paints the felt for
+// where the table lies on it (TableScale) at the pixels the screen has,
+// straight from the felt's texture; the buttons, labels and tile boxes lie
+// on top of it.
 #pragma once
 
 #include "tablescale.h"
@@ -25,6 +24,9 @@ public:
     // painted at: its size times that ratio in pixels (rounded), marked with
     // the ratio. Made when first asked for after a change.
     const QImage &felt();
+    // The felt at `pixels` of that picture, made without the whole of it
+    // (for what lies on the felt and needs it beneath).
+    QImage feltUnder(const QRect &pixels) const;
 
 signals:
     // The felt itself was clicked (not a control lying on it).

@@ -322,8 +322,7 @@ QString TableView::shownRankLine(Side side) const
 
 void TableView::showLine(QLabel *label, const QString &text)
 {
-    if (label->text() != text) {
+    // The label paints with the rest of the command's changes, in one pass.
+    if (label->text() != text)
         label->setText(text);
-        label->repaint();
-    }
 }

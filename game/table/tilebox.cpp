@@ -141,7 +141,7 @@ void TileBox::lieOn(TableSurface *table)
     m_table = table;
     m_shown = Shown::Felt;
     makeSurface();
-    repaint();
+    update();
 }
 
 void TileBox::showFace(int16_t low, int16_t high)
@@ -168,10 +168,9 @@ void TileBox::makeSurface()
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = pixelSize();
     if (m_table) {
-        const QImage &felt = m_table->felt();
         const QPoint at(static_cast<int>(std::lround(x() * ratio)),
                         static_cast<int>(std::lround(y() * ratio)));
-        m_surface = felt.copy(QRect(at, pixels));
+        m_surface = m_table->feltUnder(QRect(at, pixels));
     } else {
         // The system's window colour shows until the box lies on the felt.
         m_surface = QImage(pixels, QImage::Format_RGB32);
@@ -204,7 +203,8 @@ void TileBox::redraw(Shown shown, int16_t low, int16_t high)
     m_low = low;
     m_high = high;
     makeSurface();
-    repaint();
+    // Painted with the rest of the command's changes, in one pass.
+    update();
 }
 
 void TileBox::paintEvent(QPaintEvent *event)

@@ -6,6 +6,7 @@
 #include "assets/felt.h"
 #include "help/helppictures.h"
 #include "help/helpwindow.h"
+#include "piecelibrary/piecelibrary.h"
 #include "rules/hand_ranking.h"
 #include "words/gamewords.h"
 
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <queue>
 
 namespace {
@@ -65,7 +68,7 @@ bool isWhite(QRgb c)
 
 // Regions of tile black as large as most of a tile's body (pips and the
 // rounded border leave the rest): one per tile drawn.
-int countTiles(const QImage &image)
+int countTiles(const QImage &image, qreal zoom = 1.0)
 {
     const int w = image.width(), h = image.height();
     QList<bool> seen(w * h, false);
@@ -92,11 +95,27 @@ int countTiles(const QImage &image)
                     }
                 }
             }
-            if (area > 50 * 100 / 2)
+            if (area > 50 * 100 * zoom * zoom / 2)
                 ++tiles;
         }
     }
     return tiles;
+}
+
+// Whether `part` appears in `image` pixel for pixel somewhere.
+bool contains(const QImage &image, const QImage &part)
+{
+    for (int y = 0; y + part.height() <= image.height(); ++y)
+        for (int x = 0; x + part.width() <= image.width(); ++x) {
+            bool same = true;
+            for (int row = 0; row < part.height() && same; ++row)
+                same = std::equal(reinterpret_cast<const QRgb *>(part.constScanLine(row)),
+                                  reinterpret_cast<const QRgb *>(part.constScanLine(row)) + part.width(),
+                                  reinterpret_cast<const QRgb *>(image.constScanLine(y + row)) + x);
+            if (same)
+                return true;
+        }
+    return false;
 }
 
 int countPixels(const QImage &image, bool (*test)(QRgb))
@@ -174,7 +193,9 @@ private slots:
     void isAWindowOfItsOwnToAssistiveToolsAndTheDesktop();
     void escapeHidesIt_data();
     void escapeHidesIt();
-    void isAFixedCentredWindowOf640By480();
+    void opensCentredAt640By480AndNeverSmaller();
+    void pagesGrowWithTheWindowDrawnAtTheirSize_data();
+    void pagesGrowWithTheWindowDrawnAtTheirSize();
     void pageButtonsShareTheWidthInWholePixelSlots();
     void eachPageShowsOnlyItsOwnContent_data();
     void eachPageShowsOnlyItsOwnContent();
@@ -212,19 +233,93 @@ void TestHelp::loadsHiddenAndFirstShowsPairs1To8()
     }
 }
 
-void TestHelp::isAFixedCentredWindowOf640By480()
+void TestHelp::opensCentredAt640By480AndNeverSmaller()
 {
     HelpWindow help;
     help.showHelp();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QCoreApplication::processEvents();
     QCOMPARE(help.frameGeometry().size(), QSize(640, 480));
-    QCOMPARE(help.minimumSize(), help.maximumSize());
     const QRect screen = help.screen()->geometry();
     QCOMPARE(help.frameGeometry().topLeft(),
              QPoint(screen.x() + (screen.width() - 640) / 2, screen.y() + (screen.height() - 480) / 2));
+    // It can be maximised; it has no task bar button to come back from a
+    // minimised state, so it cannot be minimised.
     QVERIFY(!help.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!help.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(help.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const QSize classic = help.size();
+    help.resize(300, 200);
+    QCOMPARE(help.size(), classic);
+}
+
+void TestHelp::pagesGrowWithTheWindowDrawnAtTheirSize_data()
+{
+    QTest::addColumn<qreal>("wide");
+    QTest::addColumn<qreal>("high");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("twice the classic size") << 2.0 << 2.0 << 2.0;
+    QTest::newRow("half as large again") << 1.5 << 1.5 << 1.5;
+    QTest::newRow("wider than high: the height decides") << 2.0 << 1.25 << 1.25;
+    QTest::newRow("higher than wide: the width decides") << 1.6 << 3.0 << 1.6;
+}
+
+void TestHelp::pagesGrowWithTheWindowDrawnAtTheirSize()
+{
+    QFETCH(qreal, wide);
+    QFETCH(qreal, high);
+    QFETCH(qreal, zoom);
+    const auto scaled = [](qreal v) { return static_cast<int>(std::nearbyint(v)); };
+    HelpWindow classic;
+    HelpWindow help;
+    help.showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QCoreApplication::processEvents(); // the window system has told the real frame
+    const QSize client = help.size();
+    help.resize(scaled(client.width() * wide), scaled(client.height() * high));
+
+    // The buttons and their words, and the rules text, grow by the zoom.
+    const QRect first = pageButton(help, 0)->geometry();
+    QCOMPARE(first.topLeft(), QPoint(scaled(5 * zoom), scaled(5 * zoom)));
+    QCOMPARE(first.height(), scaled(25 * zoom));
+    // (Fonts keep their sizes in steps of a sixty-fourth of a point.)
+    QVERIFY(
+        qAbs(pageButton(help, 0)->font().pointSizeF() - pageButton(classic, 0)->font().pointSizeF() * zoom)
+        < 0.02);
+    QVERIFY(qAbs(text(help)->font().pointSizeF() - text(classic)->font().pointSizeF() * zoom) < 0.02);
+    QCOMPARE(help.background().size(), help.size());
+
+    for (int page = 0; page < helppictures::kPictureCount; ++page) {
+        pageButton(help, page)->setChecked(true);
+        const QSize size = helppictures::pictureSize(page);
+        QCOMPARE(picture(help, page)->size(),
+                 QSize(scaled(size.width() * zoom), scaled(size.height() * zoom)));
+        const QImage shown = picture(help, page)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), picture(help, page)->size());
+
+        // Every tile is there at the zoom: its black body grows by the
+        // square of it.
+        int tiles = 0;
+        for (const auto &row : helppictures::rowsOf(page))
+            for (const auto &group : row)
+                tiles += static_cast<int>(group.tiles.size());
+        QCOMPARE(countTiles(shown, zoom), tiles);
+
+        // Drawn at that size, not the classic picture magnified: the first
+        // tile's face, drawn by the library at the zoomed width, is there
+        // pixel for pixel (its rounded corners, blended with the felt, left
+        // out).
+        const helppictures::Tile tile = helppictures::rowsOf(page).front().front().tiles.front();
+        const int width = scaled(ZANT_DOMINO_WIDTH * zoom);
+        QImage alone(width, 2 * width, QImage::Format_RGB32);
+        alone.fill(Qt::black);
+        const ZANT_Surface surface{reinterpret_cast<uint32_t *>(alone.bits()), alone.width(), alone.height(),
+                                   static_cast<int32_t>(alone.bytesPerLine())};
+        QCOMPARE(PieceLibrary::instance().drawChineseDominoSized(tile.low, tile.high, &surface, 0, 0,
+                                                                 ZANT_Upright, width),
+                 ZANT_StatusOk);
+        const QRect face = alone.rect().adjusted(width / 5, width / 5, -width / 5, -width / 5);
+        QVERIFY2(contains(shown, alone.copy(face)), "the tile is not the library's drawing at this size");
+    }
 }
 
 void TestHelp::pageButtonsShareTheWidthInWholePixelSlots()

@@ -156,6 +156,9 @@ void tst_Settings::everySettingIsReadBack()
         settings.setHelpPage(4);
         settings.setHelpPlace(QPoint(3, 40));
         settings.setStatisticsOpen(true);
+        settings.setStatisticsGeometry(QByteArray("\x01\xd9\xd0\xcb", 4));
+        settings.setLanguage(QStringLiteral("zh_CN"));
+        settings.setLanguage(QStringLiteral("fr")); // no such translation: refused
         // A page that does not exist is refused, the last one kept.
         settings.setHelpPage(5);
         settings.setHelpPage(-1);
@@ -171,14 +174,18 @@ void tst_Settings::everySettingIsReadBack()
     QCOMPARE(read.helpPage(), 4);
     QCOMPARE(read.helpPlace(), std::optional<QPoint>(QPoint(3, 40)));
     QCOMPARE(read.statisticsOpen(), true);
+    QCOMPARE(read.statisticsGeometry(), std::optional<QByteArray>(QByteArray("\x01\xd9\xd0\xcb", 4)));
+    QCOMPARE(read.language(), std::optional<QString>(QStringLiteral("zh_CN")));
 
     // And back to the defaults, which are written too.
     {
         Settings settings(m_path);
         settings.setShowTileRank(true);
         settings.setHelpPage(0);
+        settings.setLanguage(QString()); // English, chosen: told from no choice
     }
     const Settings again(m_path);
+    QCOMPARE(again.language(), std::optional<QString>(QString()));
     QCOMPARE(again.showTileRank(), true);
     QCOMPARE(again.helpPage(), 0);
     QCOMPARE(again.showRankingTips(), false);
@@ -226,6 +233,9 @@ void tst_Settings::untrustedFileIsIgnoredWhole_data()
     QTest::newRow("a size of one number") << sound + "[table]\nsize=800\n";
     QTest::newRow("a size past any screen") << sound + "[table]\nsize=800, 99999999\n";
     QTest::newRow("a maybe for maximised") << sound + "[table]\nmaximised=maybe\n";
+    QTest::newRow("a language the game has no words in") << sound + "[language]\nchosen=fr\n";
+    QTest::newRow("a language left empty") << sound + "[language]\nchosen=\n";
+    QTest::newRow("a geometry written as words") << sound + "[help]\ngeometry=where I left it\n";
 }
 
 void tst_Settings::untrustedFileIsIgnoredWhole()
@@ -279,6 +289,7 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint tablePlace = screen.topLeft() + QPoint(31, 27);
     QPoint helpPlace;
+    const QSize helpSize(900, 700);
     {
         KeptTable table(m_path);
         QVERIFY(table.shown());
@@ -292,6 +303,7 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
                           Qt::LeftButton);
         QTest::qWait(0); // the help window has placed itself
         window.helpWindow()->move(screen.topLeft() + QPoint(90, 70));
+        window.helpWindow()->resize(helpSize);
         helpPlace = window.helpWindow()->pos();
         window.findChild<QAction *>(QStringLiteral("zoomInAction"))->trigger();
         QTRY_COMPARE(window.centralWidget()->size(), QSize(481, 428)); // 385 x 342 at 125 %
@@ -321,6 +333,7 @@ void tst_Settings::tableWindowRemembersHowItWasLeft()
     QVERIFY(window.helpWindow()->findChild<QWidget *>(QStringLiteral("picture3"))->isVisible());
     // Placed again once the window system has told the real frame.
     QTRY_COMPARE(window.helpWindow()->pos(), helpPlace);
+    QCOMPARE(window.helpWindow()->size(), helpSize);
 }
 
 void tst_Settings::maximisedTableOpensMaximisedOverItsOwnSize()

@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -164,6 +165,9 @@ private slots:
 
     void helpMenuOpensTheAboutBoxAgain();
     void helpMenuShowsAboutQt();
+
+    void eachCommandPaintsTheTableOnce_data();
+    void eachCommandPaintsTheTableOnce();
 
 private:
     enum class Way { Buttons, Keys, Menus };
@@ -1397,4 +1401,73 @@ void tst_TableWindow::helpMenuShowsAboutQt()
 }
 
 QTEST_MAIN(tst_TableWindow)
+namespace {
+
+// Counts the paint events each widget receives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    QHash<const QObject *, int> painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++painted[watched];
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_TableWindow::eachCommandPaintsTheTableOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("changed"); // controls the command must show changed
+    const QString stake = QStringLiteral("betAction0"), deal = QStringLiteral("dealAction"),
+                  arrange = QStringLiteral("arrangeAction"), done = QStringLiteral("doneAction");
+    QTest::newRow("a stake") << QStringList() << stake << QStringList{QStringLiteral("walletLine")};
+    QTest::newRow("the deal") << QStringList{stake} << deal
+                              << QStringList{QStringLiteral("playerTile0"), QStringLiteral("playerTile3"),
+                                             QStringLiteral("playerLine")};
+    QTest::newRow("the next pairing")
+        << QStringList{stake, deal} << arrange
+        << QStringList{QStringLiteral("playerTile1"), QStringLiteral("playerLine")};
+    QTest::newRow("the showdown") << QStringList{stake, deal, arrange} << done
+                                  << QStringList{QStringLiteral("dealerTile0"), QStringLiteral("dealerTile3"),
+                                                 QStringLiteral("walletLine"), QStringLiteral("dealerLine")};
+    QTest::newRow("Tile Rank off while arranging")
+        << QStringList{stake, deal} << QStringLiteral("tileRankAction")
+        << QStringList{QStringLiteral("playerLine")};
+}
+
+void tst_TableWindow::eachCommandPaintsTheTableOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, command);
+    QFETCH(QStringList, changed);
+    m_shoe->load(kExampleRound);
+    for (const QString &name : before)
+        action(qPrintable(name))->trigger();
+    QTest::qWait(50); // shown
+
+    PaintCounter counter;
+    action(qPrintable(command))->trigger();
+    QTest::qWait(50);
+    const QList<QWidget *> widgets = m_window->findChildren<QWidget *>() << m_window.get();
+    for (const QWidget *widget : widgets) {
+        const int times = counter.painted.value(widget);
+        QVERIFY2(times <= 1,
+                 qPrintable(QStringLiteral("%1 (%2) was painted %3 times")
+                                .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()))
+                                .arg(times)));
+    }
+    for (const QString &name : changed)
+        QVERIFY2(counter.painted.value(m_window->findChild<QWidget *>(name)) == 1,
+                 qPrintable(name + QStringLiteral(" was not shown changed")));
+}
+
 #include "tst_tablewindow.moc"

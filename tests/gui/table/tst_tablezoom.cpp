@@ -223,6 +223,7 @@ void tst_TableZoom::tilesAndFeltAreDrawnAtTheirPixels()
     m_shoe->load(kRound);
     m_window->findChild<QAction *>(QStringLiteral("betAction0"))->trigger();
     m_window->findChild<QAction *>(QStringLiteral("dealAction"))->trigger();
+    m_window->grab(); // painted, as the next frame paints it
 
     // The player's first tile is 5/5, upright; the dealer's last a back,
     // lying. Each box holds the library's own drawing at its width over the
