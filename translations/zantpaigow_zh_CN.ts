@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Starts with deal number &lt;N&gt;, from 1 to 999999999.</source>
-        <translation>从第 &lt;N&gt; 号牌局开始（1 至 999999999）。</translation>
+        <translation>从第 &lt;N&gt; 号牌局开始（1 到 999999999）。</translation>
     </message>
     <message>
         <source>N</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>--deal needs a deal number from 1 to 999999999</source>
-        <translation>--deal 需要一个 1 至 999999999 的牌局编号</translation>
+        <translation>--deal 需要一个 1 到 999999999 的牌局编号</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Deal number (1 to 999999999). The same number always deals the same tiles.</source>
-        <translation>牌局编号(&amp;D)（1 至 999999999）。同一编号总是发出同样的牌。</translation>
+        <translation>牌局编号(&amp;D)（1 到 999999999）。同一编号总是发出同样的牌。</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>结束(&amp;X)</translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Drop the Picked Tile</source>
@@ -148,11 +148,11 @@
     </message>
     <message>
         <source>&amp;Tile Rank</source>
-        <translation>牌级(&amp;T)</translation>
+        <translation>显示牌型(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Ranking Tips</source>
-        <translation>牌级提示(&amp;R)</translation>
+        <translation>牌型提示(&amp;R)</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;Help...</source>
-        <translation>说明(&amp;H)...</translation>
+        <translation>帮助(&amp;H)...</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language...</source>
@@ -196,15 +196,15 @@
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>动作(&amp;A)</translation>
+        <translation>操作(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>查看(&amp;V)</translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>说明(&amp;H)</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Hand &amp;History...</source>
@@ -391,22 +391,22 @@
     <message>
         <source>Double %1 makes %2</source>
         <extracomment>how a pair was made: %1 the tile, %2 the hand&apos;s name</extracomment>
-        <translation>一对 %1 成 %2</translation>
+        <translation>一对 %1 组成 %2</translation>
     </message>
     <message>
         <source>Unmatched %1 and %2 makes %3</source>
         <extracomment>how an unmatched pair was made: %1 and %2 the tiles, %3 the hand&apos;s name</extracomment>
-        <translation>杂对 %1 与 %2 成 %3</translation>
+        <translation>杂对 %1 和 %2 组成 %3</translation>
     </message>
     <message>
         <source>%1 and %2 makes %3</source>
         <extracomment>how Gee Joon, a Wong or a Gong was made: %1 and %2 the tiles, %3 the hand&apos;s name</extracomment>
-        <translation>%1 与 %2 成 %3</translation>
+        <translation>%1 和 %2 组成 %3</translation>
     </message>
     <message>
         <source>Wild %1 used as a %2 + %3+%4 makes %5%6</source>
         <extracomment>%1 the wild tile, %2 what it counts (3 or 6), %3+%4 the other tile&apos;s halves, %5 the sum, %6 what the sum wraps to if ten or more (&quot;-&gt;5&quot;, or nothing)</extracomment>
-        <translation>至尊牌 %1 当 %2 + %3+%4 得 %5%6</translation>
+        <translation>百搭 %1 当作 %2 + %3+%4 得 %5%6</translation>
     </message>
     <message>
         <source>%1+%2 + %3+%4 makes %5%6</source>
@@ -416,17 +416,17 @@
     <message>
         <source>Player has %1 and %2</source>
         <extracomment>the player&apos;s rank line: %1 the low hand, %2 the high hand</extracomment>
-        <translation>闲家：%1 及 %2</translation>
+        <translation>闲家：%1 和 %2</translation>
     </message>
     <message>
         <source>Dealer has %1 and %2</source>
         <extracomment>the dealer&apos;s rank line: %1 the low hand, %2 the high hand</extracomment>
-        <translation>庄家：%1 及 %2</translation>
+        <translation>庄家：%1 和 %2</translation>
     </message>
     <message>
         <source> - WINNER</source>
         <extracomment>added to the player&apos;s rank line when the player won the round</extracomment>
-        <translation> - 你赢了</translation>
+        <translation> - 赢</translation>
     </message>
     <message>
         <source> - Lose</source>
@@ -435,16 +435,16 @@
     <message>
         <source> - PUSH</source>
         <extracomment>added to the player&apos;s rank line when the round was a push (a tie)</extracomment>
-        <translation> - 平手</translation>
+        <translation> - 平局</translation>
     </message>
     <message>
         <source> - Push</source>
-        <translation> - 平手</translation>
+        <translation> - 平局</translation>
     </message>
     <message>
         <source> - LOSE</source>
         <extracomment>added to the player&apos;s rank line when the player lost the round</extracomment>
-        <translation> - 你输了</translation>
+        <translation> - 输</translation>
     </message>
     <message>
         <source> - Winner</source>
@@ -453,7 +453,7 @@
     <message>
         <source>Wallet: %1   Bet: %2</source>
         <extracomment>the line under the table: %1 the money in the wallet, %2 the bet on the table</extracomment>
-        <translation>钱包：%1   注金：%2</translation>
+        <translation>钱包：%1   赌注：%2</translation>
     </message>
     <message>
         <source>$%1</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Are you sure you wish to reset your wallet back to $500.00?</source>
-        <translation>你确定要把钱包重置回 $500.00 吗？</translation>
+        <translation>确定要将钱包重置为 $500.00 吗？</translation>
     </message>
     <message>
         <source>Do you have a gambling problem?</source>
@@ -482,19 +482,19 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Type a deal number from 1 to 999999999.</source>
-        <translation>请输入 1 至 999999999 的牌局编号。</translation>
+        <translation>请输入 1 到 999999999 的牌局编号。</translation>
     </message>
     <message>
         <source>A deal number is digits only (0 to 9), from 1 to 999999999.</source>
-        <translation>牌局编号只能由数字（0 至 9）组成，由 1 至 999999999。</translation>
+        <translation>牌局编号只能由数字（0 到 9）组成，范围为 1 到 999999999。</translation>
     </message>
     <message>
         <source>There is no deal 0: deals are numbered from 1 to 999999999.</source>
-        <translation>没有第 0 局：牌局编号由 1 至 999999999。</translation>
+        <translation>没有第 0 局：牌局编号从 1 到 999999999。</translation>
     </message>
     <message>
         <source>Deals are numbered from 1 to 999999999 only.</source>
-        <translation>牌局编号只由 1 至 999999999。</translation>
+        <translation>牌局编号只能是 1 到 999999999。</translation>
     </message>
     <message>
         <source>+$%1</source>
@@ -553,28 +553,28 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>The best pairing counts the Gee Joon tile %1 as %2, not %3, to make %4.</source>
         <extracomment>%1 the wild tile, %2 what it counts as in the best pairing (3 or 6), %3 what it counts as in the other, %4 the hand it makes (&quot;*8*&quot;)</extracomment>
-        <translation>最佳配法把至尊牌 %1 当 %2 而不是 %3，得 %4。</translation>
+        <translation>最佳配法把 %1 当作 %2 而不是 %3，得到 %4。</translation>
     </message>
     <message>
         <source>The other pairing&apos;s high hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
         <extracomment>%1 how much more often the other pairing&apos;s high hand loses a tie</extracomment>
-        <translation>另一种配法的大牌同样大，但骨牌较小，与庄家同级时多输 %1（相同骨牌归庄家）。</translation>
+        <translation>另一种配法的大牌同样大，但单张较小，与庄家同级时多输 %1（完全相同时庄家赢）。</translation>
     </message>
     <message>
         <source>The other pairing&apos;s low hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
         <extracomment>%1 how much more often the other pairing&apos;s low hand loses a tie</extracomment>
-        <translation>另一种配法的小牌同样大，但骨牌较小，与庄家同级时多输 %1（相同骨牌归庄家）。</translation>
+        <translation>另一种配法的小牌同样大，但单张较小，与庄家同级时多输 %1（完全相同时庄家赢）。</translation>
     </message>
 </context>
 <context>
     <name>HandHistory</name>
     <message>
         <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
-        <translation>另一个游戏窗口正在记录牌局记录。这个窗口只显示记录，不记下自己的牌局。</translation>
+        <translation>另一个游戏窗口正在保存牌局记录。这个窗口只显示记录，不记下自己的牌局。</translation>
     </message>
     <message>
         <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
-        <translation>另一个游戏窗口正在记录牌局记录。这个窗口不记下任何牌局。</translation>
+        <translation>另一个游戏窗口正在保存牌局记录。这个窗口不记下任何牌局。</translation>
     </message>
     <message>
         <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
@@ -687,7 +687,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>15</source>
         <comment>caption of the single tile 2/4 (Gee Joon), tile rank 15</comment>
-        <translation>至尊 15</translation>
+        <translation>二四 15</translation>
     </message>
     <message>
         <source>16</source>
@@ -702,7 +702,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>17</source>
         <comment>caption of the single tile 1/2 (Gee Joon), tile rank 17</comment>
-        <translation>至尊 17</translation>
+        <translation>丁三 17</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -733,12 +733,8 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>玩法</translation>
     </message>
     <message>
-        <source>Rank %1</source>
-        <translation>牌级 %1</translation>
-    </message>
-    <message>
         <source>ZANT(tm) Pai Gow Help</source>
-        <translation>ZANT(tm) 牌九 说明</translation>
+        <translation>ZANT(tm) 牌九帮助</translation>
     </message>
     <message>
         <source>Object</source>
@@ -746,11 +742,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Game Play</source>
-        <translation>游戏进行</translation>
+        <translation>游戏流程</translation>
     </message>
     <message>
         <source>Ranking</source>
-        <translation>牌级</translation>
+        <translation>牌型大小</translation>
     </message>
     <message>
         <source>General Rules Of Play</source>
@@ -758,11 +754,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>1) Play the pairs (Unmatched pairs are often overlooked)</source>
-        <translation>1) 有对子就打对子（杂对常被忽略）</translation>
+        <translation>1) 有对子就配成对子（杂对常被忽略）</translation>
     </message>
     <message>
         <source>2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)</source>
-        <translation>2) 有王或杠就打王或杠（2 点或 12 点配 7、8 或 9 点）</translation>
+        <translation>2) 有王或杠就配成王或杠（2 点或 12 点配 7、8 或 9 点）</translation>
     </message>
     <message>
         <source>3) Play two small dominoes that equal 7, 8, or 9</source>
@@ -774,19 +770,19 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Pai Gow is an ancient Chinese domino game similar to Baccarat. The object is to arrange your four dominoes in the best way to beat the banker.</source>
-        <translation>牌九是一种古老的中国骨牌游戏，与百家乐相似。目的是把你的四张骨牌作最好的配搭，以击败庄家。</translation>
+        <translation>牌九是一种古老的中国骨牌游戏，与百家乐相似。目的是把你的四张骨牌做最好的搭配，以击败庄家。</translation>
     </message>
     <message>
         <source>After a bet has been made, the banker shuffles a standard set of Chinese dominoes and deals four dominoes to each player, including the banker. A pair of dominoes signifies a &quot;hand&quot;, therefore you have two &quot;hands&quot;. The player arranges the four dominoes to make the two highest hands possible. The hand with the highest ranking is called the &quot;high hand&quot; and the other hand is called the &quot;low hand&quot;. In order to win, the player&apos;s high hand must outrank the banker&apos;s high hand and the player&apos;s low hand must outrank the banker&apos;s low hand. If only the player&apos;s high hand OR the low hand outranks the banker&apos;s high hand OR low hand, then the hand is a push. If both the banker&apos;s hands outrank the player&apos;s hands, then banker wins. In the case of identical ranking hands, each domino also has a ranking. The hand with the highest ranking domino is the winner. If both hands are identical in rank and the highest ranking domino in both hands are identical, the banker wins. This is the only advantage to being the banker. Since the game is one of the most fair gambling games (odds-wise), the banker retains $1 of all wins, similar to Las Vegas rules.</source>
-        <translation>下注之后，庄家洗好一副标准的中国骨牌，给每位玩家（包括庄家）各发四张。两张骨牌为一「手」，所以你有两手牌。玩家把四张骨牌配成最大的两手牌。牌级较高的一手称为「大牌」，另一手称为「小牌」。要赢，玩家的大牌必须大过庄家的大牌，而且玩家的小牌也必须大过庄家的小牌。如果玩家只有大牌或只有小牌大过庄家，这一局就是平手。如果庄家两手都大过玩家，庄家赢。两手牌级相同时，再比每张骨牌的牌级：有较高牌级骨牌的一手赢。如果两手牌级相同，最高的骨牌也相同，庄家赢。这是做庄家唯一的好处。由于这是最公平的赌博游戏之一（就赔率而言），庄家从每次赢款中抽取 $1，与拉斯维加斯的规则相似。</translation>
+        <translation>下注之后，庄家洗好一副标准的中国骨牌，给每位玩家（包括庄家）各发四张。两张骨牌为一“手”，所以你有两手牌。玩家把四张骨牌配成最大的两手牌。较大的一手称为“大牌”，另一手称为“小牌”。要赢，玩家的大牌必须大于庄家的大牌，而且玩家的小牌也必须大于庄家的小牌。如果玩家只有大牌或只有小牌大于庄家，这一局就是平局。如果庄家两手都大于玩家，庄家赢。两手牌型相同时，再比每张骨牌的大小：有较大骨牌的一手赢。如果两手牌型相同，最大的骨牌也相同，庄家赢。这是做庄家唯一的好处。由于这是最公平的赌博游戏之一（就赔率而言），庄家每次赢钱都抽水 $1，与拉斯维加斯的规则相似。</translation>
     </message>
     <message>
         <source>Hands are ranked by ancient symbolic patterns, shown on this help screen. The highest ranking hand you can have is Gee Joon (1/2 &amp; 2/4). The next highest ranking hand is Teen (6/6 &amp; 6/6), and so on. You&apos;ll notice that with the exception of Gee Joon, matched pairs (such as 6/6 &amp; 6/6) are the highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), followed by Wongs, followed by Gongs, then by the sum of all the dots on the pair of dominoes together. The highest ranking sum is 9, and the lowest ranking sum is 0. If the sum is greater than 9, subtract 10 and use this number as the sum. For example: if the sum is 17, you will use 7 as the sum. </source>
-        <translation>各手牌按古老的象征图案排列高低，见本说明的图片。最大的一手是至尊（1/2 与 2/4），其次是双天（6/6 与 6/6），如此类推。你会发现，除了至尊，对子（例如 6/6 与 6/6）是最大的牌，其次是杂对（例如 3/6 与 4/5），然后是王，再来是杠，最后按两张骨牌点数的总和比较。总和最大是 9，最小是 0。如果总和大于 9，减去 10 作为点数。例如：总和是 17，点数就是 7。</translation>
+        <translation>各手牌按古老的象征图案排列大小，见本帮助的图片。最大的一手是至尊（1/2 和 2/4），其次是双天（6/6 和 6/6），依此类推。你会发现，除了至尊，对子（例如 6/6 和 6/6）是最大的牌，其次是杂对（例如 3/6 和 4/5），然后是王，再来是杠，最后按两张骨牌点数的总和比较。总和最大是 9，最小是 0。如果总和大于 9，减去 10 作为点数。例如：总和是 17，点数就是 7。</translation>
     </message>
     <message>
         <source>Also note the two dominoes used to make Gee Joon (1/2 &amp; 2/4) are wildcards, of sorts. A 1/2 or a 2/4 can be used interchangably. For example: If you have a 2/5 and 1/2, then sum could be 10 OR A 13. Since 10 would be a 0 and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a higher ranking hand than a zero.</source>
-        <translation>另外，组成至尊的两张骨牌（1/2 与 2/4）可算是百搭牌：1/2 与 2/4 可以互换。例如：如果你有 2/5 与 1/2，总和可以是 10 或 13。由于 10 是零点，13 是三点，你会把 1/2 当作 2/4，因为三点比零点大。</translation>
+        <translation>另外，组成至尊的两张骨牌（丁三 1/2 和二四 2/4）可算是百搭牌：1/2 和 2/4 可以互换。例如：如果你有 2/5 和 1/2，总和可以是 10 或 13。由于 10 是零点，13 是三点，你会把 1/2 当作 2/4，因为三点比零点大。</translation>
     </message>
     <message>
         <source>4) Play the biggest domino with the smallest, making the low hand as high as possible</source>
@@ -798,7 +794,22 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Yes, I know it&apos;s cheating, but after you play your hand, the computer checks to see if it is able to beat your hand. If not, it checks to see if it can push your hand. If it can&apos;t do either, the computer concedes. Since the game is free, I didn&apos;t feel the need to create a real strategy. If you feel you&apos;d like to do better, then please download our ZANTCard.DLL programming pack from </source>
-        <translation>是的，我知道这是作弊：你打出牌后，电脑会看看能否赢你的牌；不能的话，就看看能否与你打成平手；两者都不能，电脑就认输。由于游戏是免费的，我觉得不必设计真正的策略。如果你想做得更好，请从以下网址下载我们的 ZANTCard.DLL 程序开发包：</translation>
+        <translation>是的，我知道这是作弊：你配好牌后，电脑会看看能否赢你的牌；不能的话，就看看能否与你打成平局；两者都不能，电脑就认输。由于游戏是免费的，我觉得没必要设计真正的策略。如果你想做得更好，请从以下网址下载我们的 ZANTCard.DLL 程序开发包：</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2</source>
+        <extracomment>a single tile in a help picture&apos;s description: %1 its caption (its tile rank, or in a translation the tile&apos;s name and rank), %2 the tile (&quot;Rank 1: 6/6&quot;)</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <extracomment>a pair in a help picture&apos;s description: %1 its caption (&quot;Teen - 2&quot;), %2 and %3 its tiles (&quot;Teen - 2: 6/6 6/6&quot;)</extracomment>
+        <translation>%1：%2 和 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two parts of a help picture&apos;s description, one after the other</extracomment>
+        <translation>%1；%2</translation>
     </message>
 </context>
 <context>
@@ -809,11 +820,12 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Your three pairings against all %L1 hands the dealer could hold, at your stake of $%2. The dealer sees your hands before it sets its own.</source>
-        <translation>你的三种配法，对庄家可能拿到的全部 %L1 手牌，注金 $%2。庄家先看你的牌，再配自己的牌。</translation>
+        <translation>你的三种配法，对上庄家可能拿到的全部 %L1 种牌，赌注 $%2。
+庄家先看你的牌，再配自己的牌。</translation>
     </message>
     <message>
         <source>&amp;Use Pairing</source>
-        <translation>使用此配法(&amp;U)</translation>
+        <translation>采用配法(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -825,11 +837,12 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win. Your stronger hand is played as the high hand.</source>
-        <translation>预期：注金 $%1 时每局平均净得的金额，庄家从每次赢款中抽取 $1。你较大的一手作为大牌。</translation>
+        <translation>期望值：赌注 $%1 时每局平均净得的金额，每次赢钱庄家抽水 $1。
+你较大的一手作为大牌。</translation>
     </message>
     <message>
         <source>%1 (now)</source>
-        <translation>%1（现在）</translation>
+        <translation>%1（当前）</translation>
     </message>
     <message>
         <source>Best</source>
@@ -844,7 +857,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Push</source>
-        <translation>平手</translation>
+        <translation>平局</translation>
     </message>
     <message>
         <source>Lost</source>
@@ -868,7 +881,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Any day</source>
-        <translation>任何日期</translation>
+        <translation>任意日期</translation>
     </message>
     <message>
         <source>Any</source>
@@ -884,7 +897,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Stake</source>
-        <translation>注金</translation>
+        <translation>赌注</translation>
     </message>
     <message>
         <source>Tiles</source>
@@ -892,7 +905,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Played</source>
-        <translation>所用配法</translation>
+        <translation>你的配法</translation>
     </message>
     <message>
         <source>Best</source>
@@ -936,7 +949,39 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>The game will speak %1 from its next start.</source>
         <extracomment>%1 the language chosen, named in itself (English, 繁體中文, 简体中文)</extracomment>
-        <translation>游戏下次启动时将使用%1。</translation>
+        <translation>游戏下次启动时将使用 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>The piece library %1 was found neither beside the program, nor in ../lib, nor on the system&apos;s library path.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>在程序旁边、../lib 和系统的库路径中都找不到骨牌程序库 %1。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 is there but cannot be loaded: it may be damaged or built for another system.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>骨牌程序库 %1 存在，但无法加载：文件可能已损坏，或是为其他系统构建的。</translation>
+    </message>
+    <message>
+        <source>The game cannot start.</source>
+        <extracomment>%1 the piece library&apos;s file name, %2 the function it lacks</extracomment>
+        <translation>游戏无法启动。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 lacks the function %2 that the game needs: it is an older library or another one.</source>
+        <translation>骨牌程序库 %1 缺少游戏需要的函数 %2：它是较旧的版本或别的库。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 cannot be used.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>无法使用骨牌程序库 %1。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the system&apos;s own words for it</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -979,7 +1024,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>说明(&amp;H)</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1027,7 +1072,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Push</source>
-        <translation>平手</translation>
+        <translation>平局</translation>
     </message>
     <message>
         <source>Lose</source>
@@ -1035,19 +1080,12 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Expected</source>
-        <translation>预期</translation>
+        <translation>期望值</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>two pairings that make the same hands, in one row of the hint (&quot;2 and 3&quot;)</extracomment>
         <translation>%1、%2</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>The game cannot start.</source>
-        <translation>游戏无法启动。</translation>
     </message>
 </context>
 <context>
@@ -1072,7 +1110,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>a push</source>
-        <translation>平手</translation>
+        <translation>平局</translation>
     </message>
     <message>
         <source>the dealer won</source>
@@ -1088,7 +1126,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>%1 at a stake of $%2: %3. You played %4.</source>
-        <translation>%1，注金 $%2：%3。你打出 %4。</translation>
+        <translation>%1，赌注 $%2：%3。你的配法：%4。</translation>
     </message>
     <message>
         <source>The dealer held %1.</source>
@@ -1100,7 +1138,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Yours, best</source>
-        <translation>你的，最佳</translation>
+        <translation>你的（最佳）</translation>
     </message>
     <message>
         <source>Yours</source>
@@ -1112,11 +1150,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>You played a best pairing: %1 a round on average at $%2.</source>
-        <translation>你打出了最佳配法：注金 $%2 时每局平均 %1。</translation>
+        <translation>你用了最佳配法：赌注 $%2 时每局平均 %1。</translation>
     </message>
     <message>
         <source>Your pairing nets %1 a round on average at $%2; the best, %3. It gave away $%4 a round.</source>
-        <translation>注金 $%2 时，你的配法每局平均净得 %1；最佳配法是 %3。每局平均少了 $%4。</translation>
+        <translation>赌注 $%2 时，你的配法每局平均净得 %1；最佳配法是 %3。每局平均少得 $%4。</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1169,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Pushes:</source>
-        <translation>平手：</translation>
+        <translation>平局：</translation>
     </message>
     <message>
         <source>Losses:</source>
@@ -1155,19 +1193,19 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Money staked:</source>
-        <translation>总注金：</translation>
+        <translation>总赌注：</translation>
     </message>
     <message>
         <source>Return per dollar staked:</source>
-        <translation>每 $1 注金回报：</translation>
+        <translation>每 $1 赌注回报：</translation>
     </message>
     <message>
         <source>Best pairing played:</source>
-        <translation>打出最佳配法：</translation>
+        <translation>使用最佳配法：</translation>
     </message>
     <message>
         <source>Expected dollars given away:</source>
-        <translation>预期少得金额：</translation>
+        <translation>按期望值少得金额：</translation>
     </message>
     <message>
         <source>Last deal number:</source>
@@ -1175,7 +1213,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>ZANT(tm) Pai Gow Statistics</source>
-        <translation>ZANT(tm) 牌九 统计</translation>
+        <translation>ZANT(tm) 牌九统计</translation>
     </message>
     <message>
         <source>%1 (%2%)</source>
@@ -1209,23 +1247,23 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Bet $&amp;5</source>
-        <translation>下注 $&amp;5</translation>
+        <translation>下注$&amp;5</translation>
     </message>
     <message>
         <source>Bet $1&amp;0</source>
-        <translation>下注 $1&amp;0</translation>
+        <translation>下注$1&amp;0</translation>
     </message>
     <message>
         <source>Bet $&amp;15</source>
-        <translation>下注 $&amp;15</translation>
+        <translation>下注$&amp;15</translation>
     </message>
     <message>
         <source>Bet $&amp;20</source>
-        <translation>下注 $&amp;20</translation>
+        <translation>下注$&amp;20</translation>
     </message>
     <message>
         <source>Bet $25</source>
-        <translation>下注 $25</translation>
+        <translation>下注$25</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
@@ -1245,7 +1283,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Your wallet and bet</source>
-        <translation>你的钱包和注金</translation>
+        <translation>你的钱包和赌注</translation>
     </message>
     <message>
         <source>Your hands</source>
@@ -1273,7 +1311,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <name>TableWindow</name>
     <message>
         <source>All of us at Velmora hope you enjoy this game as much as we had making it. If you wish to create card and domino games quickly and easily, download our ZANTCard.DLL programming pack by clicking Velmora, L.L.C. above, or at </source>
-        <translation>Velmora 全体同仁希望你玩这个游戏，和我们制作它一样开心。如果你想快速轻松地制作纸牌和骨牌游戏，请按上方的 Velmora, L.L.C. 下载我们的 ZANTCard.DLL 程序开发包，或前往 </translation>
+        <translation>Velmora 全体同仁希望你玩这个游戏，和我们制作它一样开心。如果你想快速轻松地制作纸牌和骨牌游戏，请点击上方的 Velmora, L.L.C. 下载我们的 ZANTCard.DLL 程序开发包，或前往 </translation>
     </message>
     <message>
         <source>Numbered deals need version 2.1 or later of the piece library.</source>

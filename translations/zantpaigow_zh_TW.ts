@@ -148,11 +148,11 @@
     </message>
     <message>
         <source>&amp;Tile Rank</source>
-        <translation>牌級(&amp;T)</translation>
+        <translation>顯示牌型(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Ranking Tips</source>
-        <translation>牌級提示(&amp;R)</translation>
+        <translation>牌型提示(&amp;R)</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Hand &amp;History...</source>
-        <translation>牌局記錄(&amp;H)...</translation>
+        <translation>牌局紀錄(&amp;H)...</translation>
     </message>
 </context>
 <context>
@@ -391,22 +391,22 @@
     <message>
         <source>Double %1 makes %2</source>
         <extracomment>how a pair was made: %1 the tile, %2 the hand&apos;s name</extracomment>
-        <translation>一對 %1 成 %2</translation>
+        <translation>一對 %1 組成 %2</translation>
     </message>
     <message>
         <source>Unmatched %1 and %2 makes %3</source>
         <extracomment>how an unmatched pair was made: %1 and %2 the tiles, %3 the hand&apos;s name</extracomment>
-        <translation>雜對 %1 與 %2 成 %3</translation>
+        <translation>雜對 %1 與 %2 組成 %3</translation>
     </message>
     <message>
         <source>%1 and %2 makes %3</source>
         <extracomment>how Gee Joon, a Wong or a Gong was made: %1 and %2 the tiles, %3 the hand&apos;s name</extracomment>
-        <translation>%1 與 %2 成 %3</translation>
+        <translation>%1 與 %2 組成 %3</translation>
     </message>
     <message>
         <source>Wild %1 used as a %2 + %3+%4 makes %5%6</source>
         <extracomment>%1 the wild tile, %2 what it counts (3 or 6), %3+%4 the other tile&apos;s halves, %5 the sum, %6 what the sum wraps to if ten or more (&quot;-&gt;5&quot;, or nothing)</extracomment>
-        <translation>至尊牌 %1 當 %2 + %3+%4 得 %5%6</translation>
+        <translation>百搭 %1 當作 %2 + %3+%4 得 %5%6</translation>
     </message>
     <message>
         <source>%1+%2 + %3+%4 makes %5%6</source>
@@ -426,7 +426,7 @@
     <message>
         <source> - WINNER</source>
         <extracomment>added to the player&apos;s rank line when the player won the round</extracomment>
-        <translation> - 你贏了</translation>
+        <translation> - 贏</translation>
     </message>
     <message>
         <source> - Lose</source>
@@ -444,7 +444,7 @@
     <message>
         <source> - LOSE</source>
         <extracomment>added to the player&apos;s rank line when the player lost the round</extracomment>
-        <translation> - 你輸了</translation>
+        <translation> - 輸</translation>
     </message>
     <message>
         <source> - Winner</source>
@@ -453,7 +453,7 @@
     <message>
         <source>Wallet: %1   Bet: %2</source>
         <extracomment>the line under the table: %1 the money in the wallet, %2 the bet on the table</extracomment>
-        <translation>錢包：%1   注金：%2</translation>
+        <translation>錢包：%1   賭注：%2</translation>
     </message>
     <message>
         <source>$%1</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Are you sure you wish to reset your wallet back to $500.00?</source>
-        <translation>你確定要把錢包重設回 $500.00 嗎？</translation>
+        <translation>確定要把錢包重設為 $500.00 嗎？</translation>
     </message>
     <message>
         <source>Do you have a gambling problem?</source>
@@ -486,15 +486,15 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>A deal number is digits only (0 to 9), from 1 to 999999999.</source>
-        <translation>牌局編號只能由數字（0 至 9）組成，由 1 至 999999999。</translation>
+        <translation>牌局編號只能由數字（0 至 9）組成，範圍為 1 至 999999999。</translation>
     </message>
     <message>
         <source>There is no deal 0: deals are numbered from 1 to 999999999.</source>
-        <translation>沒有第 0 局：牌局編號由 1 至 999999999。</translation>
+        <translation>沒有第 0 局：牌局編號從 1 到 999999999。</translation>
     </message>
     <message>
         <source>Deals are numbered from 1 to 999999999 only.</source>
-        <translation>牌局編號只由 1 至 999999999。</translation>
+        <translation>牌局編號只能是 1 至 999999999。</translation>
     </message>
     <message>
         <source>+$%1</source>
@@ -553,28 +553,28 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>The best pairing counts the Gee Joon tile %1 as %2, not %3, to make %4.</source>
         <extracomment>%1 the wild tile, %2 what it counts as in the best pairing (3 or 6), %3 what it counts as in the other, %4 the hand it makes (&quot;*8*&quot;)</extracomment>
-        <translation>最佳配法把至尊牌 %1 當 %2 而不是 %3，得 %4。</translation>
+        <translation>最佳配法把 %1 當作 %2 而不是 %3，得 %4。</translation>
     </message>
     <message>
         <source>The other pairing&apos;s high hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
         <extracomment>%1 how much more often the other pairing&apos;s high hand loses a tie</extracomment>
-        <translation>另一種配法的大牌同樣大，但骨牌較小，與莊家同級時多輸 %1（相同骨牌歸莊家）。</translation>
+        <translation>另一種配法的大牌同樣大，但單張較小，與莊家同級時多輸 %1（完全相同時莊家贏）。</translation>
     </message>
     <message>
         <source>The other pairing&apos;s low hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
         <extracomment>%1 how much more often the other pairing&apos;s low hand loses a tie</extracomment>
-        <translation>另一種配法的小牌同樣大，但骨牌較小，與莊家同級時多輸 %1（相同骨牌歸莊家）。</translation>
+        <translation>另一種配法的小牌同樣大，但單張較小，與莊家同級時多輸 %1（完全相同時莊家贏）。</translation>
     </message>
 </context>
 <context>
     <name>HandHistory</name>
     <message>
         <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
-        <translation>另一個遊戲視窗正在記錄牌局紀錄。這個視窗只顯示紀錄，不記下自己的牌局。</translation>
+        <translation>另一個遊戲視窗正在保存牌局紀錄。這個視窗只顯示紀錄，不記下自己的牌局。</translation>
     </message>
     <message>
         <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
-        <translation>另一個遊戲視窗正在記錄牌局紀錄。這個視窗不記下任何牌局。</translation>
+        <translation>另一個遊戲視窗正在保存牌局紀錄。這個視窗不記下任何牌局。</translation>
     </message>
     <message>
         <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
@@ -687,7 +687,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>15</source>
         <comment>caption of the single tile 2/4 (Gee Joon), tile rank 15</comment>
-        <translation>至尊 15</translation>
+        <translation>二四 15</translation>
     </message>
     <message>
         <source>16</source>
@@ -702,7 +702,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>17</source>
         <comment>caption of the single tile 1/2 (Gee Joon), tile rank 17</comment>
-        <translation>至尊 17</translation>
+        <translation>丁三 17</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -733,12 +733,8 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>玩法</translation>
     </message>
     <message>
-        <source>Rank %1</source>
-        <translation>牌級 %1</translation>
-    </message>
-    <message>
         <source>ZANT(tm) Pai Gow Help</source>
-        <translation>ZANT(tm) 牌九 說明</translation>
+        <translation>ZANT(tm) 牌九說明</translation>
     </message>
     <message>
         <source>Object</source>
@@ -746,11 +742,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Game Play</source>
-        <translation>遊戲進行</translation>
+        <translation>遊戲流程</translation>
     </message>
     <message>
         <source>Ranking</source>
-        <translation>牌級</translation>
+        <translation>牌型大小</translation>
     </message>
     <message>
         <source>General Rules Of Play</source>
@@ -758,11 +754,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>1) Play the pairs (Unmatched pairs are often overlooked)</source>
-        <translation>1) 有對子就打對子（雜對常被忽略）</translation>
+        <translation>1) 有對子就配成對子（雜對常被忽略）</translation>
     </message>
     <message>
         <source>2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)</source>
-        <translation>2) 有王或槓就打王或槓（2 點或 12 點配 7、8 或 9 點）</translation>
+        <translation>2) 有王或槓就配成王或槓（2 點或 12 點配 7、8 或 9 點）</translation>
     </message>
     <message>
         <source>3) Play two small dominoes that equal 7, 8, or 9</source>
@@ -774,19 +770,19 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Pai Gow is an ancient Chinese domino game similar to Baccarat. The object is to arrange your four dominoes in the best way to beat the banker.</source>
-        <translation>牌九是一種古老的中國骨牌遊戲，與百家樂相似。目的是把你的四張骨牌作最好的配搭，以擊敗莊家。</translation>
+        <translation>牌九是一種古老的中國骨牌遊戲，與百家樂相似。目的是把你的四張骨牌作最好的搭配，以擊敗莊家。</translation>
     </message>
     <message>
         <source>After a bet has been made, the banker shuffles a standard set of Chinese dominoes and deals four dominoes to each player, including the banker. A pair of dominoes signifies a &quot;hand&quot;, therefore you have two &quot;hands&quot;. The player arranges the four dominoes to make the two highest hands possible. The hand with the highest ranking is called the &quot;high hand&quot; and the other hand is called the &quot;low hand&quot;. In order to win, the player&apos;s high hand must outrank the banker&apos;s high hand and the player&apos;s low hand must outrank the banker&apos;s low hand. If only the player&apos;s high hand OR the low hand outranks the banker&apos;s high hand OR low hand, then the hand is a push. If both the banker&apos;s hands outrank the player&apos;s hands, then banker wins. In the case of identical ranking hands, each domino also has a ranking. The hand with the highest ranking domino is the winner. If both hands are identical in rank and the highest ranking domino in both hands are identical, the banker wins. This is the only advantage to being the banker. Since the game is one of the most fair gambling games (odds-wise), the banker retains $1 of all wins, similar to Las Vegas rules.</source>
-        <translation>下注之後，莊家洗好一副標準的中國骨牌，給每位玩家（包括莊家）各發四張。兩張骨牌為一「手」，所以你有兩手牌。玩家把四張骨牌配成最大的兩手牌。牌級較高的一手稱為「大牌」，另一手稱為「小牌」。要贏，玩家的大牌必須大過莊家的大牌，而且玩家的小牌也必須大過莊家的小牌。如果玩家只有大牌或只有小牌大過莊家，這一局就是平手。如果莊家兩手都大過玩家，莊家贏。兩手牌級相同時，再比每張骨牌的牌級：有較高牌級骨牌的一手贏。如果兩手牌級相同，最高的骨牌也相同，莊家贏。這是做莊家唯一的好處。由於這是最公平的賭博遊戲之一（就賠率而言），莊家從每次贏款中抽取 $1，與拉斯維加斯的規則相似。</translation>
+        <translation>下注之後，莊家洗好一副標準的中國骨牌，給每位玩家（包括莊家）各發四張。兩張骨牌為一「手」，所以你有兩手牌。玩家把四張骨牌配成最大的兩手牌。較大的一手稱為「大牌」，另一手稱為「小牌」。要贏，玩家的大牌必須大於莊家的大牌，而且玩家的小牌也必須大於莊家的小牌。如果玩家只有大牌或只有小牌大於莊家，這一局就是平手。如果莊家兩手都大於玩家，莊家贏。兩手牌型相同時，再比每張骨牌的大小：有較大骨牌的一手贏。如果兩手牌型相同，最大的骨牌也相同，莊家贏。這是做莊家唯一的好處。由於這是最公平的賭博遊戲之一（就賠率而言），莊家每次贏錢都抽水 $1，與拉斯維加斯的規則相似。</translation>
     </message>
     <message>
         <source>Hands are ranked by ancient symbolic patterns, shown on this help screen. The highest ranking hand you can have is Gee Joon (1/2 &amp; 2/4). The next highest ranking hand is Teen (6/6 &amp; 6/6), and so on. You&apos;ll notice that with the exception of Gee Joon, matched pairs (such as 6/6 &amp; 6/6) are the highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), followed by Wongs, followed by Gongs, then by the sum of all the dots on the pair of dominoes together. The highest ranking sum is 9, and the lowest ranking sum is 0. If the sum is greater than 9, subtract 10 and use this number as the sum. For example: if the sum is 17, you will use 7 as the sum. </source>
-        <translation>各手牌按古老的象徵圖案排列高低，見本說明的圖片。最大的一手是至尊（1/2 與 2/4），其次是雙天（6/6 與 6/6），如此類推。你會發現，除了至尊，對子（例如 6/6 與 6/6）是最大的牌，其次是雜對（例如 3/6 與 4/5），然後是王，再來是槓，最後按兩張骨牌點數的總和比較。總和最大是 9，最小是 0。如果總和大於 9，減去 10 作為點數。例如：總和是 17，點數就是 7。</translation>
+        <translation>各手牌按古老的象徵圖案排列大小，見本說明的圖片。最大的一手是至尊（1/2 與 2/4），其次是雙天（6/6 與 6/6），依此類推。你會發現，除了至尊，對子（例如 6/6 與 6/6）是最大的牌，其次是雜對（例如 3/6 與 4/5），然後是王，再來是槓，最後按兩張骨牌點數的總和比較。總和最大是 9，最小是 0。如果總和大於 9，減去 10 作為點數。例如：總和是 17，點數就是 7。</translation>
     </message>
     <message>
         <source>Also note the two dominoes used to make Gee Joon (1/2 &amp; 2/4) are wildcards, of sorts. A 1/2 or a 2/4 can be used interchangably. For example: If you have a 2/5 and 1/2, then sum could be 10 OR A 13. Since 10 would be a 0 and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a higher ranking hand than a zero.</source>
-        <translation>另外，組成至尊的兩張骨牌（1/2 與 2/4）可算是百搭牌：1/2 與 2/4 可以互換。例如：如果你有 2/5 與 1/2，總和可以是 10 或 13。由於 10 是零點，13 是三點，你會把 1/2 當作 2/4，因為三點比零點大。</translation>
+        <translation>另外，組成至尊的兩張骨牌（丁三 1/2 與二四 2/4）可算是百搭牌：1/2 與 2/4 可以互換。例如：如果你有 2/5 與 1/2，總和可以是 10 或 13。由於 10 是零點，13 是三點，你會把 1/2 當作 2/4，因為三點比零點大。</translation>
     </message>
     <message>
         <source>4) Play the biggest domino with the smallest, making the low hand as high as possible</source>
@@ -798,7 +794,22 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Yes, I know it&apos;s cheating, but after you play your hand, the computer checks to see if it is able to beat your hand. If not, it checks to see if it can push your hand. If it can&apos;t do either, the computer concedes. Since the game is free, I didn&apos;t feel the need to create a real strategy. If you feel you&apos;d like to do better, then please download our ZANTCard.DLL programming pack from </source>
-        <translation>是的，我知道這是作弊：你打出牌後，電腦會看看能否贏你的牌；不能的話，就看看能否與你打成平手；兩者都不能，電腦就認輸。由於遊戲是免費的，我覺得不必設計真正的策略。如果你想做得更好，請從以下網址下載我們的 ZANTCard.DLL 程式開發套件：</translation>
+        <translation>是的，我知道這是作弊：你配好牌後，電腦會看看能否贏你的牌；不能的話，就看看能否與你打成平手；兩者都不能，電腦就認輸。由於遊戲是免費的，我覺得不必設計真正的策略。如果你想做得更好，請從以下網址下載我們的 ZANTCard.DLL 程式開發套件：</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2</source>
+        <extracomment>a single tile in a help picture&apos;s description: %1 its caption (its tile rank, or in a translation the tile&apos;s name and rank), %2 the tile (&quot;Rank 1: 6/6&quot;)</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <extracomment>a pair in a help picture&apos;s description: %1 its caption (&quot;Teen - 2&quot;), %2 and %3 its tiles (&quot;Teen - 2: 6/6 6/6&quot;)</extracomment>
+        <translation>%1：%2 與 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two parts of a help picture&apos;s description, one after the other</extracomment>
+        <translation>%1；%2</translation>
     </message>
 </context>
 <context>
@@ -809,11 +820,12 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Your three pairings against all %L1 hands the dealer could hold, at your stake of $%2. The dealer sees your hands before it sets its own.</source>
-        <translation>你的三種配法，對莊家可能拿到的全部 %L1 手牌，注金 $%2。莊家先看你的牌，再配自己的牌。</translation>
+        <translation>你的三種配法，對上莊家可能拿到的全部 %L1 種牌，賭注 $%2。
+莊家先看你的牌，再配自己的牌。</translation>
     </message>
     <message>
         <source>&amp;Use Pairing</source>
-        <translation>使用此配法(&amp;U)</translation>
+        <translation>採用配法(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -825,11 +837,12 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win. Your stronger hand is played as the high hand.</source>
-        <translation>預期：注金 $%1 時每局平均淨得的金額，莊家從每次贏款中抽取 $1。你較大的一手作為大牌。</translation>
+        <translation>期望值：賭注 $%1 時每局平均淨得的金額，每次贏錢莊家抽水 $1。
+你較大的一手作為大牌。</translation>
     </message>
     <message>
         <source>%1 (now)</source>
-        <translation>%1（現在）</translation>
+        <translation>%1（目前）</translation>
     </message>
     <message>
         <source>Best</source>
@@ -884,7 +897,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Stake</source>
-        <translation>注金</translation>
+        <translation>賭注</translation>
     </message>
     <message>
         <source>Tiles</source>
@@ -892,7 +905,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Played</source>
-        <translation>所用配法</translation>
+        <translation>你的配法</translation>
     </message>
     <message>
         <source>Best</source>
@@ -916,7 +929,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Re&amp;view</source>
-        <translation>檢討(&amp;V)</translation>
+        <translation>回顧(&amp;V)</translation>
     </message>
 </context>
 <context>
@@ -936,7 +949,39 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>The game will speak %1 from its next start.</source>
         <extracomment>%1 the language chosen, named in itself (English, 繁體中文, 简体中文)</extracomment>
-        <translation>遊戲下次啟動時將使用%1。</translation>
+        <translation>遊戲下次啟動時將使用 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProblem</name>
+    <message>
+        <source>The piece library %1 was found neither beside the program, nor in ../lib, nor on the system&apos;s library path.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>在程式旁邊、../lib 和系統的程式庫路徑中都找不到骨牌程式庫 %1。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 is there but cannot be loaded: it may be damaged or built for another system.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>骨牌程式庫 %1 存在，但無法載入：檔案可能已損壞，或是為其他系統建置的。</translation>
+    </message>
+    <message>
+        <source>The game cannot start.</source>
+        <extracomment>%1 the piece library&apos;s file name, %2 the function it lacks</extracomment>
+        <translation>遊戲無法啟動。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 lacks the function %2 that the game needs: it is an older library or another one.</source>
+        <translation>骨牌程式庫 %1 缺少遊戲需要的函式 %2：它是較舊的版本或別的程式庫。</translation>
+    </message>
+    <message>
+        <source>The piece library %1 cannot be used.</source>
+        <extracomment>%1 the piece library&apos;s file name</extracomment>
+        <translation>無法使用骨牌程式庫 %1。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the system&apos;s own words for it</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -1035,19 +1080,12 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Expected</source>
-        <translation>預期</translation>
+        <translation>期望值</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>two pairings that make the same hands, in one row of the hint (&quot;2 and 3&quot;)</extracomment>
         <translation>%1、%2</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>The game cannot start.</source>
-        <translation>遊戲無法啟動。</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1126,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>%1 at a stake of $%2: %3. You played %4.</source>
-        <translation>%1，注金 $%2：%3。你打出 %4。</translation>
+        <translation>%1，賭注 $%2：%3。你的配法：%4。</translation>
     </message>
     <message>
         <source>The dealer held %1.</source>
@@ -1100,7 +1138,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Yours, best</source>
-        <translation>你的，最佳</translation>
+        <translation>你的（最佳）</translation>
     </message>
     <message>
         <source>Yours</source>
@@ -1112,11 +1150,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>You played a best pairing: %1 a round on average at $%2.</source>
-        <translation>你打出了最佳配法：注金 $%2 時每局平均 %1。</translation>
+        <translation>你用了最佳配法：賭注 $%2 時每局平均 %1。</translation>
     </message>
     <message>
         <source>Your pairing nets %1 a round on average at $%2; the best, %3. It gave away $%4 a round.</source>
-        <translation>注金 $%2 時，你的配法每局平均淨得 %1；最佳配法是 %3。每局平均少了 $%4。</translation>
+        <translation>賭注 $%2 時，你的配法每局平均淨得 %1；最佳配法是 %3。每局平均少得 $%4。</translation>
     </message>
 </context>
 <context>
@@ -1155,19 +1193,19 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Money staked:</source>
-        <translation>總注金：</translation>
+        <translation>總賭注：</translation>
     </message>
     <message>
         <source>Return per dollar staked:</source>
-        <translation>每 $1 注金回報：</translation>
+        <translation>每 $1 賭注回報：</translation>
     </message>
     <message>
         <source>Best pairing played:</source>
-        <translation>打出最佳配法：</translation>
+        <translation>使用最佳配法：</translation>
     </message>
     <message>
         <source>Expected dollars given away:</source>
-        <translation>預期少得金額：</translation>
+        <translation>按期望值少得金額：</translation>
     </message>
     <message>
         <source>Last deal number:</source>
@@ -1175,7 +1213,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>ZANT(tm) Pai Gow Statistics</source>
-        <translation>ZANT(tm) 牌九 統計</translation>
+        <translation>ZANT(tm) 牌九統計</translation>
     </message>
     <message>
         <source>%1 (%2%)</source>
@@ -1209,23 +1247,23 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Bet $&amp;5</source>
-        <translation>下注 $&amp;5</translation>
+        <translation>下注$&amp;5</translation>
     </message>
     <message>
         <source>Bet $1&amp;0</source>
-        <translation>下注 $1&amp;0</translation>
+        <translation>下注$1&amp;0</translation>
     </message>
     <message>
         <source>Bet $&amp;15</source>
-        <translation>下注 $&amp;15</translation>
+        <translation>下注$&amp;15</translation>
     </message>
     <message>
         <source>Bet $&amp;20</source>
-        <translation>下注 $&amp;20</translation>
+        <translation>下注$&amp;20</translation>
     </message>
     <message>
         <source>Bet $25</source>
-        <translation>下注 $25</translation>
+        <translation>下注$25</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
@@ -1245,7 +1283,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Your wallet and bet</source>
-        <translation>你的錢包和注金</translation>
+        <translation>你的錢包和賭注</translation>
     </message>
     <message>
         <source>Your hands</source>
@@ -1273,7 +1311,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <name>TableWindow</name>
     <message>
         <source>All of us at Velmora hope you enjoy this game as much as we had making it. If you wish to create card and domino games quickly and easily, download our ZANTCard.DLL programming pack by clicking Velmora, L.L.C. above, or at </source>
-        <translation>Velmora 全體同仁希望你玩這個遊戲，和我們製作它一樣開心。如果你想快速輕鬆地製作紙牌和骨牌遊戲，請按上方的 Velmora, L.L.C. 下載我們的 ZANTCard.DLL 程式開發套件，或前往 </translation>
+        <translation>Velmora 全體同仁希望你玩這個遊戲，和我們製作它一樣開心。如果你想快速輕鬆地製作紙牌和骨牌遊戲，請點選上方的 Velmora, L.L.C. 下載我們的 ZANTCard.DLL 程式開發套件，或前往 </translation>
     </message>
     <message>
         <source>Numbered deals need version 2.1 or later of the piece library.</source>

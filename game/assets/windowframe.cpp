@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
+
+#include <cmath>
 
 namespace windowframe {
 
@@ -16,6 +19,14 @@ QRect screenGeometry(const QWidget *window)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 800, 600);
+}
+
+int titleBarWidth(const QWidget *window)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const qreal text = QFontMetricsF(font).horizontalAdvance(window->windowTitle());
+    return static_cast<int>(std::ceil(text)) + 5 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
 QMargins frameMargins(QWidget *window)

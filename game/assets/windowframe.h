@@ -19,6 +19,12 @@ namespace windowframe {
 // primary one.
 QRect screenGeometry(const QWidget *window);
 
+// How wide a window must be for the window system not to cut its title
+// short: title bars set the title in bold beside the window's icon and its
+// minimise, maximise and close buttons (shown by some window managers even
+// to a window that asks only for some).
+int titleBarWidth(const QWidget *window);
+
 // The window's frame (caption and borders) around its client area: the
 // real one once the window system reports it, else the best guess for a
 // window with the same flags.

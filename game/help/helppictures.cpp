@@ -23,6 +23,10 @@ constexpr QSize kSizes[kPictureCount] = {{480, 285}, {480, 285}, {480, 400}, {54
 constexpr int kTileGap = 4;     // between the two tiles of a pair
 constexpr int kPairSlot = 120;  // from one pair to the next
 constexpr int kSingleSlot = 55; // from one single tile to the next
+// When a translation's captions of the single tiles (a name beside the rank)
+// are too wide for the classic slot, the tiles stand seven to a row in
+// wider slots: 7 * 82 - (82 - 50) = 542 of the picture's 545 pixels.
+constexpr int kWideSingleSlot = 82;
 constexpr int kCaptionGap = 3;
 constexpr int kCaptionHeight = 17;
 constexpr int kCaptionSpacing = 8; // kept clear between neighbouring captions
@@ -31,6 +35,7 @@ constexpr int kRowHeight = ZANT_DOMINO_HEIGHT + kCaptionGap + kCaptionHeight;
 // How many groups each row of each picture holds. The first three pictures
 // take the named hands in order, the last the single tiles in order.
 const QList<QList<int>> kRowSizes = {{4, 4}, {4, 4}, {4, 3, 3}, {10, 10, 1}};
+const QList<int> kWideSingleRows = {7, 7, 7};
 constexpr int kSinglesPage = 3;
 
 // The caption of each single tile, in the order of the set: its tile rank,
@@ -99,9 +104,30 @@ QList<Group> groupsOf(int page)
     return groups.mid(skip);
 }
 
+// Whether every single tile's caption fits the classic slot, its
+// neighbours kept clear.
+bool singlesFitClassicSlots()
+{
+    const QFontMetricsF metrics(captionFont());
+    for (const Group &group : groupsOf(kSinglesPage)) {
+        if (metrics.horizontalAdvance(group.caption) > kSingleSlot - kCaptionSpacing)
+            return false;
+    }
+    return true;
+}
+
+QList<int> rowSizesOf(int page)
+{
+    if (page == kSinglesPage && !singlesFitClassicSlots())
+        return kWideSingleRows;
+    return kRowSizes[page];
+}
+
 int slotOf(int page)
 {
-    return page == 3 ? kSingleSlot : kPairSlot;
+    if (page != kSinglesPage)
+        return kPairSlot;
+    return singlesFitClassicSlots() ? kSingleSlot : kWideSingleSlot;
 }
 
 int groupWidth(const Group &group)
@@ -131,6 +157,16 @@ void drawCaption(QPainter &p, const QRect &box, const QString &text)
 
 } // namespace
 
+QFont captionFont()
+{
+    return gameFont(QStringLiteral("Arial"), 9, true);
+}
+
+int captionWidth(int page)
+{
+    return page >= 0 && page < kPictureCount ? slotOf(page) - kCaptionSpacing : 0;
+}
+
 QSize pictureSize(int page)
 {
     return page >= 0 && page < kPictureCount ? kSizes[page] : QSize();
@@ -143,7 +179,7 @@ QList<QList<Group>> rowsOf(int page)
     const QList<Group> groups = groupsOf(page);
     QList<QList<Group>> rows;
     qsizetype next = 0;
-    for (int size : kRowSizes[page]) {
+    for (int size : rowSizesOf(page)) {
         rows.append(groups.mid(next, size));
         next += size;
     }
@@ -236,7 +272,7 @@ QImage render(int page, const QImage &felt, qreal scale)
     picture.setDevicePixelRatio(scale);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(gameFont(QStringLiteral("Arial"), 9, true));
+    p.setFont(captionFont());
     for (const auto &[box, text] : captions)
         drawCaption(p, box, text);
     return picture;

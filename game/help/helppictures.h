@@ -5,6 +5,7 @@
 
 #include "rules/tile.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -28,6 +29,11 @@ struct Group {
 
 // The picture's size in pixels.
 QSize pictureSize(int page);
+
+// The captions' font, and the width a caption of a picture may take: its
+// slot less the room kept clear between neighbouring captions.
+QFont captionFont();
+int captionWidth(int page);
 
 // The groups of a picture, row by row.
 QList<QList<Group>> rowsOf(int page);

@@ -5,6 +5,7 @@
 #include "assets/windowframe.h"
 #include "helppictures.h"
 #include "piecelibrary/piecelibrary.h"
+#include "words/gamewords.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -41,22 +42,29 @@ const char *const kPageCaptions[HelpWindow::kPages] = {
 
 // What a picture shows, for those who cannot see it: each group's caption
 // and its tiles, row by row ("Gee Joon - 1: 1/2 2/4; Teen - 2: 6/6 6/6; ...",
-// "Rank 1: 6/6; ...").
+// "Rank 1: 6/6; ..."), each piece a whole text for the translations to word.
 QString pictureDescription(int page)
 {
-    QStringList groups;
+    QString description;
     for (const QList<helppictures::Group> &row : helppictures::rowsOf(page)) {
         for (const helppictures::Group &group : row) {
-            QStringList tiles;
-            for (const helppictures::Tile &tile : group.tiles)
-                tiles << QStringLiteral("%1/%2").arg(tile.low).arg(tile.high);
-            // A single tile's caption is its bare rank.
-            const QString caption
-                = group.tiles.size() == 1 ? HelpWindow::tr("Rank %1").arg(group.caption) : group.caption;
-            groups << QStringLiteral("%1: %2").arg(caption, tiles.join(QLatin1Char(' ')));
+            QString said;
+            if (group.tiles.size() == 1) {
+                //: a single tile in a help picture's description: %1 its caption (its tile rank,
+                //: or in a translation the tile's name and rank), %2 the tile ("Rank 1: 6/6")
+                said = HelpWindow::tr("Rank %1: %2").arg(group.caption, GameWords::tile(group.tiles[0]));
+            } else {
+                //: a pair in a help picture's description: %1 its caption ("Teen - 2"), %2 and %3
+                //: its tiles ("Teen - 2: 6/6 6/6")
+                said = HelpWindow::tr("%1: %2 %3")
+                           .arg(group.caption, GameWords::tile(group.tiles[0]),
+                                GameWords::tile(group.tiles[1]));
+            }
+            //: two parts of a help picture's description, one after the other
+            description = description.isEmpty() ? said : HelpWindow::tr("%1; %2").arg(description, said);
         }
     }
-    return groups.join(QLatin1String("; "));
+    return description;
 }
 
 } // namespace

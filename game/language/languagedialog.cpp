@@ -19,7 +19,10 @@ LanguageDialog::LanguageDialog(const QString &current, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *label
         = new QLabel(tr("Please choose the &language which should be used for this application:"), this);
-    label->setWordWrap(true);
+    // One line, the dialog as wide as the prompt: wrapped, the prompt would
+    // leave its last words (in Chinese the access key's "(L)：") on a line
+    // of their own.
+    label->setWordWrap(false);
     layout->addWidget(label);
     m_languages = new QComboBox(this);
     m_languages->setObjectName(QStringLiteral("languageBox"));
@@ -34,6 +37,8 @@ LanguageDialog::LanguageDialog(const QString &current, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // Wide enough for the window system to show the whole title, too.
+    setMinimumWidth(windowframe::titleBarWidth(this));
 }
 
 QString LanguageDialog::chosenCode() const

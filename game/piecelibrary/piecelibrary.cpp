@@ -32,25 +32,34 @@ void *openFile(const char *file, std::string *reason)
 // Beside the program, then in ../lib (the installed layout), then wherever
 // the system's loader looks. A file found but unusable is reported as it is
 // rather than passed over for another copy.
-void *openLibrary(std::string *reason)
+// `found` tells whether a file by the library's name was there: the loader
+// does not say whether it found nothing on its search path or found a file
+// it could not load, so only a file of our own places counts as found.
+void *openLibrary(bool *found, std::string *reason)
 {
     const auto dir = programDirectory();
     if (!dir.empty()) {
         for (const auto &candidate :
              {dir / PieceLibrary::kLibraryName, dir / ".." / "lib" / PieceLibrary::kLibraryName}) {
             std::error_code error;
-            if (std::filesystem::exists(candidate, error))
+            if (std::filesystem::exists(candidate, error)) {
+                *found = true;
                 return openFile(candidate.c_str(), reason);
+            }
         }
     }
+    *found = false;
     return openFile(PieceLibrary::kLibraryName, reason);
 }
 
-template <typename F> bool bind(void *handle, const char *name, F &slot, std::string *reason)
+template <typename F>
+bool bind(void *handle, const char *name, F &slot, std::string *reason, std::string *missing)
 {
     slot = reinterpret_cast<F>(dlsym(handle, name));
-    if (!slot)
+    if (!slot) {
         *reason = std::string("the export ") + name + " is missing";
+        *missing = name;
+    }
     return slot != nullptr;
 }
 
@@ -98,15 +107,16 @@ const PieceLibrary::Exports &PieceLibrary::exports()
     return m_exports;
 }
 
-bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
+bool PieceLibrary::adopt(void *handle, bool found, std::string reason, std::string *message)
 {
     Exports e;
+    std::string missing;
     const bool ok = handle
-        && bind(handle, "ZANT_AddChineseDominoesToShoe", e.addChineseDominoesToShoe, &reason)
-        && bind(handle, "ZANT_Shuffle", e.shuffle, &reason)
-        && bind(handle, "ZANT_DealADomino", e.dealADomino, &reason)
-        && bind(handle, "ZANT_DrawChineseDomino", e.drawChineseDomino, &reason)
-        && bind(handle, "ZANT_DrawDominoBacking", e.drawDominoBacking, &reason);
+        && bind(handle, "ZANT_AddChineseDominoesToShoe", e.addChineseDominoesToShoe, &reason, &missing)
+        && bind(handle, "ZANT_Shuffle", e.shuffle, &reason, &missing)
+        && bind(handle, "ZANT_DealADomino", e.dealADomino, &reason, &missing)
+        && bind(handle, "ZANT_DrawChineseDomino", e.drawChineseDomino, &reason, &missing)
+        && bind(handle, "ZANT_DrawDominoBacking", e.drawDominoBacking, &reason, &missing);
     if (ok) {
         // Both or neither: drawing at scale 2 needs the faces and the backs.
         bindOptional(handle, "ZANT_DrawChineseDominoAt", e.drawChineseDominoAt);
@@ -125,8 +135,12 @@ bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
         }
     }
     if (!ok) {
-        if (handle)
+        if (handle) {
             dlclose(handle);
+            m_failure = {Failure::Kind::ExportMissing, missing};
+        } else {
+            m_failure = {found ? Failure::Kind::NotLoadable : Failure::Kind::NotFound, reason};
+        }
         if (message)
             *message = std::string("cannot use the piece library ") + kLibraryName + ": " + reason;
         return false;
@@ -135,6 +149,7 @@ bool PieceLibrary::adopt(void *handle, std::string reason, std::string *message)
     e.seedShoe = reinterpret_cast<void (*)(uint64_t)>(dlsym(handle, "ZANT_SeedShoe"));
     m_exports = e;
     m_loaded = true;
+    m_failure = {};
     return true;
 }
 
@@ -143,8 +158,9 @@ bool PieceLibrary::tryLoad(std::string *message)
     if (m_loaded)
         return true;
     std::string reason;
-    void *handle = openLibrary(&reason);
-    return adopt(handle, std::move(reason), message);
+    bool found = false;
+    void *handle = openLibrary(&found, &reason);
+    return adopt(handle, found, std::move(reason), message);
 }
 
 bool PieceLibrary::tryLoadFrom(const std::string &file, std::string *message)
@@ -152,8 +168,10 @@ bool PieceLibrary::tryLoadFrom(const std::string &file, std::string *message)
     if (m_loaded)
         return true;
     std::string reason;
+    std::error_code error;
+    const bool found = std::filesystem::exists(file, error);
     void *handle = openFile(file.c_str(), &reason);
-    return adopt(handle, std::move(reason), message);
+    return adopt(handle, found, std::move(reason), message);
 }
 
 int16_t PieceLibrary::addChineseDominoesToShoe()

@@ -25,6 +25,20 @@ public:
 
     static PieceLibrary &instance();
 
+    // Why the library could not be bound, for a player in the player's own
+    // language: the kind, and the loader's words or the export's name as
+    // the detail.
+    struct Failure {
+        enum class Kind {
+            None,          // bound, or not tried yet
+            NotFound,      // no file by the library's name where the game looks
+            NotLoadable,   // a file by its name that the loader refused
+            ExportMissing, // a library without one of the exports the game needs
+        };
+        Kind kind = Kind::None;
+        std::string detail;
+    };
+
     PieceLibrary(const PieceLibrary &) = delete;
     PieceLibrary &operator=(const PieceLibrary &) = delete;
 
@@ -38,6 +52,8 @@ public:
     bool tryLoad(std::string *message);
     // As tryLoad, from one given file only (tests bind stand-in libraries).
     bool tryLoadFrom(const std::string &file, std::string *message);
+    // Why the last attempt to bind failed; kind None once bound.
+    const Failure &lastFailure() const { return m_failure; }
 
     // The library's exports the game uses; each returns the library's status.
     int16_t addChineseDominoesToShoe();
@@ -103,9 +119,10 @@ private:
 
     PieceLibrary();
     const Exports &exports();
-    bool adopt(void *handle, std::string reason, std::string *message);
+    bool adopt(void *handle, bool found, std::string reason, std::string *message);
 
     Exports m_exports;
+    Failure m_failure;
     bool m_loaded = false;
     std::function<void(const std::string &)> m_failureHandler;
 };

@@ -100,10 +100,8 @@ bool StatisticsWindow::restorePlace(const QByteArray &geometry)
 void StatisticsWindow::showBeside(const QWidget *neighbour)
 {
     if (!m_placed && neighbour) {
-        // Wide enough that the window system need not cut the title short:
-        // the title's text, the icon before it and the close button after it.
-        const int titleBar = fontMetrics().horizontalAdvance(windowTitle())
-            + 4 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        // Wide enough that the window system need not cut the title short.
+        const int titleBar = windowframe::titleBarWidth(this);
         resize(qMax(sizeHint().width(), titleBar), sizeHint().height());
         placeBeside(neighbour);
     }

@@ -7,6 +7,7 @@
 #include "language/language.h"
 #include "libraryshoe.h"
 #include "messagedialog/messagedialog.h"
+#include "piecelibrary/libraryproblem.h"
 #include "piecelibrary/piecelibrary.h"
 #include "settings/settings.h"
 #include "tabledialogue.h"
@@ -144,15 +145,13 @@ std::string displayProblem(int argc, char *argv[], xcb_connection_t **held)
 }
 
 // The game cannot run without its piece library: tell the player why, in a
-// message box and on the error stream, and stop.
+// message box in the game's language, and the error stream in English, and
+// stop.
 [[noreturn]] void libraryFailed(const std::string &message)
 {
     std::fprintf(stderr, "zantpaigow: %s\n", message.c_str());
     std::fflush(stderr);
-    QString prompt = QString::fromStdString(message);
-    if (!prompt.isEmpty())
-        prompt[0] = prompt[0].toUpper();
-    MessageDialog::ask(QObject::tr("The game cannot start.") + QStringLiteral("\n\n") + prompt,
+    MessageDialog::ask(libraryproblem::startText(PieceLibrary::instance().lastFailure()),
                        MessageDialog::kIconCritical, QString(), nullptr);
     std::fflush(nullptr);
     std::_Exit(kNoLibraryStatus);

@@ -206,8 +206,10 @@ play_round() {
 
 missing_library() {
     # The program alone, with no library beside it or in ../lib, and none
-    # on the search path: the first library call cannot be bound.
-    local case=$1
+    # on the search path: the first library call cannot be bound. With a
+    # language (LANGUAGE value) and the box's title in it, the box speaks
+    # that language.
+    local case=$1 language=${2:-} title=${3:-}
     mkdir -p "$work/$case/bin"
     cp "$program" "$work/$case/bin/zantpaigow"
     if [[ "$case" == broken ]]; then
@@ -217,18 +219,26 @@ missing_library() {
         echo "the system has libzantcard.so.2 installed: only the broken case applies"
         return 0
     fi
-    LD_LIBRARY_PATH= "$work/$case/bin/zantpaigow" >"$work/stdout" 2>"$work/stderr" &
+    # Settings of its own, so that no language chosen earlier speaks instead.
+    local -a environment=(LD_LIBRARY_PATH=)
+    [[ -n "$language" ]] && environment=(-u LC_ALL -u LC_MESSAGES LD_LIBRARY_PATH= XDG_CONFIG_HOME="$work/config"
+        LANGUAGE="$language" LANG="$language.UTF-8")
+    env "${environment[@]}" "$work/$case/bin/zantpaigow" >"$work/stdout" 2>"$work/stderr" &
     pid=$!
 
     # The error is shown in a message box that the player dismisses.
     local box
     box=$(await_window)
+    if [[ -n "$title" ]]; then
+        [[ "$(xdotool getwindowname "$box")" == "$title" ]] ||
+            fail "($case, $language) the box is called \"$(xdotool getwindowname "$box")\", not \"$title\""
+    fi
     grep -q 'libzantcard\.so\.2' "$work/stderr" || fail "the error does not name the library"
     xdotool windowfocus --sync "$box" key Return
     await_exit
     ((exit_status != 0)) || fail "the program ended with status 0 without its library"
     grep -q 'libzantcard\.so\.2: .\+' "$work/stderr" || fail "the error gives no reason"
-    echo "PASS ($case): $(grep -m 1 'libzantcard' "$work/stderr"); status $exit_status"
+    echo "PASS ($case${language:+, $language}): $(grep -m 1 'libzantcard' "$work/stderr"); status $exit_status"
 }
 
 # Without a display, with DISPLAY naming one where no X server answers, and
@@ -279,6 +289,8 @@ round) play_round ;;
 missing-library)
     missing_library absent
     missing_library broken
+    missing_library absent zh_CN "ZANT(tm) 牌九"
+    missing_library broken zh_TW "ZANT(tm) 牌九"
     ;;
 no-display) no_display ;;
 *) fail "unknown mode $mode" ;;

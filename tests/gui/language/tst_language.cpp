@@ -138,6 +138,8 @@ private slots:
     void linesAndHintOfAFixedDealInChinese_data();
     void linesAndHintOfAFixedDealInChinese();
     void translatedCaptionsKeepTheirLetterKeys();
+    void helpPicturesAreDescribedInChinese_data();
+    void helpPicturesAreDescribedInChinese();
     void moneyIsWrittenAsTheTranslationSays();
 
 private:
@@ -275,7 +277,7 @@ void tst_Language::unknownLanguageSpeaksEnglish()
     QCOMPARE(Language::install(Language::chosen({"zantpaigow", "--lang", "tlh"}, std::nullopt)), QString());
     QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("Wallet: $500   Bet: $0"));
     QCOMPARE(Language::install(QStringLiteral("zh_TW")), QStringLiteral("zh_TW"));
-    QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("錢包：$500   注金：$0"));
+    QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("錢包：$500   賭注：$0"));
     // And back to English, as an unknown language leaves it.
     QCOMPARE(Language::install(QStringLiteral("xx")), QString());
     QCOMPARE(GameWords::walletLine(500, 0), QStringLiteral("Wallet: $500   Bet: $0"));
@@ -359,17 +361,17 @@ void tst_Language::linesAndHintOfAFixedDealInChinese_data()
     QTest::addColumn<QString>("hintLowHand");
     QTest::addColumn<QString>("dealer");
     QTest::newRow("Traditional") << "zh_TW"
-                                 << "錢包：$475   注金：$25"
+                                 << "錢包：$475   賭注：$25"
                                  << "閒家：七點 及 *八點*"
                                  << "5+5 + 2+5 得 17→7"
                                  << "5/5 2/5：七點"
                                  << "莊家：天槓 19 及 雜九 13 - 贏";
     QTest::newRow("Simplified") << "zh_CN"
-                                << "钱包：$475   注金：$25"
-                                << "闲家：七点 及 *八点*"
+                                << "钱包：$475   赌注：$25"
+                                << "闲家：七点 和 *八点*"
                                 << "5+5 + 2+5 得 17→7"
                                 << "5/5 2/5：七点"
-                                << "庄家：天杠 19 及 杂九 13 - 赢";
+                                << "庄家：天杠 19 和 杂九 13 - 赢";
 }
 
 void tst_Language::linesAndHintOfAFixedDealInChinese()
@@ -405,6 +407,37 @@ void tst_Language::linesAndHintOfAFixedDealInChinese()
     const int best = window.sessionStatistics().bestPairingRounds();
     QCOMPARE(window.statisticsWindow()->figureText(StatisticsWindow::FigureBestPairing),
              QStringLiteral("1 局中有 %1 局（%2.0%）").arg(best).arg(100 * best));
+}
+
+void tst_Language::helpPicturesAreDescribedInChinese_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("opening"); // how the picture's description begins
+    QTest::newRow("Traditional, pairs") << "zh_TW" << 0 << "至尊 - 1：1/2 與 2/4；雙天 - 2：6/6 與 6/6；";
+    QTest::newRow("Traditional, singles") << "zh_TW" << 3 << "天 1：6/6；地 2：1/1；人 3：4/4；";
+    QTest::newRow("Simplified, pairs") << "zh_CN" << 0 << "至尊 - 1：1/2 和 2/4；双天 - 2：6/6 和 6/6；";
+    QTest::newRow("Simplified, singles") << "zh_CN" << 3 << "天 1：6/6；地 2：1/1；人 3：4/4；";
+}
+
+// What a screen reader says of each help picture is Chinese throughout: the
+// single tiles by their names, no "Rank" before a caption that has its own.
+void tst_Language::helpPicturesAreDescribedInChinese()
+{
+    QFETCH(QString, code);
+    QFETCH(int, page);
+    QFETCH(QString, opening);
+    QCOMPARE(Language::install(code), code);
+    HelpWindow help;
+    const auto *picture = help.findChild<QLabel *>(QStringLiteral("picture%1").arg(page));
+    QVERIFY(picture);
+    const QString said = picture->accessibleDescription();
+    QVERIFY2(said.startsWith(opening), qPrintable(said.left(80)));
+    // The Gee Joon tiles alone are named as players name them.
+    if (page == 3) {
+        QVERIFY2(said.contains(QStringLiteral("二四 15：2/4")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("丁三 17：1/2")), qPrintable(said.right(40)));
+    }
 }
 
 // Chinese captions are written 是(&Y): the key is the access letter.
