@@ -537,5 +537,6 @@ bool HandHistory::resetStatistics()
     if (m_mode != Mode::Writable)
         return false;
     QSqlQuery q(database());
-    return q.exec(QStringLiteral("UPDATE statistics_start SET after_round = (SELECT IFNULL(MAX(id), 0) FROM rounds)"));
+    return q.exec(
+        QStringLiteral("UPDATE statistics_start SET after_round = (SELECT IFNULL(MAX(id), 0) FROM rounds)"));
 }

@@ -25,7 +25,8 @@ QString sideText(const paigow::SideTiles &tiles)
                  GameWords::handName(paigow::RankHand(h)));
     };
     //: a side's two hands in the review, low hand first
-    return RoundReviewDialog::tr("low hand %1 and high hand %2").arg(hand(paigow::kLowHandFirst), hand(paigow::kHighHandFirst));
+    return RoundReviewDialog::tr("low hand %1 and high hand %2")
+        .arg(hand(paigow::kLowHandFirst), hand(paigow::kHighHandFirst));
 }
 
 } // namespace

@@ -192,7 +192,8 @@ QWidget *StatisticsWindow::createWalletChart()
 {
     auto *page = new QWidget(m_tabs);
     auto *layout = new QVBoxLayout(page);
-    QChartView *wallet = createChart(tr("Your wallet this session"), &m_walletSeries, tr("Round"), tr("Dollars"));
+    QChartView *wallet
+        = createChart(tr("Your wallet this session"), &m_walletSeries, tr("Round"), tr("Dollars"));
     wallet->setObjectName(QStringLiteral("walletChart"));
     layout->addWidget(wallet);
     return page;
@@ -282,8 +283,10 @@ void StatisticsWindow::showHistoryFigures()
     const auto counted = [&all](qint64 count) {
         if (all.rounds == 0)
             return QString::number(count);
-        return tr("%1 (%2%)").arg(count).arg(100.0 * static_cast<double>(count) / static_cast<double>(all.rounds),
-                                             0, 'f', kShareDecimals);
+        return tr("%1 (%2%)")
+            .arg(count)
+            .arg(100.0 * static_cast<double>(count) / static_cast<double>(all.rounds), 0, 'f',
+                 kShareDecimals);
     };
     m_allFigureLabels[AllRounds]->setText(QString::number(all.rounds));
     m_allFigureLabels[AllWins]->setText(counted(all.wins));

@@ -118,8 +118,8 @@ void TableWindow::resetStatistics()
     const MessageDialog::Answer answer = MessageDialog::ask(
         tr("Start the statistics of all sessions afresh?\n\nThis session's figures stay as they are, and "
            "every round stays in the hand history, to be replayed and reviewed."),
-        kYesNoButtons | MessageDialog::kIconQuestion | MessageDialog::kDefaultSecond,
-        tr("Reset Statistics"), this);
+        kYesNoButtons | MessageDialog::kIconQuestion | MessageDialog::kDefaultSecond, tr("Reset Statistics"),
+        this);
     if (answer != MessageDialog::Answer::Yes)
         return;
     m_handHistory->resetStatistics();
@@ -206,7 +206,8 @@ void TableWindow::followTable()
         if (m_history)
             QMetaObject::invokeMethod(m_history, &HistoryWindow::refresh, Qt::QueuedConnection);
         if (m_statistics && m_statistics->isVisible())
-            QMetaObject::invokeMethod(m_statistics, &StatisticsWindow::showHistoryFigures, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(m_statistics, &StatisticsWindow::showHistoryFigures,
+                                      Qt::QueuedConnection);
     });
     m_table->onGameEnded([this] {
         // The table as the game left it, with no command offered.

@@ -318,8 +318,8 @@ void TestHandHistory::resettingStatisticsKeepsTheRounds()
     QCOMPARE(history.allStatistics(), HistoryStatistics{});
     QCOMPARE(history.statisticsBySession().size(), 0);
     QCOMPARE(history.rounds().size(), 2);
-    QCOMPARE(history.sessionStatistics(), (HistoryStatistics{.rounds = 1, .losses = 1, .money = -10,
-                                                             .bestPlayed = 1, .reviewed = 1}));
+    QCOMPARE(history.sessionStatistics(),
+             (HistoryStatistics{.rounds = 1, .losses = 1, .money = -10, .bestPlayed = 1, .reviewed = 1}));
     RoundRecord pushed = SomeRound(at, 3, RoundOutcome::Push, 0);
     QVERIFY(history.record(pushed));
     const HistoryStatistics afterReset{.rounds = 1, .pushes = 1, .bestPlayed = 1, .reviewed = 1};

@@ -51,7 +51,8 @@ int main(int argc, char **argv)
             return 1;
         QSqlQuery q(db);
         for (int session = 2; session <= 1 + rounds / 200; ++session)
-            q.exec(QStringLiteral("INSERT INTO sessions (started_at) SELECT started_at FROM sessions WHERE id = 1"));
+            q.exec(QStringLiteral(
+                "INSERT INTO sessions (started_at) SELECT started_at FROM sessions WHERE id = 1"));
         q.prepare(QStringLiteral("INSERT INTO rounds (session, played_at, deal_number, stake, player_dealt,"
                                  " player_final, dealer_final, chosen_pairing, best_pairing, played_best,"
                                  " given_away_cents, outcome, net, wallet_after, player_high, player_low,"

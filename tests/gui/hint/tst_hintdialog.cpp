@@ -43,7 +43,8 @@ std::array<Tally, paigow::kArrangements> playEveryDealerHand(const paigow::SideT
 
 // Each pairing's hands against every four of the 28 other tiles in every
 // order the dealer could be dealt them.
-std::array<paigow::reference::HandCount, paigow::kArrangements> playEveryDealerOrder(const paigow::SideTiles &dealt)
+std::array<paigow::reference::HandCount, paigow::kArrangements>
+playEveryDealerOrder(const paigow::SideTiles &dealt)
 {
     using namespace paigow::reference;
     return BruteForceHands(dealt, Without(paigow::testing::ChineseSetTiles(), dealt));
@@ -110,7 +111,8 @@ private slots:
             QCOMPARE(review.cellText(row, PairingTable::ColumnHighHandWins), high);
         }
         auto *grid = hint.findChild<QTableWidget *>(QStringLiteral("pairings"));
-        QCOMPARE(grid->horizontalHeaderItem(PairingTable::ColumnLowHandWins)->text(), QStringLiteral("Low hand wins"));
+        QCOMPARE(grid->horizontalHeaderItem(PairingTable::ColumnLowHandWins)->text(),
+                 QStringLiteral("Low hand wins"));
         QCOMPARE(grid->horizontalHeaderItem(PairingTable::ColumnHighHandWins)->text(),
                  QStringLiteral("High hand wins"));
     }
@@ -347,20 +349,22 @@ private slots:
         QTest::addColumn<int>("other");
         QTest::addColumn<QString>("line");
         // 2/2 2/2 | 3/5 5/6 against 2/2 3/5 | 2/2 5/6.
-        QTest::newRow("keeps a pair") << "2/2 2/2 3/5 5/6" << 0 << 1
-                                      << "Against pairing 2: The best pairing keeps Bon 8 together. ";
+        QTest::newRow("keeps a pair")
+            << "2/2 2/2 3/5 5/6" << 0 << 1 << "Against pairing 2: The best pairing keeps Bon 8 together. ";
         // 3/6 1/1 | 5/5 4/5 (Wong, 9) against 3/6 4/5 | 1/1 5/5 (Gow, 2).
         QTest::newRow("splits a pair")
             << "3/6 1/1 5/5 4/5" << 0 << 2
             << "Against pairing 3: The best pairing splits Gow 13 to make two stronger hands. ";
         // 1/2 + 1/4 makes 8 with 1/2 as 3; 1/2 + 3/6 makes 5 with 1/2 as 6.
-        QTest::newRow("the wild tile as 3") << "1/2 3/6 1/4 5/5" << 1 << 0
-                                            << "Against pairing 1: The best pairing counts the Gee Joon tile 1/2 "
-                                               "as 3, not 6, to make *8*. ";
+        QTest::newRow("the wild tile as 3")
+            << "1/2 3/6 1/4 5/5" << 1 << 0
+            << "Against pairing 1: The best pairing counts the Gee Joon tile 1/2 "
+               "as 3, not 6, to make *8*. ";
         // Both make a 9 high; 4/6 4/5 has the weaker best tile.
-        QTest::newRow("a tie lost") << "5/5 4/6 1/6 4/5" << 2 << 1
-                                    << "Against pairing 2: The other pairing's high hand, as strong but with a "
-                                       "weaker tile, loses a tie to the dealer ";
+        QTest::newRow("a tie lost")
+            << "5/5 4/6 1/6 4/5" << 2 << 1
+            << "Against pairing 2: The other pairing's high hand, as strong but with a "
+               "weaker tile, loses a tie to the dealer ";
         // 3/3 5/5 | 2/5 4/4 (6, 5) against 3/3 2/5 | 5/5 4/4 (3, 8).
         QTest::newRow("high hand for low hand") << "3/3 5/5 2/5 4/4" << 0 << 1 << "high for low";
         // 4/6 2/3 | 3/3 1/1 (5, 8) against 4/6 3/3 | 1/1 2/3 (6, 7).
@@ -390,7 +394,8 @@ private slots:
 
         const auto hands = playEveryDealerOrder(tiles);
         const auto share = [&hands](int64_t better, int64_t worse) {
-            return GameWords::percent(static_cast<double>(better - worse) / static_cast<double>(hands[0].total));
+            return GameWords::percent(static_cast<double>(better - worse)
+                                      / static_cast<double>(hands[0].total));
         };
         const paigow::reference::HandCount &b = hands[best];
         const paigow::reference::HandCount &o = hands[other];
@@ -398,12 +403,14 @@ private slots:
         if (line == QLatin1String("high for low")) {
             QVERIFY(b.highWins < o.highWins && b.lowWins > o.lowWins);
             expected = against
-                + QStringLiteral("The best pairing gives up %1 on the high hand to win its low hand %2 more often.")
+                + QStringLiteral(
+                      "The best pairing gives up %1 on the high hand to win its low hand %2 more often.")
                       .arg(share(o.highWins, b.highWins), share(b.lowWins, o.lowWins));
         } else if (line == QLatin1String("low for high")) {
             QVERIFY(b.lowWins < o.lowWins && b.highWins > o.highWins);
             expected = against
-                + QStringLiteral("The best pairing gives up %1 on the low hand to win its high hand %2 more often.")
+                + QStringLiteral(
+                      "The best pairing gives up %1 on the low hand to win its high hand %2 more often.")
                       .arg(share(o.lowWins, b.lowWins), share(b.highWins, o.highWins));
         } else if (line == QLatin1String("both")) {
             QVERIFY(b.lowWins > o.lowWins && b.highWins > o.highWins);
@@ -434,7 +441,8 @@ private slots:
                  qPrintable(dialog.summaryText()));
         QVERIFY2(dialog.dealerText().startsWith(QStringLiteral("The dealer held low hand ")),
                  qPrintable(dialog.dealerText()));
-        QVERIFY2(dialog.dealerText().contains(QStringLiteral(" and high hand ")), qPrintable(dialog.dealerText()));
+        QVERIFY2(dialog.dealerText().contains(QStringLiteral(" and high hand ")),
+                 qPrintable(dialog.dealerText()));
         QVERIFY2(dialog.reasonsText().contains(
                      QStringLiteral("Against pairing 2: The best pairing keeps Bon 8 together. ")),
                  qPrintable(dialog.reasonsText()));
