@@ -347,30 +347,32 @@ private slots:
         QTest::addColumn<QString>("dealt");
         QTest::addColumn<int>("best");
         QTest::addColumn<int>("other");
+        QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("line");
-        // 2/2 2/2 | 3/5 5/6 against 2/2 3/5 | 2/2 5/6.
-        QTest::newRow("keeps a pair")
-            << "2/2 2/2 3/5 5/6" << 0 << 1 << "Against pairing 2: The best pairing keeps Bon 8 together. ";
+        // 2/2 2/2 | 3/5 5/6 against 2/2 3/5 | 2/2 5/6, which 2/2 5/6 | 2/2 3/5
+        // plays alike.
+        QTest::newRow("keeps a pair") << "2/2 2/2 3/5 5/6" << 0 << 1 << 2
+                                      << "Against pairing 2 and 3: The best pairing keeps Bon 8 together. ";
         // 3/6 1/1 | 5/5 4/5 (Wong, 9) against 3/6 4/5 | 1/1 5/5 (Gow, 2).
         QTest::newRow("splits a pair")
-            << "3/6 1/1 5/5 4/5" << 0 << 2
+            << "3/6 1/1 5/5 4/5" << 0 << 2 << 3
             << "Against pairing 3: The best pairing splits Gow 13 to make two stronger hands. ";
         // 1/2 + 1/4 makes 8 with 1/2 as 3; 1/2 + 3/6 makes 5 with 1/2 as 6.
         QTest::newRow("the wild tile as 3")
-            << "1/2 3/6 1/4 5/5" << 1 << 0
+            << "1/2 3/6 1/4 5/5" << 1 << 0 << 3
             << "Against pairing 1: The best pairing counts the Gee Joon tile 1/2 "
                "as 3, not 6, to make *8*. ";
         // Both make a 9 high; 4/6 4/5 has the weaker best tile.
         QTest::newRow("a tie lost")
-            << "5/5 4/6 1/6 4/5" << 2 << 1
+            << "5/5 4/6 1/6 4/5" << 2 << 1 << 3
             << "Against pairing 2: The other pairing's high hand, as strong but with a "
                "weaker tile, loses a tie to the dealer ";
         // 3/3 5/5 | 2/5 4/4 (6, 5) against 3/3 2/5 | 5/5 4/4 (3, 8).
-        QTest::newRow("high hand for low hand") << "3/3 5/5 2/5 4/4" << 0 << 1 << "high for low";
+        QTest::newRow("high hand for low hand") << "3/3 5/5 2/5 4/4" << 0 << 1 << 3 << "high for low";
         // 4/6 2/3 | 3/3 1/1 (5, 8) against 4/6 3/3 | 1/1 2/3 (6, 7).
-        QTest::newRow("low hand for high hand") << "4/6 3/3 1/1 2/3" << 2 << 0 << "low for high";
+        QTest::newRow("low hand for high hand") << "4/6 3/3 1/1 2/3" << 2 << 0 << 3 << "low for high";
         // 1/3 1/4 | 5/6 3/5 (9, 9) against 1/3 5/6 | 3/5 1/4 (5, 3).
-        QTest::newRow("both hands") << "1/3 5/6 3/5 1/4" << 2 << 0 << "both";
+        QTest::newRow("both hands") << "1/3 5/6 3/5 1/4" << 2 << 0 << 3 << "both";
     }
 
     void saysWhyTheBestPairingIsBest()
@@ -378,19 +380,27 @@ private slots:
         QFETCH(QString, dealt);
         QFETCH(int, best);
         QFETCH(int, other);
+        QFETCH(int, rows);
         QFETCH(QString, line);
-        if (paigow::reference::kSanitizedBuild)
-            QSKIP("every order of every dealer hand is too slow under the sanitizer");
         const paigow::SideTiles tiles = paigow::testing::MakeSide(dealt.toStdString());
         HintDialog dialog(tiles, 0, 5);
-        QCOMPARE(dialog.rowCount(), 3);
+        QCOMPARE(dialog.rowCount(), rows);
+        // Only pairings 2 and 3 ever share a row here, so the best row is the
+        // best pairing's number.
         QCOMPARE(dialog.bestRow(), best);
         const QStringList lines = dialog.reasonsText().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 2);
-        const QString against = QStringLiteral("Against pairing %1: ").arg(other + 1);
+        QCOMPARE(lines.size(), rows - 1);
+        const QString prefix = line.startsWith(QLatin1String("Against"))
+            ? line
+            : QStringLiteral("Against pairing %1: ").arg(other + 1);
         const auto found = std::find_if(lines.begin(), lines.end(),
-                                        [&against](const QString &l) { return l.startsWith(against); });
+                                        [&prefix](const QString &l) { return l.startsWith(prefix); });
         QVERIFY2(found != lines.end(), qPrintable(dialog.reasonsText()));
+        if (prefix == line)
+            return;
+        const QString &against = prefix;
+        if (paigow::reference::kSanitizedBuild)
+            QSKIP("every order of every dealer hand is too slow under the sanitizer");
 
         const auto hands = playEveryDealerOrder(tiles);
         const auto share = [&hands](int64_t better, int64_t worse) {
@@ -399,7 +409,7 @@ private slots:
         };
         const paigow::reference::HandCount &b = hands[best];
         const paigow::reference::HandCount &o = hands[other];
-        QString expected = line;
+        QString expected;
         if (line == QLatin1String("high for low")) {
             QVERIFY(b.highWins < o.highWins && b.lowWins > o.lowWins);
             expected = against
@@ -418,10 +428,7 @@ private slots:
                 + QStringLiteral("The best pairing wins its high hand %1 and its low hand %2 more often.")
                       .arg(share(b.highWins, o.highWins), share(b.lowWins, o.lowWins));
         }
-        if (expected == line)
-            QVERIFY2(found->startsWith(line), qPrintable(*found));
-        else
-            QCOMPARE(*found, expected);
+        QCOMPARE(*found, expected);
     }
 
     // The review labels both sides' hands and says why the best pairing
@@ -444,7 +451,7 @@ private slots:
         QVERIFY2(dialog.dealerText().contains(QStringLiteral(" and high hand ")),
                  qPrintable(dialog.dealerText()));
         QVERIFY2(dialog.reasonsText().contains(
-                     QStringLiteral("Against pairing 2: The best pairing keeps Bon 8 together. ")),
+                     QStringLiteral("Against pairing 2 and 3: The best pairing keeps Bon 8 together. ")),
                  qPrintable(dialog.reasonsText()));
     }
 
