@@ -61,7 +61,7 @@ const char *const kAllFigureCaptions[StatisticsWindow::AllFigureCount] = {
 
 // A chart's room: enough for its axes' numbers and titles, small enough
 // that the window still fits beside the table.
-constexpr QSize kChartSize(360, 200);
+constexpr QSize kChartSize(340, 170);
 
 // The caption without its colon (a full-width one in Chinese), as a
 // figure's description.
