@@ -1231,10 +1231,6 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>钱包(&amp;W)</translation>
     </message>
     <message>
-        <source>&amp;By Session</source>
-        <translation>按局次(&amp;B)</translation>
-    </message>
-    <message>
         <source>This session</source>
         <translation>本次</translation>
     </message>
@@ -1278,6 +1274,14 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Given away per round, by session</source>
         <translation>每次每局少得金额</translation>
+    </message>
+    <message>
+        <source>Best &amp;Pairing</source>
+        <translation>最佳配法(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Given Away</source>
+        <translation>少得金额(&amp;G)</translation>
     </message>
 </context>
 <context>

@@ -1231,10 +1231,6 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>錢包(&amp;W)</translation>
     </message>
     <message>
-        <source>&amp;By Session</source>
-        <translation>按場次(&amp;B)</translation>
-    </message>
-    <message>
         <source>This session</source>
         <translation>本場</translation>
     </message>
@@ -1278,6 +1274,14 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Given away per round, by session</source>
         <translation>各場次每局少得金額</translation>
+    </message>
+    <message>
+        <source>Best &amp;Pairing</source>
+        <translation>最佳配法(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Given Away</source>
+        <translation>少得金額(&amp;G)</translation>
     </message>
 </context>
 <context>

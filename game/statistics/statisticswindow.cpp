@@ -61,7 +61,7 @@ const char *const kAllFigureCaptions[StatisticsWindow::AllFigureCount] = {
 
 // A chart's room: enough for its axes' numbers and titles, small enough
 // that the window still fits beside the table.
-constexpr QSize kChartSize(340, 170);
+constexpr QSize kChartSize(360, 220);
 
 // The caption without its colon (a full-width one in Chinese), as a
 // figure's description.
@@ -102,13 +102,23 @@ void StatisticsWindow::createControls()
     m_tabs->setObjectName(QStringLiteral("statisticsTabs"));
     setCentralWidget(m_tabs);
     m_tabs->addTab(createFigures(), tr("&Figures"));
-    m_walletPage = createWalletChart();
-    m_sessionsPage = createSessionCharts();
-    // The charts are read from the hand history: offered once there is one.
-    m_tabs->addTab(m_walletPage, tr("&Wallet"));
-    m_tabs->addTab(m_sessionsPage, tr("&By Session"));
-    m_tabs->setTabVisible(1, false);
-    m_tabs->setTabVisible(2, false);
+    QChartView *wallet = createChart(tr("Your wallet this session"), &m_walletSeries, tr("Round"),
+                                     tr("Dollars"), QStringLiteral("%d"));
+    wallet->setObjectName(QStringLiteral("walletChart"));
+    QChartView *share = createChart(tr("Best pairing played, by session"), &m_bestShareSeries, tr("Session"),
+                                    tr("Percent of rounds"), QStringLiteral("%d"));
+    share->setObjectName(QStringLiteral("bestShareChart"));
+    QChartView *given = createChart(tr("Given away per round, by session"), &m_givenAwaySeries, tr("Session"),
+                                    tr("Dollars"), QStringLiteral("%.2f"));
+    given->setObjectName(QStringLiteral("givenAwayChart"));
+    // A chart a tab, so that each keeps room for its axes' words in Chinese
+    // and at 200 %. They are read from the hand history: offered once there
+    // is one.
+    m_tabs->addTab(wallet, tr("&Wallet"));
+    m_tabs->addTab(share, tr("Best &Pairing"));
+    m_tabs->addTab(given, tr("&Given Away"));
+    for (int tab = 1; tab < m_tabs->count(); ++tab)
+        m_tabs->setTabVisible(tab, false);
 }
 
 QWidget *StatisticsWindow::createFigures()
@@ -156,7 +166,7 @@ QWidget *StatisticsWindow::createAllFigures()
 }
 
 QChartView *StatisticsWindow::createChart(const QString &title, QLineSeries **series, const QString &xTitle,
-                                          const QString &yTitle)
+                                          const QString &yTitle, const QString &yFormat)
 {
     auto *chart = new QChart;
     chart->setTitle(title);
@@ -173,6 +183,7 @@ QChartView *StatisticsWindow::createChart(const QString &title, QLineSeries **se
     x->setTitleText(xTitle);
     y->setTitleText(yTitle);
     x->setLabelFormat(QStringLiteral("%d"));
+    y->setLabelFormat(yFormat);
     for (QValueAxis *axis : {x, y}) {
         axis->setLabelsFont(font());
         axis->setTitleFont(font());
@@ -188,38 +199,12 @@ QChartView *StatisticsWindow::createChart(const QString &title, QLineSeries **se
     return view;
 }
 
-QWidget *StatisticsWindow::createWalletChart()
-{
-    auto *page = new QWidget(m_tabs);
-    auto *layout = new QVBoxLayout(page);
-    QChartView *wallet
-        = createChart(tr("Your wallet this session"), &m_walletSeries, tr("Round"), tr("Dollars"));
-    wallet->setObjectName(QStringLiteral("walletChart"));
-    layout->addWidget(wallet);
-    return page;
-}
-
-QWidget *StatisticsWindow::createSessionCharts()
-{
-    auto *page = new QWidget(m_tabs);
-    auto *layout = new QVBoxLayout(page);
-    QChartView *share = createChart(tr("Best pairing played, by session"), &m_bestShareSeries, tr("Session"),
-                                    tr("Percent of rounds"));
-    share->setObjectName(QStringLiteral("bestShareChart"));
-    QChartView *given = createChart(tr("Given away per round, by session"), &m_givenAwaySeries, tr("Session"),
-                                    tr("Dollars"));
-    given->setObjectName(QStringLiteral("givenAwayChart"));
-    layout->addWidget(share);
-    layout->addWidget(given);
-    return page;
-}
-
 void StatisticsWindow::useHistory(const HandHistory &history)
 {
     m_history = &history;
     m_allGroup->show();
-    m_tabs->setTabVisible(1, true);
-    m_tabs->setTabVisible(2, true);
+    for (int tab = 1; tab < m_tabs->count(); ++tab)
+        m_tabs->setTabVisible(tab, true);
     showHistoryFigures();
 }
 
@@ -232,43 +217,51 @@ QString StatisticsWindow::allFigureText(AllFigure figure) const
 
 namespace {
 
-// Fits an axis to the values with a little room, never to an empty range.
-void fitAxis(QAbstractAxis *axis, double low, double high)
-{
-    auto *values = qobject_cast<QValueAxis *>(axis);
-    if (!values)
-        return;
-    if (high <= low)
-        high = low + 1.0;
-    const double margin = (high - low) * 0.05;
-    values->setRange(low - margin, high + margin);
-}
+enum class Scale {
+    Wallet,  // dollars, from a little under the least to a little over the most
+    Percent, // 0 to 100
+    Dollars, // from 0 to a little over the most
+};
 
-void showPoints(QLineSeries *series, const QList<QPointF> &points, bool bySession)
+// Draws the points, the x axis over the rounds (from 0) or the sessions
+// (from 1), and the y axis by the scale.
+void showPoints(QLineSeries *series, const QList<QPointF> &points, Scale scale)
 {
     series->replace(points);
-    double xHigh = 1.0;
-    double yLow = bySession ? 0.0 : std::numeric_limits<double>::max();
-    double yHigh = bySession ? 0.0 : std::numeric_limits<double>::lowest();
+    const double xLow = scale == Scale::Wallet ? 0.0 : 1.0;
+    double xHigh = xLow + 1.0;
+    double yLow = scale == Scale::Wallet && !points.isEmpty() ? std::numeric_limits<double>::max() : 0.0;
+    double yHigh = 0.0;
     for (const QPointF &p : points) {
         xHigh = std::max(xHigh, p.x());
         yLow = std::min(yLow, p.y());
         yHigh = std::max(yHigh, p.y());
     }
-    if (points.isEmpty())
-        yLow = yHigh = 0.0;
     const QList<QAbstractAxis *> axes = series->attachedAxes();
     for (QAbstractAxis *axis : axes) {
+        auto *values = qobject_cast<QValueAxis *>(axis);
+        if (!values)
+            continue;
         if (axis->orientation() == Qt::Horizontal) {
-            auto *values = qobject_cast<QValueAxis *>(axis);
-            if (values) {
-                values->setRange(bySession ? 1.0 : 0.0, xHigh);
-                values->setTickType(QValueAxis::TicksDynamic);
-                values->setTickAnchor(bySession ? 1.0 : 0.0);
-                values->setTickInterval(std::max(1.0, std::ceil((xHigh - 1.0) / 8.0)));
-            }
-        } else {
-            fitAxis(axis, yLow, yHigh);
+            values->setRange(xLow, xHigh);
+            values->setTickType(QValueAxis::TicksDynamic);
+            values->setTickAnchor(xLow);
+            // Whole rounds and sessions, never more than about eight ticks.
+            values->setTickInterval(std::max(1.0, std::ceil((xHigh - xLow) / 8.0)));
+            continue;
+        }
+        switch (scale) {
+        case Scale::Percent: values->setRange(0.0, 100.0); break;
+        case Scale::Wallet: {
+            const double margin = std::max(1.0, (yHigh - yLow) * 0.1);
+            values->setRange(yLow - margin, yHigh + margin);
+            values->applyNiceNumbers();
+            break;
+        }
+        case Scale::Dollars:
+            values->setRange(0.0, std::max(1.0, yHigh * 1.1));
+            values->applyNiceNumbers();
+            break;
         }
     }
 }
@@ -309,7 +302,7 @@ void StatisticsWindow::showHistoryFigures()
     const QList<int> amounts = m_history->sessionWallet();
     for (int i = 0; i < amounts.size(); ++i)
         wallet.append(QPointF(i, amounts[i]));
-    showPoints(m_walletSeries, wallet, false);
+    showPoints(m_walletSeries, wallet, Scale::Wallet);
 
     QList<QPointF> share;
     QList<QPointF> given;
@@ -320,8 +313,8 @@ void StatisticsWindow::showHistoryFigures()
         share.append(QPointF(i + 1, 100.0 * sessions[i].bestShare()));
         given.append(QPointF(i + 1, sessions[i].givenAwayPerRound()));
     }
-    showPoints(m_bestShareSeries, share, true);
-    showPoints(m_givenAwaySeries, given, true);
+    showPoints(m_bestShareSeries, share, Scale::Percent);
+    showPoints(m_givenAwaySeries, given, Scale::Dollars);
 }
 
 void StatisticsWindow::showStatistics()

@@ -108,10 +108,8 @@ private:
     void createControls();
     QWidget *createFigures();
     QWidget *createAllFigures();
-    QWidget *createWalletChart();
-    QWidget *createSessionCharts();
     QChartView *createChart(const QString &title, QLineSeries **series, const QString &xTitle,
-                            const QString &yTitle);
+                            const QString &yTitle, const QString &yFormat);
     void placeBeside(const QWidget *neighbour);
     void showCoachFigures();
 
@@ -121,8 +119,6 @@ private:
     std::array<QLabel *, AllFigureCount> m_allFigureLabels{};
     QTabWidget *m_tabs = nullptr;
     QGroupBox *m_allGroup = nullptr;
-    QWidget *m_walletPage = nullptr;
-    QWidget *m_sessionsPage = nullptr;
     QLineSeries *m_walletSeries = nullptr;
     QLineSeries *m_bestShareSeries = nullptr;
     QLineSeries *m_givenAwaySeries = nullptr;
