@@ -1232,16 +1232,16 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>This session</source>
-        <translation>本次</translation>
+        <translation>本场</translation>
     </message>
     <message>
         <source>All sessions</source>
-        <translation>历次合计</translation>
+        <translation>所有场次</translation>
     </message>
     <message>
         <source>%1, all sessions</source>
         <extracomment>what a figure of all sessions counts, for screen readers: %1 the caption</extracomment>
-        <translation>%1，历次合计</translation>
+        <translation>%1，所有场次</translation>
     </message>
     <message>
         <source>Since the statistics were last reset.</source>
@@ -1249,7 +1249,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Your wallet this session</source>
-        <translation>本次钱包</translation>
+        <translation>本场钱包</translation>
     </message>
     <message>
         <source>Round</source>
@@ -1261,11 +1261,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Best pairing played, by session</source>
-        <translation>每次打出最佳配法的比例</translation>
+        <translation>各场次打出最佳配法的比例</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation>次</translation>
+        <translation>场次</translation>
     </message>
     <message>
         <source>Percent of rounds</source>
@@ -1273,7 +1273,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Given away per round, by session</source>
-        <translation>每次每局少得金额</translation>
+        <translation>各场次每局少得金额</translation>
     </message>
     <message>
         <source>Best &amp;Pairing</source>
@@ -1366,9 +1366,9 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>Start the statistics of all sessions afresh?
 
 This session&apos;s figures stay as they are, and every round stays in the hand history, to be replayed and reviewed.</source>
-        <translation>要将历次合计的统计重新开始吗？
+        <translation>要将所有场次的统计重新开始吗？
 
-本次的数据保持不变，每一局也都保留在牌局记录中，仍可重玩和复盘。</translation>
+本场的数据保持不变，每一局也都保留在牌局记录中，仍可重玩和复盘。</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
