@@ -210,6 +210,10 @@
         <source>Hand &amp;History...</source>
         <translation>牌局紀錄(&amp;H)...</translation>
     </message>
+    <message>
+        <source>Reset &amp;Statistics...</source>
+        <translation>重設統計(&amp;S)...</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -836,17 +840,16 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>這些骨牌不是同一副牌中的四張：沒有提示。</translation>
     </message>
     <message>
-        <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win. Your stronger hand is played as the high hand.</source>
-        <translation>期望值：賭注 $%1 時每局平均淨得的金額，每次贏錢莊家抽水 $1。
-你較大的一手作為大牌。</translation>
-    </message>
-    <message>
         <source>%1 (now)</source>
         <translation>%1（目前）</translation>
     </message>
     <message>
         <source>Best</source>
         <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win. Your stronger hand is played as the high hand. Low hand wins and High hand wins: how often that hand beats the dealer&apos;s once the dealer has set its tiles against both of yours.</source>
+        <translation>預期：注金 $%1 時每局平均淨得的金額，莊家從每次贏款中抽取 $1。你較大的一手作為大牌。小牌勝率與大牌勝率：莊家看過你的兩手牌配好自己的牌後，這一手贏過莊家同一手的機率。</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1059,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Pairing</source>
+        <extracomment>the columns of the hint and the review; &quot;Low hand wins&quot; and &quot;High hand wins&quot;: how often that hand beats the dealer&apos;s hand once the dealer has played</extracomment>
         <translation>配法</translation>
     </message>
     <message>
@@ -1087,6 +1091,19 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <extracomment>two pairings that make the same hands, in one row of the hint (&quot;2 and 3&quot;)</extracomment>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>Low hand wins</source>
+        <translation>小牌勝率</translation>
+    </message>
+    <message>
+        <source>High hand wins</source>
+        <translation>大牌勝率</translation>
+    </message>
+    <message>
+        <source>Against pairing %1: %2</source>
+        <extracomment>why the best pairing beats another: %1 the other pairing&apos;s numbers, %2 the reason</extracomment>
+        <translation>對比配法 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>RoundReviewDialog</name>
@@ -1094,11 +1111,6 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>%1 %2 (%3)</source>
         <extracomment>a hand in the review: %1 and %2 its tiles, %3 its name (&quot;5/5 2/5 (7)&quot;)</extracomment>
         <translation>%1 %2（%3）</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>a side&apos;s two hands in the review, low hand first</extracomment>
-        <translation>%1 及 %2</translation>
     </message>
     <message>
         <source>Review of the Last Round</source>
@@ -1155,6 +1167,11 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Your pairing nets %1 a round on average at $%2; the best, %3. It gave away $%4 a round.</source>
         <translation>賭注 $%2 時，你的配法每局平均淨得 %1；最佳配法是 %3。每局平均少得 $%4。</translation>
+    </message>
+    <message>
+        <source>low hand %1 and high hand %2</source>
+        <extracomment>a side&apos;s two hands in the review, low hand first</extracomment>
+        <translation>小牌 %1 及大牌 %2</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1255,71 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
             <numerusform>%n 局中有 %1 局（%2%）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Given away per round:</source>
+        <translation>每局少得金額：</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>數字(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Your wallet this session</source>
+        <translation>本場錢包</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>Dollars</source>
+        <translation>金額（$）</translation>
+    </message>
+    <message>
+        <source>Best pairing played, by session</source>
+        <translation>各場次打出最佳配法的比例</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>場次</translation>
+    </message>
+    <message>
+        <source>Percent of rounds</source>
+        <translation>佔局數百分比</translation>
+    </message>
+    <message>
+        <source>Given away per round, by session</source>
+        <translation>各場次每局少得金額</translation>
+    </message>
+    <message>
+        <source>&amp;Wallet</source>
+        <translation>錢包(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Best &amp;Pairing</source>
+        <translation>最佳配法(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Given Away</source>
+        <translation>少得金額(&amp;G)</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>本場</translation>
+    </message>
+    <message>
+        <source>All sessions</source>
+        <translation>所有場次</translation>
+    </message>
+    <message>
+        <source>%1, all sessions</source>
+        <extracomment>what a figure of all sessions counts, for screen readers: %1 the caption</extracomment>
+        <translation>%1，所有場次</translation>
+    </message>
+    <message>
+        <source>Since the statistics were last reset.</source>
+        <translation>自上次重設統計以來。</translation>
+    </message>
 </context>
 <context>
     <name>TableView</name>
@@ -1316,6 +1398,18 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>Numbered deals need version 2.1 or later of the piece library.</source>
         <translation>指定牌局需要 2.1 或更新版本的骨牌程式庫。</translation>
+    </message>
+    <message>
+        <source>Start the statistics of all sessions afresh?
+
+This session&apos;s figures stay as they are, and every round stays in the hand history, to be replayed and reviewed.</source>
+        <translation>要把所有場次的統計重新開始嗎？
+
+本場的數字維持不變，每一局也都留在牌局紀錄中，仍可重玩和檢討。</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>重設統計</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,12 @@ void HintDialog::createControls()
     connect(m_pairings, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseRow(row); });
     layout->addWidget(m_pairings);
 
+    m_reasonsLabel = new QLabel(this);
+    m_reasonsLabel->setObjectName(QStringLiteral("reasonsLabel"));
+    m_reasonsLabel->setWordWrap(true);
+    m_reasonsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_reasonsLabel);
+
     m_noteLabel = new QLabel(this);
     m_noteLabel->setObjectName(QStringLiteral("noteLabel"));
     m_noteLabel->setWordWrap(true);
@@ -87,7 +93,9 @@ void HintDialog::fillRows()
         return;
     }
     m_noteLabel->setText(tr("Expected: what the round nets on average at $%1, the house keeping "
-                            "$1 of every win. Your stronger hand is played as the high hand.")
+                            "$1 of every win. Your stronger hand is played as the high hand. Low hand "
+                            "wins and High hand wins: how often that hand beats the dealer's once the "
+                            "dealer has set its tiles against both of yours.")
                              .arg(m_bet));
 
     PairingTable::RowTexts names;
@@ -100,6 +108,8 @@ void HintDialog::fillRows()
     }
     m_pairings->showPairings(m_hint, m_bet, names, marks, m_best);
     m_pairings->selectRow(m_best);
+    m_reasonsLabel->setText(m_pairings->reasonsText(m_bet, m_best));
+    m_reasonsLabel->setVisible(!m_reasonsLabel->text().isEmpty());
 }
 
 void HintDialog::chooseRow(int row)
@@ -130,6 +140,11 @@ int HintDialog::rowCount() const
 QString HintDialog::cellText(int row, int column) const
 {
     return m_pairings->cellText(row, column);
+}
+
+QString HintDialog::reasonsText() const
+{
+    return m_reasonsLabel->text();
 }
 
 QString HintDialog::percentText(double chance)

@@ -2,9 +2,11 @@
 //
 // Lists the pairings of the player's tiles (two that make the same hands in
 // one row, named by both numbers), each with its hands as Done would leave
-// them (low hand, high hand), the exact chances of winning, pushing and losing against every hand the dealer
-// could hold, and what the round nets on average at the stake on the table; the pairing with the best
-// expected return is marked. Choosing a pairing (double-click, or select it
+// them (low hand, high hand), how often each hand beats the dealer's, the
+// exact chances of winning, pushing and losing against every hand the dealer
+// could hold, and what the round nets on average at the stake on the table;
+// the pairing with the best expected return is marked, and a line for each
+// other pairing says why the best one plays better. Choosing a pairing (double-click, or select it
 // and press "&Use Pairing") closes the dialog and hands its arrangement back
 // to the caller, who arranges the tiles; the dialog changes nothing itself.
 #pragma once
@@ -48,6 +50,8 @@ public:
     int bestRow() const { return m_best; }
     int rowCount() const;
     QString cellText(int row, int column) const;
+    // Why the best pairing beats each other one, a line for each.
+    QString reasonsText() const;
 
     // The texts the dialog writes for a chance (0 to 1) and for dollars.
     static QString percentText(double chance);
@@ -68,6 +72,7 @@ private:
 
     QLabel *m_stakeLabel = nullptr;
     PairingTable *m_pairings = nullptr;
+    QLabel *m_reasonsLabel = nullptr;
     QLabel *m_noteLabel = nullptr;
     QPushButton *m_useButton = nullptr;
     QPushButton *m_cancelButton = nullptr;

@@ -29,8 +29,11 @@ PairingTable::PairingTable(QWidget *parent)
     : QTableWidget(0, ColumnCount, parent)
 {
     setAccessibleName(tr("Pairings"));
-    setHorizontalHeaderLabels({tr("Pairing"), tr("Low hand"), tr("High hand"), tr("Win"), tr("Push"),
-                               tr("Lose"), tr("Expected"), QString()});
+    //: the columns of the hint and the review; "Low hand wins" and "High hand wins": how often
+    //: that hand beats the dealer's hand once the dealer has played
+    setHorizontalHeaderLabels({tr("Pairing"), tr("Low hand"), tr("High hand"), tr("Low hand wins"),
+                               tr("High hand wins"), tr("Win"), tr("Push"), tr("Lose"), tr("Expected"),
+                               QString()});
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -41,18 +44,26 @@ PairingTable::PairingTable(QWidget *parent)
 void PairingTable::showPairings(const paigow::Hint &hint, int16_t bet, const RowTexts &names,
                                 const RowTexts &marks, int bold)
 {
+    m_figures = {};
+    m_rows.clear();
     if (!hint.valid) {
         setRowCount(0);
         return;
     }
-    const std::vector<std::vector<int16_t>> rows = hint.rows();
+    m_figures = paigow::FiguresFor(hint);
+    m_rows = hint.rows();
+    const std::vector<std::vector<int16_t>> &rows = m_rows;
     const int rowCount = static_cast<int>(rows.size());
     setRowCount(rowCount);
     for (int row = 0; row < rowCount; ++row) {
-        const paigow::PairingOdds &odds = hint.pairings[rows[static_cast<size_t>(row)].front()];
+        const int16_t pairing = rows[static_cast<size_t>(row)].front();
+        const paigow::PairingOdds &odds = hint.pairings[pairing];
+        const paigow::HandOdds &hands = m_figures[pairing].hands;
         const QStringList texts{names.value(row),
                                 handText(odds.tiles, paigow::kLowHandFirst),
                                 handText(odds.tiles, paigow::kHighHandFirst),
+                                percentText(hands.lowChance()),
+                                percentText(hands.highChance()),
                                 percentText(odds.winChance()),
                                 percentText(odds.pushChance()),
                                 percentText(odds.lossChance()),
@@ -60,7 +71,7 @@ void PairingTable::showPairings(const paigow::Hint &hint, int16_t bet, const Row
                                 marks.value(row)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
-            if (column >= ColumnWin && column <= ColumnExpected)
+            if (column >= ColumnLowHandWins && column <= ColumnExpected)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (row == bold) {
                 QFont font = item->font();
@@ -86,6 +97,23 @@ void PairingTable::showPairings(const paigow::Hint &hint, int16_t bet, const Row
         height += rowHeight(row);
     setMinimumWidth(width);
     setFixedHeight(height);
+}
+
+QString PairingTable::reasonsText(int16_t bet, int best) const
+{
+    if (best < 0 || best >= static_cast<int>(m_rows.size()))
+        return QString();
+    const paigow::PairingFigures &better = m_figures[m_rows[static_cast<size_t>(best)].front()];
+    QStringList lines;
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
+        if (row == best)
+            continue;
+        const std::vector<int16_t> &other = m_rows[static_cast<size_t>(row)];
+        const paigow::PairingReason reason = paigow::WhyBetter(better, m_figures[other.front()], bet);
+        //: why the best pairing beats another: %1 the other pairing's numbers, %2 the reason
+        lines << tr("Against pairing %1: %2").arg(pairingNumbers(other), GameWords::pairingReason(reason));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString PairingTable::pairingNumbers(const std::vector<int16_t> &arrangements)

@@ -16,7 +16,8 @@ constexpr int kBusyTimeoutMs = 1000;
 
 // Each step brings the schema from the version before it to its own.
 // Version 1 kept the rounds; version 2 groups them by sessions (one a run
-// of the game) and indexes what the history is searched by.
+// of the game) and indexes what the history is searched by; version 3 marks
+// the last round before the player last reset the statistics.
 const char *const kVersion1[] = {
     "CREATE TABLE rounds ("
     " id INTEGER PRIMARY KEY,"
@@ -49,6 +50,11 @@ const char *const kVersion2[] = {
     "CREATE INDEX rounds_by_session ON rounds (session)",
 };
 
+const char *const kVersion3[] = {
+    "CREATE TABLE statistics_start (after_round INTEGER NOT NULL)",
+    "INSERT INTO statistics_start (after_round) VALUES (0)",
+};
+
 struct Migration {
     const char *const *begin;
     const char *const *end;
@@ -56,7 +62,11 @@ struct Migration {
 const Migration kMigrations[HandHistory::kSchemaVersion] = {
     {std::begin(kVersion1), std::end(kVersion1)},
     {std::begin(kVersion2), std::end(kVersion2)},
+    {std::begin(kVersion3), std::end(kVersion3)},
 };
+
+// The rounds the figures of all sessions count: those after the last reset.
+const char kCountedRounds[] = "id > (SELECT after_round FROM statistics_start)";
 
 QString OutcomeText(RoundOutcome outcome)
 {
@@ -450,7 +460,7 @@ HistoryStatistics HandHistory::statisticsWhere(const QString &condition, qint64 
         return s;
     QSqlQuery q(database());
     q.prepare(QLatin1String(kStatisticsQuery) + condition);
-    if (!condition.isEmpty())
+    if (condition.contains(QLatin1Char('?')))
         q.addBindValue(session);
     if (!q.exec() || !q.next())
         return s;
@@ -466,7 +476,26 @@ HistoryStatistics HandHistory::sessionStatistics() const
 
 HistoryStatistics HandHistory::allStatistics() const
 {
-    return statisticsWhere(QString(), 0);
+    return statisticsWhere(QStringLiteral("WHERE ") + QLatin1String(kCountedRounds), 0);
+}
+
+QList<int> HandHistory::sessionWallet() const
+{
+    QList<int> wallet;
+    if (m_mode == Mode::Closed || m_session == 0)
+        return wallet;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT wallet_after, net FROM rounds WHERE session = ? ORDER BY id"));
+    q.addBindValue(m_session);
+    if (!q.exec())
+        return wallet;
+    while (q.next()) {
+        if (wallet.isEmpty())
+            wallet.append(q.value(0).toInt() - q.value(1).toInt());
+        wallet.append(q.value(0).toInt());
+    }
+    return wallet;
 }
 
 QList<HistoryStatistics> HandHistory::statisticsBySession() const
@@ -476,7 +505,8 @@ QList<HistoryStatistics> HandHistory::statisticsBySession() const
         return list;
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (!q.exec(QLatin1String(kStatisticsQuery) + QStringLiteral("GROUP BY session ORDER BY session")))
+    if (!q.exec(QLatin1String(kStatisticsQuery) + QStringLiteral("WHERE ") + QLatin1String(kCountedRounds)
+                + QStringLiteral(" GROUP BY session ORDER BY session")))
         return list;
     while (q.next())
         list.append(StatisticsFrom(q));
@@ -491,7 +521,8 @@ bool HandHistory::reset()
     if (!db.transaction())
         return false;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("DELETE FROM rounds")) || !q.exec(QStringLiteral("DELETE FROM sessions"))) {
+    if (!q.exec(QStringLiteral("DELETE FROM rounds")) || !q.exec(QStringLiteral("DELETE FROM sessions"))
+        || !q.exec(QStringLiteral("UPDATE statistics_start SET after_round = 0"))) {
         db.rollback();
         return false;
     }
@@ -499,4 +530,13 @@ bool HandHistory::reset()
         return false;
     m_session = 0;
     return true;
+}
+
+bool HandHistory::resetStatistics()
+{
+    if (m_mode != Mode::Writable)
+        return false;
+    QSqlQuery q(database());
+    return q.exec(
+        QStringLiteral("UPDATE statistics_start SET after_round = (SELECT IFNULL(MAX(id), 0) FROM rounds)"));
 }

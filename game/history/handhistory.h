@@ -25,7 +25,7 @@ class HandHistory
 
 public:
     enum class Mode { Closed, Writable, ReadOnly };
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     HandHistory();
     ~HandHistory();
@@ -52,11 +52,21 @@ public:
 
     // Rounds newest first.
     QList<RoundRecord> rounds(const RoundFilter &filter = {}) const;
-    // This run's rounds, and every round kept.
+    // This run's rounds, and every round kept since the statistics were last
+    // reset.
     HistoryStatistics sessionStatistics() const;
     HistoryStatistics allStatistics() const;
-    // One entry per session that has rounds, oldest first.
+    // The wallet through this run's rounds: before the first, then after
+    // each. Empty before the first round.
+    QList<int> sessionWallet() const;
+    // One entry per session that has rounds since the last reset, oldest
+    // first.
     QList<HistoryStatistics> statisticsBySession() const;
+    // Starts the figures of all sessions afresh from the next round. The
+    // rounds stay in the history, to be listed, replayed and reviewed: the
+    // history is the player's record, the figures only a sum over it. False
+    // when not writable.
+    bool resetStatistics();
     // Forgets every round and session. False when not writable.
     bool reset();
 

@@ -25,7 +25,8 @@ QString sideText(const paigow::SideTiles &tiles)
                  GameWords::handName(paigow::RankHand(h)));
     };
     //: a side's two hands in the review, low hand first
-    return RoundReviewDialog::tr("%1 and %2").arg(hand(paigow::kLowHandFirst), hand(paigow::kHighHandFirst));
+    return RoundReviewDialog::tr("low hand %1 and high hand %2")
+        .arg(hand(paigow::kLowHandFirst), hand(paigow::kHighHandFirst));
 }
 
 } // namespace
@@ -64,6 +65,12 @@ void RoundReviewDialog::createControls()
     m_pairings = new PairingTable(this);
     m_pairings->setObjectName(QStringLiteral("pairings"));
     layout->addWidget(m_pairings);
+
+    m_reasonsLabel = new QLabel(this);
+    m_reasonsLabel->setObjectName(QStringLiteral("reasonsLabel"));
+    m_reasonsLabel->setWordWrap(true);
+    m_reasonsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_reasonsLabel);
 
     m_verdictLabel = new QLabel(this);
     m_verdictLabel->setObjectName(QStringLiteral("verdictLabel"));
@@ -115,6 +122,8 @@ void RoundReviewDialog::fillTexts()
     m_pairings->showPairings(r.hint, r.stake, names, marks, best);
     m_pairings->selectRow(chosen);
     m_pairings->setAccessibleDescription(m_summaryLabel->text());
+    m_reasonsLabel->setText(m_pairings->reasonsText(r.stake, best));
+    m_reasonsLabel->setVisible(!m_reasonsLabel->text().isEmpty());
 
     if (r.playedBest()) {
         m_verdictLabel->setText(tr("You played a best pairing: %1 a round on average at $%2.")
@@ -141,6 +150,10 @@ QString RoundReviewDialog::dealerText() const
 QString RoundReviewDialog::verdictText() const
 {
     return m_verdictLabel->text();
+}
+QString RoundReviewDialog::reasonsText() const
+{
+    return m_reasonsLabel->text();
 }
 int RoundReviewDialog::rowCount() const
 {

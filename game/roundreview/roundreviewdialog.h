@@ -3,8 +3,9 @@
 // Says which deal it was, at what stake and how it ended; shows the tiles the
 // dealer actually held, as it played them; lists the player's pairings with
 // their exact figures as the hint does (two alike in one row), marking the
-// one played and the best one; and says what the pairing played gave away on average against
-// the best. The dialog only shows a review: it changes nothing.
+// one played and the best one; says why the best pairing plays better than
+// each other one; and says what the pairing played gave away on average
+// against the best. The dialog only shows a review: it changes nothing.
 #pragma once
 
 #include "analysis/round_review.h"
@@ -28,6 +29,7 @@ public:
     QString summaryText() const;
     QString dealerText() const;
     QString verdictText() const;
+    QString reasonsText() const;
     int rowCount() const;
     QString cellText(int row, int column) const;
 
@@ -39,5 +41,6 @@ private:
     QLabel *m_summaryLabel = nullptr;
     QLabel *m_dealerLabel = nullptr;
     PairingTable *m_pairings = nullptr;
+    QLabel *m_reasonsLabel = nullptr;
     QLabel *m_verdictLabel = nullptr;
 };

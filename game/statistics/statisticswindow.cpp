@@ -1,20 +1,31 @@
 #include "statisticswindow.h"
 
+#include "handhistory.h"
 #include "words/gamewords.h"
 
 #include "assets/windowframe.h"
 
 #include "assets/assets.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,6 +48,29 @@ const char *const kFigureCaptions[StatisticsWindow::FigureCount] = {
     QT_TRANSLATE_NOOP("StatisticsWindow", "Expected dollars given away:"),
     QT_TRANSLATE_NOOP("StatisticsWindow", "Last deal number:"),
 };
+
+const char *const kAllFigureCaptions[StatisticsWindow::AllFigureCount] = {
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Rounds played:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Wins:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Pushes:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Losses:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Net:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Best pairing played:"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Given away per round:"),
+};
+
+// A chart's room: enough for its axes' numbers and titles, small enough
+// that the window still fits beside the table.
+constexpr QSize kChartSize(360, 220);
+
+// The caption without its colon (a full-width one in Chinese), as a
+// figure's description.
+QString captionWithoutColon(QString caption)
+{
+    if (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A)))
+        caption.chop(1);
+    return caption;
+}
 
 QString dollars(int64_t amount)
 {
@@ -64,27 +98,229 @@ StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::createControls()
 {
-    auto *figures = new QWidget(this);
-    setCentralWidget(figures);
-    auto *layout = new QFormLayout(figures);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("statisticsTabs"));
+    setCentralWidget(m_tabs);
+    m_tabs->addTab(createFigures(), tr("&Figures"));
+    QChartView *wallet = createChart(tr("Your wallet this session"), &m_walletSeries, tr("Round"),
+                                     tr("Dollars"), QStringLiteral("%d"));
+    wallet->setObjectName(QStringLiteral("walletChart"));
+    QChartView *share = createChart(tr("Best pairing played, by session"), &m_bestShareSeries, tr("Session"),
+                                    tr("Percent of rounds"), QStringLiteral("%d"));
+    share->setObjectName(QStringLiteral("bestShareChart"));
+    QChartView *given = createChart(tr("Given away per round, by session"), &m_givenAwaySeries, tr("Session"),
+                                    tr("Dollars"), QStringLiteral("%.2f"));
+    given->setObjectName(QStringLiteral("givenAwayChart"));
+    // A chart a tab, so that each keeps room for its axes' words in Chinese
+    // and at 200 %. They are read from the hand history: offered once there
+    // is one.
+    m_tabs->addTab(wallet, tr("&Wallet"));
+    m_tabs->addTab(share, tr("Best &Pairing"));
+    m_tabs->addTab(given, tr("&Given Away"));
+    for (int tab = 1; tab < m_tabs->count(); ++tab)
+        m_tabs->setTabVisible(tab, false);
+}
+
+QWidget *StatisticsWindow::createFigures()
+{
+    auto *page = new QWidget(m_tabs);
+    auto *columns = new QHBoxLayout(page);
+    auto *session = new QGroupBox(tr("This session"), page);
+    session->setObjectName(QStringLiteral("sessionFigures"));
+    auto *layout = new QFormLayout(session);
     layout->setLabelAlignment(Qt::AlignRight);
     for (int i = 0; i < FigureCount; ++i) {
-        m_figureLabels[i] = new QLabel(figures);
+        m_figureLabels[i] = new QLabel(session);
         m_figureLabels[i]->setObjectName(QStringLiteral("figure%1").arg(i));
         // The figure reads as its text; the description says what it counts.
-        QString caption = tr(kFigureCaptions[i]);
-        // The colon ends a caption, not what it counts (a full-width one in Chinese).
-        if (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A)))
-            caption.chop(1);
-        m_figureLabels[i]->setAccessibleDescription(caption);
+        m_figureLabels[i]->setAccessibleDescription(captionWithoutColon(tr(kFigureCaptions[i])));
         m_figureLabels[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addRow(tr(kFigureCaptions[i]), m_figureLabels[i]);
     }
+    columns->addWidget(session, 0, Qt::AlignTop);
+    columns->addWidget(createAllFigures(), 0, Qt::AlignTop);
+    return page;
+}
+
+QWidget *StatisticsWindow::createAllFigures()
+{
+    m_allGroup = new QGroupBox(tr("All sessions"), m_tabs);
+    m_allGroup->setObjectName(QStringLiteral("allFigures"));
+    auto *layout = new QFormLayout(m_allGroup);
+    layout->setLabelAlignment(Qt::AlignRight);
+    for (int i = 0; i < AllFigureCount; ++i) {
+        m_allFigureLabels[i] = new QLabel(m_allGroup);
+        m_allFigureLabels[i]->setObjectName(QStringLiteral("allFigure%1").arg(i));
+        m_allFigureLabels[i]->setAccessibleDescription(
+            //: what a figure of all sessions counts, for screen readers: %1 the caption
+            tr("%1, all sessions").arg(captionWithoutColon(tr(kAllFigureCaptions[i]))));
+        m_allFigureLabels[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addRow(tr(kAllFigureCaptions[i]), m_allFigureLabels[i]);
+    }
+    auto *note = new QLabel(tr("Since the statistics were last reset."), m_allGroup);
+    note->setWordWrap(true);
+    layout->addRow(note);
+    // Without a hand history there is nothing to show.
+    m_allGroup->hide();
+    return m_allGroup;
+}
+
+QChartView *StatisticsWindow::createChart(const QString &title, QLineSeries **series, const QString &xTitle,
+                                          const QString &yTitle, const QString &yFormat)
+{
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->hide();
+    // The window's font, so that Chinese reads in the face that has it.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+    *series = new QLineSeries(chart);
+    (*series)->setPointsVisible(true);
+    chart->addSeries(*series);
+    auto *x = new QValueAxis(chart);
+    auto *y = new QValueAxis(chart);
+    x->setTitleText(xTitle);
+    y->setTitleText(yTitle);
+    x->setLabelFormat(QStringLiteral("%d"));
+    y->setLabelFormat(yFormat);
+    for (QValueAxis *axis : {x, y}) {
+        axis->setLabelsFont(font());
+        axis->setTitleFont(font());
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    (*series)->attachAxis(x);
+    (*series)->attachAxis(y);
+    auto *view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(kChartSize);
+    view->setAccessibleName(title);
+    return view;
+}
+
+void StatisticsWindow::useHistory(const HandHistory &history)
+{
+    m_history = &history;
+    m_allGroup->show();
+    for (int tab = 1; tab < m_tabs->count(); ++tab)
+        m_tabs->setTabVisible(tab, true);
+    showHistoryFigures();
+}
+
+QString StatisticsWindow::allFigureText(AllFigure figure) const
+{
+    if (figure < 0 || figure >= AllFigureCount)
+        return QString();
+    return m_allFigureLabels[figure]->text();
+}
+
+namespace {
+
+enum class Scale {
+    Wallet,  // dollars, from a little under the least to a little over the most
+    Percent, // 0 to 100
+    Dollars, // from 0 to a little over the most
+};
+
+// Draws the points, the x axis over the rounds (from 0) or the sessions
+// (from 1), and the y axis by the scale.
+void showPoints(QLineSeries *series, const QList<QPointF> &points, Scale scale)
+{
+    series->replace(points);
+    const double xLow = scale == Scale::Wallet ? 0.0 : 1.0;
+    double xHigh = xLow + 1.0;
+    double yLow = scale == Scale::Wallet && !points.isEmpty() ? std::numeric_limits<double>::max() : 0.0;
+    double yHigh = 0.0;
+    for (const QPointF &p : points) {
+        xHigh = std::max(xHigh, p.x());
+        yLow = std::min(yLow, p.y());
+        yHigh = std::max(yHigh, p.y());
+    }
+    const QList<QAbstractAxis *> axes = series->attachedAxes();
+    for (QAbstractAxis *axis : axes) {
+        auto *values = qobject_cast<QValueAxis *>(axis);
+        if (!values)
+            continue;
+        if (axis->orientation() == Qt::Horizontal) {
+            values->setRange(xLow, xHigh);
+            values->setTickType(QValueAxis::TicksDynamic);
+            values->setTickAnchor(xLow);
+            // Whole rounds and sessions, never more than about eight ticks.
+            values->setTickInterval(std::max(1.0, std::ceil((xHigh - xLow) / 8.0)));
+            continue;
+        }
+        switch (scale) {
+        case Scale::Percent: values->setRange(0.0, 100.0); break;
+        case Scale::Wallet: {
+            const double margin = std::max(1.0, (yHigh - yLow) * 0.1);
+            values->setRange(yLow - margin, yHigh + margin);
+            values->applyNiceNumbers();
+            break;
+        }
+        case Scale::Dollars:
+            values->setRange(0.0, std::max(1.0, yHigh * 1.1));
+            values->applyNiceNumbers();
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void StatisticsWindow::showHistoryFigures()
+{
+    if (!m_history)
+        return;
+    const HistoryStatistics all = m_history->allStatistics();
+    const auto counted = [&all](qint64 count) {
+        if (all.rounds == 0)
+            return QString::number(count);
+        return tr("%1 (%2%)")
+            .arg(count)
+            .arg(100.0 * static_cast<double>(count) / static_cast<double>(all.rounds), 0, 'f',
+                 kShareDecimals);
+    };
+    m_allFigureLabels[AllRounds]->setText(QString::number(all.rounds));
+    m_allFigureLabels[AllWins]->setText(counted(all.wins));
+    m_allFigureLabels[AllPushes]->setText(counted(all.pushes));
+    m_allFigureLabels[AllLosses]->setText(counted(all.losses));
+    m_allFigureLabels[AllMoney]->setText(dollars(all.money));
+    if (all.reviewed == 0) {
+        m_allFigureLabels[AllBestPairing]->setText(tr("none yet"));
+        m_allFigureLabels[AllGivenAwayPerRound]->setText(tr("none yet"));
+    } else {
+        m_allFigureLabels[AllBestPairing]->setText(
+            tr("%1 of %n rounds (%2%)", nullptr, static_cast<int>(all.reviewed))
+                .arg(all.bestPlayed)
+                .arg(100.0 * all.bestShare(), 0, 'f', kShareDecimals));
+        m_allFigureLabels[AllGivenAwayPerRound]->setText(
+            GameWords::money(QString::number(all.givenAwayPerRound(), 'f', kCentDecimals)));
+    }
+
+    QList<QPointF> wallet;
+    const QList<int> amounts = m_history->sessionWallet();
+    for (int i = 0; i < amounts.size(); ++i)
+        wallet.append(QPointF(i, amounts[i]));
+    showPoints(m_walletSeries, wallet, Scale::Wallet);
+
+    QList<QPointF> share;
+    QList<QPointF> given;
+    const QList<HistoryStatistics> sessions = m_history->statisticsBySession();
+    for (int i = 0; i < sessions.size(); ++i) {
+        if (sessions[i].reviewed == 0)
+            continue;
+        share.append(QPointF(i + 1, 100.0 * sessions[i].bestShare()));
+        given.append(QPointF(i + 1, sessions[i].givenAwayPerRound()));
+    }
+    showPoints(m_bestShareSeries, share, Scale::Percent);
+    showPoints(m_givenAwaySeries, given, Scale::Dollars);
 }
 
 void StatisticsWindow::showStatistics()
 {
     showFigures();
+    showHistoryFigures();
     show();
     raise();
     activateWindow();
@@ -165,6 +401,8 @@ void StatisticsWindow::showFigures()
                                                             : tr("+$%1 per $1").arg(amount));
     }
     showCoachFigures();
+    if (isVisible())
+        showHistoryFigures();
 }
 
 void StatisticsWindow::showCoachFigures()

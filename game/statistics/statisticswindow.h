@@ -1,14 +1,19 @@
-// StatisticsWindow: the modeless window with the player's results this session.
+// StatisticsWindow: the modeless window with the player's results, this
+// session's and, from the hand history, all sessions'.
 //
-// Rounds played, wins, pushes and losses, the money won and lost, the biggest
-// win, the money staked and the return per dollar staked, kept from the start
-// of the program (nothing is saved between runs), and from the coach: how
-// often the best pairing was played, the expected dollars the other pairings
-// gave away, and the last round's deal number. The window shows a session's
-// statistics that it does not own; whoever counts a new round tells it with
-// showFigures(). An independent top-level window (the table can be raised
-// above it) that its owner takes with it; its close box and Escape only hide
-// it.
+// This session: rounds played, wins, pushes and losses, the money won and
+// lost, the biggest win, the money staked and the return per dollar staked,
+// kept from the start of the program, and from the coach: how often the best
+// pairing was played, the expected dollars the other pairings gave away, and
+// the last round's deal number. Given a hand history, the window also shows
+// the same counts over all sessions since the statistics were last reset,
+// and charts: the wallet over this session's rounds, and by session the
+// share of best pairings played and the dollars given away per round. The
+// window shows figures it does not own; whoever counts a new round tells it
+// with showFigures(), and once the history has the round, with
+// showHistoryFigures(). An independent top-level window (the table can be
+// raised above it) that its owner takes with it; its close box and Escape
+// only hide it.
 #pragma once
 
 #include "analysis/statistics.h"
@@ -17,8 +22,14 @@
 
 #include <array>
 
+class HandHistory;
+class QChart;
+class QChartView;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
+class QLineSeries;
+class QTabWidget;
 
 class StatisticsWindow : public QMainWindow
 {
@@ -42,6 +53,18 @@ public:
         FigureCount
     };
 
+    // The figures of all sessions, read from the hand history.
+    enum AllFigure {
+        AllRounds,
+        AllWins,
+        AllPushes,
+        AllLosses,
+        AllMoney,
+        AllBestPairing,
+        AllGivenAwayPerRound,
+        AllFigureCount
+    };
+
     // `owner` (optional) takes the window with it when it is destroyed; the
     // window stays a window of its own, not the owner's child.
     explicit StatisticsWindow(const paigow::SessionStatistics &statistics, QObject *owner = nullptr);
@@ -52,8 +75,15 @@ public:
     // The same, the first time beside `neighbour` (right of it, or left where
     // the screen ends), top edges level.
     void showBeside(const QWidget *neighbour);
-    // Writes the figures as the statistics stand now.
+    // Writes the figures as the statistics stand now; while the window is
+    // shown, the history's too.
     void showFigures();
+
+    // Shows all sessions' figures and the charts from `history`, which must
+    // outlive the window.
+    void useHistory(const HandHistory &history);
+    // Reads the history again and writes its figures and charts.
+    void showHistoryFigures();
 
     // Puts the window back where QWidget::saveGeometry() found it, onto a
     // screen should that one be gone, instead of beside the table; says
@@ -63,16 +93,34 @@ public:
     const paigow::SessionStatistics &statistics() const { return m_statistics; }
     // The text shown for a figure.
     QString figureText(Figure figure) const;
+    QString allFigureText(AllFigure figure) const;
+    // The charts' lines: the wallet by round of this session (round 0 the
+    // wallet before the first), and by session (counted from 1) the best
+    // pairing's share in percent and the dollars given away per round.
+    const QLineSeries *walletSeries() const { return m_walletSeries; }
+    const QLineSeries *bestShareSeries() const { return m_bestShareSeries; }
+    const QLineSeries *givenAwaySeries() const { return m_givenAwaySeries; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
+    QWidget *createFigures();
+    QWidget *createAllFigures();
+    QChartView *createChart(const QString &title, QLineSeries **series, const QString &xTitle,
+                            const QString &yTitle, const QString &yFormat);
     void placeBeside(const QWidget *neighbour);
     void showCoachFigures();
 
     const paigow::SessionStatistics &m_statistics;
+    const HandHistory *m_history = nullptr;
     std::array<QLabel *, FigureCount> m_figureLabels{};
+    std::array<QLabel *, AllFigureCount> m_allFigureLabels{};
+    QTabWidget *m_tabs = nullptr;
+    QGroupBox *m_allGroup = nullptr;
+    QLineSeries *m_walletSeries = nullptr;
+    QLineSeries *m_bestShareSeries = nullptr;
+    QLineSeries *m_givenAwaySeries = nullptr;
     bool m_placed = false;
 };

@@ -57,6 +57,9 @@ void GameActions::createPlayActions()
     review = command(tr("&Review Last Round"), "reviewAction");
 
     resetWallet = command(tr("Reset &Wallet"), "resetWalletAction");
+    // Offered once the window is given a hand history it can write.
+    resetStatistics = command(tr("Reset &Statistics..."), "resetStatisticsAction");
+    resetStatistics->setEnabled(false);
     dealNumber = command(tr("Play Deal &Number..."), "dealNumberAction");
     replayDeal = command(tr("&Replay Last Deal"), "replayDealAction");
     exit = command(tr("E&xit"), "exitAction");
@@ -107,6 +110,7 @@ void GameActions::createMenus(QMenuBar *bar)
     gameMenu = bar->addMenu(tr("&Game"));
     gameMenu->setObjectName(QStringLiteral("gameMenu"));
     gameMenu->addAction(resetWallet);
+    gameMenu->addAction(resetStatistics);
     gameMenu->addSeparator();
     gameMenu->addAction(dealNumber);
     gameMenu->addAction(replayDeal);

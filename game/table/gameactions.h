@@ -48,6 +48,7 @@ public:
     QAction *hint = nullptr;
     QAction *review = nullptr;
     QAction *resetWallet = nullptr;
+    QAction *resetStatistics = nullptr;
     QAction *dealNumber = nullptr;
     QAction *replayDeal = nullptr;
     QAction *exit = nullptr;

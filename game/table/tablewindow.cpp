@@ -76,10 +76,13 @@ HistoryWindow *TableWindow::historyWindow() const
     return m_history;
 }
 
-void TableWindow::useHistory(const HandHistory &history)
+void TableWindow::useHistory(HandHistory &history)
 {
     m_handHistory = &history;
     m_actions->history->setEnabled(true);
+    m_actions->resetStatistics->setEnabled(history.isWritable());
+    if (m_statistics)
+        m_statistics->useHistory(history);
 }
 
 void TableWindow::showHistory()
@@ -99,6 +102,29 @@ void TableWindow::showHistory()
     m_history->show();
     m_history->raise();
     m_history->activateWindow();
+}
+
+namespace {
+
+// The message box's Yes / No button set.
+constexpr int32_t kYesNoButtons = 4;
+
+} // namespace
+
+void TableWindow::resetStatistics()
+{
+    if (!m_handHistory || !m_handHistory->isWritable())
+        return;
+    const MessageDialog::Answer answer = MessageDialog::ask(
+        tr("Start the statistics of all sessions afresh?\n\nThis session's figures stay as they are, and "
+           "every round stays in the hand history, to be replayed and reviewed."),
+        kYesNoButtons | MessageDialog::kIconQuestion | MessageDialog::kDefaultSecond, tr("Reset Statistics"),
+        this);
+    if (answer != MessageDialog::Answer::Yes)
+        return;
+    m_handHistory->resetStatistics();
+    if (m_statistics)
+        m_statistics->showHistoryFigures();
 }
 
 void TableWindow::replayFromHistory(quint32 dealNumber)
@@ -159,6 +185,7 @@ void TableWindow::connectActions()
     connect(a.actualSize, &QAction::triggered, this, [this] { zoomTo(1.0); });
     connect(a.statistics, &QAction::triggered, this, &TableWindow::showStatistics);
     connect(a.history, &QAction::triggered, this, &TableWindow::showHistory);
+    connect(a.resetStatistics, &QAction::triggered, this, &TableWindow::resetStatistics);
 
     connect(a.help, &QAction::triggered, this, &TableWindow::showHelp);
     connect(a.language, &QAction::triggered, this,
@@ -178,6 +205,9 @@ void TableWindow::followTable()
         // history has written them.
         if (m_history)
             QMetaObject::invokeMethod(m_history, &HistoryWindow::refresh, Qt::QueuedConnection);
+        if (m_statistics && m_statistics->isVisible())
+            QMetaObject::invokeMethod(m_statistics, &StatisticsWindow::showHistoryFigures,
+                                      Qt::QueuedConnection);
     });
     m_table->onGameEnded([this] {
         // The table as the game left it, with no command offered.
@@ -382,6 +412,8 @@ void TableWindow::showStatistics()
 {
     if (!m_statistics) {
         m_statistics = new StatisticsWindow(m_sessionStatistics, this);
+        if (m_handHistory)
+            m_statistics->useHistory(*m_handHistory);
         if (const std::optional<QByteArray> geometry = m_settings->statisticsGeometry())
             m_statistics->restorePlace(*geometry);
     }

@@ -54,9 +54,11 @@ public:
     // open(); without it nothing is kept from one window to the next.
     void useSettings(Settings &settings);
     // The hand history View > Hand History... lists, where a round can be
-    // played again by its deal number or reviewed again. Without it the
-    // command is not offered. The history must outlive the window.
-    void useHistory(const HandHistory &history);
+    // played again by its deal number or reviewed again, whose figures of all
+    // sessions View > Statistics... shows and Game > Reset Statistics...
+    // starts afresh. Without it those commands are not offered. The history
+    // must outlive the window.
+    void useHistory(HandHistory &history);
 
     // Shows the About box (modal, when asked for), then lays out the table
     // where it was left and starts play. Show the window after it returns.
@@ -114,6 +116,8 @@ private:
     void showHelp();
     void showStatistics();
     void showHistory();
+    // Asks first, then starts the figures of all sessions afresh.
+    void resetStatistics();
     // A round from the history: its deal is the next one dealt.
     void replayFromHistory(quint32 dealNumber);
     // The hint: the exact value of each pairing, and arranging to the one
@@ -143,7 +147,7 @@ private:
     QPointer<HelpWindow> m_help;
     QPointer<StatisticsWindow> m_statistics;
     QPointer<HistoryWindow> m_history;
-    const HandHistory *m_handHistory = nullptr;
+    HandHistory *m_handHistory = nullptr;
     bool m_shownOnce = false;
     bool m_geometryRestored = false; // placed by Qt, as it was left
 };

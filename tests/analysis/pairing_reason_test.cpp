@@ -18,36 +18,6 @@ using namespace paigow::reference;
 // Every dealer hand in each of its 24 orders.
 constexpr int64_t kCasesPerDealInEveryOrder = 24 * 20475;
 
-struct HandCount {
-    int64_t highWins = 0, lowWins = 0, highTiesLost = 0, lowTiesLost = 0, total = 0;
-};
-
-// The dealer plays its pairing against the player's two hands; the hands
-// are then compared one by one, as the showdown shows them.
-std::array<HandCount, kArrangements> BruteForceHands(const SideTiles &dealt, const std::vector<Tile> &pool)
-{
-    std::array<Split, kArrangements> player{};
-    for (int k = 0; k < kArrangements; ++k)
-        player[k] = Pairing(dealt, k);
-    std::array<HandCount, kArrangements> counts{};
-    ForEachDealerDeal(pool, DealerOrders::Every, [&](const SideTiles &dealer) {
-        for (int k = 0; k < kArrangements; ++k) {
-            const Split d = Pairing(dealer, PlayOf(player[k], dealer).arrangement);
-            HandCount &c = counts[k];
-            ++c.total;
-            if (!DealerTakes(d.high, player[k].high))
-                ++c.highWins;
-            else if (d.high.rank() == player[k].high.rank())
-                ++c.highTiesLost;
-            if (!DealerTakes(d.low, player[k].low))
-                ++c.lowWins;
-            else if (d.low.rank() == player[k].low.rank())
-                ++c.lowTiesLost;
-        }
-    });
-    return counts;
-}
-
 struct DealCase {
     const char *what;
     const char *player;

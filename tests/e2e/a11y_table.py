@@ -3,6 +3,9 @@
     a11y_table.py about PID          the About box at start-up
     a11y_table.py table PID WINDOW   the table window (About box closed)
     a11y_table.py round PID          a whole round through the bus alone
+    a11y_table.py rounds PID WINDOW N   plays N rounds at $25
+    a11y_table.py kept PID N         the statistics and the hand history
+                                     windows, once opened, count N rounds
 
 PID is the running program, WINDOW the X id of its table window. "about"
 checks that the About box reads as a dialog with its text, the maker's
@@ -12,8 +15,11 @@ tools were told of the tile boxes' new names. "round" needs no X server: it
 reads the About box and presses its OK, reads the table, presses Bet $25,
 reads the dealt table, presses Done, reads the showdown (the dealer's tiles,
 both sides' outcome and the wallet it leaves) and presses Game > Exit.
-Every check polls until it holds or ZANT_A11Y_WAIT seconds pass; on failure
-the last reading is printed.
+"rounds" stakes $25 with "5" and ends each round with "d", each time waiting
+for the table to offer what comes next. "kept" reads the statistics window's
+figures of all sessions and this session, and the outcomes listed in the
+Hand History window. Every check polls until it holds or ZANT_A11Y_WAIT
+seconds pass; on failure the last reading is printed.
 """
 
 import os
@@ -323,6 +329,62 @@ def play_round(pid):
         print(f"Exit pressed; the program left without answering ({error})")
 
 
+def check_round_dealt(nodes):
+    problems = []
+    check_buttons(nodes, {**{b: False for b in BETS}, "Arrange": True, "Done": True}, problems)
+    return problems
+
+
+def check_round_settled(nodes):
+    problems = []
+    check_buttons(nodes, {"Bet $25": True, "Arrange": False, "Done": False}, problems)
+    return problems
+
+
+def rounds(pid, window, count):
+    for played in range(1, count + 1):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "5"], check=True)
+        await_state(pid, f"dealt in round {played}", check_round_dealt)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "d"], check=True)
+        nodes, _ = await_state(pid, f"settled in round {played}", check_round_settled)
+        wallet = [n.name for n in nodes if n.name.startswith("Wallet: ")]
+        print(f"round {played}: {wallet}")
+
+
+def figure(nodes, description):
+    return [n.name for n in nodes if n.role == "label" and n.description == description]
+
+
+def check_statistics(count):
+    def check(nodes):
+        problems = []
+        for description, expected in (("Rounds played, all sessions", str(count)), ("Rounds played", "0")):
+            shown = figure(nodes, description)
+            if shown != [expected]:
+                problems.append(f"{description!r} reads {shown}, not {expected!r}")
+        return problems
+    return check
+
+
+OUTCOMES = {"Won", "Push", "Lost"}
+
+
+def check_history(count):
+    def check(nodes):
+        listed = [n for n in nodes if n.name in OUTCOMES and n.role in ("tree item", "table cell")]
+        if len(listed) != count:
+            return [f"{len(listed)} rounds listed, not {count}: {listed}"]
+        return []
+    return check
+
+
+def kept(pid, count):
+    await_state(pid, f"{count} rounds of all sessions", check_statistics(count), f"{TITLE} Statistics")
+    print(f"statistics: {count} rounds of all sessions, none this session")
+    await_state(pid, f"{count} rounds listed", check_history(count), "Hand History")
+    print(f"history: {count} rounds listed")
+
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["about"] and len(sys.argv) == 3:
         about(int(sys.argv[2]))
@@ -332,5 +394,9 @@ if __name__ == "__main__":
               lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "5"], check=True))
     elif sys.argv[1:2] == ["round"] and len(sys.argv) == 3:
         play_round(int(sys.argv[2]))
+    elif sys.argv[1:2] == ["rounds"] and len(sys.argv) == 5:
+        rounds(int(sys.argv[2]), sys.argv[3], int(sys.argv[4]))
+    elif sys.argv[1:2] == ["kept"] and len(sys.argv) == 4:
+        kept(int(sys.argv[2]), int(sys.argv[3]))
     else:
         sys.exit(__doc__)

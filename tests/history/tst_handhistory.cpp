@@ -93,6 +93,7 @@ private slots:
     void roundsAreListedNewestFirstAndFiltered();
     void statisticsKeepThisSessionApartFromAll();
     void resetForgetsEveryRound();
+    void resettingStatisticsKeepsTheRounds();
     void aRoundWithoutHandNamesIsStillKept();
     void aWriterKilledBetweenRoundsLeavesEveryRoundWhole();
     void aHistoryAnotherCopyHoldsIsOnlyRead();
@@ -295,6 +296,45 @@ void TestHandHistory::resetForgetsEveryRound()
     // Play goes on into a new session.
     QVERIFY(history.record(r));
     QCOMPARE(history.sessionStatistics().rounds, 1);
+}
+
+// The figures of all sessions start afresh; the rounds, this session's
+// figures and the mark itself are kept, across a restart too.
+void TestHandHistory::resettingStatisticsKeepsTheRounds()
+{
+    const QDateTime at = QDateTime::currentDateTimeUtc();
+    {
+        HandHistory history;
+        QCOMPARE(history.open(path()), QString());
+        RoundRecord first = SomeRound(at, 1, RoundOutcome::Win, 9);
+        QVERIFY(history.record(first));
+    }
+    HandHistory history;
+    QCOMPARE(history.open(path()), QString());
+    RoundRecord lost = SomeRound(at, 2, RoundOutcome::Loss, -10);
+    QVERIFY(history.record(lost));
+    QCOMPARE(history.allStatistics().rounds, 2);
+    QVERIFY(history.resetStatistics());
+    QCOMPARE(history.allStatistics(), HistoryStatistics{});
+    QCOMPARE(history.statisticsBySession().size(), 0);
+    QCOMPARE(history.rounds().size(), 2);
+    QCOMPARE(history.sessionStatistics(),
+             (HistoryStatistics{.rounds = 1, .losses = 1, .money = -10, .bestPlayed = 1, .reviewed = 1}));
+    RoundRecord pushed = SomeRound(at, 3, RoundOutcome::Push, 0);
+    QVERIFY(history.record(pushed));
+    const HistoryStatistics afterReset{.rounds = 1, .pushes = 1, .bestPlayed = 1, .reviewed = 1};
+    QCOMPARE(history.allStatistics(), afterReset);
+    // $500 before this session's loss of $10, $490 after it, $500 after the push.
+    QCOMPARE(history.sessionWallet(), (QList<int>{500, 490, 500}));
+    history.close();
+
+    HandHistory reopened;
+    QCOMPARE(reopened.open(path()), QString());
+    QCOMPARE(reopened.allStatistics(), afterReset);
+    const QList<HistoryStatistics> sessions = reopened.statisticsBySession();
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions[0], afterReset);
+    QCOMPARE(reopened.rounds().size(), 3);
 }
 
 // A deal the rules cannot name (a scripted shoe's) still moved money.
@@ -508,6 +548,34 @@ void TestHandHistory::eachEarlierSchemaIsBroughtForward_data()
                               " 4, 494, 'points-4', 'points-4', 'unmatched-13', 'points-6')"),
                QStringLiteral("PRAGMA user_version=1"),
            };
+    QTest::newRow("version 2: sessions, statistics over every round")
+        << 2
+        << QStringList{
+               QStringLiteral(
+                   "CREATE TABLE rounds (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL,"
+                   " deal_number INTEGER NOT NULL, stake INTEGER NOT NULL, player_dealt TEXT NOT NULL,"
+                   " player_final TEXT NOT NULL, dealer_final TEXT NOT NULL,"
+                   " chosen_pairing INTEGER NOT NULL, best_pairing INTEGER NOT NULL,"
+                   " played_best INTEGER NOT NULL, given_away_cents INTEGER NOT NULL,"
+                   " outcome TEXT NOT NULL CHECK (outcome IN ('win', 'push', 'loss')),"
+                   " net INTEGER NOT NULL, wallet_after INTEGER NOT NULL, player_high TEXT NOT NULL,"
+                   " player_low TEXT NOT NULL, dealer_high TEXT NOT NULL, dealer_low TEXT NOT NULL,"
+                   " session INTEGER NOT NULL DEFAULT 0)"),
+               QStringLiteral("CREATE TABLE sessions (id INTEGER PRIMARY KEY, started_at TEXT NOT NULL)"),
+               QStringLiteral("CREATE INDEX rounds_by_deal ON rounds (deal_number)"),
+               QStringLiteral("CREATE INDEX rounds_by_time ON rounds (played_at)"),
+               QStringLiteral("CREATE INDEX rounds_by_session ON rounds (session)"),
+               QStringLiteral("INSERT INTO sessions VALUES (1, '2026-01-05T10:00:00.000Z'),"
+                              " (2, '2026-01-06T10:00:00.000Z')"),
+               QStringLiteral(
+                   "INSERT INTO rounds VALUES (1, '2026-01-05T10:00:00.000Z', 17, 10,"
+                   " '6/6 1/1 5/5 2/2', '6/6 1/1 5/5 2/2', '1/3 1/5 4/5 3/6', 0, 1, 0, 150, 'loss',"
+                   " -10, 490, 'points-4', 'points-4', 'unmatched-13', 'points-6', 1)"),
+               QStringLiteral("INSERT INTO rounds VALUES (2, '2026-01-06T10:01:00.000Z', 18, 5,"
+                              " '6/6 1/1 5/5 2/2', '6/6 1/1 5/5 2/2', '1/3 1/5 4/5 3/6', 1, 1, 1, 0, 'win',"
+                              " 4, 494, 'points-4', 'points-4', 'unmatched-13', 'points-6', 2)"),
+               QStringLiteral("PRAGMA user_version=2"),
+           };
 }
 
 void TestHandHistory::eachEarlierSchemaIsBroughtForward()
@@ -524,13 +592,16 @@ void TestHandHistory::eachEarlierSchemaIsBroughtForward()
     QCOMPARE(history.open(path()), QString());
     QVERIFY(history.isWritable());
     const QList<RoundRecord> before = history.rounds();
-    if (version == 1) {
+    if (version >= 1) {
         QCOMPARE(before.size(), 2);
         QCOMPARE(before[0].dealNumber, 18u);
         QCOMPARE(before[1].walletAfter, 490);
         // The rounds kept before sessions are one session.
-        QCOMPARE(before[0].session, before[1].session);
-        QVERIFY(before[0].session != 0);
+        if (version == 1)
+            QCOMPARE(before[0].session, before[1].session);
+        else
+            QCOMPARE(before[0].session, before[1].session + 1);
+        QVERIFY(before[1].session != 0);
         const HistoryStatistics all = history.allStatistics();
         QCOMPARE(all.rounds, 2);
         QCOMPARE(all.money, -6);
@@ -540,7 +611,7 @@ void TestHandHistory::eachEarlierSchemaIsBroughtForward()
     RoundRecord r = SomeRound(QDateTime::currentDateTimeUtc(), 19, RoundOutcome::Win, 9);
     QVERIFY(history.record(r));
     QCOMPARE(history.rounds().size(), before.size() + 1);
-    QCOMPARE(history.statisticsBySession().size(), version == 1 ? 2 : 1);
+    QCOMPARE(history.statisticsBySession().size(), version == 0 ? 1 : version + 1);
     history.close();
     QCOMPARE(RawFile(path()).value(QStringLiteral("PRAGMA user_version")).toInt(),
              HandHistory::kSchemaVersion);

@@ -221,6 +221,39 @@ inline std::array<Tally, kArrangements> BruteForcePairings(const SideTiles &deal
     return tallies;
 }
 
+// How often each of a pairing's hands beats the dealer's hand in its place,
+// once the dealer has played, and how often it loses a hand of the same rank.
+struct HandCount {
+    int64_t highWins = 0, lowWins = 0, highTiesLost = 0, lowTiesLost = 0, total = 0;
+};
+
+// The dealer plays its pairing against the player's two hands; the hands
+// are then compared one by one, as the showdown shows them.
+inline std::array<HandCount, kArrangements> BruteForceHands(const SideTiles &dealt,
+                                                            const std::vector<Tile> &pool)
+{
+    std::array<Split, kArrangements> player{};
+    for (int k = 0; k < kArrangements; ++k)
+        player[k] = Pairing(dealt, k);
+    std::array<HandCount, kArrangements> counts{};
+    ForEachDealerDeal(pool, DealerOrders::Every, [&](const SideTiles &dealer) {
+        for (int k = 0; k < kArrangements; ++k) {
+            const Split d = Pairing(dealer, PlayOf(player[k], dealer).arrangement);
+            HandCount &c = counts[k];
+            ++c.total;
+            if (!DealerTakes(d.high, player[k].high))
+                ++c.highWins;
+            else if (d.high.rank() == player[k].high.rank())
+                ++c.highTiesLost;
+            if (!DealerTakes(d.low, player[k].low))
+                ++c.lowWins;
+            else if (d.low.rank() == player[k].low.rank())
+                ++c.lowTiesLost;
+        }
+    });
+    return counts;
+}
+
 // The set without the given tiles (each taken out once).
 inline std::vector<Tile> Without(std::vector<Tile> set, const SideTiles &tiles)
 {

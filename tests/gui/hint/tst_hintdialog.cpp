@@ -1,7 +1,8 @@
 // The hint dialog and the review's list of pairings: a row for each
-// different pairing with its hands and its exact odds,
-// counted here by playing every dealer hand by the rules; the best
-// row marked; and the pairing chosen handed back.
+// different pairing with its hands, how often each hand beats the dealer's
+// and its exact odds, counted here by playing every dealer hand by the
+// rules; the best row marked; why it is best; and the pairing chosen handed
+// back.
 #include "analysis/round_review.h"
 #include "assets/assets.h"
 #include "hint/hintdialog.h"
@@ -10,6 +11,7 @@
 #include "roundreview/roundreviewdialog.h"
 #include "rules/showdown.h"
 #include "rules/tile.h"
+#include "words/gamewords.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -36,6 +39,15 @@ std::array<Tally, paigow::kArrangements> playEveryDealerHand(const paigow::SideT
     using namespace paigow::reference;
     return BruteForcePairings(dealt, Without(paigow::testing::ChineseSetTiles(), dealt),
                               DealerOrders::EachFirstTile);
+}
+
+// Each pairing's hands against every four of the 28 other tiles in every
+// order the dealer could be dealt them.
+std::array<paigow::reference::HandCount, paigow::kArrangements>
+playEveryDealerOrder(const paigow::SideTiles &dealt)
+{
+    using namespace paigow::reference;
+    return BruteForceHands(dealt, Without(paigow::testing::ChineseSetTiles(), dealt));
 }
 
 QString percent(int64_t part, int64_t total)
@@ -71,6 +83,38 @@ private slots:
     {
         initGameAssets();
         m_counts = playEveryDealerHand(kDealt);
+    }
+
+    // The wild deal's three pairings play differently, so row k is pairing k.
+    void showsHowOftenEachHandBeatsTheDealers()
+    {
+        if (paigow::reference::kSanitizedBuild)
+            QSKIP("every order of every dealer hand is too slow under the sanitizer");
+        const auto hands = playEveryDealerOrder(kDealt);
+        HintDialog hint(kDealt, 0, 5);
+        paigow::SettledRound round;
+        round.stake = 5;
+        round.playerDealt = kDealt;
+        round.playerFinal = kDealt;
+        round.dealerFinal = paigow::testing::MakeSide("6/6 4/4 4/5 3/6");
+        RoundReviewDialog review(paigow::ReviewRound(round));
+        QCOMPARE(hint.rowCount(), 3);
+        QCOMPARE(review.rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            const paigow::reference::HandCount &c = hands[row];
+            QCOMPARE(c.total, int64_t{24 * 20475});
+            const QString low = percent(c.lowWins, c.total);
+            const QString high = percent(c.highWins, c.total);
+            QCOMPARE(hint.cellText(row, PairingTable::ColumnLowHandWins), low);
+            QCOMPARE(hint.cellText(row, PairingTable::ColumnHighHandWins), high);
+            QCOMPARE(review.cellText(row, PairingTable::ColumnLowHandWins), low);
+            QCOMPARE(review.cellText(row, PairingTable::ColumnHighHandWins), high);
+        }
+        auto *grid = hint.findChild<QTableWidget *>(QStringLiteral("pairings"));
+        QCOMPARE(grid->horizontalHeaderItem(PairingTable::ColumnLowHandWins)->text(),
+                 QStringLiteral("Low hand wins"));
+        QCOMPARE(grid->horizontalHeaderItem(PairingTable::ColumnHighHandWins)->text(),
+                 QStringLiteral("High hand wins"));
     }
 
     void pairingsGridIsNamedAndDescribedByTheStake()
@@ -293,6 +337,122 @@ private slots:
             QCOMPARE(dialog.cellText(1, PairingTable::ColumnMark),
                      secondBest ? QStringLiteral("Yours, best") : QStringLiteral("Yours"));
         }
+    }
+
+    // A deal for each kind of difference, the best pairing at $5 against
+    // one other. The cause is worked by hand from the hands; the figures of
+    // the sentences that weigh the hands come from the count above.
+    void saysWhyTheBestPairingIsBest_data()
+    {
+        QTest::addColumn<QString>("dealt");
+        QTest::addColumn<int>("best");
+        QTest::addColumn<int>("other");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("line");
+        // 2/2 2/2 | 3/5 5/6 against 2/2 3/5 | 2/2 5/6, which 2/2 5/6 | 2/2 3/5
+        // plays alike.
+        QTest::newRow("keeps a pair") << "2/2 2/2 3/5 5/6" << 0 << 1 << 2
+                                      << "Against pairing 2 and 3: The best pairing keeps Bon 8 together. ";
+        // 3/6 1/1 | 5/5 4/5 (Wong, 9) against 3/6 4/5 | 1/1 5/5 (Gow, 2).
+        QTest::newRow("splits a pair")
+            << "3/6 1/1 5/5 4/5" << 0 << 2 << 3
+            << "Against pairing 3: The best pairing splits Gow 13 to make two stronger hands. ";
+        // 1/2 + 1/4 makes 8 with 1/2 as 3; 1/2 + 3/6 makes 5 with 1/2 as 6.
+        QTest::newRow("the wild tile as 3")
+            << "1/2 3/6 1/4 5/5" << 1 << 0 << 3
+            << "Against pairing 1: The best pairing counts the Gee Joon tile 1/2 "
+               "as 3, not 6, to make *8*. ";
+        // Both make a 9 high; 4/6 4/5 has the weaker best tile.
+        QTest::newRow("a tie lost")
+            << "5/5 4/6 1/6 4/5" << 2 << 1 << 3
+            << "Against pairing 2: The other pairing's high hand, as strong but with a "
+               "weaker tile, loses a tie to the dealer ";
+        // 3/3 5/5 | 2/5 4/4 (6, 5) against 3/3 2/5 | 5/5 4/4 (3, 8).
+        QTest::newRow("high hand for low hand") << "3/3 5/5 2/5 4/4" << 0 << 1 << 3 << "high for low";
+        // 4/6 2/3 | 3/3 1/1 (5, 8) against 4/6 3/3 | 1/1 2/3 (6, 7).
+        QTest::newRow("low hand for high hand") << "4/6 3/3 1/1 2/3" << 2 << 0 << 3 << "low for high";
+        // 1/3 1/4 | 5/6 3/5 (9, 9) against 1/3 5/6 | 3/5 1/4 (5, 3).
+        QTest::newRow("both hands") << "1/3 5/6 3/5 1/4" << 2 << 0 << 3 << "both";
+    }
+
+    void saysWhyTheBestPairingIsBest()
+    {
+        QFETCH(QString, dealt);
+        QFETCH(int, best);
+        QFETCH(int, other);
+        QFETCH(int, rows);
+        QFETCH(QString, line);
+        const paigow::SideTiles tiles = paigow::testing::MakeSide(dealt.toStdString());
+        HintDialog dialog(tiles, 0, 5);
+        QCOMPARE(dialog.rowCount(), rows);
+        // Only pairings 2 and 3 ever share a row here, so the best row is the
+        // best pairing's number.
+        QCOMPARE(dialog.bestRow(), best);
+        const QStringList lines = dialog.reasonsText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), rows - 1);
+        const QString prefix = line.startsWith(QLatin1String("Against"))
+            ? line
+            : QStringLiteral("Against pairing %1: ").arg(other + 1);
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&prefix](const QString &l) { return l.startsWith(prefix); });
+        QVERIFY2(found != lines.end(), qPrintable(dialog.reasonsText()));
+        if (prefix == line)
+            return;
+        const QString &against = prefix;
+        if (paigow::reference::kSanitizedBuild)
+            QSKIP("every order of every dealer hand is too slow under the sanitizer");
+
+        const auto hands = playEveryDealerOrder(tiles);
+        const auto share = [&hands](int64_t better, int64_t worse) {
+            return GameWords::percent(static_cast<double>(better - worse)
+                                      / static_cast<double>(hands[0].total));
+        };
+        const paigow::reference::HandCount &b = hands[best];
+        const paigow::reference::HandCount &o = hands[other];
+        QString expected;
+        if (line == QLatin1String("high for low")) {
+            QVERIFY(b.highWins < o.highWins && b.lowWins > o.lowWins);
+            expected = against
+                + QStringLiteral(
+                      "The best pairing gives up %1 on the high hand to win its low hand %2 more often.")
+                      .arg(share(o.highWins, b.highWins), share(b.lowWins, o.lowWins));
+        } else if (line == QLatin1String("low for high")) {
+            QVERIFY(b.lowWins < o.lowWins && b.highWins > o.highWins);
+            expected = against
+                + QStringLiteral(
+                      "The best pairing gives up %1 on the low hand to win its high hand %2 more often.")
+                      .arg(share(o.lowWins, b.lowWins), share(b.highWins, o.highWins));
+        } else if (line == QLatin1String("both")) {
+            QVERIFY(b.lowWins > o.lowWins && b.highWins > o.highWins);
+            expected = against
+                + QStringLiteral("The best pairing wins its high hand %1 and its low hand %2 more often.")
+                      .arg(share(b.highWins, o.highWins), share(b.lowWins, o.lowWins));
+        }
+        QCOMPARE(*found, expected);
+    }
+
+    // The review labels both sides' hands and says why the best pairing
+    // beats the one played.
+    void reviewLabelsTheHandsAndSaysWhy()
+    {
+        paigow::SettledRound round;
+        round.stake = 5;
+        round.playerDealt = paigow::testing::MakeSide("2/2 2/2 3/5 5/6");
+        round.playerArrangement = 1;
+        round.playerFinal = paigow::testing::MakeSide("2/2 3/5 2/2 5/6");
+        round.dealerFinal = paigow::testing::MakeSide("6/6 4/4 4/5 3/6");
+        RoundReviewDialog dialog(paigow::ReviewRound(round));
+        // 2/2 + 3/5 makes 2 and 2/2 + 5/6 makes 5.
+        QVERIFY2(dialog.summaryText().endsWith(
+                     QStringLiteral("You played low hand 2/2 3/5 (2) and high hand 2/2 5/6 (5).")),
+                 qPrintable(dialog.summaryText()));
+        QVERIFY2(dialog.dealerText().startsWith(QStringLiteral("The dealer held low hand ")),
+                 qPrintable(dialog.dealerText()));
+        QVERIFY2(dialog.dealerText().contains(QStringLiteral(" and high hand ")),
+                 qPrintable(dialog.dealerText()));
+        QVERIFY2(dialog.reasonsText().contains(
+                     QStringLiteral("Against pairing 2 and 3: The best pairing keeps Bon 8 together. ")),
+                 qPrintable(dialog.reasonsText()));
     }
 
     void writesMoneyAndChances_data()

@@ -1,11 +1,15 @@
 // The history window over a history in a temporary folder: newest first,
 // each search narrowing the list, and a round asked to be replayed or
-// reviewed again.
+// reviewed again; from the table, the statistics of all sessions read from
+// it and reset when the player says so.
 #include "assets/assets.h"
 #include "fakes.h"
 #include "historyrecorder.h"
 #include "historywindow/historywindow.h"
+#include "messagedialog/messagedialog.h"
+#include "modalwatch.h"
 #include "roundreview/roundreviewdialog.h"
+#include "statistics/statisticswindow.h"
 #include "table/tablewindow.h"
 
 #include <QAction>
@@ -150,6 +154,58 @@ private slots:
         QCOMPARE(window.table().queuedDeal(), std::optional<uint32_t>(played));
         trigger("betAction4");
         QCOMPARE(window.table().dealNumber(), played);
+    }
+
+    // Game > Reset Statistics... asks first: No changes nothing, Yes starts
+    // all sessions' figures afresh and keeps every round in the history.
+    void tableWindowResetsAllSessionsStatisticsWhenAsked()
+    {
+        initGameAssets();
+        QTemporaryDir folder;
+        HandHistory history;
+        QCOMPARE(history.open(folder.filePath(QStringLiteral("history.sqlite"))), QString());
+        paigow::testing::SeededShoe shoe;
+        paigow::testing::ScriptedDialogue dialogue;
+        HistoryRecorder recorder(history);
+        TableWindow window(shoe, dialogue);
+        recorder.follow(window.table());
+        window.useHistory(history);
+        window.open(TableWindow::AboutBox::Skip);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto trigger = [&](const char *name) {
+            QAction *action = window.findChild<QAction *>(QString::fromLatin1(name));
+            QVERIFY2(action && action->isEnabled(), name);
+            action->trigger();
+        };
+        trigger("statisticsAction");
+        StatisticsWindow *statistics = window.statisticsWindow();
+        QVERIFY(statistics && statistics->isVisible());
+        QCOMPARE(statistics->allFigureText(StatisticsWindow::AllRounds), QStringLiteral("0"));
+        trigger("betAction4"); // $25 deals at once
+        trigger("doneAction");
+        // Shown once the history has written the round.
+        QTRY_COMPARE(statistics->allFigureText(StatisticsWindow::AllRounds), QStringLiteral("1"));
+
+        for (const char *answer : {"No", "Yes"}) {
+            QString prompt;
+            windowtesting::whenModalShown<MessageDialog>([&prompt, answer](MessageDialog *box) {
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    prompt += label->text();
+                for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+                    if (button->text().remove(QLatin1Char('&')) == QLatin1String(answer)) {
+                        button->click();
+                        return;
+                    }
+                }
+            });
+            trigger("resetStatisticsAction");
+            QVERIFY2(prompt.contains(QStringLiteral("all sessions")), qPrintable(prompt));
+            QCOMPARE(statistics->allFigureText(StatisticsWindow::AllRounds),
+                     QString::fromLatin1(*answer == 'N' ? "1" : "0"));
+        }
+        QCOMPARE(history.rounds().size(), 1);
+        QCOMPARE(statistics->figureText(StatisticsWindow::FigureRounds), QStringLiteral("1"));
     }
 
     void asksToReplayOrReviewTheChosenRound()

@@ -1,13 +1,17 @@
 // The statistics window: the figures of the rounds a real table settles,
-// updated while the window is open, and hiding on close.
+// updated while the window is open, and hiding on close; all sessions'
+// figures and the charts from a hand history in a temporary folder.
 #include "analysis/statistics.h"
 #include "assets/assets.h"
 #include "fakes.h"
+#include "handhistory.h"
 #include "rules/table.h"
 #include "statistics/statisticswindow.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineSeries>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
@@ -43,6 +47,29 @@ const char *const kWeakDealer = "1/1 4/4 1/4 1/6";
 const char *const kLosingPlayer = "5/5 2/5 1/2 1/4";
 const char *const kPushingPlayer = "2/3 5/6 1/1 1/1";
 const char *const kStrongDealer = "6/6 4/4 4/5 3/6";
+
+// A round as the history keeps it, with what the statistics sum.
+RoundRecord keptRound(RoundOutcome outcome, int net, int walletAfter, bool playedBest, qint64 givenAwayCents)
+{
+    RoundRecord r;
+    r.playedAt = QDateTime::currentDateTimeUtc();
+    r.stake = 25;
+    r.playerDealt = r.playerFinal = QStringLiteral("6/6 1/1 5/5 2/2");
+    r.dealerFinal = QStringLiteral("1/3 1/5 4/5 3/6");
+    r.bestPairing = 0;
+    r.chosenPairing = playedBest ? 0 : 1;
+    r.playedBest = playedBest;
+    r.givenAwayCents = givenAwayCents;
+    r.outcome = outcome;
+    r.net = net;
+    r.walletAfter = walletAfter;
+    return r;
+}
+
+QList<QPointF> pointsOf(const QLineSeries *series)
+{
+    return series->points();
+}
 
 } // namespace
 
@@ -132,6 +159,59 @@ private slots:
         QCOMPARE(window.figureText(StatisticsWindow::FigureNet), QStringLiteral("-$20"));
         QCOMPARE(window.figureText(StatisticsWindow::FigureReturn), QStringLiteral("-$1.000 per $1"));
         QCOMPARE(window.figureText(StatisticsWindow::FigureBiggestWin), QStringLiteral("$0"));
+    }
+
+    // Two sessions: an earlier one (a win, then a loss that gave away $2)
+    // and this one (a loss and a push, both with the best pairing). Every
+    // figure below is worked by hand from those four rounds.
+    void showsAllSessionsAndTheChartsFromTheHistory()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            HandHistory earlier;
+            QCOMPARE(earlier.open(path), QString());
+            for (RoundRecord r : {keptRound(RoundOutcome::Win, 9, 509, true, 0),
+                                  keptRound(RoundOutcome::Loss, -10, 499, false, 200)})
+                QVERIFY(earlier.record(r));
+        }
+        HandHistory history;
+        QCOMPARE(history.open(path), QString());
+        for (RoundRecord r : {keptRound(RoundOutcome::Loss, -25, 475, true, 0),
+                              keptRound(RoundOutcome::Push, 0, 475, true, 0)})
+            QVERIFY(history.record(r));
+
+        const paigow::SessionStatistics statistics;
+        StatisticsWindow window(statistics);
+        window.useHistory(history);
+        const std::pair<StatisticsWindow::AllFigure, const char *> expected[] = {
+            {StatisticsWindow::AllRounds, "4"},
+            {StatisticsWindow::AllWins, "1 (25.0%)"},
+            {StatisticsWindow::AllPushes, "1 (25.0%)"},
+            {StatisticsWindow::AllLosses, "2 (50.0%)"},
+            {StatisticsWindow::AllMoney, "-$26"},
+            {StatisticsWindow::AllBestPairing, "3 of 4 rounds (75.0%)"},
+            {StatisticsWindow::AllGivenAwayPerRound, "$0.50"},
+        };
+        for (const auto &[figure, text] : expected)
+            QCOMPARE(window.allFigureText(figure), QString::fromLatin1(text));
+
+        // This session began at $500: $25 lost, then a push.
+        QCOMPARE(pointsOf(window.walletSeries()), (QList<QPointF>{{0, 500}, {1, 475}, {2, 475}}));
+        // The first session played the best pairing in one round of two and
+        // gave away $2 over them; this one always played it.
+        QCOMPARE(pointsOf(window.bestShareSeries()), (QList<QPointF>{{1, 50}, {2, 100}}));
+        QCOMPARE(pointsOf(window.givenAwaySeries()), (QList<QPointF>{{1, 1.0}, {2, 0.0}}));
+
+        // A reset starts all sessions' figures afresh; this session's wallet
+        // is still this session's.
+        QVERIFY(history.resetStatistics());
+        window.showHistoryFigures();
+        QCOMPARE(window.allFigureText(StatisticsWindow::AllRounds), QStringLiteral("0"));
+        QCOMPARE(window.allFigureText(StatisticsWindow::AllBestPairing), QStringLiteral("none yet"));
+        QVERIFY(pointsOf(window.bestShareSeries()).isEmpty());
+        QCOMPARE(pointsOf(window.walletSeries()).size(), 3);
     }
 
     void closingOnlyHidesAndKeepsCounting()

@@ -419,6 +419,8 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
         {"gameMenu",
          "&Game",
          {{"resetWalletAction", "Reset &Wallet", true, false},
+          // Offered once the window has a hand history it can write.
+          {"resetStatisticsAction", "Reset &Statistics...", false, false},
           {"", "", true, false},
           {"dealNumberAction", "Play Deal &Number...", false, false},
           {"replayDealAction", "&Replay Last Deal", false, false},
