@@ -823,7 +823,8 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>提示</translation>
     </message>
     <message>
-        <source>Your three pairings against all %L1 hands the dealer could hold, at your stake of $%2. The dealer sees your hands before it sets its own.</source>
+        <source>Your three pairings against all %L1 hands the dealer could hold, at your stake of $%2.
+The dealer sees your hands before it sets its own.</source>
         <translation>你的三种配法，对上庄家可能拿到的全部 %L1 种牌，赌注 $%2。
 庄家先看你的牌，再配自己的牌。</translation>
     </message>
@@ -848,8 +849,13 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>最佳</translation>
     </message>
     <message>
-        <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win. Your stronger hand is played as the high hand. Low hand wins and High hand wins: how often that hand beats the dealer&apos;s once the dealer has set its tiles against both of yours.</source>
-        <translation>预期：注金 $%1 时每局平均净得的金额，庄家从每次赢款中抽取 $1。你较大的一手作为大牌。小牌胜率和大牌胜率：庄家看过你的两手牌并配好自己的牌后，这一手赢过庄家同一手的概率。</translation>
+        <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win.
+Your stronger hand is played as the high hand.
+Low hand wins and High hand wins: how often that hand beats the dealer&apos;s,
+once the dealer has set its tiles against both of yours.</source>
+        <translation>期望值：赌注 $%1 时每局平均净得的金额，每次赢钱庄家抽水 $1。
+你较大的一手作为大牌。
+小牌胜率和大牌胜率：庄家看过你的两手牌并配好自己的牌后，这一手赢过庄家同一手的概率。</translation>
     </message>
 </context>
 <context>
@@ -1277,7 +1283,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Best pairing played, by session</source>
-        <translation>各场次打出最佳配法的比例</translation>
+        <translation>各场次采用最佳配法的比例</translation>
     </message>
     <message>
         <source>Session</source>

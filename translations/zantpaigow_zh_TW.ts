@@ -823,7 +823,8 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>提示</translation>
     </message>
     <message>
-        <source>Your three pairings against all %L1 hands the dealer could hold, at your stake of $%2. The dealer sees your hands before it sets its own.</source>
+        <source>Your three pairings against all %L1 hands the dealer could hold, at your stake of $%2.
+The dealer sees your hands before it sets its own.</source>
         <translation>你的三種配法，對上莊家可能拿到的全部 %L1 種牌，賭注 $%2。
 莊家先看你的牌，再配自己的牌。</translation>
     </message>
@@ -848,8 +849,13 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>最佳</translation>
     </message>
     <message>
-        <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win. Your stronger hand is played as the high hand. Low hand wins and High hand wins: how often that hand beats the dealer&apos;s once the dealer has set its tiles against both of yours.</source>
-        <translation>預期：注金 $%1 時每局平均淨得的金額，莊家從每次贏款中抽取 $1。你較大的一手作為大牌。小牌勝率與大牌勝率：莊家看過你的兩手牌配好自己的牌後，這一手贏過莊家同一手的機率。</translation>
+        <source>Expected: what the round nets on average at $%1, the house keeping $1 of every win.
+Your stronger hand is played as the high hand.
+Low hand wins and High hand wins: how often that hand beats the dealer&apos;s,
+once the dealer has set its tiles against both of yours.</source>
+        <translation>期望值：賭注 $%1 時每局平均淨得的金額，每次贏錢莊家抽水 $1。
+你較大的一手作為大牌。
+小牌勝率與大牌勝率：莊家看過你的兩手牌、配好自己的牌後，這一手贏過莊家同一手的機率。</translation>
     </message>
 </context>
 <context>
@@ -1277,7 +1283,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Best pairing played, by session</source>
-        <translation>各場次打出最佳配法的比例</translation>
+        <translation>各場次採用最佳配法的比例</translation>
     </message>
     <message>
         <source>Session</source>
@@ -1405,7 +1411,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
 This session&apos;s figures stay as they are, and every round stays in the hand history, to be replayed and reviewed.</source>
         <translation>要把所有場次的統計重新開始嗎？
 
-本場的數字維持不變，每一局也都留在牌局紀錄中，仍可重玩和檢討。</translation>
+本場的數字維持不變，每一局也都留在牌局紀錄中，仍可重玩和回顧。</translation>
     </message>
     <message>
         <source>Reset Statistics</source>

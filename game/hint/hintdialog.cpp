@@ -52,7 +52,7 @@ void HintDialog::createControls()
     m_stakeLabel->setObjectName(QStringLiteral("stakeLabel"));
     m_stakeLabel->setWordWrap(true);
     m_stakeLabel->setText(tr("Your three pairings against all %L1 hands the dealer could hold, at your stake "
-                             "of $%2. The dealer sees your hands before it sets its own.")
+                             "of $%2.\nThe dealer sees your hands before it sets its own.")
                               .arg(kDealerHands)
                               .arg(m_bet));
     layout->addWidget(m_stakeLabel);
@@ -93,8 +93,8 @@ void HintDialog::fillRows()
         return;
     }
     m_noteLabel->setText(tr("Expected: what the round nets on average at $%1, the house keeping "
-                            "$1 of every win. Your stronger hand is played as the high hand. Low hand "
-                            "wins and High hand wins: how often that hand beats the dealer's once the "
+                            "$1 of every win.\nYour stronger hand is played as the high hand.\nLow hand "
+                            "wins and High hand wins: how often that hand beats the dealer's,\nonce the "
                             "dealer has set its tiles against both of yours.")
                              .arg(m_bet));
 

@@ -30,7 +30,11 @@ def load_glossary():
     with open(os.path.join(TRANSLATIONS, "glossary.tsv"), encoding="utf-8") as f:
         lines = [line.rstrip("\n") for line in f if not line.startswith("#") and line.strip()]
     header = lines[0].split("\t")
-    return [dict(zip(header, line.split("\t"))) for line in lines[1:]]
+    rows = [dict(zip(header, line.split("\t"))) for line in lines[1:]]
+    # A line break in a source text is written \n in the glossary's one line.
+    for row in rows:
+        row["source"] = row["source"].replace("\\n", "\n")
+    return rows
 
 
 ENTRIES = {code: load_entries(code) for code in CODES}
