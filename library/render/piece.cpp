@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "render/blend.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "render/kernels/rows.h"
 
 namespace zant::detail {
 
@@ -50,60 +47,6 @@ void CopyPips(const DrawTarget &target, const PieceRect &piece, const SheetView 
                          art.pipFrom[i].x * s, art.pipFrom[i].y * s, art.pipSide * s, art.pipSide * s);
 }
 
-uint32_t Channel(uint32_t word, int shift)
-{
-    return (word >> shift) & 0xFFu;
-}
-
-// (a x b) / 255 rounded to the nearest, for a, b of 0 to 255.
-uint32_t MulDiv255(uint32_t a, uint32_t b)
-{
-    const uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-#if defined(__SSE2__)
-// Two pixels' channels (16-bit lanes) laid over two beneath: c + beneath x
-// (255 - alpha) / 255 rounded, exactly as MulDiv255 rounds: t = b x r + 128
-// stays below 65536, and so does t + (t >> 8).
-inline __m128i OverTwo(__m128i c, __m128i beneath)
-{
-    const __m128i alpha
-        = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(beneath, rest), _mm_set1_epi16(128));
-    return _mm_add_epi16(c, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
-}
-#endif
-
-// Premultiplied colours laid OVER the premultiplied pixels at `out`. A
-// colour of 0 leaves its pixel as it was (255 x b / 255 is b), so every
-// pixel can go through the same arithmetic, four at a time.
-void OverRun(uint32_t *out, const uint32_t *colour, int64_t n)
-{
-    int64_t i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= n; i += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
-        const __m128i low = OverTwo(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(b, zero));
-        const __m128i high = OverTwo(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(b, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; i < n; ++i) {
-        const uint32_t c = colour[i];
-        if (c == 0)
-            continue;
-        const uint32_t alpha = c >> 24, rest = 255 - alpha, beneath = out[i];
-        out[i] = ((alpha + MulDiv255(Channel(beneath, 24), rest)) << 24)
-            | ((Channel(c, 16) + MulDiv255(Channel(beneath, 16), rest)) << 16)
-            | ((Channel(c, 8) + MulDiv255(Channel(beneath, 8), rest)) << 8)
-            | (Channel(c, 0) + MulDiv255(Channel(beneath, 0), rest));
-    }
-}
-
 // The picture cell copied and the frame laid over a premultiplied surface,
 // at a whole scale. The frame's pixels are read before they are written, so
 // each is what lay there before; the corners (level 255) are not written.
@@ -115,34 +58,25 @@ void DrawCellOverPremultiplied(const DrawTarget &target, const PieceRect &piece,
     const int64_t bottom = std::min<int64_t>(h, target.ClipBottom() - piece.y);
     const int64_t left = std::max<int64_t>(0, target.ClipLeft() - piece.x);
     const int64_t right = std::min<int64_t>(w, target.ClipRight() - piece.x);
-    if (!target.IsUsable() || left >= right || !sheet.HasCell(picture.x, picture.y, w, h)
+    if (!target.IsUsable() || left >= right || top >= bottom || !sheet.HasCell(picture.x, picture.y, w, h)
         || !sheet.HasCell(shape.x, shape.y, w, h))
         return;
-    for (int64_t dy = top; dy < bottom; ++dy) {
-        uint32_t *row = target.Row(piece.y + dy);
-        const uint32_t *in = sheet.pixels + (picture.y + dy) * int64_t{sheet.width} + picture.x;
-        const uint32_t *outline = sheet.pixels + (shape.y + dy) * int64_t{sheet.width} + shape.x;
-        const int32_t edge = FrameColumns(piece, static_cast<int32_t>(dy));
-        const int64_t middleLeft = std::clamp<int64_t>(edge, left, right);
-        const int64_t middleRight = std::clamp<int64_t>(w - edge, middleLeft, right);
-        // A frame pixel of sheet grey `level` is black with alpha 255 -
-        // level laid over what is there (the grey is the share of it that
-        // shows), so the frame's runs go through OverRun a stretch at a time.
-        const auto frame = [&](int64_t from, int64_t to) {
-            constexpr int64_t kStretch = 64;
-            uint32_t colours[kStretch];
-            for (int64_t dx = from; dx < to; dx += kStretch) {
-                const int64_t n = std::min(kStretch, to - dx);
-                for (int64_t k = 0; k < n; ++k)
-                    colours[k] = (255 - GreenOf(outline[dx + k])) << 24;
-                OverRun(row + piece.x + dx, colours, n);
-            }
-        };
-        frame(left, middleLeft);
-        CopyPixels(row + piece.x + middleLeft, in + middleLeft,
-                   static_cast<size_t>(middleRight - middleLeft));
-        frame(middleRight, right);
-    }
+    ClippedCellRows rows;
+    const size_t sheetStride = static_cast<size_t>(sheet.width);
+    const size_t first = static_cast<size_t>(top) * sheetStride + static_cast<size_t>(left);
+    rows.cell.out = target.Row(piece.y + top) + piece.x + left;
+    rows.cell.outStride = target.RowPixels();
+    rows.cell.picture = sheet.pixels + static_cast<size_t>(picture.y) * sheetStride + picture.x + first;
+    rows.cell.shape = sheet.pixels + static_cast<size_t>(shape.y) * sheetStride + shape.x + first;
+    rows.cell.sheetStride = sheetStride;
+    rows.cell.width = w;
+    rows.cell.height = h;
+    rows.cell.scale = piece.scale;
+    rows.top = top;
+    rows.bottom = bottom;
+    rows.left = left;
+    rows.right = right;
+    Kernels().overCell(rows);
 }
 
 // A piece reduced to a size between two scales. Each pixel is a
@@ -416,8 +350,8 @@ std::unique_ptr<ComposedPiece> Compose(const PieceArt &art, unsigned orientation
             uint32_t *row = scratch.Row(y);
             const uint32_t *outline = sheet.pixels + (shape.y + y) * int64_t{sheet.width} + shape.x;
             const int32_t edge = std::min(FrameColumns(piece, y), w);
-            CopyPixels(row, outline, static_cast<size_t>(edge));
-            CopyPixels(row + w - edge, outline + w - edge, static_cast<size_t>(edge));
+            std::copy_n(outline, edge, row);
+            std::copy_n(outline + w - edge, edge, row + w - edge);
         }
         return made;
     } catch (const std::bad_alloc &) {
@@ -446,153 +380,6 @@ std::shared_ptr<const ComposedPiece> ComposedFor(const PieceArt &art, unsigned o
         return nullptr;
     return ComposedCache().Keep(key, std::move(made));
 }
-
-// out[i] = colour[i] + mean x share[i] / 255 per channel, rounded, opaque:
-// a reduced pixel whose frame share is shaded toward `mean` and that shows
-// nothing of what lay beneath itself. Four pixels at a time where it can;
-// inlined, being called for the two sides of every row.
-class ReducedShade
-{
-public:
-    explicit ReducedShade(uint32_t mean)
-        : mean_(mean)
-    {
-#if defined(__SSE2__)
-        const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), _mm_setzero_si128());
-        means_ = _mm_unpacklo_epi64(one, one);
-#endif
-    }
-
-#if defined(__GNUC__)
-    __attribute__((always_inline))
-#endif
-    void
-    Run(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n) const
-    {
-        int64_t i = 0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
-        for (; i + 4 <= n; i += 4) {
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + i));
-            uint32_t four = 0;
-            std::memcpy(&four, share + i, 4);
-            // Each share spread over its pixel's four lanes.
-            const __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
-            const __m128i pairs = _mm_unpacklo_epi16(m, m);
-            const __m128i low = Shade(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi32(pairs, pairs));
-            const __m128i high = Shade(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi32(pairs, pairs));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
-                             _mm_or_si128(_mm_packus_epi16(low, high), opaque));
-        }
-        for (; i + 2 <= n; i += 2) {
-            const __m128i c
-                = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(colour + i)), zero);
-            const short m0 = share[i], m1 = share[i + 1];
-            const __m128i sum
-                = _mm_packus_epi16(Shade(c, _mm_set_epi16(m1, m1, m1, m1, m0, m0, m0, m0)), zero);
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(sum, opaque));
-        }
-#endif
-        for (; i < n; ++i) {
-            uint32_t word = kOpaque;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                const uint32_t v = Channel(colour[i], shift) + (share[i] * Channel(mean_, shift) + 127) / 255;
-                word |= std::min<uint32_t>(v, 255) << shift;
-            }
-            out[i] = word;
-        }
-    }
-
-private:
-#if defined(__SSE2__)
-    // Two pixels' colours (four 16-bit lanes each) plus their shares m of
-    // the mean: (m x mean + 127) / 255 is exactly ((m x mean + 128) x 257)
-    // >> 16 for every two levels (m x mean + 128 stays below 65536).
-    __m128i Shade(__m128i c, __m128i m) const
-    {
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(m, means_), _mm_set1_epi16(128));
-        return _mm_add_epi16(c, _mm_mulhi_epu16(product, _mm_set1_epi16(257)));
-    }
-    __m128i means_;
-#endif
-    uint32_t mean_;
-};
-
-#if defined(ZANT_AVX2_ROWS)
-
-// Eight pixels' colours and shares (eight bytes) shaded toward the mean as
-// ReducedShade does (`means`: the mean's four 16-bit lanes, four times).
-// The 256-bit unpacking works within each half, so the shares are spread
-// to match.
-ZANT_AVX2 inline __m256i ShadeEightAvx2(__m256i c, __m128i shares, __m256i means)
-{
-    const __m256i zero = _mm256_setzero_si256();
-    const __m128i each = _mm_unpacklo_epi8(shares, _mm_setzero_si128());
-    const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi16(each, each), _mm_unpacklo_epi16(each, each));
-    const __m256i half = _mm256_set1_epi16(128), by257 = _mm256_set1_epi16(257);
-    const __m256i lowShare = _mm256_unpacklo_epi32(pairs, pairs),
-                  highShare = _mm256_unpackhi_epi32(pairs, pairs);
-    const __m256i low = _mm256_add_epi16(
-        _mm256_unpacklo_epi8(c, zero),
-        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lowShare, means), half), by257));
-    const __m256i high = _mm256_add_epi16(
-        _mm256_unpackhi_epi8(c, zero),
-        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(highShare, means), half), by257));
-    return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(kOpaque)));
-}
-
-// ReducedShade::Run, eight pixels at a time.
-ZANT_AVX2 inline void ShadeRunAvx2(uint32_t *out, const uint32_t *colour, const uint8_t *share, int64_t n,
-                                   __m256i means, const ReducedShade &shade)
-{
-    int64_t i = 0;
-    for (; i + 8 <= n; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
-                            ShadeEightAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(colour + i)),
-                                           _mm_loadl_epi64(reinterpret_cast<const __m128i *>(share + i)),
-                                           means));
-    shade.Run(out + i, colour + i, share + i, n - i);
-}
-
-// The rows top to bottom (not included) of a reduced piece that lies
-// across the whole clip, shaded toward `mean`, with the 256-bit moves of
-// processors that have them: the same pixels as the loop of DrawReduced.
-// The two four-pixel runs of a row's sides are shaded together.
-ZANT_AVX2 void ShadeWholeRowsAvx2(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y,
-                                  int64_t top, int64_t bottom, uint32_t mean)
-{
-    const ReducedShade shade(mean); // for what is left over at the end of a run
-    const __m128i meanLanes
-        = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(mean)), _mm_setzero_si128());
-    const __m256i means = _mm256_set1_epi64x(_mm_cvtsi128_si64(meanLanes));
-    const int32_t w = piece.width;
-    const uint32_t *colour = piece.colour.data();
-    const uint8_t *share = piece.meanShare.data();
-    for (int64_t dy = top; dy < bottom; ++dy) {
-        uint32_t *row = target.Row(y + dy) + x;
-        const size_t at = static_cast<size_t>(dy) * w;
-        const int32_t left = piece.opaqueLeft[static_cast<size_t>(dy)];
-        const int32_t right = piece.opaqueRight[static_cast<size_t>(dy)];
-        if (left == 4 && w - right == 4) {
-            uint32_t near = 0, far = 0;
-            std::memcpy(&near, share + at, 4);
-            std::memcpy(&far, share + at + right, 4);
-            const __m256i sides
-                = _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + at + right)),
-                                   _mm_loadu_si128(reinterpret_cast<const __m128i *>(colour + at)));
-            const __m256i shaded = ShadeEightAvx2(
-                sides, _mm_cvtsi64_si128(static_cast<long long>((uint64_t{far} << 32) | near)), means);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(row), _mm256_castsi256_si128(shaded));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + right), _mm256_extracti128_si256(shaded, 1));
-        } else {
-            ShadeRunAvx2(row, colour + at, share + at, left, means, shade);
-            ShadeRunAvx2(row + right, colour + at + right, share + at + right, w - right, means, shade);
-        }
-        CopyPixelsAvx2(row + left, colour + at + left, static_cast<size_t>(right - left));
-    }
-}
-#endif
 
 // Draws a reduced piece with its top-left corner at (x, y).
 void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x, int64_t y, Blending blending)
@@ -629,53 +416,24 @@ void DrawReduced(const DrawTarget &target, const ReducedPiece &piece, int64_t x,
     const int64_t bottom = std::min<int64_t>(h, target.ClipBottom() - y);
     const int64_t left = std::max<int64_t>(0, target.ClipLeft() - x);
     const int64_t right = std::min<int64_t>(w, target.ClipRight() - x);
-    if (!target.IsUsable() || left >= right)
+    if (!target.IsUsable() || left >= right || top >= bottom)
         return;
     // The blended runs at each side of a row: laid over a premultiplied
     // surface, or shaded toward the mean, the corner pixels put right below.
-    const ReducedShade shade(meanColour);
-    const bool wholeRows = blending == Blending::Corners && left == 0 && right == w;
-#if defined(ZANT_AVX2_ROWS)
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    if (wholeRows && hasAvx2)
-        ShadeWholeRowsAvx2(target, piece, x, y, top, bottom, meanColour);
-    else
-#endif
-        if (wholeRows) {
-        // Whole rows: no run is cut by the clip.
-        const uint32_t *colour = piece.colour.data();
-        const uint8_t *share = piece.meanShare.data();
-        for (int64_t dy = top; dy < bottom; ++dy) {
-            uint32_t *row = target.Row(y + dy) + x;
-            const size_t at = static_cast<size_t>(dy) * w;
-            const int32_t opaqueLeft = piece.opaqueLeft[static_cast<size_t>(dy)];
-            const int32_t opaqueRight = piece.opaqueRight[static_cast<size_t>(dy)];
-            shade.Run(row, colour + at, share + at, opaqueLeft);
-            CopyPixels(row + opaqueLeft, colour + at + opaqueLeft,
-                       static_cast<size_t>(opaqueRight - opaqueLeft));
-            shade.Run(row + opaqueRight, colour + at + opaqueRight, share + at + opaqueRight,
-                      w - opaqueRight);
-        }
-    }
-    const auto blendRun = [&](uint32_t *out, size_t at, int64_t n) {
-        if (blending == Blending::Corners) {
-            shade.Run(out, &piece.colour[at], &piece.meanShare[at], n);
-            return;
-        }
-        OverRun(out, &piece.colour[at], n);
-    };
-    for (int64_t dy = top; !wholeRows && dy < bottom; ++dy) {
-        uint32_t *row = target.Row(y + dy);
-        const size_t rowAt = static_cast<size_t>(dy) * w;
-        const int64_t opaqueLeft
-            = std::clamp<int64_t>(piece.opaqueLeft[static_cast<size_t>(dy)], left, right);
-        const int64_t opaqueRight
-            = std::clamp<int64_t>(piece.opaqueRight[static_cast<size_t>(dy)], opaqueLeft, right);
-        blendRun(row + x + left, rowAt + static_cast<size_t>(left), opaqueLeft - left);
-        CopyPixels(row + x + opaqueLeft, &piece.colour[rowAt + static_cast<size_t>(opaqueLeft)],
-                   static_cast<size_t>(opaqueRight - opaqueLeft));
-        blendRun(row + x + opaqueRight, rowAt + static_cast<size_t>(opaqueRight), right - opaqueRight);
-    }
+    ReducedRows rows;
+    rows.out = target.Row(y + top) + x + left;
+    rows.outStride = target.RowPixels();
+    rows.colour = piece.colour.data();
+    rows.share = piece.meanShare.data();
+    rows.opaqueLeft = piece.opaqueLeft.data();
+    rows.opaqueRight = piece.opaqueRight.data();
+    rows.width = w;
+    rows.top = top;
+    rows.bottom = bottom;
+    rows.left = left;
+    rows.right = right;
+    rows.mean = meanColour;
+    Kernels().reducedRows(rows, blending == Blending::Premultiplied);
     if (blending != Blending::Corners)
         return;
     // The corner pixels, which the runs went over, get back what they held.
