@@ -476,6 +476,13 @@ ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surfac
  * then kept, up to about 48 megabytes of such pieces in all, past which the
  * kept ones are let go and made again as they are next drawn.
  *
+ * The pixels are copied and blended with the widest moves the processor
+ * has (AVX2, SSE2 or plain C), chosen once, on the first drawing. Every
+ * path gives the same pixels. Since 2.3 the environment variable
+ * ZANTCARD_KERNELS=plain, sse2 or avx2 forces one (to compare them, or to
+ * rule one out); one the processor lacks, or any other value, gives the
+ * widest it has.
+ *
  * `options` may be null: the surface is drawn on as by the "...At"
  * functions, everywhere. Otherwise it points to a ZANT_DrawOptions, or,
  * with the flag ZANT_DrawOptionsHaveSize, to the ZANT_DrawOptionsEx that
