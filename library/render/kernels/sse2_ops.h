@@ -55,6 +55,27 @@ inline __m128i FrameColourFour(__m128i shape)
     return _mm_slli_epi32(_mm_sub_epi32(_mm_set1_epi32(255), level), 24);
 }
 
+// The first n (1 to 3) of four pixels, read and written without a trip
+// through memory that a four-pixel register would then read back whole.
+inline __m128i LoadFew(const uint32_t *in, size_t n)
+{
+    if (n == 1)
+        return _mm_cvtsi32_si128(static_cast<int>(in[0]));
+    const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in));
+    return n == 2 ? two : _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(static_cast<int>(in[2])));
+}
+
+inline void StoreFew(uint32_t *out, __m128i v, size_t n)
+{
+    if (n == 1) {
+        out[0] = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
+        return;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), v);
+    if (n == 3)
+        out[2] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(v, 8)));
+}
+
 struct Sse2Ops {
     // Piece rows are short (40 to 400 pixels): the last few pixels of a run
     // of four or more go in one more four-pixel copy, overlapping the one
@@ -85,8 +106,8 @@ struct Sse2Ops {
         size_t i = 0;
         for (; i + 4 <= n; i += 4)
             Store4(out + i, OverFour(Load4(colour + i), Load4(out + i)));
-        for (; i < n; ++i)
-            out[i] = OverOne(colour[i], out[i]);
+        if (i < n)
+            StoreFew(out + i, OverFour(LoadFew(colour + i, n - i), LoadFew(out + i, n - i)), n - i);
     }
 
     static void OverFrame(uint32_t *out, const uint32_t *shape, size_t n)
@@ -94,8 +115,9 @@ struct Sse2Ops {
         size_t i = 0;
         for (; i + 4 <= n; i += 4)
             Store4(out + i, OverFour(FrameColourFour(Load4(shape + i)), Load4(out + i)));
-        for (; i < n; ++i)
-            out[i] = OverOne(FrameColour(shape[i]), out[i]);
+        if (i < n)
+            StoreFew(out + i, OverFour(FrameColourFour(LoadFew(shape + i, n - i)), LoadFew(out + i, n - i)),
+                     n - i);
     }
 
     // The frame shaded toward the mean: each component times the level in
@@ -104,7 +126,6 @@ struct Sse2Ops {
     {
     public:
         explicit Shade(uint32_t average)
-            : m_average(average)
         {
             const __m128i mean
                 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(average)), _mm_setzero_si128());
@@ -114,23 +135,20 @@ struct Sse2Ops {
         void Run(uint32_t *out, const uint32_t *shape, size_t n) const
         {
             size_t i = 0;
-            for (; i + 4 <= n; i += 4) {
-                const __m128i level = Levels(Load4(shape + i));
-                const __m128i low = Scale(_mm_unpacklo_epi32(level, level));
-                const __m128i high = Scale(_mm_unpackhi_epi32(level, level));
-                Store4(out + i, _mm_or_si128(_mm_packus_epi16(low, high), Opaque()));
-            }
-            for (; i + 2 <= n; i += 2) {
-                const __m128i level = Levels(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(shape + i)));
-                const __m128i low = Scale(_mm_unpacklo_epi32(level, level));
-                _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i),
-                                 _mm_or_si128(_mm_packus_epi16(low, _mm_setzero_si128()), Opaque()));
-            }
-            for (; i < n; ++i)
-                out[i] = ShadeOne(m_average, shape[i]);
+            for (; i + 4 <= n; i += 4)
+                Store4(out + i, Four(Load4(shape + i)));
+            if (i < n)
+                StoreFew(out + i, Four(LoadFew(shape + i, n - i)), n - i);
         }
 
     private:
+        __m128i Four(__m128i shape) const
+        {
+            const __m128i level = Levels(shape);
+            const __m128i low = Scale(_mm_unpacklo_epi32(level, level));
+            const __m128i high = Scale(_mm_unpackhi_epi32(level, level));
+            return _mm_or_si128(_mm_packus_epi16(low, high), Opaque());
+        }
         static __m128i Opaque() { return _mm_set1_epi32(static_cast<int>(kOpaquePixel)); }
         // Each pixel's green level spread over that pixel's 16-bit lanes.
         static __m128i Levels(__m128i pixels)
@@ -146,7 +164,6 @@ struct Sse2Ops {
                 _mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), _mm_srli_epi16(product, 8)), 8);
         }
 
-        uint32_t m_average;
         __m128i m_mean;
     };
 
