@@ -6,10 +6,15 @@
  *     static void Over(uint32_t *out, const uint32_t *colour, size_t n);
  *     static void OverFrame(uint32_t *out, const uint32_t *shape, size_t n);
  *     struct Shade   { explicit Shade(uint32_t average);
- *                      void Run(uint32_t *out, const uint32_t *shape, size_t n) const; };
+ *                      void Run(uint32_t *out, const uint32_t *shape, size_t n) const;
+ *                      // Run over the `edge` pixels at each end of a row w wide.
+ *                      void Sides(uint32_t *out, const uint32_t *shape, size_t w, size_t edge) const; };
  *     struct Reduced { explicit Reduced(uint32_t mean);
  *                      void Run(uint32_t *out, const uint32_t *colour, const uint8_t *share,
- *                               size_t n) const; };
+ *                               size_t n) const;
+ *                      // Run over pixels 0 to left and right to w (not included).
+ *                      void Sides(uint32_t *out, const uint32_t *colour, const uint8_t *share,
+ *                                 size_t w, size_t left, size_t right) const; };
  *
  * each the functions of pixel_math.h over a run. MakeRowKernels<Ops> is the
  * table of one path. Internal linkage, as pixel_math.h.
@@ -41,10 +46,9 @@ template <typename Ops> void ShadeCellFrameWith(const CellRows &cell, uint32_t a
         if (edge == w) {
             shade.Run(out, shape, static_cast<size_t>(w));
         } else {
-            shade.Run(out, shape, static_cast<size_t>(edge));
+            shade.Sides(out, shape, static_cast<size_t>(w), static_cast<size_t>(edge));
             if (copyPicture)
                 Ops::Copy(out + edge, picture + edge, static_cast<size_t>(w - 2 * edge));
-            shade.Run(out + w - edge, shape + w - edge, static_cast<size_t>(edge));
         }
         if (copyPicture)
             picture += cell.sheetStride;
@@ -81,6 +85,19 @@ template <typename Ops, bool premultiplied> void ReducedRowsWith(const ReducedRo
             shade.Run(out, rows.colour + at, rows.share + at, static_cast<size_t>(n));
     };
     uint32_t *out = rows.out;
+    if (!premultiplied && left == 0 && right == rows.width) {
+        // Whole rows: no run is cut by the clip, and both blended sides of
+        // a row go to the shading at once.
+        const size_t w = static_cast<size_t>(rows.width);
+        for (int64_t dy = rows.top; dy < rows.bottom; ++dy, out += rows.outStride) {
+            const size_t at = static_cast<size_t>(dy) * w;
+            const auto opaqueLeft = static_cast<size_t>(rows.opaqueLeft[dy]);
+            const auto opaqueRight = static_cast<size_t>(rows.opaqueRight[dy]);
+            shade.Sides(out, rows.colour + at, rows.share + at, w, opaqueLeft, opaqueRight);
+            Ops::Copy(out + opaqueLeft, rows.colour + at + opaqueLeft, opaqueRight - opaqueLeft);
+        }
+        return;
+    }
     for (int64_t dy = rows.top; dy < rows.bottom; ++dy, out += rows.outStride) {
         const size_t at = static_cast<size_t>(dy) * static_cast<size_t>(rows.width);
         const int64_t opaqueLeft = Clamped(rows.opaqueLeft[dy], left, right);

@@ -104,18 +104,41 @@ struct Avx2Ops {
         void Run(uint32_t *out, const uint32_t *shape, size_t n) const
         {
             size_t i = 0;
-            for (; i + 8 <= n; i += 8) {
-                const __m256i pixels = Load8(shape + i);
-                __m256i level = _mm256_and_si256(_mm256_srli_epi32(pixels, 8), _mm256_set1_epi32(0xFF));
-                level = _mm256_or_si256(level, _mm256_slli_epi32(level, 16));
-                const __m256i low = Scale(_mm256_unpacklo_epi32(level, level));
-                const __m256i high = Scale(_mm256_unpackhi_epi32(level, level));
-                Store8(out + i, _mm256_or_si256(_mm256_packus_epi16(low, high), OpaqueEight()));
-            }
+            for (; i + 8 <= n; i += 8)
+                Store8(out + i, Eight(Load8(shape + i)));
             m_narrow.Run(out + i, shape + i, n - i);
         }
 
+        // Both sides in one register when each is at most four pixels.
+        void Sides(uint32_t *out, const uint32_t *shape, size_t w, size_t edge) const
+        {
+            if (edge > 4) {
+                Run(out, shape, edge);
+                Run(out + w - edge, shape + w - edge, edge);
+                return;
+            }
+            const __m128i left = edge == 4 ? Load4(shape) : LoadFew(shape, edge);
+            const __m128i right = edge == 4 ? Load4(shape + w - 4) : LoadFew(shape + w - edge, edge);
+            const __m256i v = Eight(_mm256_set_m128i(right, left));
+            const __m128i low = _mm256_castsi256_si128(v), high = _mm256_extracti128_si256(v, 1);
+            if (edge == 4) {
+                Store4(out, low);
+                Store4(out + w - 4, high);
+            } else {
+                StoreFew(out, low, edge);
+                StoreFew(out + w - edge, high, edge);
+            }
+        }
+
     private:
+        __m256i Eight(__m256i pixels) const
+        {
+            __m256i level = _mm256_and_si256(_mm256_srli_epi32(pixels, 8), _mm256_set1_epi32(0xFF));
+            level = _mm256_or_si256(level, _mm256_slli_epi32(level, 16));
+            const __m256i low = Scale(_mm256_unpacklo_epi32(level, level));
+            const __m256i high = Scale(_mm256_unpackhi_epi32(level, level));
+            return _mm256_or_si256(_mm256_packus_epi16(low, high), OpaqueEight());
+        }
         __m256i Scale(__m256i levels) const
         {
             const __m256i product = _mm256_mullo_epi16(m_mean, levels);
@@ -145,6 +168,26 @@ struct Avx2Ops {
                        ShadeEight(Load8(colour + i),
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i *>(share + i))));
             m_narrow.Run(out + i, colour + i, share + i, n - i);
+        }
+
+        // The usual sides of a reduced row, four pixels each, in one
+        // register.
+        void Sides(uint32_t *out, const uint32_t *colour, const uint8_t *share, size_t w, size_t left,
+                   size_t right) const
+        {
+            if (left != 4 || w - right != 4) {
+                Run(out, colour, share, left);
+                Run(out + right, colour + right, share + right, w - right);
+                return;
+            }
+            uint32_t near = 0, far = 0;
+            std::memcpy(&near, share, 4);
+            std::memcpy(&far, share + right, 4);
+            const __m256i shaded
+                = ShadeEight(_mm256_set_m128i(Load4(colour + right), Load4(colour)),
+                             _mm_cvtsi64_si128(static_cast<long long>((uint64_t{far} << 32) | near)));
+            Store4(out, _mm256_castsi256_si128(shaded));
+            Store4(out + right, _mm256_extracti128_si256(shaded, 1));
         }
 
     private:

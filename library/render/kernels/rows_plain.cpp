@@ -38,6 +38,11 @@ struct PlainOps {
             for (size_t i = 0; i < n; ++i)
                 out[i] = ShadeOne(m_average, shape[i]);
         }
+        void Sides(uint32_t *out, const uint32_t *shape, size_t w, size_t edge) const
+        {
+            Run(out, shape, edge);
+            Run(out + w - edge, shape + w - edge, edge);
+        }
 
     private:
         uint32_t m_average;
@@ -54,6 +59,13 @@ struct PlainOps {
         {
             for (size_t i = 0; i < n; ++i)
                 out[i] = ReducedOne(colour[i], share[i], m_mean);
+        }
+
+        void Sides(uint32_t *out, const uint32_t *colour, const uint8_t *share, size_t w, size_t left,
+                   size_t right) const
+        {
+            Run(out, colour, share, left);
+            Run(out + right, colour + right, share + right, w - right);
         }
 
     private:

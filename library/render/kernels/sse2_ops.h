@@ -141,6 +141,21 @@ struct Sse2Ops {
                 StoreFew(out + i, Four(LoadFew(shape + i, n - i)), n - i);
         }
 
+        // Run over the `edge` pixels at each end of a row `w` wide: the
+        // sides of the frame, two to four pixels each at the smaller
+        // scales, both in one register when they fit.
+        void Sides(uint32_t *out, const uint32_t *shape, size_t w, size_t edge) const
+        {
+            if (edge == 2) {
+                const __m128i v = Four(_mm_unpacklo_epi64(LoadFew(shape, 2), LoadFew(shape + w - 2, 2)));
+                StoreFew(out, v, 2);
+                StoreFew(out + w - 2, _mm_unpackhi_epi64(v, v), 2);
+                return;
+            }
+            Run(out, shape, edge);
+            Run(out + w - edge, shape + w - edge, edge);
+        }
+
     private:
         __m128i Four(__m128i shape) const
         {
@@ -199,6 +214,13 @@ struct Sse2Ops {
             }
             for (; i < n; ++i)
                 out[i] = ReducedOne(colour[i], share[i], m_meanColour);
+        }
+
+        void Sides(uint32_t *out, const uint32_t *colour, const uint8_t *share, size_t w, size_t left,
+                   size_t right) const
+        {
+            Run(out, colour, share, left);
+            Run(out + right, colour + right, share + right, w - right);
         }
 
     private:
