@@ -255,6 +255,19 @@ ZANT_API int16_t ZANT_DealACard(int16_t *rank, char *rankName, int16_t *suit, ch
 ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName, size_t rankNameSize, int16_t *suit,
                                  char *suitName, size_t suitNameSize);
 
+/* What a dealt piece is, and so which drawing draws it (since 2.3): a card
+ * of a standard deck or of ZANT_AddCard (ZANT_DrawCard...), a domino of
+ * ZANT_AddStandardDominoesToShoe or ZANT_AddDomino (ZANT_DrawDomino...), or a
+ * Chinese domino (ZANT_DrawChineseDomino...). The values are never reused. */
+enum { ZANT_PieceCard = 1, ZANT_PieceDomino = 2, ZANT_PieceChineseDomino = 3 };
+
+/* As ZANT_DealACardN, and stores the dealt piece's kind (ZANT_Piece...)
+ * through `kind`: its values and names are a card's rank and suit or a
+ * domino's two halves. A null `kind` is skipped; on ZANT_StatusNoPieces
+ * nothing is stored through it. Since 2.3. */
+ZANT_API int16_t ZANT_DealAPiece(int16_t *kind, int16_t *first, char *firstName, size_t firstNameSize,
+                                 int16_t *second, char *secondName, size_t secondNameSize);
+
 /* ---- Shoes made by the caller (since 2.2) ---------------------------------
  * A ZANT_Shoe is a shoe of the caller's own: it starts empty and unseeded,
  * holds at most 32767 pieces over all its decks and at most 32767 decks, and
@@ -327,6 +340,15 @@ ZANT_API int16_t ZANT_ShoeDealADomino(ZANT_Shoe *shoe, int16_t *first, int16_t *
  * an empty text and the numbers are not stored. */
 ZANT_API int16_t ZANT_ShoeDealACard(ZANT_Shoe *shoe, int16_t *rank, char *rankName, size_t rankNameSize,
                                     int16_t *suit, char *suitName, size_t suitNameSize);
+
+/* As ZANT_DealAPiece, from `shoe`: the piece's kind through `kind` (null
+ * skipped), its values and names as ZANT_ShoeDealACard stores them. On any
+ * failure, a null shoe included, nothing is stored through `kind`, the
+ * numbers are not stored and each buffer it may write gets an empty text.
+ * The shoe stays the caller's. Since 2.3. */
+ZANT_API int16_t ZANT_ShoeDealAPiece(ZANT_Shoe *shoe, int16_t *kind, int16_t *first, char *firstName,
+                                     size_t firstNameSize, int16_t *second, char *secondName,
+                                     size_t secondNameSize);
 
 /* ---- Drawing ------------------------------------------------------------ */
 
@@ -477,6 +499,13 @@ ZANT_API int16_t ZANT_DrawCardBackingAt(int16_t back, const ZANT_Surface *surfac
  * piece at a width in an orientation reduces it (a few milliseconds); it is
  * then kept, up to about 48 megabytes of such pieces in all, past which the
  * kept ones are let go and made again as they are next drawn.
+ *
+ * The pixels are copied and blended with the widest moves the processor
+ * has (AVX2, SSE2 or plain C), chosen once, on the first drawing. Every
+ * path gives the same pixels. Since 2.3 the environment variable
+ * ZANTCARD_KERNELS=plain, sse2 or avx2 forces one (to compare them, or to
+ * rule one out); one the processor lacks, or any other value, gives the
+ * widest it has.
  *
  * `options` may be null: the surface is drawn on as by the "...At"
  * functions, everywhere. Otherwise it points to a ZANT_DrawOptions, or,

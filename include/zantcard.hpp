@@ -152,6 +152,13 @@ private:
 
 // A dealt piece: a card's rank and suit, or a domino's two halves, with the
 // names the library gives them.
+// What a dealt piece is (ZANT_Piece...), and so which drawing draws it.
+enum class PieceKind : std::int16_t {
+    Card = ZANT_PieceCard,
+    Domino = ZANT_PieceDomino,
+    ChineseDomino = ZANT_PieceChineseDomino,
+};
+
 struct Piece {
     // The card's rank and suit, or the domino's two halves, as dealt; then
     // their names.
@@ -159,6 +166,8 @@ struct Piece {
     std::int16_t second = 0;
     std::string firstName;
     std::string secondName;
+    // Since 2.3: a piece made by the caller is a card unless it says not.
+    PieceKind kind = PieceKind::Card;
 
     // A card's rank and suit: first and second by a card's names for them.
     std::int16_t rank() const noexcept { return first; }
@@ -252,15 +261,17 @@ public:
     // 0 returns to the operating system's randomness.
     std::error_code seed(std::uint64_t seed) noexcept { return toErrorCode(ZANT_ShoeSeed(shoe_, seed)); }
 
-    // The next piece with its names, or Status::NoPieces.
+    // The next piece with its names and its kind, or Status::NoPieces.
     Result<Piece> deal()
     {
         char firstName[kNameRoom], secondName[kNameRoom];
+        std::int16_t kind = ZANT_PieceCard;
         Piece piece;
         if (const auto error
-            = toErrorCode(ZANT_ShoeDealACard(shoe_, &piece.first, firstName, sizeof firstName, &piece.second,
-                                             secondName, sizeof secondName)))
+            = toErrorCode(ZANT_ShoeDealAPiece(shoe_, &kind, &piece.first, firstName, sizeof firstName,
+                                              &piece.second, secondName, sizeof secondName)))
             return error;
+        piece.kind = static_cast<PieceKind>(kind);
         piece.firstName = firstName;
         piece.secondName = secondName;
         return piece;
@@ -390,6 +401,76 @@ public:
                                       std::int32_t scale = 1) const noexcept
     {
         return toErrorCode(ZANT_DrawDominoBackingAt(&surface_, x, y, Code(orientation), scale));
+    }
+
+    // A dealt piece, by the drawing of its kind: a piece of another kind
+    // (a domino given to drawCard, a card to drawDomino) is refused with
+    // Status::BadArgument, nothing drawn, as a value out of range is.
+    std::error_code drawCard(const Piece &card, std::int32_t x, std::int32_t y,
+                             Orientation orientation = Orientation::Upright,
+                             std::int32_t scale = 1) const noexcept
+    {
+        if (card.kind != PieceKind::Card)
+            return Status::BadArgument;
+        return drawCard(card.first, card.second, x, y, orientation, scale);
+    }
+    std::error_code drawDomino(const Piece &domino, std::int32_t x, std::int32_t y,
+                               Orientation orientation = Orientation::Upright,
+                               std::int32_t scale = 1) const noexcept
+    {
+        if (domino.kind != PieceKind::Domino)
+            return Status::BadArgument;
+        return drawDomino(domino.first, domino.second, x, y, orientation, scale);
+    }
+    std::error_code drawChineseDomino(const Piece &domino, std::int32_t x, std::int32_t y,
+                                      Orientation orientation = Orientation::Upright,
+                                      std::int32_t scale = 1) const noexcept
+    {
+        if (domino.kind != PieceKind::ChineseDomino)
+            return Status::BadArgument;
+        return drawChineseDomino(domino.first, domino.second, x, y, orientation, scale);
+    }
+    // ...and at any width, as the "...Sized" drawings below.
+    std::error_code drawCardSized(const Piece &card, std::int32_t x, std::int32_t y, Orientation orientation,
+                                  std::int32_t width,
+                                  const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        if (card.kind != PieceKind::Card)
+            return Status::BadArgument;
+        return drawCardSized(card.first, card.second, x, y, orientation, width, options);
+    }
+    std::error_code drawDominoSized(const Piece &domino, std::int32_t x, std::int32_t y,
+                                    Orientation orientation, std::int32_t width,
+                                    const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        if (domino.kind != PieceKind::Domino)
+            return Status::BadArgument;
+        return drawDominoSized(domino.first, domino.second, x, y, orientation, width, options);
+    }
+    std::error_code drawChineseDominoSized(const Piece &domino, std::int32_t x, std::int32_t y,
+                                           Orientation orientation, std::int32_t width,
+                                           const ZANT_DrawOptions *options = nullptr) const noexcept
+    {
+        if (domino.kind != PieceKind::ChineseDomino)
+            return Status::BadArgument;
+        return drawChineseDominoSized(domino.first, domino.second, x, y, orientation, width, options);
+    }
+    std::error_code drawCardSized(const Piece &card, std::int32_t x, std::int32_t y, Orientation orientation,
+                                  std::int32_t width, const DrawOptions &options) const noexcept
+    {
+        return drawCardSized(card, x, y, orientation, width, options.get());
+    }
+    std::error_code drawDominoSized(const Piece &domino, std::int32_t x, std::int32_t y,
+                                    Orientation orientation, std::int32_t width,
+                                    const DrawOptions &options) const noexcept
+    {
+        return drawDominoSized(domino, x, y, orientation, width, options.get());
+    }
+    std::error_code drawChineseDominoSized(const Piece &domino, std::int32_t x, std::int32_t y,
+                                           Orientation orientation, std::int32_t width,
+                                           const DrawOptions &options) const noexcept
+    {
+        return drawChineseDominoSized(domino, x, y, orientation, width, options.get());
     }
 
     // The same pieces at any upright `width` from scale 1 to

@@ -196,6 +196,54 @@ def test_cards_and_dominoes_are_named_tuples_with_str_names():
             shoe.add_standard_dominoes(255)
 
 
+def test_a_dealt_piece_says_what_it_is_and_is_drawn_only_as_that():
+    # The 3 of clubs, the domino 3/2 and a Chinese 6/6 from its set: the
+    # first two with the same numbers.
+    kinds = {}
+    with zantcard.Shoe(seed=3) as shoe:
+        deck = shoe.add_deck()
+        shoe.add_card(deck, 3, 2)
+        shoe.add_domino(deck, 3, 2)
+        for piece in (shoe.deal(), shoe.deal()):
+            kinds[type(piece)] = piece
+        shoe.empty()
+        shoe.add_chinese_dominoes()
+        shoe.add_standard_dominoes(1)
+        shoe.shuffle()
+        read_as_cards = [shoe.deal_card() for _ in range(35)]
+        shoe.shuffle()
+        dealt = [shoe.deal() for _ in range(35)]
+    assert collections.Counter(type(p) for p in dealt) == {zantcard.ChineseDomino: 32, zantcard.Domino: 3}
+    assert collections.Counter(p.kind for p in read_as_cards) == {zantcard.PieceKind.CHINESE_DOMINO: 32,
+                                                                  zantcard.PieceKind.DOMINO: 3}
+    kinds[zantcard.ChineseDomino] = next(p for p in dealt if type(p) is zantcard.ChineseDomino)
+    card, domino = kinds[zantcard.Card], kinds[zantcard.Domino]
+    assert tuple(card) == (3, 2, "Three", "Clubs") and card.kind == zantcard.PieceKind.CARD
+    assert tuple(domino) == (3, 2, "Three", "Two") and domino.kind == zantcard.PieceKind.DOMINO
+    side = 2 * zantcard.CARD_HEIGHT
+    draws = {zantcard.PieceKind.CARD: "draw_card", zantcard.PieceKind.DOMINO: "draw_domino",
+             zantcard.PieceKind.CHINESE_DOMINO: "draw_chinese_domino"}
+    for piece in list(kinds.values()) + [read_as_cards[0]]:
+        for kind, name in draws.items():
+            pixels = bytearray(side * side * 4)
+            surface = zantcard.Surface(pixels, side, side)
+            if kind != piece.kind:
+                with pytest.raises(zantcard.BadArgumentError):
+                    getattr(surface, name)(piece, 4, 5, Orientation.HALF_TURN, size=75)
+                assert pixels == bytearray(len(pixels)), "%s drew a %s" % (name, type(piece).__name__)
+                continue
+            getattr(surface, name)(piece, 4, 5, Orientation.HALF_TURN, size=75)
+            by_numbers = bytearray(side * side * 4)
+            getattr(zantcard.Surface(by_numbers, side, side), name)(piece[0], piece[1], 4, 5, Orientation.HALF_TURN,
+                                                                    size=75)
+            assert pixels == by_numbers != bytearray(len(pixels))
+            # The place given by name.
+            named = bytearray(side * side * 4)
+            getattr(zantcard.Surface(named, side, side), name)(piece, x=4, y=5, orientation=Orientation.HALF_TURN,
+                                                               size=75)
+            assert named == pixels
+
+
 def test_a_surface_draws_onto_a_bytearray_a_memoryview_and_numpy():
     width, height = zantcard.CARD_WIDTH, zantcard.CARD_HEIGHT
     green = zantcard.pixel(0, 128, 0)

@@ -2,10 +2,11 @@
 // instead: pixman compositing a pre-rendered 50 x 100 premultiplied ARGB tile
 // with OVER onto the same surface, and a plain row-by-row copy of the tile
 // (the floor: no blending at all). Then every scale and two sizes between
-// (125 % and 150 %), one piece at one place and, as a game draws them,
+// (widths 62 to 175), one piece at one place and, as a game draws them,
 // thirty different dominoes in all orientations at scattered places of a
 // 1200 x 1200 surface, each beside pixman compositing the same thirty tiles
-// pre-rendered at that size at the same places.
+// pre-rendered at that size at the same places; onto an opaque surface and
+// onto premultiplied pixels.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -219,13 +220,43 @@ void BM_DrawThirtyScatteredDominoes(benchmark::State &state)
     }
 }
 
-void BM_PixmanOverThirtyScatteredTiles(benchmark::State &state)
+// The pixels of a sprite sheet the thirty are drawn into: transparent, half
+// of them covered by a translucent colour.
+std::vector<uint32_t> ScatterSprite()
+{
+    std::vector<uint32_t> pixels(size_t{Scatter::kSide} * Scatter::kSide, 0);
+    for (size_t i = 0; i < pixels.size(); i += 2)
+        pixels[i] = 0x80102040u;
+    return pixels;
+}
+
+// The thirty onto premultiplied pixels, through the "...Sized" drawing at
+// every width (a whole scale gives the "...At" drawing's pixels).
+void BM_DrawThirtyScatteredDominoesPremultiplied(benchmark::State &state)
 {
     const auto percent = static_cast<int32_t>(state.range(0));
     const Scatter scatter(percent);
-    std::vector<uint32_t> pixels(size_t{Scatter::kSide} * Scatter::kSide, kFelt);
-    pixman_image_t *target = pixman_image_create_bits(PIXMAN_x8r8g8b8, Scatter::kSide, Scatter::kSide,
-                                                      pixels.data(), Scatter::kSide * 4);
+    std::vector<uint32_t> pixels = ScatterSprite();
+    const ZANT_Surface view{pixels.data(), Scatter::kSide, Scatter::kSide, Scatter::kSide * 4};
+    const ZANT_DrawOptions premultiplied{ZANT_DrawPremultiplied, 0, 0, 0, 0};
+    for (auto _ : state) {
+        for (const auto &p : scatter.pieces)
+            benchmark::DoNotOptimize(ZANT_DrawChineseDominoSized(
+                p.a, p.b, &view, p.x, p.y, p.o, ZANT_DOMINO_WIDTH * percent / 100, &premultiplied));
+        benchmark::ClobberMemory();
+    }
+}
+
+void PixmanOverThirty(benchmark::State &state, bool premultiplied)
+{
+    const auto percent = static_cast<int32_t>(state.range(0));
+    const Scatter scatter(percent);
+    std::vector<uint32_t> pixels = premultiplied
+        ? ScatterSprite()
+        : std::vector<uint32_t>(size_t{Scatter::kSide} * Scatter::kSide, kFelt);
+    pixman_image_t *target
+        = pixman_image_create_bits(premultiplied ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, Scatter::kSide,
+                                   Scatter::kSide, pixels.data(), Scatter::kSide * 4);
     std::vector<std::vector<uint32_t>> tiles;
     std::vector<pixman_image_t *> sources;
     std::vector<std::pair<int32_t, int32_t>> sizes;
@@ -250,6 +281,16 @@ void BM_PixmanOverThirtyScatteredTiles(benchmark::State &state)
     pixman_image_unref(target);
 }
 
+void BM_PixmanOverThirtyScatteredTiles(benchmark::State &state)
+{
+    PixmanOverThirty(state, false);
+}
+
+void BM_PixmanOverThirtyScatteredTilesOntoPremultiplied(benchmark::State &state)
+{
+    PixmanOverThirty(state, true);
+}
+
 BENCHMARK(BM_DrawChineseDomino)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawDominoBacking)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawDomino)->DenseRange(0, 3)->ArgName("orientation");
@@ -258,18 +299,19 @@ BENCHMARK(BM_RowCopyOfTile)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawChineseDominoTwiceSize)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawDominoBackingTwiceSize)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_PixmanOverPrerenderedTileTwiceSize)->DenseRange(0, 3)->ArgName("orientation");
-// Sizes in per cent: each whole scale, and 125 % and 150 % between.
-#define ZANT_EVERY_SIZE ->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Arg(300)->Arg(400)->ArgName("percent")
+// Sizes in per cent: each whole scale (widths 50, 100, 150 and 200), and
+// widths 62, 75, 77, 107 and 175 between.
+#define ZANT_EVERY_SIZE                                                                                      \
+    ->Arg(100)->Arg(124)->Arg(150)->Arg(154)->Arg(200)->Arg(214)->Arg(300)->Arg(350)->Arg(400)->ArgName(     \
+        "percent")
 BENCHMARK(BM_DrawChineseDominoAtSize) ZANT_EVERY_SIZE;
 BENCHMARK(BM_PixmanOverPrerenderedTileAtSize) ZANT_EVERY_SIZE;
 BENCHMARK(BM_DrawThirtyScatteredDominoes) ZANT_EVERY_SIZE;
 BENCHMARK(BM_PixmanOverThirtyScatteredTiles) ZANT_EVERY_SIZE;
-// Widths 62, 77, 107 and 175 between the scales, beside the whole scales.
-#define ZANT_PREMULTIPLIED_SIZES                                                                             \
-    ->Arg(100)->Arg(124)->Arg(150)->Arg(154)->Arg(200)->Arg(214)->Arg(300)->Arg(350)->Arg(400)->ArgName(     \
-        "percent")
-BENCHMARK(BM_DrawChineseDominoPremultipliedAtSize) ZANT_PREMULTIPLIED_SIZES;
-BENCHMARK(BM_PixmanOverPrerenderedTileOntoPremultipliedAtSize) ZANT_PREMULTIPLIED_SIZES;
+BENCHMARK(BM_DrawChineseDominoPremultipliedAtSize) ZANT_EVERY_SIZE;
+BENCHMARK(BM_PixmanOverPrerenderedTileOntoPremultipliedAtSize) ZANT_EVERY_SIZE;
+BENCHMARK(BM_DrawThirtyScatteredDominoesPremultiplied) ZANT_EVERY_SIZE;
+BENCHMARK(BM_PixmanOverThirtyScatteredTilesOntoPremultiplied) ZANT_EVERY_SIZE;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "render/kernels/rows.h"
 #include "sheets/embedded_sheets.h"
 #include "sheets/packed_sheet.h"
 
@@ -102,11 +103,10 @@ void DrawTarget::BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t
     bottom = std::min<int64_t>(bottom, clipBottom_ - y);
     if (left >= right || top >= bottom)
         return;
-    const size_t count = static_cast<size_t>(right - left);
-    for (int64_t row = top; row < bottom; ++row) {
-        const uint32_t *from = sheet.pixels + (sy + row) * int64_t{sheet.width} + sx + left;
-        CopyPixels(Row(y + row) + x + left, from, count);
-    }
+    Kernels().copyRows(Row(y + top) + x + left, RowPixels(),
+                       sheet.pixels + (sy + top) * int64_t{sheet.width} + sx + left,
+                       static_cast<size_t>(sheet.width), static_cast<size_t>(right - left),
+                       static_cast<size_t>(bottom - top));
 }
 
 } // namespace zant::detail

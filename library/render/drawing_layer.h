@@ -15,18 +15,6 @@
 
 #include "zantcard.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// Processors with 256-bit integer moves copy and shade the rows of pieces
-// with them, chosen when the library runs: the code for them is built for
-// AVX2 (ZANT_AVX2) and called only where __builtin_cpu_supports("avx2").
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
-#include <immintrin.h>
-#define ZANT_AVX2_ROWS 1
-#define ZANT_AVX2 __attribute__((target("avx2")))
-#endif
-
 namespace zant::detail {
 
 // Pixels written by the library are opaque.
@@ -48,59 +36,6 @@ inline constexpr uint32_t OpaqueRgb(uint32_t r, uint32_t g, uint32_t b)
 {
     return kOpaque | (r << 16) | (g << 8) | b;
 }
-
-// Copies n pixels (the two runs never overlap). Piece rows are short (40 to
-// 400 pixels), so an inline copy beats a call to the general memcpy; the
-// last few pixels of a run of four or more go in one more four-pixel copy,
-// overlapping the one before, rather than one by one.
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
-inline void
-CopyPixels(uint32_t *out, const uint32_t *in, size_t n)
-{
-#if defined(__SSE2__)
-    if (n >= 4) {
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 4));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), a);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 4), b);
-        }
-        if (i + 4 <= n) {
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)));
-            i += 4;
-        }
-        if (i < n)
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n - 4),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + n - 4)));
-        return;
-    }
-#endif
-    for (size_t i = 0; i < n; ++i)
-        out[i] = in[i];
-}
-
-#if defined(ZANT_AVX2_ROWS)
-// CopyPixels with 256-bit moves, for code built with ZANT_AVX2.
-ZANT_AVX2 __attribute__((always_inline)) inline void CopyPixelsAvx2(uint32_t *out, const uint32_t *in,
-                                                                    size_t n)
-{
-    if (n < 8) {
-        CopyPixels(out, in, n);
-        return;
-    }
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i)));
-    if (i < n)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + n - 8),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + n - 8)));
-}
-#endif
 
 class PackedSheet;
 
@@ -268,6 +203,9 @@ public:
     // falls outside the clip, or that lies outside the sheet, is skipped.
     void BlockCopy(int64_t x, int64_t y, const SheetView &sheet, int32_t sx, int32_t sy, int32_t w,
                    int32_t h) const;
+
+    // The distance from a row to the next, in pixels.
+    size_t RowPixels() const { return static_cast<size_t>(stride_) / 4; }
 
     // First pixel of row y; only for rows and columns already checked with
     // ContainsRect.

@@ -45,7 +45,7 @@ void CopyName(std::string_view name, char *buffer, size_t size)
 // The one body of every card deal: the numbers are stored only on success,
 // each buffer gets the name or, on failure, an empty text.
 std::int16_t DealCard(zant::detail::Shoe &shoe, int16_t *rank, char *rankName, size_t rankNameSize,
-                      int16_t *suit, char *suitName, size_t suitNameSize)
+                      int16_t *suit, char *suitName, size_t suitNameSize, int16_t *kind = nullptr)
 {
     const zant::detail::Piece *piece = nullptr;
     const auto status = shoe.Deal(&piece);
@@ -60,6 +60,8 @@ std::int16_t DealCard(zant::detail::Shoe &shoe, int16_t *rank, char *rankName, s
     if (suit)
         *suit = piece->second;
     CopyName(piece->secondName, suitName, suitNameSize);
+    if (kind)
+        *kind = piece->kind;
     return status;
 }
 
@@ -186,6 +188,13 @@ ZANT_API int16_t ZANT_DealACardN(int16_t *rank, char *rankName, size_t rankNameS
                                  char *suitName, size_t suitNameSize)
 {
     return DealCard(zant::detail::TheShoe(), rank, rankName, rankNameSize, suit, suitName, suitNameSize);
+}
+
+ZANT_API int16_t ZANT_DealAPiece(int16_t *kind, int16_t *first, char *firstName, size_t firstNameSize,
+                                 int16_t *second, char *secondName, size_t secondNameSize)
+{
+    return DealCard(zant::detail::TheShoe(), first, firstName, firstNameSize, second, secondName,
+                    secondNameSize, kind);
 }
 
 // ---- Shoes made by the caller ----------------------------------------------
@@ -321,6 +330,18 @@ ZANT_API int16_t ZANT_ShoeDealACard(ZANT_Shoe *shoe, int16_t *rank, char *rankNa
         return ZANT_StatusNullArgument;
     }
     return DealCard(shoe->shoe, rank, rankName, rankNameSize, suit, suitName, suitNameSize);
+}
+
+ZANT_API int16_t ZANT_ShoeDealAPiece(ZANT_Shoe *shoe, int16_t *kind, int16_t *first, char *firstName,
+                                     size_t firstNameSize, int16_t *second, char *secondName,
+                                     size_t secondNameSize)
+{
+    if (!shoe) {
+        CopyName({}, firstName, firstNameSize);
+        CopyName({}, secondName, secondNameSize);
+        return ZANT_StatusNullArgument;
+    }
+    return DealCard(shoe->shoe, first, firstName, firstNameSize, second, secondName, secondNameSize, kind);
 }
 
 } // extern "C"

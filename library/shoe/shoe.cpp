@@ -100,9 +100,10 @@ Piece MakeCard(std::int16_t rank, std::string_view rankName, std::int16_t suit, 
     return piece;
 }
 
-Piece MakeDomino(std::int16_t first, std::int16_t second)
+Piece MakeDomino(std::int16_t first, std::int16_t second, std::int16_t kind)
 {
     Piece piece;
+    piece.kind = kind;
     piece.first = first;
     piece.firstName = NumberName(first);
     piece.second = second;
@@ -199,9 +200,10 @@ std::int16_t Shoe::AddChineseDominoes()
     return AddBuiltDeck(kChineseSetSize, [](Deck &deck) {
         for (int low = kLowestChineseHalf; low <= kHighestChineseHalf; ++low)
             for (int high = low; high <= kHighestChineseHalf; ++high)
-                deck.Append(MakeDomino(static_cast<std::int16_t>(high), static_cast<std::int16_t>(low)));
+                deck.Append(MakeDomino(static_cast<std::int16_t>(high), static_cast<std::int16_t>(low),
+                                       ZANT_PieceChineseDomino));
         for (const auto &[first, second] : kChineseDoubles)
-            deck.Append(MakeDomino(first, second));
+            deck.Append(MakeDomino(first, second, ZANT_PieceChineseDomino));
     });
 }
 

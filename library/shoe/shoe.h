@@ -36,12 +36,14 @@ struct Piece {
     std::string firstName;
     std::int16_t second = 0;
     std::string secondName;
+    std::int16_t kind = ZANT_PieceCard; // ZANT_PieceCard, ZANT_PieceDomino or ZANT_PieceChineseDomino
 };
 
 // A card: an empty name takes the rank's or suit's default name.
 Piece MakeCard(std::int16_t rank, std::string_view rankName, std::int16_t suit, std::string_view suitName);
-// A domino: both halves named by NumberName.
-Piece MakeDomino(std::int16_t first, std::int16_t second);
+// A domino (or, with `kind` ZANT_PieceChineseDomino, a Chinese one): both
+// halves named by NumberName.
+Piece MakeDomino(std::int16_t first, std::int16_t second, std::int16_t kind = ZANT_PieceDomino);
 
 class Deck
 {

@@ -160,7 +160,13 @@ void deal(Input &in, ZANT_Shoe *shoe)
         // Names given to ZANT_AddCard are at most 32 bytes here.
         std::vector<char> rankName(40), suitName(40);
         size_t n = in.byte() % 41;
-        if (shoe)
+        // From a shoe of its own, an odd name size also asks what the piece is.
+        int16_t kind = 0;
+        const bool askKind = shoe && n % 2 == 1;
+        if (askKind)
+            status = ZANT_ShoeDealAPiece(shoe, &kind, &rank, rankName.data(), n, &suit, suitName.data(),
+                                         suitName.size());
+        else if (shoe)
             status = ZANT_ShoeDealACard(shoe, &rank, n ? rankName.data() : nullptr, n, &suit, suitName.data(),
                                         suitName.size());
         else if (in.byte() & 1)
@@ -169,6 +175,11 @@ void deal(Input &in, ZANT_Shoe *shoe)
             status = ZANT_DealACardN(&rank, n ? rankName.data() : nullptr, n, &suit, suitName.data(),
                                      suitName.size());
         check(std::memchr(suitName.data(), 0, suitName.size()) != nullptr, "name not terminated");
+        if (askKind)
+            check(status == ZANT_StatusOk
+                      ? kind == ZANT_PieceCard || kind == ZANT_PieceDomino || kind == ZANT_PieceChineseDomino
+                      : kind == 0,
+                  "a deal gave a kind that is none, or stored one when it failed");
     }
     if (exhausted)
         check(status == ZANT_StatusNoPieces, "dealt from an exhausted shoe");

@@ -46,6 +46,7 @@ def main(path):
     pixels = array.array("I", [0xFF0B6623]) * (SIDE * SIDE)
     surface = zantcard.Surface(pixels, SIDE, SIDE)
     deck = 0
+    dealt = None
     for text in open(path, encoding="utf-8").read().splitlines():
         if not text or text.startswith("#"):
             continue
@@ -71,14 +72,18 @@ def main(path):
             elif verb == "count":
                 rest = "%d %d %d %d" % (shoe.total_decks, shoe.total_cards, shoe.cards_dealt, shoe.cards_remaining)
             elif verb == "deal":
-                card = shoe.deal_card()
-                rest = "%d %d %s %s" % card
+                dealt = shoe.deal_card()
+                rest = "%d %d %d %s %s" % ((dealt.kind,) + tuple(dealt))
             else:
                 x, y, orientation, width = n[-4:]
                 surface.premultiplied = premultiplied
                 try:
                     place = dict(orientation=orientation, size=width, clip=clip)
-                    if verb == "card":
+                    if verb == "dealt":
+                        draw = {"card": surface.draw_card, "domino": surface.draw_domino,
+                                "chinese": surface.draw_chinese_domino}[words[0]]
+                        draw(dealt, x, y, **place)
+                    elif verb == "card":
                         surface.draw_card(n[0], n[1], x, y, **place)
                     elif verb == "backing":
                         surface.draw_card_backing(n[0], x, y, **place)

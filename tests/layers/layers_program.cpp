@@ -102,15 +102,16 @@ public:
                             + std::to_string(ZANT_ShoeCardsDealt(m_shoe)) + " "
                             + std::to_string(ZANT_ShoeCardsRemaining(m_shoe)));
         if (c.verb == "deal") {
-            std::int16_t first = 0, second = 0;
+            std::int16_t kind = 0, first = 0, second = 0;
             char firstName[256] = "", secondName[256] = "";
-            const std::int16_t status = ZANT_ShoeDealACard(m_shoe, &first, firstName, sizeof firstName,
-                                                           &second, secondName, sizeof secondName);
+            const std::int16_t status = ZANT_ShoeDealAPiece(
+                m_shoe, &kind, &first, firstName, sizeof firstName, &second, secondName, sizeof secondName);
             if (status != ZANT_StatusOk)
                 return Line(status);
+            m_dealt = {kind, first, second};
             return Line(status,
-                        std::to_string(first) + " " + std::to_string(second) + " " + firstName + " "
-                            + secondName);
+                        std::to_string(kind) + " " + std::to_string(first) + " " + std::to_string(second)
+                            + " " + firstName + " " + secondName);
         }
         const ZANT_Surface surface{m_pixels.data(), kSide, kSide, kSide * 4};
         ZANT_DrawOptions options{0, c.clip[0], c.clip[1], c.clip[2], c.clip[3]};
@@ -122,7 +123,24 @@ public:
         const std::int16_t o = n(k - 2);
         const auto width = static_cast<std::int32_t>(c.numbers[k - 1]);
         std::int16_t status = ZANT_StatusBadArgument;
-        if (c.verb == "card")
+        if (c.verb == "dealt") {
+            // The last piece dealt, by the drawing named: the kind the deal
+            // gave must be that drawing's, or nothing is drawn.
+            const std::int16_t wanted = c.words[0] == "card" ? ZANT_PieceCard
+                : c.words[0] == "domino"                     ? ZANT_PieceDomino
+                                                             : ZANT_PieceChineseDomino;
+            if (m_dealt.kind != wanted)
+                status = ZANT_StatusBadArgument;
+            else if (wanted == ZANT_PieceCard)
+                status
+                    = ZANT_DrawCardSized(m_dealt.first, m_dealt.second, &surface, x, y, o, width, &options);
+            else if (wanted == ZANT_PieceDomino)
+                status
+                    = ZANT_DrawDominoSized(m_dealt.first, m_dealt.second, &surface, x, y, o, width, &options);
+            else
+                status = ZANT_DrawChineseDominoSized(m_dealt.first, m_dealt.second, &surface, x, y, o, width,
+                                                     &options);
+        } else if (c.verb == "card")
             status = ZANT_DrawCardSized(n(0), n(1), &surface, x, y, o, width, &options);
         else if (c.verb == "backing")
             status = ZANT_DrawCardBackingSized(n(0), &surface, x, y, o, width, &options);
@@ -138,8 +156,13 @@ public:
     }
 
 private:
+    struct Dealt {
+        std::int16_t kind = 0, first = 0, second = 0;
+    };
+
     ZANT_Shoe *m_shoe;
     ZANT_DeckHandle m_deck = 0;
+    Dealt m_dealt;
     std::vector<std::uint32_t> m_pixels;
 };
 
@@ -188,9 +211,11 @@ public:
             const auto piece = m_shoe.deal();
             if (!piece)
                 return line(piece.error());
+            m_dealt = *piece;
             return Line(0,
-                        std::to_string(piece->first) + " " + std::to_string(piece->second) + " "
-                            + piece->firstName + " " + piece->secondName);
+                        std::to_string(static_cast<int>(piece->kind)) + " " + std::to_string(piece->first)
+                            + " " + std::to_string(piece->second) + " " + piece->firstName + " "
+                            + piece->secondName);
         }
         zant::DrawOptions options;
         if (c.clipped)
@@ -202,7 +227,13 @@ public:
         const auto o = static_cast<zant::Orientation>(n(k - 2));
         const auto width = static_cast<std::int32_t>(c.numbers[k - 1]);
         std::error_code status = zant::Status::BadArgument;
-        if (c.verb == "card")
+        if (c.verb == "dealt" && c.words[0] == "card")
+            status = m_surface.drawCardSized(m_dealt, x, y, o, width, options);
+        else if (c.verb == "dealt" && c.words[0] == "domino")
+            status = m_surface.drawDominoSized(m_dealt, x, y, o, width, options);
+        else if (c.verb == "dealt")
+            status = m_surface.drawChineseDominoSized(m_dealt, x, y, o, width, options);
+        else if (c.verb == "card")
             status = m_surface.drawCardSized(n(0), n(1), x, y, o, width, options);
         else if (c.verb == "backing")
             status = m_surface.drawCardBackingSized(n(0), x, y, o, width, options);
@@ -220,6 +251,7 @@ public:
 private:
     zant::Shoe m_shoe;
     ZANT_DeckHandle m_deck = 0;
+    zant::Piece m_dealt;
     std::vector<std::uint32_t> m_pixels;
     zant::Surface m_surface;
 };

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -125,6 +126,75 @@ TEST(CppLayer, SurfaceNeverDrawsPastTheCallersWords)
     EXPECT_EQ(zant::Surface(std::span<std::uint32_t>(words), kWidth, ZANT_CARD_HEIGHT).height(),
               static_cast<std::int32_t>(words.size() / kWidth));
 #endif
+}
+
+// A dealt piece given to a drawing: the drawing of its own kind draws what
+// the numbers draw; any other refuses with Status::BadArgument and draws
+// nothing.
+TEST(CppLayer, ADealtPieceIsDrawnOnlyAsWhatItIs)
+{
+    constexpr int kSide = 2 * ZANT_CARD_HEIGHT;
+    const auto felt = [] { return std::vector<std::uint32_t>(kSide * kSide, 0xFF0B6623u); };
+    // The domino 3/2 and the 3 of clubs: the same two numbers.
+    zant::Piece card{3, ZANT_SuitClubs, "Three", "Clubs"};
+    zant::Piece domino{3, 2, "Three", "Two"};
+    domino.kind = zant::PieceKind::Domino;
+    zant::Piece chinese{6, 6, "Six", "Six"};
+    chinese.kind = zant::PieceKind::ChineseDomino;
+    using Draw = std::error_code (*)(const zant::Surface &, const zant::Piece &);
+    const struct {
+        const char *name;
+        Draw draw;
+        zant::PieceKind kind;
+    } calls[] = {
+        {"drawCard", [](const zant::Surface &s, const zant::Piece &p) { return s.drawCard(p, 4, 4); },
+         zant::PieceKind::Card},
+        {"drawDomino", [](const zant::Surface &s, const zant::Piece &p) { return s.drawDomino(p, 4, 4); },
+         zant::PieceKind::Domino},
+        {"drawChineseDomino",
+         [](const zant::Surface &s, const zant::Piece &p) { return s.drawChineseDomino(p, 4, 4); },
+         zant::PieceKind::ChineseDomino},
+        {"drawCardSized",
+         [](const zant::Surface &s, const zant::Piece &p) {
+             return s.drawCardSized(p, 4, 4, zant::Orientation::HalfTurn, 107, zant::DrawOptions());
+         },
+         zant::PieceKind::Card},
+        {"drawDominoSized",
+         [](const zant::Surface &s, const zant::Piece &p) {
+             return s.drawDominoSized(p, 4, 4, zant::Orientation::QuarterClockwise, 62, zant::DrawOptions());
+         },
+         zant::PieceKind::Domino},
+        {"drawChineseDominoSized",
+         [](const zant::Surface &s, const zant::Piece &p) {
+             return s.drawChineseDominoSized(p, 4, 4, zant::Orientation::Upright, 75);
+         },
+         zant::PieceKind::ChineseDomino},
+    };
+    for (const auto &call : calls)
+        for (const zant::Piece *piece : {&card, &domino, &chinese}) {
+            std::vector<std::uint32_t> drawn = felt(), byNumbers = felt();
+            const zant::Surface onto(drawn, kSide, kSide), reference(byNumbers, kSide, kSide);
+            const std::error_code status = call.draw(onto, *piece);
+            if (piece->kind != call.kind) {
+                EXPECT_EQ(status, zant::Status::BadArgument) << call.name << " of " << piece->firstName;
+                EXPECT_TRUE(drawn == felt()) << call.name << " drew " << piece->firstName;
+                continue;
+            }
+            EXPECT_FALSE(status) << call.name;
+            // What the C function draws for the same numbers.
+            const ZANT_Surface *c = reference.get();
+            const std::int16_t a = piece->first, b = piece->second;
+            const std::string name = call.name;
+            const std::int16_t expected = name == "drawCard" ? ZANT_DrawCardAt(a, b, c, 4, 4, 0, 1)
+                : name == "drawDomino"                       ? ZANT_DrawDominoAt(a, b, c, 4, 4, 0, 1)
+                : name == "drawChineseDomino"                ? ZANT_DrawChineseDominoAt(a, b, c, 4, 4, 0, 1)
+                : name == "drawCardSized"   ? ZANT_DrawCardSized(a, b, c, 4, 4, 2, 107, nullptr)
+                : name == "drawDominoSized" ? ZANT_DrawDominoSized(a, b, c, 4, 4, 1, 62, nullptr)
+                                            : ZANT_DrawChineseDominoSized(a, b, c, 4, 4, 0, 75, nullptr);
+            EXPECT_EQ(expected, ZANT_StatusOk) << call.name;
+            EXPECT_TRUE(drawn == byNumbers) << call.name << " of " << piece->firstName;
+            EXPECT_FALSE(drawn == felt()) << call.name << " drew nothing";
+        }
 }
 
 // The sized drawings pass the width, the orientation and the options on in

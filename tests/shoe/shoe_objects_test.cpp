@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +179,14 @@ TEST_F(ShoeObjects, EveryShoeFunctionRefusesANullShoe)
              return ZANT_ShoeDealACard(nullptr, &first, firstName, sizeof firstName, &second, secondName,
                                        sizeof secondName);
          }},
+        {"DealAPiece",
+         [&] {
+             std::int16_t kind = 0x5555;
+             const std::int16_t status = ZANT_ShoeDealAPiece(
+                 nullptr, &kind, &first, firstName, sizeof firstName, &second, secondName, sizeof secondName);
+             EXPECT_EQ(kind, 0x5555) << "nothing stored through kind";
+             return status;
+         }},
     };
     ASSERT_EQ(ZANT_AddChineseDominoesToShoe(), ZANT_StatusOk);
     for (const auto &[name, call] : calls) {
@@ -195,6 +204,87 @@ TEST_F(ShoeObjects, EveryShoeFunctionRefusesANullShoe)
     EXPECT_STREQ(secondName, "");
     EXPECT_EQ(ProcessCounts(), (Counts{1, 32, 0, 32}));
     ZANT_DestroyShoe(nullptr); // ignored, as free(NULL)
+}
+
+// Every piece dealt says what it is, whichever deck it came from: the kinds
+// counted over a whole shoe, and the values of the pieces added by hand.
+TEST_F(ShoeObjects, EachDealtPieceSaysWhatItIs)
+{
+    struct Kinds {
+        int cards, dominoes, chinese;
+        bool operator==(const Kinds &) const = default;
+    };
+    const struct {
+        const char *name;
+        std::function<void(ZANT_Shoe *)> fill;
+        Kinds expected;
+    } cases[] = {
+        {"a pack with one joker", [](ZANT_Shoe *s) { ZANT_ShoeAddStandardDeck(s, 1); }, {53, 0, 0}},
+        {"double-six dominoes", [](ZANT_Shoe *s) { ZANT_ShoeAddStandardDominoes(s, 6); }, {0, 28, 0}},
+        {"double-three dominoes", [](ZANT_Shoe *s) { ZANT_ShoeAddStandardDominoes(s, 3); }, {0, 10, 0}},
+        {"the Chinese set", [](ZANT_Shoe *s) { ZANT_ShoeAddChineseDominoes(s); }, {0, 0, 32}},
+        {"all three",
+         [](ZANT_Shoe *s) {
+             ZANT_ShoeAddChineseDominoes(s);
+             ZANT_ShoeAddStandardDeck(s, 0);
+             ZANT_ShoeAddStandardDominoes(s, 2);
+         },
+         {52, 6, 32}},
+        {"a deck of one card and two dominoes by hand",
+         [](ZANT_Shoe *s) {
+             ZANT_DeckHandle deck = 0;
+             ZANT_ShoeAddDeck(s, &deck);
+             ZANT_ShoeAddCard(s, deck, 3, nullptr, 2, nullptr);
+             ZANT_ShoeAddDomino(s, deck, 3, 2);
+             ZANT_ShoeAddDomino(s, deck, 6, 6);
+         },
+         {1, 2, 0}},
+    };
+    for (const auto &c : cases) {
+        const ShoePtr shoe = MakeShoe();
+        c.fill(shoe.get());
+        ASSERT_EQ(ZANT_ShoeShuffle(shoe.get()), ZANT_StatusOk) << c.name;
+        Kinds counted{0, 0, 0};
+        std::int16_t kind = 0, first = 0, second = 0;
+        while (ZANT_ShoeDealAPiece(shoe.get(), &kind, &first, nullptr, 0, &second, nullptr, 0)
+               == ZANT_StatusOk) {
+            (kind == ZANT_PieceCard         ? counted.cards
+                 : kind == ZANT_PieceDomino ? counted.dominoes
+                                            : counted.chinese)
+                += 1;
+            ASSERT_TRUE(kind == ZANT_PieceCard || kind == ZANT_PieceDomino || kind == ZANT_PieceChineseDomino)
+                << c.name << ": kind " << kind;
+        }
+        EXPECT_TRUE(counted == c.expected)
+            << c.name << ": " << counted.cards << " cards, " << counted.dominoes << " dominoes, "
+            << counted.chinese << " Chinese";
+        kind = 0x5555;
+        EXPECT_EQ(ZANT_ShoeDealAPiece(shoe.get(), &kind, &first, nullptr, 0, &second, nullptr, 0),
+                  ZANT_StatusNoPieces);
+        EXPECT_EQ(kind, 0x5555) << c.name << ": nothing stored once the shoe is out";
+    }
+
+    // The same through the process's shoe: the 3 of clubs and the domino
+    // 3/2 deal the same values and say which they are.
+    ASSERT_EQ(ZANT_AddDeck(0), ZANT_StatusOk);
+    const ZANT_DeckHandle deck = ZANT_GetDeckHandle(0);
+    ASSERT_EQ(ZANT_AddCard(deck, 3, nullptr, ZANT_SuitClubs, nullptr), ZANT_StatusOk);
+    ASSERT_EQ(ZANT_AddDomino(deck, 3, 2), ZANT_StatusOk);
+    ASSERT_EQ(ZANT_Shuffle(), ZANT_StatusOk);
+    std::set<std::pair<int, std::string>> dealt;
+    for (int i = 0; i < 2; ++i) {
+        std::int16_t kind = 0, first = 0, second = 0;
+        char firstName[32] = "", secondName[32] = "";
+        ASSERT_EQ(ZANT_DealAPiece(&kind, &first, firstName, sizeof firstName, &second, secondName,
+                                  sizeof secondName),
+                  ZANT_StatusOk);
+        dealt.insert(
+            {kind,
+             std::to_string(first) + "/" + std::to_string(second) + " " + firstName + " " + secondName});
+    }
+    const std::set<std::pair<int, std::string>> expected{{ZANT_PieceCard, "3/2 Three Clubs"},
+                                                         {ZANT_PieceDomino, "3/2 Three Two"}};
+    EXPECT_EQ(dealt, expected);
 }
 
 } // namespace
