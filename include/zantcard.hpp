@@ -150,8 +150,6 @@ private:
     std::error_code error_;
 };
 
-// A dealt piece: a card's rank and suit, or a domino's two halves, with the
-// names the library gives them.
 // What a dealt piece is (ZANT_Piece...), and so which drawing draws it.
 enum class PieceKind : std::int16_t {
     Card = ZANT_PieceCard,
@@ -159,6 +157,8 @@ enum class PieceKind : std::int16_t {
     ChineseDomino = ZANT_PieceChineseDomino,
 };
 
+// A dealt piece: a card's rank and suit, or a domino's two halves, with the
+// names the library gives them, and what it is.
 struct Piece {
     // The card's rank and suit, or the domino's two halves, as dealt; then
     // their names.
