@@ -15,26 +15,10 @@ set -euo pipefail
 program=${1:?program}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/e2e_common.sh"
-
-skip() {
-    echo "SKIP: $* (scripts/ensure-packages.sh installs it)"
-    exit $kSkip
-}
+source "$here/a11y_common.sh"
 
 require_tools xvfb-run xauth Xvfb xdotool xwininfo dbus-run-session dbus-send
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [[ -x "$candidate" ]] && launcher=$candidate && break
-done
-[[ -n "$launcher" ]] || skip "at-spi-bus-launcher (at-spi2-core) is not installed"
-python=
-for candidate in /usr/bin/python3 "$(command -v python3 || true)"; do
-    if [[ -n "$candidate" && -x "$candidate" ]] && "$candidate" -c 'import pyatspi' 2>/dev/null; then
-        python=$candidate
-        break
-    fi
-done
-[[ -n "$python" ]] || skip "python3-pyatspi is not installed"
+require_a11y
 
 if [[ -z "${ZANT_HISTORY_SESSION:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
@@ -42,27 +26,8 @@ if [[ -z "${ZANT_HISTORY_SESSION:-}" ]]; then
 fi
 
 start_scratch
-launcher_pid=
-on_cleanup() {
-    if [[ -n "$launcher_pid" ]] && kill -0 "$launcher_pid" 2>/dev/null; then
-        kill "$launcher_pid" 2>/dev/null || true
-    fi
-}
-
-bus_address() {
-    dbus-send --session --print-reply=literal --reply-timeout=5000 --dest=org.a11y.Bus \
-        /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null
-}
-address=$(bus_address) || true
-if [[ -z "$address" ]]; then
-    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-    launcher_pid=$!
-    deadline=$((SECONDS + kWait))
-    until address=$(bus_address) && [[ -n "$address" ]]; do
-        ((SECONDS < deadline)) || fail "the accessibility bus never answered: $(cat "$work/launcher.log")"
-        sleep 0.1
-    done
-fi
+on_cleanup() { stop_a11y_launcher; }
+start_a11y_bus
 
 # Starts the program, closes the About box and leaves the table in $table.
 start_table() {
