@@ -87,7 +87,7 @@ def group_shared_comments(lines):
                     # A family of exports set apart by blank lines shares
                     # the comment above the first of them.
                     after = lines[j + 1] if j + 1 < len(lines) else ""
-                    if run and run[0].startswith("ZANT_API") and after.startswith("ZANT_API"):
+                    if run and run[0].startswith(("ZANT_API", "#define")) and after.startswith("ZANT_API"):
                         run.append(member)
                         j += 1
                         continue
@@ -99,7 +99,7 @@ def group_shared_comments(lines):
                 if depth == 0 and indent_of(member) == indent and not text.startswith(("{", "*", ":")):
                     # A declaration starts where the one before it ended;
                     # a body written over several lines ends with its brace.
-                    previous = run[-1].rstrip() if run else ""
+                    previous = next((r.rstrip() for r in reversed(run) if r.strip()), "")
                     if not run or previous.endswith((";", ",", "}")) or previous.lstrip().startswith("#define"):
                         starts += 1
                 depth += member.count("{") - member.count("}")

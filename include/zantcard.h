@@ -543,6 +543,8 @@ typedef struct ZANT_DrawOptionsEx {
     uint32_t size;            /* sizeof(ZANT_DrawOptionsEx) as the caller knows it */
 } ZANT_DrawOptionsEx;
 
+/* A ZANT_DrawOptionsEx that says it is one: its flags hold
+ * ZANT_DrawOptionsHaveSize, its size is this header's; no clip. */
 #define ZANT_DRAW_OPTIONS_EX_INIT                                                                            \
     {                                                                                                        \
         {4u /* ZANT_DrawOptionsHaveSize */, 0, 0, 0, 0}, (uint32_t)sizeof(ZANT_DrawOptionsEx)                \
@@ -570,6 +572,8 @@ enum {
     ZANT_DrawOptionsHaveSize = 4
 };
 
+/* The height of an upright domino, and of an upright card, drawn at upright
+ * `width` by the "...Sized" functions below. */
 #define ZANT_DOMINO_HEIGHT_FOR(width) (2 * (width))
 #define ZANT_CARD_HEIGHT_FOR(width) (((width)*96 + 35) / 71)
 
