@@ -61,7 +61,7 @@ struct DealtTable {
 
     DealtTable()
     {
-        window.open(TableWindow::AboutBox::Skip);
+        window.open();
         window.show();
         window.findChild<QAction *>(QStringLiteral("betAction0"))->trigger();
         window.findChild<QAction *>(QStringLiteral("dealAction"))->trigger();

@@ -158,6 +158,10 @@ void AboutDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), background());
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent *event)

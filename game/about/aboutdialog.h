@@ -47,6 +47,11 @@ public:
     // The background picture at the window's device pixel ratio.
     const QImage &background();
 
+signals:
+    // The box has been painted for the first time: it is on the screen and
+    // the program can go on with its start while the player reads it.
+    void firstPainted();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -60,4 +65,5 @@ private:
     PictureButton *m_link = nullptr;
     PictureButton *m_okButton = nullptr;
     QImage m_background;
+    bool m_painted = false;
 };

@@ -38,14 +38,24 @@ QIcon gameIcon()
 
 } // namespace
 
-void initGameAssets()
+void initGamePicturesAndFonts()
 {
     registerAssetResource();
     for (const auto &face : kFaces)
         QFont::insertSubstitution(QString::fromLatin1(face.desktopFace),
                                   QString::fromLatin1(face.packagedFace));
+}
+
+void initGameIcon()
+{
     // Every window takes the application's icon, decoded here once.
     QGuiApplication::setWindowIcon(gameIcon());
+}
+
+void initGameAssets()
+{
+    initGamePicturesAndFonts();
+    initGameIcon();
 }
 
 QString gameFontFamily(const QString &family)

@@ -8,8 +8,13 @@
 #include <QFont>
 #include <QString>
 
-// Registers the resource (":/assets/..."), the font substitutions and the
-// program's icon, which every window takes.
+// Registers the resource (":/assets/...") and the font substitutions.
+void initGamePicturesAndFonts();
+// Gives the program its icon, which every window takes, including those
+// already shown. Seven pictures are decoded, which the program does once its
+// first window is up.
+void initGameIcon();
+// Both of the above.
 void initGameAssets();
 
 // The face that stands in for a face the pictures were designed with:

@@ -126,6 +126,10 @@ CommandLine::Outcome CommandLine::read(const QStringList &arguments)
 
 std::optional<int> CommandLine::process(int argc, char *argv[], CommandLine *commandLine)
 {
+    // Nothing to read: the game starts as it is, without first making an
+    // application to read nothing with.
+    if (argc <= 1)
+        return std::nullopt;
     // QApplication would want a display at once; a plain QCoreApplication
     // reads the arguments as the system's encoding has them and carries the
     // translation of the help.

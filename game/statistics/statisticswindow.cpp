@@ -6,22 +6,20 @@
 #include "assets/windowframe.h"
 
 #include "assets/assets.h"
+#include "charts/chartmaker.h"
+#include "charts/charts.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -102,23 +100,33 @@ void StatisticsWindow::createControls()
     m_tabs->setObjectName(QStringLiteral("statisticsTabs"));
     setCentralWidget(m_tabs);
     m_tabs->addTab(createFigures(), tr("&Figures"));
-    QChartView *wallet = createChart(tr("Your wallet this session"), &m_walletSeries, tr("Round"),
-                                     tr("Dollars"), QStringLiteral("%d"));
-    wallet->setObjectName(QStringLiteral("walletChart"));
-    QChartView *share = createChart(tr("Best pairing played, by session"), &m_bestShareSeries, tr("Session"),
-                                    tr("Percent of rounds"), QStringLiteral("%d"));
-    share->setObjectName(QStringLiteral("bestShareChart"));
-    QChartView *given = createChart(tr("Given away per round, by session"), &m_givenAwaySeries, tr("Session"),
-                                    tr("Dollars"), QStringLiteral("%.2f"));
-    given->setObjectName(QStringLiteral("givenAwayChart"));
+}
+
+void StatisticsWindow::createCharts()
+{
+    // Made once the window has a history to draw (loading the chart plugin
+    // then); without the plugin the window has its figures.
+    if (m_chartsMade)
+        return;
+    m_chartsMade = true;
+    ChartMaker *maker = charts::maker();
+    if (!maker)
+        return;
+    m_charts[WalletChart] = createChart(*maker, tr("Your wallet this session"), tr("Round"), tr("Dollars"),
+                                        QStringLiteral("%d"), charts::Scale::Wallet);
+    m_charts[WalletChart]->setObjectName(QStringLiteral("walletChart"));
+    m_charts[BestShareChart]
+        = createChart(*maker, tr("Best pairing played, by session"), tr("Session"), tr("Percent of rounds"),
+                      QStringLiteral("%d"), charts::Scale::Percent);
+    m_charts[BestShareChart]->setObjectName(QStringLiteral("bestShareChart"));
+    m_charts[GivenAwayChart] = createChart(*maker, tr("Given away per round, by session"), tr("Session"),
+                                           tr("Dollars"), QStringLiteral("%.2f"), charts::Scale::Dollars);
+    m_charts[GivenAwayChart]->setObjectName(QStringLiteral("givenAwayChart"));
     // A chart a tab, so that each keeps room for its axes' words in Chinese
-    // and at 200 %. They are read from the hand history: offered once there
-    // is one.
-    m_tabs->addTab(wallet, tr("&Wallet"));
-    m_tabs->addTab(share, tr("Best &Pairing"));
-    m_tabs->addTab(given, tr("&Given Away"));
-    for (int tab = 1; tab < m_tabs->count(); ++tab)
-        m_tabs->setTabVisible(tab, false);
+    // and at 200 %.
+    m_tabs->addTab(m_charts[WalletChart], tr("&Wallet"));
+    m_tabs->addTab(m_charts[BestShareChart], tr("Best &Pairing"));
+    m_tabs->addTab(m_charts[GivenAwayChart], tr("&Given Away"));
 }
 
 QWidget *StatisticsWindow::createFigures()
@@ -165,46 +173,24 @@ QWidget *StatisticsWindow::createAllFigures()
     return m_allGroup;
 }
 
-QChartView *StatisticsWindow::createChart(const QString &title, QLineSeries **series, const QString &xTitle,
-                                          const QString &yTitle, const QString &yFormat)
+QWidget *StatisticsWindow::createChart(ChartMaker &maker, const QString &title, const QString &xTitle,
+                                       const QString &yTitle, const QString &yFormat, charts::Scale scale)
 {
-    auto *chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->hide();
-    // The window's font, so that Chinese reads in the face that has it.
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    chart->setTitleFont(titleFont);
-    *series = new QLineSeries(chart);
-    (*series)->setPointsVisible(true);
-    chart->addSeries(*series);
-    auto *x = new QValueAxis(chart);
-    auto *y = new QValueAxis(chart);
-    x->setTitleText(xTitle);
-    y->setTitleText(yTitle);
-    x->setLabelFormat(QStringLiteral("%d"));
-    y->setLabelFormat(yFormat);
-    for (QValueAxis *axis : {x, y}) {
-        axis->setLabelsFont(font());
-        axis->setTitleFont(font());
-    }
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    (*series)->attachAxis(x);
-    (*series)->attachAxis(y);
-    auto *view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(kChartSize);
-    view->setAccessibleName(title);
-    return view;
+    charts::LineChartStyle style;
+    style.title = title;
+    style.xTitle = xTitle;
+    style.yTitle = yTitle;
+    style.yFormat = yFormat;
+    style.scale = scale;
+    style.font = font();
+    style.minimumSize = kChartSize;
+    return maker.createLineChart(style, m_tabs);
 }
 
 void StatisticsWindow::useHistory(const HandHistory &history)
 {
     m_history = &history;
     m_allGroup->show();
-    for (int tab = 1; tab < m_tabs->count(); ++tab)
-        m_tabs->setTabVisible(tab, true);
     showHistoryFigures();
 }
 
@@ -215,63 +201,11 @@ QString StatisticsWindow::allFigureText(AllFigure figure) const
     return m_allFigureLabels[figure]->text();
 }
 
-namespace {
-
-enum class Scale {
-    Wallet,  // dollars, from a little under the least to a little over the most
-    Percent, // 0 to 100
-    Dollars, // from 0 to a little over the most
-};
-
-// Draws the points, the x axis over the rounds (from 0) or the sessions
-// (from 1), and the y axis by the scale.
-void showPoints(QLineSeries *series, const QList<QPointF> &points, Scale scale)
-{
-    series->replace(points);
-    const double xLow = scale == Scale::Wallet ? 0.0 : 1.0;
-    double xHigh = xLow + 1.0;
-    double yLow = scale == Scale::Wallet && !points.isEmpty() ? std::numeric_limits<double>::max() : 0.0;
-    double yHigh = 0.0;
-    for (const QPointF &p : points) {
-        xHigh = std::max(xHigh, p.x());
-        yLow = std::min(yLow, p.y());
-        yHigh = std::max(yHigh, p.y());
-    }
-    const QList<QAbstractAxis *> axes = series->attachedAxes();
-    for (QAbstractAxis *axis : axes) {
-        auto *values = qobject_cast<QValueAxis *>(axis);
-        if (!values)
-            continue;
-        if (axis->orientation() == Qt::Horizontal) {
-            values->setRange(xLow, xHigh);
-            values->setTickType(QValueAxis::TicksDynamic);
-            values->setTickAnchor(xLow);
-            // Whole rounds and sessions, never more than about eight ticks.
-            values->setTickInterval(std::max(1.0, std::ceil((xHigh - xLow) / 8.0)));
-            continue;
-        }
-        switch (scale) {
-        case Scale::Percent: values->setRange(0.0, 100.0); break;
-        case Scale::Wallet: {
-            const double margin = std::max(1.0, (yHigh - yLow) * 0.1);
-            values->setRange(yLow - margin, yHigh + margin);
-            values->applyNiceNumbers();
-            break;
-        }
-        case Scale::Dollars:
-            values->setRange(0.0, std::max(1.0, yHigh * 1.1));
-            values->applyNiceNumbers();
-            break;
-        }
-    }
-}
-
-} // namespace
-
 void StatisticsWindow::showHistoryFigures()
 {
     if (!m_history)
         return;
+    createCharts();
     const HistoryStatistics all = m_history->allStatistics();
     const auto counted = [&all](qint64 count) {
         if (all.rounds == 0)
@@ -302,7 +236,7 @@ void StatisticsWindow::showHistoryFigures()
     const QList<int> amounts = m_history->sessionWallet();
     for (int i = 0; i < amounts.size(); ++i)
         wallet.append(QPointF(i, amounts[i]));
-    showPoints(m_walletSeries, wallet, Scale::Wallet);
+    showPoints(WalletChart, wallet);
 
     QList<QPointF> share;
     QList<QPointF> given;
@@ -313,8 +247,21 @@ void StatisticsWindow::showHistoryFigures()
         share.append(QPointF(i + 1, 100.0 * sessions[i].bestShare()));
         given.append(QPointF(i + 1, sessions[i].givenAwayPerRound()));
     }
-    showPoints(m_bestShareSeries, share, Scale::Percent);
-    showPoints(m_givenAwaySeries, given, Scale::Dollars);
+    showPoints(BestShareChart, share);
+    showPoints(GivenAwayChart, given);
+}
+
+void StatisticsWindow::showPoints(Chart chart, const QList<QPointF> &points)
+{
+    if (m_charts[chart])
+        charts::maker()->showPoints(m_charts[chart], points);
+}
+
+QList<QPointF> StatisticsWindow::chartPoints(Chart chart) const
+{
+    if (chart < 0 || chart >= ChartCount || !m_charts[chart])
+        return {};
+    return charts::maker()->points(m_charts[chart]);
 }
 
 void StatisticsWindow::showStatistics()

@@ -17,18 +17,17 @@
 #pragma once
 
 #include "analysis/statistics.h"
+#include "charts/chartmaker.h"
 
 #include <QMainWindow>
 
 #include <array>
 
+class ChartMaker;
 class HandHistory;
-class QChart;
-class QChartView;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
-class QLineSeries;
 class QTabWidget;
 
 class StatisticsWindow : public QMainWindow
@@ -65,6 +64,9 @@ public:
         AllFigureCount
     };
 
+    // The charts of the hand history.
+    enum Chart { WalletChart, BestShareChart, GivenAwayChart, ChartCount };
+
     // `owner` (optional) takes the window with it when it is destroyed; the
     // window stays a window of its own, not the owner's child.
     explicit StatisticsWindow(const paigow::SessionStatistics &statistics, QObject *owner = nullptr);
@@ -94,12 +96,11 @@ public:
     // The text shown for a figure.
     QString figureText(Figure figure) const;
     QString allFigureText(AllFigure figure) const;
-    // The charts' lines: the wallet by round of this session (round 0 the
+    // A chart's points: the wallet by round of this session (round 0 the
     // wallet before the first), and by session (counted from 1) the best
-    // pairing's share in percent and the dollars given away per round.
-    const QLineSeries *walletSeries() const { return m_walletSeries; }
-    const QLineSeries *bestShareSeries() const { return m_bestShareSeries; }
-    const QLineSeries *givenAwaySeries() const { return m_givenAwaySeries; }
+    // pairing's share in percent and the dollars given away per round. None
+    // before the window has shown the history, or without the chart plugin.
+    QList<QPointF> chartPoints(Chart chart) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -108,8 +109,10 @@ private:
     void createControls();
     QWidget *createFigures();
     QWidget *createAllFigures();
-    QChartView *createChart(const QString &title, QLineSeries **series, const QString &xTitle,
-                            const QString &yTitle, const QString &yFormat);
+    void createCharts();
+    QWidget *createChart(ChartMaker &maker, const QString &title, const QString &xTitle,
+                         const QString &yTitle, const QString &yFormat, charts::Scale scale);
+    void showPoints(Chart chart, const QList<QPointF> &points);
     void placeBeside(const QWidget *neighbour);
     void showCoachFigures();
 
@@ -119,8 +122,7 @@ private:
     std::array<QLabel *, AllFigureCount> m_allFigureLabels{};
     QTabWidget *m_tabs = nullptr;
     QGroupBox *m_allGroup = nullptr;
-    QLineSeries *m_walletSeries = nullptr;
-    QLineSeries *m_bestShareSeries = nullptr;
-    QLineSeries *m_givenAwaySeries = nullptr;
+    std::array<QWidget *, ChartCount> m_charts{};
+    bool m_chartsMade = false;
     bool m_placed = false;
 };

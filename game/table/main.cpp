@@ -1,4 +1,5 @@
 // zantpaigow: ZANT Pai Gow, a game of Pai Gow with the 32 Chinese dominoes.
+#include "about/aboutdialog.h"
 #include "appinfo.h"
 #include "assets/assets.h"
 #include "commandline/commandline.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -168,6 +170,49 @@ std::string displayProblem(int argc, char *argv[], xcb_connection_t **held)
     std::_Exit(EXIT_SUCCESS);
 }
 
+// The game behind the table window, in the order it is made and undone:
+// every settled round goes into the hand history, so the history outlives
+// its recorder, which outlives the table.
+struct Game {
+    explicit Game(Settings &settings)
+    {
+        recorder.follow(table.table());
+        table.useHistory(history);
+        table.useSettings(settings);
+        dialogue.setOwner(&table);
+    }
+
+    HandHistory history;
+    // A history that cannot be kept as usual is said once; play goes on.
+    const QString historyProblem = history.open(HandHistory::defaultPath());
+    HistoryRecorder recorder{history};
+    LibraryShoe shoe;
+    TableDialogue dialogue;
+    TableWindow table{shoe, dialogue};
+};
+
+// The About box is the program's first window. The rest of the game (the
+// icon, the history and the table) is made while the player reads it, once
+// it is on the screen, or when it is closed first.
+std::unique_ptr<Game> showAboutWhileStarting(Settings &settings)
+{
+    std::unique_ptr<Game> game;
+    auto makeGame = [&] {
+        if (game)
+            return;
+        initGameIcon();
+        game = std::make_unique<Game>(settings);
+    };
+    {
+        const std::unique_ptr<AboutDialog> about = TableWindow::createAboutBox(nullptr);
+        QObject::connect(about.get(), &AboutDialog::firstPainted, about.get(), makeGame,
+                         Qt::QueuedConnection);
+        about->exec();
+    }
+    makeGame();
+    return game;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -192,7 +237,7 @@ int main(int argc, char *argv[])
     Settings settings;
     // The language first: every window and message speaks it.
     Language::install(Language::chosen(QApplication::arguments(), settings.language()));
-    initGameAssets();
+    initGamePicturesAndFonts();
     PieceLibrary::instance().setFailureHandler(libraryFailed);
 
     // Bound before the first window, so that a missing library is the
@@ -200,19 +245,8 @@ int main(int argc, char *argv[])
     if (std::string message; !PieceLibrary::instance().tryLoad(&message))
         libraryFailed(message);
 
-    // Every settled round goes into the hand history. Declared before the
-    // table so that the recorder outlives it.
-    HandHistory history;
-    const QString historyProblem = history.open(HandHistory::defaultPath());
-    HistoryRecorder recorder(history);
-
-    LibraryShoe shoe;
-    TableDialogue dialogue;
-    TableWindow table(shoe, dialogue);
-    recorder.follow(table.table());
-    table.useHistory(history);
-    table.useSettings(settings);
-    dialogue.setOwner(&table);
+    const std::unique_ptr<Game> game = showAboutWhileStarting(settings);
+    TableWindow &table = game->table;
     if (deal && !table.table().queueDeal(*deal))
         std::fprintf(stderr,
                      "zantpaigow: this piece library cannot number deals (it needs 2.1 or "
@@ -221,8 +255,7 @@ int main(int argc, char *argv[])
     QObject::connect(&table, &TableWindow::gameEnded, &table, [] { endAtOnce(); });
     table.open();
     table.show();
-    // A history that cannot be kept as usual is said once; play goes on.
-    if (!historyProblem.isEmpty())
-        std::fprintf(stderr, "zantpaigow: %s\n", qPrintable(historyProblem));
+    if (!game->historyProblem.isEmpty())
+        std::fprintf(stderr, "zantpaigow: %s\n", qPrintable(game->historyProblem));
     return app.exec();
 }

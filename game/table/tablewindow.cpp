@@ -261,13 +261,8 @@ void TableWindow::keepSettings()
     }
 }
 
-void TableWindow::open(AboutBox about)
+void TableWindow::open()
 {
-    // The About box is the program's first window: the table is laid out
-    // once the player has closed it.
-    if (about == AboutBox::Show)
-        showAbout();
-
     applySettings();
     m_view->setMinimumSize(TableScale::kClassicSize);
     // Qt puts the window back as it was left (and onto a screen, should its
@@ -383,14 +378,17 @@ void TableWindow::takeKeyboard()
         setFocus(Qt::ActiveWindowFocusReason);
 }
 
+std::unique_ptr<AboutDialog> TableWindow::createAboutBox(QWidget *owner)
+{
+    auto about = std::make_unique<AboutDialog>(owner);
+    about->addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft, kAboutTextTop,
+                   kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"), kAboutTextPoints, true, false);
+    return about;
+}
+
 void TableWindow::showAbout()
 {
-    // Over the table once it is shown; at start-up, before it is, on the
-    // screen's centre.
-    AboutDialog about(this);
-    about.addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft, kAboutTextTop,
-                  kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"), kAboutTextPoints, true, false);
-    about.exec();
+    createAboutBox(this)->exec();
 }
 
 void TableWindow::showHelp()

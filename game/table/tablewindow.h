@@ -28,6 +28,7 @@
 #include <memory>
 #include <type_traits>
 
+class AboutDialog;
 class GameActions;
 class HandHistory;
 class HelpWindow;
@@ -41,10 +42,6 @@ class TableWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // Whether open() first shows the modal About box. Tests skip it, since it
-    // would wait for the player.
-    enum class AboutBox { Show, Skip };
-
     TableWindow(paigow::PieceSource &shoe, paigow::Dialogue &dialogue, QWidget *parent = nullptr);
     ~TableWindow() override;
 
@@ -60,9 +57,13 @@ public:
     // must outlive the window.
     void useHistory(HandHistory &history);
 
-    // Shows the About box (modal, when asked for), then lays out the table
-    // where it was left and starts play. Show the window after it returns.
-    void open(AboutBox about = AboutBox::Show);
+    // Lays out the table where it was left and starts play. Show the window
+    // after it returns.
+    void open();
+    // The About box with its text, centred over `owner` (on the screen
+    // without one). The program shows it at start-up before the table
+    // exists, Help > About over the table.
+    static std::unique_ptr<AboutDialog> createAboutBox(QWidget *owner);
 
     const paigow::Table &table() const { return *m_table; }
     // For tests: a table put into a given state (see Table::setWalletForTesting).

@@ -362,6 +362,11 @@ def check_statistics(count):
             shown = figure(nodes, description)
             if shown != [expected]:
                 problems.append(f"{description!r} reads {shown}, not {expected!r}")
+        # The charts come from a plugin the program loads with the window.
+        tabs = {n.name for n in nodes if n.role == "page tab"}
+        charts = {"Wallet", "Best Pairing", "Given Away"}
+        if not charts <= tabs:
+            problems.append(f"the chart tabs {sorted(charts - tabs)} are missing from {sorted(tabs)}")
         return problems
     return check
 

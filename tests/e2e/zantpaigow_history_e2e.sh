@@ -8,7 +8,8 @@
 # rounds at $25 with the keys, leaves through Game > Exit, then starts the
 # program again with the same data folder, opens View > Statistics... and
 # View > Hand History..., and expects both to count the three rounds: all
-# sessions' figures three, this session's none, three rounds listed. Waits
+# sessions' figures three, this session's none, its charts offered, three
+# rounds listed. Waits
 # poll under a timeout.
 set -euo pipefail
 
@@ -70,4 +71,7 @@ ZANT_A11Y_WAIT=$kWait "$python" "$here/a11y_table.py" kept "$pid" 3 ||
     fail "the second run did not find the three rounds"
 exit_through_game_menu "$table"
 ((exit_status == 0)) || fail "the second run ended with status $exit_status after Exit"
+if grep -F "charts cannot be shown" "$work/stderr"; then
+    fail "the program could not load its charts"
+fi
 echo "PASS: three rounds played, and found after a new start in the statistics and the hand history"

@@ -53,7 +53,8 @@ lib=/usr/lib/$multiarch
 must_hold zantpaigow /usr/games/zantpaigow /usr/games/zantpaigow-odds \
     /usr/share/applications/zantpaigow.desktop /usr/share/metainfo/zantpaigow.metainfo.xml \
     '/usr/share/icons/hicolor/(16x16|24x24|32x32|48x48|64x64|128x128|256x256)/apps/zantpaigow.png' \
-    /usr/share/man/man6/zantpaigow.6.gz /usr/share/man/man6/zantpaigow-odds.6.gz
+    /usr/share/man/man6/zantpaigow.6.gz /usr/share/man/man6/zantpaigow-odds.6.gz \
+    "$lib/zantpaigow/libpaigow_charts.so"
 must_hold libzantcard2 "$lib/libzantcard.so.2" "$lib/libzantcard.so.2.[0-9]+.[0-9]+"
 must_hold libzantcard-dev /usr/include/zantcard.h /usr/include/zantcard.hpp "$lib/libzantcard.so" \
     "$lib/libzantcard.a" "$lib/pkgconfig/zantcard.pc" "$lib/pkgconfig/zantcard-static.pc" \
@@ -73,6 +74,7 @@ grep -qx './symbols' <<<"$control" || fail "libzantcard2 has no symbols file"
 depends=$(dpkg-deb -f "$(deb_of zantpaigow)" Depends)
 grep -q 'libzantcard2' <<<"$depends" || fail "zantpaigow does not depend on libzantcard2: $depends"
 grep -q 'qt6-wayland' <<<"$depends" || fail "zantpaigow does not depend on qt6-wayland: $depends"
+grep -q 'libqt6charts6' <<<"$depends" || fail "zantpaigow does not depend on Qt Charts for its charts: $depends"
 
 desktop-file-validate "$root/usr/share/applications/zantpaigow.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/zantpaigow.metainfo.xml" >"$work/appstream" 2>&1 ||

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
@@ -73,6 +74,7 @@ private slots:
 
     void opensAsATitleLessPanelWithItsTitle();
     void opensCentredOverItsWindow();
+    void saysOnceWhenFirstPainted();
     void titleFitsFrom28PointsDownToNoLessThan8_data();
     void titleFitsFrom28PointsDownToNoLessThan8();
     void addTextShowsWrappedTextInItsRectangle();
@@ -111,6 +113,22 @@ void TestAbout::opensAsATitleLessPanelWithItsTitle()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QRect screen = about.screen()->geometry();
     QCOMPARE(about.frameGeometry().center(), screen.center());
+}
+
+// The program goes on with its start once the box is on the screen: the box
+// says so at its first paint, and only then.
+void TestAbout::saysOnceWhenFirstPainted()
+{
+    AboutDialog about;
+    QSignalSpy painted(&about, &AboutDialog::firstPainted);
+    about.show();
+    QVERIFY(painted.wait(5000));
+    about.repaint();
+    about.hide();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    about.repaint();
+    QCOMPARE(painted.count(), 1);
 }
 
 // Opened from Help > About, the box stands over the table wherever the

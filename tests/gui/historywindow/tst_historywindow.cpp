@@ -122,7 +122,7 @@ private slots:
         TableWindow window(shoe, dialogue);
         recorder.follow(window.table());
         window.useHistory(history);
-        window.open(TableWindow::AboutBox::Skip);
+        window.open();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto trigger = [&](const char *name) {
@@ -170,7 +170,7 @@ private slots:
         TableWindow window(shoe, dialogue);
         recorder.follow(window.table());
         window.useHistory(history);
-        window.open(TableWindow::AboutBox::Skip);
+        window.open();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto trigger = [&](const char *name) {

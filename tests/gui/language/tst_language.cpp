@@ -244,7 +244,7 @@ void tst_Language::switchingIsRememberedForTheNextStart()
     Settings settings(path);
     TableWindow window(shoe, dialogue);
     window.useSettings(settings);
-    window.open(TableWindow::AboutBox::Skip);
+    window.open();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(!settings.language());
@@ -300,7 +300,7 @@ void tst_Language::noEnglishIsLeftInAnyWindow()
     shoe.load(kExampleRound);
     paigow::testing::ScriptedDialogue dialogue;
     TableWindow window(shoe, dialogue);
-    window.open(TableWindow::AboutBox::Skip);
+    window.open();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     texts << textsOf(&window);
@@ -388,7 +388,7 @@ void tst_Language::linesAndHintOfAFixedDealInChinese()
     shoe.load(kExampleRound);
     paigow::testing::ScriptedDialogue dialogue;
     TableWindow window(shoe, dialogue);
-    window.open(TableWindow::AboutBox::Skip);
+    window.open();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.findChild<QAction *>(QStringLiteral("betAction4"))->trigger();

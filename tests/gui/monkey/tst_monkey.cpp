@@ -394,7 +394,7 @@ void tst_Monkey::sitDown()
         ++m_settled;
         m_lastRound = round;
     });
-    m_window->open(TableWindow::AboutBox::Skip);
+    m_window->open();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QCOMPARE(m_shoe->setsAdded, 1);

@@ -128,7 +128,7 @@ void tst_NumberedDeals::init()
 {
     m_dialogue = std::make_unique<paigow::testing::ScriptedDialogue>();
     m_window = std::make_unique<TableWindow>(m_shoe, *m_dialogue);
-    m_window->open(TableWindow::AboutBox::Skip);
+    m_window->open();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -413,7 +413,7 @@ void tst_NumberedDeals::withoutSeedingTheItemsSayWhyAndStayOff()
     shoe.seedable = false;
     paigow::testing::ScriptedDialogue dialogue;
     TableWindow window(shoe, dialogue);
-    window.open(TableWindow::AboutBox::Skip);
+    window.open();
     const auto check = [&window](const char *when) {
         for (const char *name : {"dealNumberAction", "replayDealAction"}) {
             const auto *item = window.findChild<QAction *>(QString::fromLatin1(name));

@@ -68,7 +68,7 @@ struct KeptTable {
         : settings(path)
     {
         window.useSettings(settings);
-        window.open(TableWindow::AboutBox::Skip);
+        window.open();
         window.show();
     }
     bool shown() { return QTest::qWaitForWindowExposed(&window); }

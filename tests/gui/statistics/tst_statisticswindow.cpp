@@ -10,7 +10,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QLineSeries>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,11 +63,6 @@ RoundRecord keptRound(RoundOutcome outcome, int net, int walletAfter, bool playe
     r.net = net;
     r.walletAfter = walletAfter;
     return r;
-}
-
-QList<QPointF> pointsOf(const QLineSeries *series)
-{
-    return series->points();
 }
 
 } // namespace
@@ -198,11 +192,12 @@ private slots:
             QCOMPARE(window.allFigureText(figure), QString::fromLatin1(text));
 
         // This session began at $500: $25 lost, then a push.
-        QCOMPARE(pointsOf(window.walletSeries()), (QList<QPointF>{{0, 500}, {1, 475}, {2, 475}}));
+        QCOMPARE(window.chartPoints(StatisticsWindow::WalletChart),
+                 (QList<QPointF>{{0, 500}, {1, 475}, {2, 475}}));
         // The first session played the best pairing in one round of two and
         // gave away $2 over them; this one always played it.
-        QCOMPARE(pointsOf(window.bestShareSeries()), (QList<QPointF>{{1, 50}, {2, 100}}));
-        QCOMPARE(pointsOf(window.givenAwaySeries()), (QList<QPointF>{{1, 1.0}, {2, 0.0}}));
+        QCOMPARE(window.chartPoints(StatisticsWindow::BestShareChart), (QList<QPointF>{{1, 50}, {2, 100}}));
+        QCOMPARE(window.chartPoints(StatisticsWindow::GivenAwayChart), (QList<QPointF>{{1, 1.0}, {2, 0.0}}));
 
         // A reset starts all sessions' figures afresh; this session's wallet
         // is still this session's.
@@ -210,8 +205,8 @@ private slots:
         window.showHistoryFigures();
         QCOMPARE(window.allFigureText(StatisticsWindow::AllRounds), QStringLiteral("0"));
         QCOMPARE(window.allFigureText(StatisticsWindow::AllBestPairing), QStringLiteral("none yet"));
-        QVERIFY(pointsOf(window.bestShareSeries()).isEmpty());
-        QCOMPARE(pointsOf(window.walletSeries()).size(), 3);
+        QVERIFY(window.chartPoints(StatisticsWindow::BestShareChart).isEmpty());
+        QCOMPARE(window.chartPoints(StatisticsWindow::WalletChart).size(), 3);
     }
 
     void closingOnlyHidesAndKeepsCounting()

@@ -99,7 +99,7 @@ void tst_PairByMouse::init()
     m_shoe = std::make_unique<ScriptedShoe>();
     m_dialogue = std::make_unique<paigow::testing::ScriptedDialogue>();
     m_window = std::make_unique<TableWindow>(*m_shoe, *m_dialogue);
-    m_window->open(TableWindow::AboutBox::Skip);
+    m_window->open();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->activateWindow();

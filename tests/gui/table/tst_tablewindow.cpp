@@ -213,7 +213,7 @@ void tst_TableWindow::init()
     m_shoe = std::make_unique<ScriptedShoe>();
     m_dialogue = std::make_unique<ScriptedDialogue>();
     m_window = std::make_unique<TableWindow>(*m_shoe, *m_dialogue);
-    m_window->open(TableWindow::AboutBox::Skip);
+    m_window->open();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -1270,7 +1270,7 @@ void tst_TableWindow::closingWhileAQuestionWaitsEndsBoth()
     TableDialogue dialogue;
     TableWindow window(*m_shoe, dialogue);
     dialogue.setOwner(&window);
-    window.open(TableWindow::AboutBox::Skip);
+    window.open();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.table().setWalletForTesting(600);
@@ -1312,7 +1312,7 @@ void tst_TableWindow::escapeAnswersNoAndTheGamblingQuestionAsksAgain()
     TableDialogue dialogue;
     TableWindow window(*m_shoe, dialogue);
     dialogue.setOwner(&window);
-    window.open(TableWindow::AboutBox::Skip);
+    window.open();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.table().setWalletForTesting(490);

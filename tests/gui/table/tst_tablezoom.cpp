@@ -100,7 +100,7 @@ void tst_TableZoom::init()
     m_shoe = std::make_unique<ScriptedShoe>();
     m_dialogue = std::make_unique<ScriptedDialogue>();
     m_window = std::make_unique<TableWindow>(*m_shoe, *m_dialogue);
-    m_window->open(TableWindow::AboutBox::Skip);
+    m_window->open();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -231,7 +231,7 @@ void tst_TextFit::everyTextFitsItsWidget()
     shoe.load(kRound);
     paigow::testing::ScriptedDialogue dialogue;
     TableWindow table(shoe, dialogue);
-    table.open(TableWindow::AboutBox::Skip);
+    table.open();
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     // Lines that name hands, and a settled round for the statistics.
