@@ -291,6 +291,48 @@ void BM_PixmanOverThirtyScatteredTilesOntoPremultiplied(benchmark::State &state)
     PixmanOverThirty(state, true);
 }
 
+// The thirty at every width from 62 to 175 pixels, one pixel apart (the
+// per cent is twice the width): drawn, and pixman's compositing of them,
+// plain and onto premultiplied pixels, once the pieces have been drawn at
+// that width before (the first drawing at a width is zantcard_first_draw_bench's
+// business). Compare with
+//   --benchmark_filter=EveryWidth --benchmark_min_time=0.05
+void DrawnOnceBefore(const benchmark::State &state)
+{
+    const auto percent = static_cast<int32_t>(state.range(0));
+    const Scatter scatter(percent);
+    std::vector<uint32_t> pixels(size_t{Scatter::kSide} * Scatter::kSide, kFelt);
+    const ZANT_Surface view{pixels.data(), Scatter::kSide, Scatter::kSide, Scatter::kSide * 4};
+    const ZANT_DrawOptions premultiplied{ZANT_DrawPremultiplied, 0, 0, 0, 0};
+    for (const auto &p : scatter.pieces) {
+        DrawChineseAt(p.a, p.b, &view, p.x, p.y, p.o, percent);
+        ZANT_DrawChineseDominoSized(p.a, p.b, &view, p.x, p.y, p.o, ZANT_DOMINO_WIDTH * percent / 100,
+                                    &premultiplied);
+    }
+}
+
+void BM_DrawThirtyEveryWidth(benchmark::State &state)
+{
+    DrawnOnceBefore(state);
+    BM_DrawThirtyScatteredDominoes(state);
+}
+
+void BM_PixmanOverThirtyEveryWidth(benchmark::State &state)
+{
+    PixmanOverThirty(state, false);
+}
+
+void BM_DrawThirtyPremultipliedEveryWidth(benchmark::State &state)
+{
+    DrawnOnceBefore(state);
+    BM_DrawThirtyScatteredDominoesPremultiplied(state);
+}
+
+void BM_PixmanOverThirtyOntoPremultipliedEveryWidth(benchmark::State &state)
+{
+    PixmanOverThirty(state, true);
+}
+
 BENCHMARK(BM_DrawChineseDomino)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawDominoBacking)->DenseRange(0, 3)->ArgName("orientation");
 BENCHMARK(BM_DrawDomino)->DenseRange(0, 3)->ArgName("orientation");
@@ -312,6 +354,11 @@ BENCHMARK(BM_DrawChineseDominoPremultipliedAtSize) ZANT_EVERY_SIZE;
 BENCHMARK(BM_PixmanOverPrerenderedTileOntoPremultipliedAtSize) ZANT_EVERY_SIZE;
 BENCHMARK(BM_DrawThirtyScatteredDominoesPremultiplied) ZANT_EVERY_SIZE;
 BENCHMARK(BM_PixmanOverThirtyScatteredTilesOntoPremultiplied) ZANT_EVERY_SIZE;
+#define ZANT_EVERY_WIDTH ->DenseRange(124, 350, 2)->ArgName("percent")
+BENCHMARK(BM_DrawThirtyEveryWidth) ZANT_EVERY_WIDTH;
+BENCHMARK(BM_PixmanOverThirtyEveryWidth) ZANT_EVERY_WIDTH;
+BENCHMARK(BM_DrawThirtyPremultipliedEveryWidth) ZANT_EVERY_WIDTH;
+BENCHMARK(BM_PixmanOverThirtyOntoPremultipliedEveryWidth) ZANT_EVERY_WIDTH;
 
 } // namespace
 
