@@ -27,11 +27,11 @@ ChartMaker *maker()
             tried.append(file);
             // Kept loaded for the rest of the program: the charts it made
             // live in its code.
-            auto *loader = new QPluginLoader(file);
-            if (auto *made = qobject_cast<ChartMaker *>(loader->instance()))
+            static QPluginLoader loader;
+            loader.setFileName(file);
+            if (auto *made = qobject_cast<ChartMaker *>(loader.instance()))
                 return made;
-            failures += QStringLiteral(": ") + loader->errorString();
-            delete loader;
+            failures += QStringLiteral(": ") + loader.errorString();
         }
         if (failures.isEmpty())
             std::fprintf(stderr,

@@ -79,6 +79,16 @@ grep -q 'libqt6charts6' <<<"$depends" || fail "zantpaigow does not depend on Qt 
 desktop-file-validate "$root/usr/share/applications/zantpaigow.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/zantpaigow.metainfo.xml" >"$work/appstream" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/appstream")"
+# The newest release the software centres list is this one, and they and
+# the desktop's menus name the game in both Chinese scripts.
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/zantpaigow.metainfo.xml" ||
+    fail "the AppStream data does not list release $version"
+for code in zh_TW zh_CN; do
+    grep -q "^Name\[$code\]=" "$root/usr/share/applications/zantpaigow.desktop" ||
+        fail "the desktop entry has no name in $code"
+    grep -q "<summary xml:lang=\"$code\">" "$root/usr/share/metainfo/zantpaigow.metainfo.xml" ||
+        fail "the AppStream data has no summary in $code"
+done
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/zantpaigow" --version 2>&1)
 [[ $out == "zantpaigow $version" ]] || fail "the unpacked game's --version said '$out'"
