@@ -122,6 +122,22 @@ void openCentredOverParent(QWidget *dialog)
     new ParentCentring(dialog);
 }
 
+QPoint besideFrame(QRect neighbourFrame, const QRect &neighbourInside, QSize outer, const QRect &area)
+{
+    // While the window system frames the neighbour anew, Qt can report a
+    // frame that does not even hold the window inside it: then the window
+    // is what stands there.
+    if (!neighbourFrame.contains(neighbourInside))
+        neighbourFrame = neighbourInside;
+    int left = neighbourFrame.right() + 1;
+    if (left + outer.width() > area.right() + 1 && neighbourFrame.left() - outer.width() >= area.left())
+        left = neighbourFrame.left() - outer.width();
+    left = qBound(area.left(), left, qMax(area.left(), area.right() + 1 - outer.width()));
+    const int top
+        = qBound(area.top(), neighbourFrame.top(), qMax(area.top(), area.bottom() + 1 - outer.height()));
+    return QPoint(left, top);
+}
+
 void placeBeside(QWidget *window, const QWidget *neighbour)
 {
     const QRect next = neighbour->frameGeometry();
@@ -129,12 +145,7 @@ void placeBeside(QWidget *window, const QWidget *neighbour)
     const QRect area = screen ? screen->availableGeometry() : next;
     const QMargins frame = frameMargins(window);
     const QSize outer = window->size().grownBy(frame);
-    int left = next.right() + 1;
-    if (left + outer.width() > area.right() + 1 && next.left() - outer.width() >= area.left())
-        left = next.left() - outer.width();
-    left = qBound(area.left(), left, qMax(area.left(), area.right() + 1 - outer.width()));
-    const int top = qBound(area.top(), next.top(), qMax(area.top(), area.bottom() + 1 - outer.height()));
-    moveFrameTo(window, frame, QPoint(left, top));
+    moveFrameTo(window, frame, besideFrame(next, neighbour->geometry(), outer, area));
 }
 
 bool placeAt(QWidget *window, const QPoint &frameTopLeft)

@@ -53,6 +53,10 @@ void openCentredOverParent(QWidget *dialog);
 // left when only there it fits the screen, top edges level, kept inside
 // the screen's available area.
 void placeBeside(QWidget *window, const QWidget *neighbour);
+// Where placeBeside() puts the top left corner of a frame of size `outer`,
+// beside a neighbour with that frame around that window, within `area`. A
+// neighbour's frame that does not hold its window counts as the window.
+QPoint besideFrame(QRect neighbourFrame, const QRect &neighbourInside, QSize outer, const QRect &area);
 
 // Moves the window's frame to `frameTopLeft` when the title bar would be on
 // a screen there, and says whether it did.

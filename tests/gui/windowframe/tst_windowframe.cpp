@@ -33,6 +33,8 @@ private slots:
     void centredBeforeAndAfterShowing();
     void besideTheNeighbour_data();
     void besideTheNeighbour();
+    void besideWorkedByHand_data();
+    void besideWorkedByHand();
     void placedWhereLeftOnlyOnAScreen();
     void toldOfAnotherScreenOrRatio();
 };
@@ -99,6 +101,40 @@ void tst_WindowFrame::besideTheNeighbour()
         QCOMPARE(placed.right(), next.left() - 1);
     QVERIFY(area.contains(placed));
     QCOMPARE(placed.top(), qMin(next.top(), area.bottom() + 1 - placed.height()));
+}
+
+// On a 1280 x 800 screen, a table window with a frame of 4, 28, 4, 4 around
+// it, and a window of frame size `outer` beside it; each corner worked by
+// hand.
+void tst_WindowFrame::besideWorkedByHand_data()
+{
+    QTest::addColumn<QRect>("inside");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("corner");
+    const QRect table(451, 228, 387, 372);              // x 451 to 837, y 228 to 599
+    const QRect framed = table.adjusted(-4, -28, 4, 4); // x 447 to 841, y 200 to 603
+    const QRect moved = table.translated(400, 0);
+    QTest::newRow("room on the right") << table << framed << QSize(400, 300) << QPoint(842, 200);
+    QTest::newRow("room only on the left")
+        << moved << moved.adjusted(-4, -28, 4, 4) << QSize(400, 300) << QPoint(447, 200);
+    // 447 to the left, 438 to the right: neither holds 540, so against the
+    // screen's right edge.
+    QTest::newRow("no room on either side") << table << framed << QSize(540, 300) << QPoint(740, 200);
+    QTest::newRow("taller than the room below") << table << framed << QSize(400, 700) << QPoint(842, 100);
+    // What Qt can say of the frame while the window system frames the table
+    // anew: empty, at the window's corner. The window counts.
+    QTest::newRow("a frame that does not hold its window")
+        << table << QRect(table.topLeft(), QSize(0, 0)) << QSize(540, 300) << QPoint(740, 228);
+}
+
+void tst_WindowFrame::besideWorkedByHand()
+{
+    QFETCH(QRect, inside);
+    QFETCH(QRect, frame);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, corner);
+    QCOMPARE(windowframe::besideFrame(frame, inside, outer, QRect(0, 0, 1280, 800)), corner);
 }
 
 void tst_WindowFrame::placedWhereLeftOnlyOnAScreen()
