@@ -45,6 +45,8 @@ constexpr int kAboutTextTop = 200;
 constexpr int kAboutTextWidth = 380;
 constexpr int kAboutTextHeight = 100;
 constexpr float kAboutTextPoints = 8.0f;
+constexpr bool kAboutTextBold = true;
+constexpr bool kAboutTextItalic = false;
 
 } // namespace
 
@@ -382,7 +384,8 @@ std::unique_ptr<AboutDialog> TableWindow::createAboutBox(QWidget *owner)
 {
     auto about = std::make_unique<AboutDialog>(owner);
     about->addText(tr(kAboutText) + QString::fromUtf8(appinfo::kMakerWebPage), kAboutTextLeft, kAboutTextTop,
-                   kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"), kAboutTextPoints, true, false);
+                   kAboutTextWidth, kAboutTextHeight, QStringLiteral("Arial"), kAboutTextPoints,
+                   kAboutTextBold, kAboutTextItalic);
     return about;
 }
 
