@@ -68,6 +68,11 @@ HistoryWindow::HistoryWindow(const HandHistory &history, QWidget *parent)
     buttons->addWidget(m_review);
     layout->addLayout(buttons);
     refresh();
+    // Each column as wide as its widest text, once: the player's own
+    // widths are kept after that. The list asks the window for room for all
+    // of them when it is first shown.
+    for (int column = 0; column < ColumnCount; ++column)
+        m_list->resizeColumnToContents(column);
 }
 
 void HistoryWindow::createSearch()
@@ -98,6 +103,7 @@ void HistoryWindow::createList()
     m_list = new QTreeWidget(this);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
+    m_list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
     m_list->setColumnCount(ColumnCount);
     m_list->setHeaderLabels({tr("When"), tr("Deal"), tr("Stake"), tr("Tiles"), tr("Played"), tr("Best"),
                              tr("Outcome"), tr("Money"), tr("Wallet")});

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,31 @@ private slots:
         // Local midday is the same day in UTC for any zone within 12 hours.
         day->setDate(QDate(2026, 5, 1));
         QCOMPARE(ListedDeals(window), (QList<QString>{"222", "111"}));
+    }
+
+    // Every column opens as wide as its widest text, and the window asks for
+    // room for all of them: the outcome, money and wallet are not left
+    // behind a scroll bar.
+    void opensWithEveryColumnShownWhole()
+    {
+        HistoryWindow window(m_history);
+        auto *list = window.findChild<QTreeWidget *>();
+        QVERIFY(list);
+        for (int column = 0; column < list->columnCount(); ++column) {
+            int text = list->header()->sectionSizeHint(column);
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                text = qMax(text,
+                            list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(column)));
+            QVERIFY2(list->columnWidth(column) >= text,
+                     qPrintable(QStringLiteral("column %1 is %2 wide for %3")
+                                    .arg(column)
+                                    .arg(list->columnWidth(column))
+                                    .arg(text)));
+        }
+        QVERIFY2(window.sizeHint().width() > list->header()->length(),
+                 qPrintable(QStringLiteral("the window asks for %1 of the columns' %2")
+                                .arg(window.sizeHint().width())
+                                .arg(list->header()->length())));
     }
 
     // From the table: a round played is listed in View > Hand History, its
