@@ -17,6 +17,9 @@ ChartMaker *maker()
         // Only the two folders the build and the installation put the
         // plugin in, next to the program: nothing from the environment.
         const QDir programDir(QCoreApplication::applicationDirPath());
+        // Kept loaded for the rest of the program: the charts it made live
+        // in its code.
+        static QPluginLoader loader;
         QString failures;
         QStringList tried;
         for (const char *folder : {ZANT_CHARTS_BUILD_DIR, ZANT_CHARTS_INSTALL_DIR}) {
@@ -25,9 +28,6 @@ ChartMaker *maker()
             if (tried.contains(file) || !QFileInfo::exists(file))
                 continue;
             tried.append(file);
-            // Kept loaded for the rest of the program: the charts it made
-            // live in its code.
-            static QPluginLoader loader;
             loader.setFileName(file);
             if (auto *made = qobject_cast<ChartMaker *>(loader.instance()))
                 return made;

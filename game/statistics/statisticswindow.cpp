@@ -106,11 +106,8 @@ void StatisticsWindow::createCharts()
 {
     // Made once the window has a history to draw (loading the chart plugin
     // then); without the plugin the window has its figures.
-    if (m_chartsMade)
-        return;
-    m_chartsMade = true;
     ChartMaker *maker = charts::maker();
-    if (!maker)
+    if (m_charts[WalletChart] || !maker)
         return;
     m_charts[WalletChart] = createChart(*maker, tr("Your wallet this session"), tr("Round"), tr("Dollars"),
                                         QStringLiteral("%d"), charts::Scale::Wallet);

@@ -23,7 +23,6 @@
 
 #include <array>
 
-class ChartMaker;
 class HandHistory;
 class QGroupBox;
 class QKeyEvent;
@@ -123,6 +122,5 @@ private:
     QTabWidget *m_tabs = nullptr;
     QGroupBox *m_allGroup = nullptr;
     std::array<QWidget *, ChartCount> m_charts{};
-    bool m_chartsMade = false;
     bool m_placed = false;
 };
