@@ -6,14 +6,18 @@
 #
 # The build runs on a copy of the tree's files (committed or not, leaving
 # out what .gitignore names), because dpkg-buildpackage writes beside the
-# source folder and builds inside it.
+# source folder and builds inside it. The copy always lies at the same
+# place, build-debs/ in the tree, so that the compiler cache finds what the
+# last package build compiled.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$root/debs
 
 "$root/scripts/ensure-packages.sh"
 
-work=$(mktemp -d)
+work=$root/build-debs
+rm -rf "$work"
+mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 source=$work/zantpaigow
 mkdir "$source"
