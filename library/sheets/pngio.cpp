@@ -65,7 +65,7 @@ bool DecodePng(FILE *file, Picture *picture, std::vector<png_bytep> *rows)
     return true;
 }
 
-bool EncodePng(FILE *file, const Picture &picture, std::vector<png_byte> *row)
+bool EncodePng(FILE *file, const Picture &picture, PngCompression compression, std::vector<png_byte> *row)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (png == nullptr)
@@ -79,7 +79,7 @@ bool EncodePng(FILE *file, const Picture &picture, std::vector<png_byte> *row)
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
                  8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 9);
+    png_set_compression_level(png, compression == PngCompression::Smallest ? 9 : 1);
     png_write_info(png, info);
     row->resize(static_cast<size_t>(picture.width) * 3);
     for (int32_t y = 0; y < picture.height; ++y) {
@@ -113,7 +113,7 @@ bool ReadPng(const std::string &path, Picture *picture, std::string *error)
     return true;
 }
 
-bool WritePng(const std::string &path, const Picture &picture, std::string *error)
+bool WritePng(const std::string &path, const Picture &picture, std::string *error, PngCompression compression)
 {
     if (picture.width < 1 || picture.height < 1
         || picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
@@ -126,7 +126,7 @@ bool WritePng(const std::string &path, const Picture &picture, std::string *erro
         return false;
     }
     std::vector<png_byte> row;
-    if (!EncodePng(file.get(), picture, &row)) {
+    if (!EncodePng(file.get(), picture, compression, &row)) {
         *error = "cannot write PNG " + path;
         return false;
     }

@@ -28,9 +28,15 @@ struct Picture {
 // Returns false and sets `error` on failure.
 bool ReadPng(const std::string &path, Picture *picture, std::string *error);
 
+// How hard the writer compresses: the committed sheets are kept as small as
+// zlib makes them; a picture only to be looked at is written many times
+// faster, a little larger, with the same pixels.
+enum class PngCompression { Smallest, Fast };
+
 // Writes an 8-bit RGB PNG (no alpha) with no time stamp or other varying
 // chunk, so the same pixels always give the same file.
-bool WritePng(const std::string &path, const Picture &picture, std::string *error);
+bool WritePng(const std::string &path, const Picture &picture, std::string *error,
+              PngCompression compression = PngCompression::Smallest);
 
 } // namespace zant::detail
 

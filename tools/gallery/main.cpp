@@ -18,10 +18,12 @@
  * that draws below its panel is refused rather than shown cut off.
  */
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "caption.h"
 #include "gallery.h"
@@ -262,8 +264,9 @@ bool WriteGallery(const std::vector<zant::detail::gallery::Page> &pages,
         top += panelHeight + kMargin;
     }
     // The library writes opaque pixels and gives corners back as they were;
-    // the picture is saved without alpha in any case.
-    return zant::detail::WritePng(path, picture, error);
+    // the picture is saved without alpha in any case. It is for looking at,
+    // not for keeping: compressing it hard would take most of the run.
+    return zant::detail::WritePng(path, picture, error, zant::detail::PngCompression::Fast);
 }
 
 } // namespace
@@ -294,23 +297,43 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::vector<zant::detail::gallery::Page> pages = zant::detail::gallery::Pages();
-    // Every page at each whole scale and at one size between; one page on
-    // a transparent panel.
-    for (int32_t percent : {100, 200, 300, 400, kBetween}) {
-        std::string error;
-        if (!WriteGallery(pages, zant::detail::gallery::Zoom{percent, false},
-                          PathAt(argv[1], SuffixOf(percent)), &error)) {
-            std::fprintf(stderr, "zantcard-gallery: %s\n", error.c_str());
-            return 1;
-        }
-    }
-    std::string error;
     const std::vector<zant::detail::gallery::Page> transparent(
         pages.begin(), pages.begin() + std::min<size_t>(pages.size(), 2));
-    if (!WriteGallery(transparent, zant::detail::gallery::Zoom{kBetween, true},
-                      PathAt(argv[1], "transparent"), &error)) {
-        std::fprintf(stderr, "zantcard-gallery: %s\n", error.c_str());
-        return 1;
-    }
-    return 0;
+    // Every page at each whole scale and at one size between; the first
+    // pages on a transparent panel. The pictures are independent and the
+    // library draws from any thread, so they are made side by side, the
+    // largest first.
+    struct Job {
+        const std::vector<zant::detail::gallery::Page> *pages;
+        zant::detail::gallery::Zoom zoom;
+        std::string path;
+        bool written = false;
+        std::string error;
+    };
+    std::vector<Job> pictures;
+    for (int32_t percent : {400, 300, 200, kBetween, 100})
+        pictures.push_back({&pages, {percent, false}, PathAt(argv[1], SuffixOf(percent))});
+    pictures.push_back({&transparent, {kBetween, true}, PathAt(argv[1], "transparent")});
+
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < pictures.size(); i = next++)
+            pictures[i].written = WriteGallery(*pictures[i].pages, pictures[i].zoom, pictures[i].path,
+                                               &pictures[i].error);
+    };
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, pictures.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+
+    int status = 0;
+    for (const Job &picture : pictures)
+        if (!picture.written) {
+            std::fprintf(stderr, "zantcard-gallery: %s\n", picture.error.c_str());
+            status = 1;
+        }
+    return status;
 }
