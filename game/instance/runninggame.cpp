@@ -65,12 +65,10 @@ bool RunningGame::listen()
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_server, &QLocalServer::newConnection, this, &RunningGame::answer);
     }
-    if (m_server->listen(m_name))
-        return true;
-    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // A socket by that name: another copy's, or one left by a copy that
-    // ended without closing it. Only the latter answers nobody.
+    // A socket by that name is another copy's, or one left by a copy that
+    // ended without closing it; only the latter answers nobody. Asked
+    // first, since Qt puts a socket with access options in place of any
+    // file by its name.
     QLocalSocket probe;
     probe.connectToServer(m_name);
     if (probe.waitForConnected(500)) {
