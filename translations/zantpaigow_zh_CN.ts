@@ -72,6 +72,10 @@
         <source>--lang %1: the game does not speak this language; it speaks en (English), zh_TW (Traditional Chinese) and zh_CN (Simplified Chinese)</source>
         <translation>--lang %1：游戏没有这种语言；可用的有 en（英语）、zh_TW（繁体中文）和 zh_CN（简体中文）</translation>
     </message>
+    <message>
+        <source>Starts another copy even when the game is already running, instead of bringing the running one to the front. The other copy keeps none of its rounds in the hand history.</source>
+        <translation>即使游戏已在运行，也另外启动一个，而不是把正在运行的那个带到最前面。另外启动的这个不会把任何牌局记入牌局记录。</translation>
+    </message>
 </context>
 <context>
     <name>DealNumberDialog</name>
@@ -573,32 +577,60 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
 <context>
     <name>HandHistory</name>
     <message>
-        <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
-        <translation>另一个游戏窗口正在保存牌局记录。这个窗口只显示记录，不记下自己的牌局。</translation>
+        <source>Another copy of the game is keeping the hand history %1.
+
+This copy shows the rounds kept there, but keeps none of the rounds played in it.</source>
+        <translation>另一个运行中的游戏正在保存牌局记录 %1。
+
+这个游戏会显示其中已记下的牌局，但不记下在这里玩的任何牌局。</translation>
     </message>
     <message>
-        <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
-        <translation>另一个游戏窗口正在保存牌局记录。这个窗口不记下任何牌局。</translation>
+        <source>Another copy of the game is keeping the hand history %1.
+
+This copy keeps none of the rounds played in it.</source>
+        <translation>另一个运行中的游戏正在保存牌局记录 %1。
+
+这个游戏不记下在这里玩的任何牌局。</translation>
     </message>
     <message>
-        <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
-        <translation>无法读取牌局记录 %1，也无法把它移到一旁。这局游戏不记下任何牌局。</translation>
+        <source>The hand history %1 is damaged and could not be moved aside.
+
+The game goes on, but keeps none of its rounds.</source>
+        <translation>牌局记录 %1 已损坏，且无法移到一旁。
+
+游戏照常进行，但不记下任何牌局。</translation>
     </message>
     <message>
-        <source>The hand history could not be read. It was kept as %1, and a new history was begun.</source>
-        <translation>无法读取牌局记录。旧文件已保留为 %1，并开始新的记录。</translation>
+        <source>The hand history %1 is damaged and cannot be kept any longer.
+
+It was set aside as %2, as it was, and a new history was begun in its place: the rounds of this game are kept there.</source>
+        <translation>牌局记录 %1 已损坏，无法再继续使用。
+
+原文件已原封不动地保留为 %2，并在原处开始新的记录：这次游戏的牌局会记在新记录里。</translation>
     </message>
     <message>
-        <source>The hand history %1 cannot be opened. This game keeps no rounds.</source>
-        <translation>无法打开牌局记录 %1。这局游戏不记下任何牌局。</translation>
+        <source>The hand history %1 could not be brought up to date.
+
+It is shown as it was, and the game keeps none of the rounds played in it.</source>
+        <translation>无法更新牌局记录 %1。
+
+记录按原样显示，游戏不记下在这里玩的任何牌局。</translation>
     </message>
     <message>
-        <source>The hand history was written by a newer version of the game. This version shows it but keeps none of its rounds.</source>
-        <translation>牌局记录是由较新版本的游戏写成。这个版本只显示记录，不记下任何牌局。</translation>
+        <source>The hand history %1 cannot be opened.
+
+The game goes on, but keeps none of its rounds.</source>
+        <translation>无法打开牌局记录 %1。
+
+游戏照常进行，但不记下任何牌局。</translation>
     </message>
     <message>
-        <source>The hand history could not be brought up to date. It is shown as it was, and this game keeps none of its rounds.</source>
-        <translation>无法更新牌局记录。记录按原样显示，这局游戏不记下任何牌局。</translation>
+        <source>The hand history %1 was written by a newer version of the game.
+
+This version shows it and leaves it as it is, but keeps none of the rounds played in it.</source>
+        <translation>牌局记录 %1 是由较新版本的游戏写成。
+
+这个版本会显示它并保持原样，但不记下在这里玩的任何牌局。</translation>
     </message>
 </context>
 <context>
@@ -856,6 +888,17 @@ once the dealer has set its tiles against both of yours.</source>
         <translation>期望值：赌注 $%1 时每局平均净得的金额，每次赢钱庄家抽水 $1。
 你较大的一手作为大牌。
 小牌胜率和大牌胜率：庄家看过你的两手牌并配好自己的牌后，这一手赢过庄家同一手的概率。</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>The round just played could not be written to the hand history %1.
+
+The game goes on. It holds on to the rounds not yet written and writes them with the next round the history takes; rounds still held when the game ends are not kept.</source>
+        <translation>刚玩完的这一局无法写入牌局记录 %1。
+
+游戏照常进行。尚未写入的牌局会先保留，等记录能再写入时，随下一局一起写入；游戏结束时仍未写入的牌局则不会保留。</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,10 @@
         <source>--lang %1: the game does not speak this language; it speaks en (English), zh_TW (Traditional Chinese) and zh_CN (Simplified Chinese)</source>
         <translation>--lang %1：遊戲沒有這種語言；可用的有 en（英文）、zh_TW（繁體中文）和 zh_CN（簡體中文）</translation>
     </message>
+    <message>
+        <source>Starts another copy even when the game is already running, instead of bringing the running one to the front. The other copy keeps none of its rounds in the hand history.</source>
+        <translation>即使遊戲已在執行，也另外啟動一個，而不是把正在執行的那個帶到最前面。另外啟動的這個不會把任何牌局記入牌局紀錄。</translation>
+    </message>
 </context>
 <context>
     <name>DealNumberDialog</name>
@@ -573,32 +577,60 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
 <context>
     <name>HandHistory</name>
     <message>
-        <source>Another copy of the game is keeping the hand history. This copy shows it but keeps none of its own rounds.</source>
-        <translation>另一個遊戲視窗正在保存牌局紀錄。這個視窗只顯示紀錄，不記下自己的牌局。</translation>
+        <source>Another copy of the game is keeping the hand history %1.
+
+This copy shows the rounds kept there, but keeps none of the rounds played in it.</source>
+        <translation>另一個執行中的遊戲正在保存牌局紀錄 %1。
+
+這個遊戲會顯示其中已記下的牌局，但不記下在這裡玩的任何牌局。</translation>
     </message>
     <message>
-        <source>Another copy of the game is keeping the hand history. This copy keeps none of its rounds.</source>
-        <translation>另一個遊戲視窗正在保存牌局紀錄。這個視窗不記下任何牌局。</translation>
+        <source>Another copy of the game is keeping the hand history %1.
+
+This copy keeps none of the rounds played in it.</source>
+        <translation>另一個執行中的遊戲正在保存牌局紀錄 %1。
+
+這個遊戲不記下在這裡玩的任何牌局。</translation>
     </message>
     <message>
-        <source>The hand history %1 cannot be read and could not be moved aside. This game keeps no rounds.</source>
-        <translation>無法讀取牌局紀錄 %1，也無法把它移到一旁。這局遊戲不記下任何牌局。</translation>
+        <source>The hand history %1 is damaged and could not be moved aside.
+
+The game goes on, but keeps none of its rounds.</source>
+        <translation>牌局紀錄 %1 已損壞，且無法移到一旁。
+
+遊戲照常進行，但不記下任何牌局。</translation>
     </message>
     <message>
-        <source>The hand history could not be read. It was kept as %1, and a new history was begun.</source>
-        <translation>無法讀取牌局紀錄。舊檔已保留為 %1，並開始新的紀錄。</translation>
+        <source>The hand history %1 is damaged and cannot be kept any longer.
+
+It was set aside as %2, as it was, and a new history was begun in its place: the rounds of this game are kept there.</source>
+        <translation>牌局紀錄 %1 已損壞，無法再繼續使用。
+
+原檔已原封不動地保留為 %2，並在原處開始新的紀錄：這次遊戲的牌局會記在新紀錄裡。</translation>
     </message>
     <message>
-        <source>The hand history %1 cannot be opened. This game keeps no rounds.</source>
-        <translation>無法開啟牌局紀錄 %1。這局遊戲不記下任何牌局。</translation>
+        <source>The hand history %1 could not be brought up to date.
+
+It is shown as it was, and the game keeps none of the rounds played in it.</source>
+        <translation>無法更新牌局紀錄 %1。
+
+紀錄按原樣顯示，遊戲不記下在這裡玩的任何牌局。</translation>
     </message>
     <message>
-        <source>The hand history was written by a newer version of the game. This version shows it but keeps none of its rounds.</source>
-        <translation>牌局紀錄是由較新版本的遊戲寫成。這個版本只顯示紀錄，不記下任何牌局。</translation>
+        <source>The hand history %1 cannot be opened.
+
+The game goes on, but keeps none of its rounds.</source>
+        <translation>無法開啟牌局紀錄 %1。
+
+遊戲照常進行，但不記下任何牌局。</translation>
     </message>
     <message>
-        <source>The hand history could not be brought up to date. It is shown as it was, and this game keeps none of its rounds.</source>
-        <translation>無法更新牌局紀錄。紀錄按原樣顯示，這局遊戲不記下任何牌局。</translation>
+        <source>The hand history %1 was written by a newer version of the game.
+
+This version shows it and leaves it as it is, but keeps none of the rounds played in it.</source>
+        <translation>牌局紀錄 %1 是由較新版本的遊戲寫成。
+
+這個版本會顯示它並保持原樣，但不記下在這裡玩的任何牌局。</translation>
     </message>
 </context>
 <context>
@@ -856,6 +888,17 @@ once the dealer has set its tiles against both of yours.</source>
         <translation>期望值：賭注 $%1 時每局平均淨得的金額，每次贏錢莊家抽水 $1。
 你較大的一手作為大牌。
 小牌勝率與大牌勝率：莊家看過你的兩手牌、配好自己的牌後，這一手贏過莊家同一手的機率。</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>The round just played could not be written to the hand history %1.
+
+The game goes on. It holds on to the rounds not yet written and writes them with the next round the history takes; rounds still held when the game ends are not kept.</source>
+        <translation>剛玩完的這一局無法寫入牌局紀錄 %1。
+
+遊戲照常進行。尚未寫入的牌局會先保留，等紀錄能再寫入時，隨下一局一起寫入；遊戲結束時仍未寫入的牌局則不會保留。</translation>
     </message>
 </context>
 <context>

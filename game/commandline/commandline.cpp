@@ -54,7 +54,11 @@ CommandLine::Outcome CommandLine::read(const QStringList &arguments)
         tr("Speaks <CODE> for this run: en (English), zh_TW (Traditional Chinese, "
            "also zh_HK) or zh_CN (Simplified Chinese)."),
         tr("CODE"));
-    parser.addOptions({help, version, deal, language});
+    const QCommandLineOption secondCopy(
+        QStringLiteral("second-copy"),
+        tr("Starts another copy even when the game is already running, instead of bringing the "
+           "running one to the front. The other copy keeps none of its rounds in the hand history."));
+    parser.addOptions({help, version, deal, language, secondCopy});
     for (const char *name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -112,6 +116,7 @@ CommandLine::Outcome CommandLine::read(const QStringList &arguments)
                           false);
         m_deal = parsed.number;
     }
+    m_secondCopy = parser.isSet(secondCopy);
     if (parser.isSet(language)) {
         const QString code = parser.value(language);
         if (!speaks(code))

@@ -36,6 +36,9 @@ public:
 
     // The deal asked for with --deal N, once read() let the game start.
     std::optional<uint32_t> deal() const { return m_deal; }
+    // Whether --second-copy asked to start even when the game already runs,
+    // rather than bring the running one to the front.
+    bool secondCopy() const { return m_secondCopy; }
 
     // Reads the program's own command line under a QCoreApplication of its
     // own, in the language the game would start in, and writes what it has
@@ -45,4 +48,5 @@ public:
 
 private:
     std::optional<uint32_t> m_deal;
+    bool m_secondCopy = false;
 };

@@ -7,7 +7,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVariant>
+#include <QtEndian>
 
 namespace {
 
@@ -124,12 +126,52 @@ bool LooksUnreadable(const QString &path)
     return pages != 0 && static_cast<qint64>(pageSize) * pages > file.size();
 }
 
+// The schema's version as the file's header holds it (PRAGMA user_version,
+// at byte 60), read without SQLite, so that a newer version's file is
+// known before anything opens it for writing. Unknown (-1) for no file,
+// and for a file whose write-ahead log holds pages not yet in it.
+int HeaderVersion(const QString &path)
+{
+    const QFileInfo wal(path + QStringLiteral("-wal"));
+    if (wal.exists() && wal.size() > 0)
+        return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(64);
+    if (header.size() < 64 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return -1;
+    return qFromBigEndian<qint32>(header.constData() + 60);
+}
+
 bool IsUnreadableError(const QSqlError &error)
 {
     // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26), with their extended codes.
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
     return ok && (code == 11 || code == 26);
+}
+
+enum class Integrity { Whole, Damaged, Unknown };
+
+// SQLite's own check of every page and index. A file can open, and even
+// list its rounds, with a damaged page in a table or index that only a
+// later write reaches, and that write would then fail every round. A check
+// that cannot run for another reason (the file busy, say) says nothing
+// about the file, which is then kept as it is.
+Integrity CheckIntegrity(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+        return IsUnreadableError(q.lastError()) ? Integrity::Damaged : Integrity::Unknown;
+    if (!q.next())
+        return IsUnreadableError(q.lastError()) ? Integrity::Damaged : Integrity::Unknown;
+    // A whole file answers with one row, "ok"; a damaged one lists what is
+    // wrong.
+    if (q.value(0).toString() != QLatin1String("ok") || q.next())
+        return Integrity::Damaged;
+    return IsUnreadableError(q.lastError()) ? Integrity::Damaged : Integrity::Whole;
 }
 
 // What statisticsWhere and statisticsBySession sum, in StatisticsFrom's
@@ -216,15 +258,23 @@ void HandHistory::close()
     m_session = 0;
 }
 
-HandHistory::Opening HandHistory::openConnection(bool readOnly)
+HandHistory::Opening HandHistory::openConnection(Access access)
 {
     if (QSqlDatabase::contains(m_connection))
         QSqlDatabase::removeDatabase(m_connection);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(m_path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-    if (readOnly)
+    if (access != Access::ReadWrite)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (access == Access::Untouched) {
+        // Immutable: SQLite takes no lock and makes neither a log nor a
+        // shared-memory index beside the file, so that not a byte changes.
+        db.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded)
+                           + QStringLiteral("?immutable=1"));
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    } else {
+        db.setDatabaseName(m_path);
+    }
     db.setConnectOptions(options);
     if (!db.open())
         return IsUnreadableError(db.lastError()) ? Opening::Unreadable : Opening::Failed;
@@ -233,6 +283,11 @@ HandHistory::Opening HandHistory::openConnection(bool readOnly)
     QSqlQuery check(db);
     if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         return IsUnreadableError(check.lastError()) ? Opening::Unreadable : Opening::Failed;
+    check.finish();
+    // The copy that keeps the history checks it whole before it writes; a
+    // copy that only reads leaves the file to the one that keeps it.
+    if (access == Access::ReadWrite && CheckIntegrity(db) == Integrity::Damaged)
+        return Opening::Unreadable;
     return Opening::Ready;
 }
 
@@ -264,18 +319,26 @@ QString HandHistory::open(const QString &path)
     const bool ownLock = m_lock->tryLock(0);
     if (!ownLock) {
         m_lock.reset();
-        if (QFileInfo::exists(path) && openConnection(true) == Opening::Ready) {
+        if (QFileInfo::exists(path) && openConnection(Access::ReadOnly) == Opening::Ready) {
             m_mode = Mode::ReadOnly;
-            return tr("Another copy of the game is keeping the hand history. This copy shows it but "
-                      "keeps none of its own rounds.");
+            return tr("Another copy of the game is keeping the hand history %1.\n\nThis copy shows the "
+                      "rounds kept there, but keeps none of the rounds played in it.")
+                .arg(QDir::toNativeSeparators(path));
         }
         m_mode = Mode::Closed;
-        return tr("Another copy of the game is keeping the hand history. This copy keeps none of "
-                  "its rounds.");
+        return tr("Another copy of the game is keeping the hand history %1.\n\nThis copy keeps none of "
+                  "the rounds played in it.")
+            .arg(QDir::toNativeSeparators(path));
+    }
+
+    // A newer version's file is only ever read.
+    if (HeaderVersion(path) > kSchemaVersion && openConnection(Access::Untouched) == Opening::Ready) {
+        m_mode = Mode::ReadOnly;
+        return newerVersion();
     }
 
     QString message;
-    Opening opening = LooksUnreadable(path) ? Opening::Unreadable : openConnection(false);
+    Opening opening = LooksUnreadable(path) ? Opening::Unreadable : openConnection(Access::ReadWrite);
     if (opening == Opening::Unreadable) {
         close();
         m_lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
@@ -284,40 +347,52 @@ QString HandHistory::open(const QString &path)
         m_setAsidePath = setAside();
         if (m_setAsidePath.isEmpty()) {
             m_mode = Mode::Closed;
-            return tr("The hand history %1 cannot be read and could not be moved aside. This game "
-                      "keeps no rounds.")
+            return tr("The hand history %1 is damaged and could not be moved aside.\n\nThe game goes "
+                      "on, but keeps none of its rounds.")
                 .arg(QDir::toNativeSeparators(path));
         }
-        message = tr("The hand history could not be read. It was kept as %1, and a new history "
-                     "was begun.")
-                      .arg(QDir::toNativeSeparators(m_setAsidePath));
-        opening = openConnection(false);
+        message = tr("The hand history %1 is damaged and cannot be kept any longer.\n\nIt was set aside "
+                     "as %2, as it was, and a new history was begun in its place: the rounds of "
+                     "this game are kept there.")
+                      .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(m_setAsidePath));
+        opening = openConnection(Access::ReadWrite);
     }
     if (opening != Opening::Ready) {
         close();
-        return tr("The hand history %1 cannot be opened. This game keeps no rounds.")
-            .arg(QDir::toNativeSeparators(path));
+        return cannotOpen();
     }
 
     const int version = prepareForWriting();
     if (version > kSchemaVersion) {
-        openConnection(true);
+        openConnection(Access::ReadOnly);
         m_mode = Mode::ReadOnly;
-        return tr("The hand history was written by a newer version of the game. This version shows "
-                  "it but keeps none of its rounds.");
+        return newerVersion();
     }
     if (version < kSchemaVersion && !migrate(version)) {
-        if (openConnection(true) == Opening::Ready) {
+        if (openConnection(Access::ReadOnly) == Opening::Ready) {
             m_mode = Mode::ReadOnly;
-            return tr("The hand history could not be brought up to date. It is shown as it was, and "
-                      "this game keeps none of its rounds.");
+            return tr("The hand history %1 could not be brought up to date.\n\nIt is shown as it was, "
+                      "and the game keeps none of the rounds played in it.")
+                .arg(QDir::toNativeSeparators(path));
         }
         close();
-        return tr("The hand history %1 cannot be opened. This game keeps no rounds.")
-            .arg(QDir::toNativeSeparators(path));
+        return cannotOpen();
     }
     m_mode = Mode::Writable;
     return message;
+}
+
+QString HandHistory::cannotOpen() const
+{
+    return tr("The hand history %1 cannot be opened.\n\nThe game goes on, but keeps none of its rounds.")
+        .arg(QDir::toNativeSeparators(m_path));
+}
+
+QString HandHistory::newerVersion() const
+{
+    return tr("The hand history %1 was written by a newer version of the game.\n\nThis version shows "
+              "it and leaves it as it is, but keeps none of the rounds played in it.")
+        .arg(QDir::toNativeSeparators(m_path));
 }
 
 int HandHistory::prepareForWriting()
@@ -365,17 +440,20 @@ bool HandHistory::record(RoundRecord &round)
     if (m_mode != Mode::Writable)
         return false;
     QSqlDatabase db = database();
-    if (!db.transaction())
+    const auto fail = [this, &db](const QSqlError &error) {
+        m_lastError = error.text();
+        db.rollback();
         return false;
+    };
+    if (!db.transaction())
+        return fail(db.lastError());
     QSqlQuery q(db);
     qint64 session = m_session;
     if (session == 0) {
         q.prepare(QStringLiteral("INSERT INTO sessions (started_at) VALUES (?)"));
         q.addBindValue(TimeText(round.playedAt));
-        if (!q.exec()) {
-            db.rollback();
-            return false;
-        }
+        if (!q.exec())
+            return fail(q.lastError());
         session = q.lastInsertId().toLongLong();
     }
     q.prepare(QStringLiteral(
@@ -391,15 +469,12 @@ bool HandHistory::record(RoundRecord &round)
           QVariant(round.walletAfter), Text(round.playerHigh), Text(round.playerLow), Text(round.dealerHigh),
           Text(round.dealerLow)})
         q.addBindValue(value);
-    if (!q.exec()) {
-        db.rollback();
-        return false;
-    }
+    if (!q.exec())
+        return fail(q.lastError());
     const qint64 id = q.lastInsertId().toLongLong();
-    if (!db.commit()) {
-        db.rollback();
-        return false;
-    }
+    if (!db.commit())
+        return fail(db.lastError());
+    m_lastError.clear();
     m_session = session;
     round.id = id;
     round.session = session;

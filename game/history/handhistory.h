@@ -2,7 +2,9 @@
 // transaction a round, so that a game killed between rounds loses nothing.
 //
 // The file is the player's and is never emptied behind the player's back: a
-// file that cannot be read is renamed aside and a new one begun, and a file
+// file that cannot be read, or that fails SQLite's integrity check (a
+// damaged page would make every later write fail), is renamed aside and a
+// new one begun, and a file
 // another copy of the game is keeping, or that a newer version of the game
 // wrote, is only read. Each of these comes back from open() as one message
 // for the player. The schema carries its version (PRAGMA user_version) and
@@ -49,6 +51,9 @@ public:
     // session. False, writing nothing, when the history is not writable or
     // the write failed.
     bool record(RoundRecord &round);
+    // Why the last write failed, as SQLite says it (in English); empty
+    // while writes succeed.
+    QString lastError() const { return m_lastError; }
 
     // Rounds newest first.
     QList<RoundRecord> rounds(const RoundFilter &filter = {}) const;
@@ -72,18 +77,23 @@ public:
 
 private:
     enum class Opening { Ready, Unreadable, Failed };
-    Opening openConnection(bool readOnly);
+    // Untouched reads a file that must stay exactly as it is.
+    enum class Access { ReadWrite, ReadOnly, Untouched };
+    Opening openConnection(Access access);
     // The schema's version; for one this program knows, the write-ahead log
     // is turned on.
     int prepareForWriting();
     bool migrate(int from);
     QString setAside();
+    QString cannotOpen() const;
+    QString newerVersion() const;
     HistoryStatistics statisticsWhere(const QString &condition, qint64 session) const;
     QSqlDatabase database() const;
 
     QString m_connection;
     QString m_path;
     QString m_setAsidePath;
+    QString m_lastError;
     std::unique_ptr<QLockFile> m_lock;
     Mode m_mode = Mode::Closed;
     qint64 m_session = 0; // made with this run's first round

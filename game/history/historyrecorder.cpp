@@ -2,6 +2,7 @@
 
 #include "showdown.h"
 
+#include <QDir>
 #include <QStringList>
 
 using namespace paigow;
@@ -113,11 +114,25 @@ void HistoryRecorder::follow(Table &table)
 
 bool HistoryRecorder::record(const SettledRound &round, int walletAfter)
 {
+    // A history only read was told of when it opened.
     if (!m_history.isWritable())
         return false;
-    RoundRecord record = RecordOf(round, ReviewRound(round), walletAfter, QDateTime::currentDateTimeUtc());
-    if (m_history.record(record))
+    m_held.append(RecordOf(round, ReviewRound(round), walletAfter, QDateTime::currentDateTimeUtc()));
+    // Oldest first, so the rounds keep the order they were played in.
+    while (!m_held.isEmpty()) {
+        if (!m_history.record(m_held.first()))
+            break;
+        m_held.removeFirst();
+    }
+    if (m_held.isEmpty())
         return true;
     ++m_failedWrites;
+    if (!m_told && m_tell) {
+        m_told = true;
+        m_tell(tr("The round just played could not be written to the hand history %1.\n\nThe game goes "
+                  "on. It holds on to the rounds not yet written and writes them with the next round "
+                  "the history takes; rounds still held when the game ends are not kept.")
+                   .arg(QDir::toNativeSeparators(m_history.path())));
+    }
     return false;
 }

@@ -6,8 +6,11 @@
 #include "round_review.h"
 #include "table.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A hand by a name that does not depend on the language: "gee-joon-1",
@@ -27,19 +30,34 @@ RoundRecord RecordOf(const paigow::SettledRound &round, const paigow::RoundRevie
 // tiles cannot be read.
 std::optional<paigow::SettledRound> SettledRoundOf(const RoundRecord &record);
 
+// Writes each round the table settles. A round the history does not take
+// is held and written before the next one, so that a file locked for a
+// while by another program loses nothing; the first refusal is told once a
+// run, and later ones are not repeated.
 class HistoryRecorder
 {
+    Q_DECLARE_TR_FUNCTIONS(HistoryRecorder)
+
 public:
     explicit HistoryRecorder(HandHistory &history);
 
     // Records each round the table settles; the recorder must outlive the
     // table.
     void follow(paigow::Table &table);
-    // Reviews the round and writes it; false when the history kept nothing.
+    // Reviews the round and writes it, with any held before it; false when
+    // the history did not take them all.
     bool record(const paigow::SettledRound &round, int walletAfter);
+    // Called with what the player is told, the first time a write fails.
+    void onWriteFailed(std::function<void(const QString &message)> tell) { m_tell = std::move(tell); }
     int failedWrites() const { return m_failedWrites; }
+    const HandHistory &history() const { return m_history; }
+    // Rounds played that the history has not taken yet.
+    qsizetype heldRounds() const { return m_held.size(); }
 
 private:
     HandHistory &m_history;
+    QList<RoundRecord> m_held;
+    std::function<void(const QString &)> m_tell;
+    bool m_told = false;
     int m_failedWrites = 0;
 };

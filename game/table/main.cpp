@@ -5,6 +5,7 @@
 #include "commandline/commandline.h"
 #include "handhistory.h"
 #include "historyrecorder.h"
+#include "instance/runninggame.h"
 #include "language/language.h"
 #include "libraryshoe.h"
 #include "messagedialog/messagedialog.h"
@@ -15,6 +16,7 @@
 #include "tablewindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -170,13 +172,32 @@ std::string displayProblem(int argc, char *argv[], xcb_connection_t **held)
     std::_Exit(EXIT_SUCCESS);
 }
 
+// Another copy asked for the game: the table comes to the front, out of
+// the task bar if need be, and a question open over it stays on top. The
+// window system may refuse a window the keyboard unasked; the window is in
+// front all the same.
+void bringToFront()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("tableWindow") || !window->isVisible())
+            continue;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
 // The game behind the table window, in the order it is made and undone:
 // every settled round goes into the hand history, so the history outlives
 // its recorder, which outlives the table.
 struct Game {
     explicit Game(Settings &settings)
     {
-        recorder.follow(table.table());
+        table.keepRoundsWith(recorder);
         table.useHistory(history);
         table.useSettings(settings);
         dialogue.setOwner(&table);
@@ -237,6 +258,21 @@ int main(int argc, char *argv[])
     Settings settings;
     // The language first: every window and message speaks it.
     Language::install(Language::chosen(QApplication::arguments(), settings.language()));
+
+    // One running game per user and data folder: a copy started after it
+    // brings that one to the front and ends, unless told to run anyway (and
+    // then its history says at once that it keeps no rounds).
+    RunningGame running(QFileInfo(HandHistory::defaultPath()).absolutePath());
+    if (!commandLine.secondCopy() && running.askToShow()) {
+        std::fprintf(stderr,
+                     "zantpaigow: the game is already running; its window was brought to the front "
+                     "(zantpaigow --second-copy starts another copy, which keeps none of its "
+                     "rounds)\n");
+        return EXIT_SUCCESS;
+    }
+    running.listen();
+    QObject::connect(&running, &RunningGame::showRequested, &app, bringToFront);
+
     initGamePicturesAndFonts();
     PieceLibrary::instance().setFailureHandler(libraryFailed);
 
@@ -255,7 +291,9 @@ int main(int argc, char *argv[])
     QObject::connect(&table, &TableWindow::gameEnded, &table, [] { endAtOnce(); });
     table.open();
     table.show();
-    if (!game->historyProblem.isEmpty())
-        std::fprintf(stderr, "zantpaigow: %s\n", qPrintable(game->historyProblem));
+    if (!game->historyProblem.isEmpty()) {
+        std::fprintf(stderr, "zantpaigow: %s\n", qPrintable(game->historyProblem.simplified()));
+        table.tellHistoryProblem(game->historyProblem);
+    }
     return app.exec();
 }

@@ -24,9 +24,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -85,6 +87,27 @@ void TableWindow::useHistory(HandHistory &history)
     m_actions->resetStatistics->setEnabled(history.isWritable());
     if (m_statistics)
         m_statistics->useHistory(history);
+}
+
+void TableWindow::keepRoundsWith(HistoryRecorder &recorder)
+{
+    recorder.follow(*m_table);
+    recorder.onWriteFailed([this, &recorder](const QString &message) {
+        // The error stream gets SQLite's own reason as well, for whoever
+        // looks into the file.
+        std::fprintf(stderr, "zantpaigow: %s (%s)\n", qPrintable(message.simplified()),
+                     qPrintable(recorder.history().lastError()));
+        tellHistoryProblem(message);
+    });
+}
+
+void TableWindow::tellHistoryProblem(const QString &message)
+{
+    // The round is settled inside the table's own command: the message
+    // waits until that command is done.
+    QTimer::singleShot(0, this, [this, message] {
+        MessageDialog::ask(message, MessageDialog::kIconExclamation, QString(), this);
+    });
 }
 
 void TableWindow::showHistory()

@@ -32,6 +32,7 @@ class AboutDialog;
 class GameActions;
 class HandHistory;
 class HelpWindow;
+class HistoryRecorder;
 class HistoryWindow;
 class Settings;
 class StatisticsWindow;
@@ -56,6 +57,14 @@ public:
     // starts afresh. Without it those commands are not offered. The history
     // must outlive the window.
     void useHistory(HandHistory &history);
+    // Every round the table settles is written by `recorder`; the first
+    // write the history refuses is told over the table. The recorder must
+    // outlive the window.
+    void keepRoundsWith(HistoryRecorder &recorder);
+    // What the player is told of the hand history (a file set aside, one
+    // only read, a write refused), in the game's message box over the
+    // table, once the events at hand are done.
+    void tellHistoryProblem(const QString &message);
 
     // Lays out the table where it was left and starts play. Show the window
     // after it returns.

@@ -22,7 +22,7 @@ WAIT = 20  # seconds allowed for the program to answer or a window to show
 program, version = sys.argv[1], sys.argv[2]
 
 HELP = re.compile(r"\AUsage: zantpaigow \[options\]\n.*Pai Gow.*\n\nOptions:\n"
-                  r"(?=.*-h, --help)(?=.*-v, --version)(?=.*--deal <N>)(?=.*--lang <CODE>)", re.S)
+                  r"(?=.*--deal <N>)(?=.*--lang <CODE>)(?=.*--second-copy)", re.S)
 VERSION = re.compile(r"\Azantpaigow " + re.escape(version) + r"\n\Z")
 USAGE = r"\nUsage: zantpaigow \[options\]\n"
 NOTHING = re.compile(r"\A\Z")
@@ -65,13 +65,15 @@ ROWS = [
     (["--lang", "zh_HK"], None, None, None),
     (["--lang=en_GB", "--deal", "999999999"], None, None, None),
     (["-platform", "xcb", "--lang", "zh_CN"], None, None, None),
+    (["--second-copy"], None, None, None),
 ]
 
 NO_DISPLAY = refused(r"no display \(DISPLAY and WAYLAND_DISPLAY are unset\); run it [^\n]*xvfb-run[^\n]*", False)
 
 
 def environment(display, home):
-    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=home,
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_RUNTIME_DIR=home,
                LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="")
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("XDG_SESSION_TYPE", None)

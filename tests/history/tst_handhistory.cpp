@@ -7,8 +7,10 @@
 #include "historyrecorder.h"
 #include "table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -98,9 +100,12 @@ private slots:
     void aWriterKilledBetweenRoundsLeavesEveryRoundWhole();
     void aHistoryAnotherCopyHoldsIsOnlyRead();
     void aRoundWrittenWhileTheFileIsLockedIsRefusedNotLost();
+    void roundsTheHistoryRefusesAreToldOnceAndKeptLater();
     void anUnreadableFileIsSetAsideAndANewOneBegun_data();
     void anUnreadableFileIsSetAsideAndANewOneBegun();
     void aHistoryFromANewerVersionIsOnlyRead();
+    void aHistoryFromANewerVersionIsLeftAsItWas_data();
+    void aHistoryFromANewerVersionIsLeftAsItWas();
     void eachEarlierSchemaIsBroughtForward_data();
     void eachEarlierSchemaIsBroughtForward();
 
@@ -443,16 +448,80 @@ void TestHandHistory::aRoundWrittenWhileTheFileIsLockedIsRefusedNotLost()
     QCOMPARE(deals, (QList<quint32>{3, 1}));
 }
 
+// Another program holds the file's write lock while rounds are played: the
+// player is told once, and no round played meanwhile is lost once the
+// lock is let go.
+void TestHandHistory::roundsTheHistoryRefusesAreToldOnceAndKeptLater()
+{
+    HandHistory history;
+    QCOMPARE(history.open(path()), QString());
+    SeededShoe shoe;
+    ScriptedDialogue dialogue;
+    Table table(shoe, dialogue);
+    HistoryRecorder recorder(history);
+    recorder.follow(table);
+    QStringList told;
+    recorder.onWriteFailed([&told](const QString &message) { told.append(message); });
+    QList<quint32> played;
+    table.onRoundSettled([&played](const SettledRound &round) { played.append(round.dealNumber); });
+    table.startPlay();
+    const auto playRound = [&table] {
+        table.setWalletForTesting(500);
+        table.stake(5);
+        table.deal();
+        table.done();
+    };
+
+    playRound();
+    QCOMPARE(history.rounds().size(), 1);
+    {
+        RawFile other(path());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        playRound();
+        playRound();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(path())), qPrintable(told.first()));
+        QVERIFY2(told.first().contains(QStringLiteral("The game goes on")), qPrintable(told.first()));
+        QCOMPARE(recorder.failedWrites(), 2);
+        QCOMPARE(recorder.heldRounds(), 2);
+        QVERIFY(!history.lastError().isEmpty());
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+    }
+    playRound();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(recorder.heldRounds(), 0);
+    // Every round played, in the order played, in this run's session.
+    QList<quint32> kept;
+    for (const RoundRecord &r : history.rounds())
+        kept.prepend(r.dealNumber);
+    QCOMPARE(played.size(), 4);
+    QCOMPARE(kept, played);
+    QCOMPARE(history.sessionStatistics().rounds, 4);
+    QCOMPARE(history.allStatistics().rounds, 4);
+}
+
 void TestHandHistory::anUnreadableFileIsSetAsideAndANewOneBegun_data()
 {
+    // The pages of a table or index are found by its root page in the
+    // schema: with a few hundred rounds, the sessions table and an index
+    // on the rounds lie within one page each, and the rounds table stays
+    // readable, so that only a write would meet the damage.
     QTest::addColumn<QString>("damage");
-    QTest::newRow("cut off") << QStringLiteral("truncate");
-    QTest::newRow("not a database") << QStringLiteral("garbage");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("cut off") << QStringLiteral("truncate") << QStringList();
+    QTest::newRow("not a database") << QStringLiteral("garbage") << QStringList();
+    QTest::newRow("an index page") << QStringLiteral("pages")
+                                   << QStringList{QStringLiteral("rounds_by_deal")};
+    QTest::newRow("the sessions table") << QStringLiteral("pages") << QStringList{QStringLiteral("sessions")};
+    QTest::newRow("the sessions table and an index")
+        << QStringLiteral("pages")
+        << QStringList{QStringLiteral("sessions"), QStringLiteral("rounds_by_session")};
 }
 
 void TestHandHistory::anUnreadableFileIsSetAsideAndANewOneBegun()
 {
     QFETCH(QString, damage);
+    QFETCH(QStringList, pages);
     {
         HandHistory history;
         QCOMPARE(history.open(path()), QString());
@@ -462,9 +531,32 @@ void TestHandHistory::anUnreadableFileIsSetAsideAndANewOneBegun()
         }
         RawFile(path()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
+    QList<qint64> offsets;
+    qint64 pageSize = 0;
+    {
+        RawFile raw(path());
+        pageSize = raw.value(QStringLiteral("PRAGMA page_size")).toLongLong();
+        for (const QString &name : pages) {
+            const qint64 root
+                = raw.value(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(name))
+                      .toLongLong();
+            QVERIFY2(root > 1, qPrintable(name));
+            offsets.append((root - 1) * pageSize);
+        }
+    }
     QFile file(path());
     QVERIFY(file.open(QIODevice::ReadWrite));
-    if (damage == QLatin1String("truncate")) {
+    if (damage == QLatin1String("pages")) {
+        // Random bytes, the same on every run, over each whole page.
+        QRandomGenerator random(36);
+        for (const qint64 offset : offsets) {
+            QByteArray junk(pageSize, '\0');
+            for (char &byte : junk)
+                byte = char(random.bounded(256));
+            QVERIFY(file.seek(offset));
+            QCOMPARE(file.write(junk), pageSize);
+        }
+    } else if (damage == QLatin1String("truncate")) {
         QVERIFY(file.size() > 8192);
         QVERIFY(file.resize(file.size() / 2));
     } else {
@@ -483,18 +575,40 @@ void TestHandHistory::anUnreadableFileIsSetAsideAndANewOneBegun()
         return f.readAll();
     }();
 
+    if (damage == QLatin1String("pages")) {
+        // As a player met it: the rounds can still be listed, so only the
+        // check when the file opens tells the damage before a write does.
+        RawFile raw(path());
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM rounds NOT INDEXED")).toInt(), 200);
+    }
+
     HandHistory history;
     const QString message = history.open(path());
     QVERIFY(!history.setAsidePath().isEmpty());
-    QVERIFY(message.contains(history.setAsidePath()));
+    // The player is told which file, where it was kept and that a new
+    // history was begun.
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path())), qPrintable(message));
+    QVERIFY2(message.contains(history.setAsidePath()), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("a new history was begun")), qPrintable(message));
     QVERIFY(history.isWritable());
     QCOMPARE(history.rounds().size(), 0);
     // The damaged file is kept as it was, for whoever can still use it.
     QFile aside(history.setAsidePath());
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), damaged);
-    RoundRecord r = SomeRound(QDateTime::currentDateTimeUtc(), 1, RoundOutcome::Win, 9);
+    // The next round is kept, in this run and the next.
+    RoundRecord r = SomeRound(QDateTime::currentDateTimeUtc(), 4242, RoundOutcome::Win, 9);
     QVERIFY(history.record(r));
+    QCOMPARE(history.allStatistics().rounds, 1);
+    history.close();
+    HandHistory next;
+    QCOMPARE(next.open(path()), QString());
+    const QList<RoundRecord> kept = next.rounds();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().dealNumber, 4242u);
+    RoundRecord another = SomeRound(QDateTime::currentDateTimeUtc(), 4343, RoundOutcome::Loss, -10);
+    QVERIFY(next.record(another));
+    QCOMPARE(next.allStatistics().rounds, 2);
 }
 
 void TestHandHistory::aHistoryFromANewerVersionIsOnlyRead()
@@ -518,6 +632,60 @@ void TestHandHistory::aHistoryFromANewerVersionIsOnlyRead()
     RawFile raw(path());
     QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), HandHistory::kSchemaVersion + 1);
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM rounds")).toInt(), 1);
+}
+
+void TestHandHistory::aHistoryFromANewerVersionIsLeftAsItWas_data()
+{
+    QTest::addColumn<QString>("journal");
+    QTest::newRow("rollback journal") << QStringLiteral("DELETE");
+    QTest::newRow("write-ahead log") << QStringLiteral("WAL");
+}
+
+// Not a byte of a newer version's file changes: not its journal, not its
+// schema, not its version; nor is anything left beside it.
+void TestHandHistory::aHistoryFromANewerVersionIsLeftAsItWas()
+{
+    QFETCH(QString, journal);
+    {
+        HandHistory history;
+        QCOMPARE(history.open(path()), QString());
+        RoundRecord r = SomeRound(QDateTime::currentDateTimeUtc(), 3, RoundOutcome::Win, 9);
+        QVERIFY(history.record(r));
+    }
+    {
+        RawFile raw(path());
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA journal_mode=%1").arg(journal)).toString().toUpper(),
+                 journal);
+        // What a newer version might have added, which this one knows
+        // nothing of.
+        QVERIFY(raw.exec(QStringLiteral("CREATE TABLE tables_of_a_later_day (id INTEGER PRIMARY KEY)")));
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version=%1").arg(HandHistory::kSchemaVersion + 1)));
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    }
+    const auto contents = [this] {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = contents();
+    QVERIFY(!before.isEmpty());
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
+
+    {
+        HandHistory history;
+        const QString message = history.open(path());
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path())), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("newer version")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("keeps none")), qPrintable(message));
+        QCOMPARE(history.mode(), HandHistory::Mode::ReadOnly);
+        QCOMPARE(history.rounds().size(), 1);
+        QCOMPARE(history.allStatistics().rounds, 1);
+        RoundRecord r = SomeRound(QDateTime::currentDateTimeUtc(), 4, RoundOutcome::Win, 9);
+        QVERIFY(!history.record(r));
+        QVERIFY(!history.reset());
+        QVERIFY(!history.resetStatistics());
+    }
+    QCOMPARE(contents(), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
 }
 
 // The schemas as earlier versions of the game wrote them, kept here as they
