@@ -26,6 +26,9 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
     tar -C "$root" --null -T - -cf - | tar -C "$source" -xf -
 
 jobs=$(nproc)
+# debhelper gives the build a home of its own; the compiler cache stays the
+# user's.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 (cd "$source" && DEB_BUILD_OPTIONS="parallel=$jobs nocheck" nice -n 10 dpkg-buildpackage -b -us -uc)
 
 mkdir -p "$out"
