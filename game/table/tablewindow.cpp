@@ -94,10 +94,12 @@ void TableWindow::showHistory()
     if (!m_history) {
         m_history = new HistoryWindow(*m_handHistory);
         connect(this, &QObject::destroyed, m_history, &QObject::deleteLater);
+        if (const std::optional<QByteArray> geometry = m_settings->historyGeometry())
+            m_history->restoreGeometry(*geometry);
         connect(m_history, &HistoryWindow::replayDeal, this, &TableWindow::replayFromHistory);
         connect(m_history, &HistoryWindow::reviewRound, this, [this](const RoundRecord &record) {
             if (const std::optional<paigow::SettledRound> round = SettledRoundOf(record))
-                RoundReviewDialog::showReview(paigow::ReviewRound(*round), m_history);
+                RoundReviewDialog::showReview(paigow::ReviewRound(*round), m_history, record.playedAt);
         });
     }
     m_history->refresh();
@@ -257,6 +259,8 @@ void TableWindow::keepSettings()
     m_settings->setStatisticsOpen(m_statistics && m_statistics->isVisible());
     if (m_statistics)
         m_settings->setStatisticsGeometry(m_statistics->saveGeometry());
+    if (m_history)
+        m_settings->setHistoryGeometry(m_history->saveGeometry());
     if (m_help) {
         m_settings->setHelpPage(m_help->currentPage());
         m_settings->setHelpGeometry(m_help->saveGeometry());
