@@ -264,6 +264,15 @@ void TableView::showTable()
     showLine(m_dealerLine, shownRankLine(Side::Dealer));
     showLine(m_walletLine, GameWords::walletLine(m_table.wallet(), m_table.bet()));
     showLine(m_playerLine, shownRankLine(Side::Player));
+    // What the hands' names mean ("*6*", "Bon 8"), where they are read.
+    for (const Side side : {Side::Dealer, Side::Player}) {
+        QLabel *line = side == Side::Player ? m_playerLine : m_dealerLine;
+        const QString tip = m_detail.rankingTips && !line->text().isEmpty()
+            ? GameWords::rankLineTip(m_table.rankLine(side))
+            : QString();
+        if (line->toolTip() != tip)
+            line->setToolTip(tip);
+    }
     showTiles(Side::Player);
 
     // While the player pairs tiles they take the keyboard, the first tile

@@ -19,11 +19,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -173,6 +175,7 @@ void TableWindow::connectActions()
     connect(a.resetWallet, &QAction::triggered, this, [this] { run(&paigow::Table::resetWallet); });
     connect(a.dealNumber, &QAction::triggered, this, &TableWindow::chooseDealNumber);
     connect(a.replayDeal, &QAction::triggered, this, [this] { m_table->replayLastDeal(); });
+    connect(a.copyDealNumber, &QAction::triggered, this, &TableWindow::copyDealNumber);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
 
     // What is shown changes at once; play does not.
@@ -465,6 +468,18 @@ void TableWindow::chooseDealNumber()
     activateWindow();
     if (number)
         m_table->queueDeal(*number);
+}
+
+void TableWindow::copyDealNumber()
+{
+    const uint32_t number = m_table->dealNumber();
+    if (number == 0)
+        return;
+    QGuiApplication::clipboard()->setText(QString::number(number));
+    // Said for a moment over the table, which keeps its picture.
+    const QString said = tr("Deal %1 is on the clipboard.").arg(number);
+    m_dealNumberCopied = said;
+    QToolTip::showText(m_view->mapToGlobal(m_view->rect().center()), said, m_view);
 }
 
 void TableWindow::reviewLastRound()
