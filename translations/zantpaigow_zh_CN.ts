@@ -218,6 +218,15 @@
         <source>Reset &amp;Statistics...</source>
         <translation>重置统计(&amp;S)...</translation>
     </message>
+    <message>
+        <source>&amp;Copy Deal Number</source>
+        <translation>复制牌局编号(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Number %1</source>
+        <extracomment>the Game menu&apos;s item: %1 the number of the deal on the table, or of the last one dealt</extracomment>
+        <translation>复制牌局编号 %1(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -572,6 +581,36 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>The other pairing&apos;s low hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
         <extracomment>%1 how much more often the other pairing&apos;s low hand loses a tie</extracomment>
         <translation>另一种配法的小牌同样大，但单张较小，与庄家同级时多输 %1（完全相同时庄家赢）。</translation>
+    </message>
+    <message>
+        <source>%1: %2 with %3, the best hand of all.</source>
+        <extracomment>the rank line&apos;s tip: %1 the hand&apos;s name, %2 and %3 its tiles</extracomment>
+        <translation>%1：%2 配 %3，所有牌型中最大。</translation>
+    </message>
+    <message>
+        <source>%1: a pair of %2, the named hand ranked %3 of %4 (1 is the best).</source>
+        <extracomment>the rank line&apos;s tip: %1 the hand&apos;s name (&quot;Bon 8&quot;), %2 its tile, %3 its rank, %4 how many named hands there are</extracomment>
+        <translation>%1：一对 %2，在 %4 种有名称的牌型中排第 %3（1 最大）。</translation>
+    </message>
+    <message>
+        <source>%1: %2 with %3, the named hand ranked %4 of %5 (1 is the best).</source>
+        <extracomment>the rank line&apos;s tip: %1 the hand&apos;s name (&quot;Gow 13&quot;), %2 and %3 its tiles, %4 its rank, %5 how many named hands there are</extracomment>
+        <translation>%1：%2 配 %3，在 %5 种有名称的牌型中排第 %4（1 最大）。</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, the stars marking a Gee Joon tile (%3) that counts as 3 or 6, whichever gives more points: here %4.</source>
+        <extracomment>the rank line&apos;s tip on a hand with a wild tile (&quot;*6*&quot;): %1 the name, %2 the points, %3 the wild tile, %4 what it counted as (3 or 6)</extracomment>
+        <translation>%1：%2 点，星号表示牌中有百搭的丁三或二四（%3），可当 3 或 6，取点数较大者：这里当 %4。</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, the pips of both tiles added up without the tens.</source>
+        <extracomment>the rank line&apos;s tip on a point hand: %1 the name (&quot;7&quot;), %2 the points</extracomment>
+        <translation>%1：%2 点，两张牌的点数相加，只取个位数。</translation>
+    </message>
+    <message>
+        <source>Every named hand beats every point hand; of the points, 9 is the best and 0 the least.</source>
+        <extracomment>the rank line&apos;s tip, its last line</extracomment>
+        <translation>任何有名称的牌型都大于任何点数牌；点数中 9 点最大，0 点最小。</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1022,10 @@ The game goes on. It holds on to the rounds not yet written and writes them with
         <source>Re&amp;view</source>
         <translation>复盘(&amp;V)</translation>
     </message>
+    <message>
+        <source>No rounds match.</source>
+        <translation>没有符合的牌局。</translation>
+    </message>
 </context>
 <context>
     <name>LanguageDialog</name>
@@ -1222,6 +1265,21 @@ The game goes on. It holds on to the rounds not yet written and writes them with
         <extracomment>a side&apos;s two hands in the review, low hand first</extracomment>
         <translation>小牌 %1 和大牌 %2</translation>
     </message>
+    <message>
+        <source>Review of the Last Round: Deal %1</source>
+        <extracomment>the review&apos;s title after a round: %1 its deal number</extracomment>
+        <translation>上一局回顾：第 %1 局</translation>
+    </message>
+    <message>
+        <source>Review of the Round of %1</source>
+        <extracomment>the title of a kept round&apos;s review: %1 when it was played</extracomment>
+        <translation>%1 的牌局回顾</translation>
+    </message>
+    <message>
+        <source>Review of Deal %1, %2</source>
+        <extracomment>the title of a kept round&apos;s review: %1 its deal number, %2 when it was played</extracomment>
+        <translation>第 %1 局回顾（%2）</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -1459,6 +1517,10 @@ This session&apos;s figures stay as they are, and every round stays in the hand 
     <message>
         <source>Reset Statistics</source>
         <translation>重置统计</translation>
+    </message>
+    <message>
+        <source>Deal %1 is on the clipboard.</source>
+        <translation>已将第 %1 局的编号复制到剪贴板。</translation>
     </message>
 </context>
 </TS>

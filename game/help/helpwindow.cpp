@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "assets/felt.h"
+#include "assets/focusframe.h"
 #include "assets/windowframe.h"
 #include "helppictures.h"
 #include "piecelibrary/piecelibrary.h"
@@ -106,7 +107,7 @@ void HelpWindow::createControls()
     m_pageGroup = new QButtonGroup(this);
     m_pageGroup->setExclusive(true);
     for (int i = 0; i < kPages; ++i) {
-        auto *button = new QPushButton(tr(kPageCaptions[i]), m_content);
+        auto *button = new FeltButton(tr(kPageCaptions[i]), m_content);
         button->setObjectName(QStringLiteral("pageButton%1").arg(i));
         button->setCheckable(true);
         button->setAutoDefault(false);

@@ -493,6 +493,10 @@ QList<RoundRecord> HandHistory::rounds(const RoundFilter &filter) const
         conditions << QStringLiteral("deal_number = ?");
         values << filter.dealNumber;
     }
+    if (!filter.dealDigits.isEmpty()) {
+        conditions << QStringLiteral("deal_number <> 0 AND instr(CAST(deal_number AS TEXT), ?) > 0");
+        values << filter.dealDigits;
+    }
     if (filter.from.isValid()) {
         conditions << QStringLiteral("played_at >= ?");
         values << TimeText(filter.from.startOfDay(Qt::UTC));

@@ -42,6 +42,9 @@ struct RoundRecord {
 // Which rounds to list; an empty field does not filter.
 struct RoundFilter {
     quint32 dealNumber = 0;
+    // Digits found anywhere in a deal number ("518" finds 35188); rounds
+    // without a number hold none.
+    QString dealDigits{};
     QDate from{}; // played on or after, in UTC
     QDate to{};   // played on or before
     std::optional<RoundOutcome> outcome{};

@@ -7,6 +7,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -108,6 +110,15 @@ void HistoryWindow::createList()
     m_list->setHeaderLabels({tr("When"), tr("Deal"), tr("Stake"), tr("Tiles"), tr("Played"), tr("Best"),
                              tr("Outcome"), tr("Money"), tr("Wallet")});
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &HistoryWindow::updateButtons);
+
+    // Said where the rounds would be, so that an empty list is never silent.
+    m_noMatch = new QLabel(tr("No rounds match."), m_list->viewport());
+    m_noMatch->setObjectName(QStringLiteral("noMatchLabel"));
+    m_noMatch->setAlignment(Qt::AlignCenter);
+    m_noMatch->setWordWrap(true);
+    auto *overlay = new QVBoxLayout(m_list->viewport());
+    overlay->addWidget(m_noMatch);
+    m_noMatch->hide();
 }
 
 void HistoryWindow::createButtons()
@@ -129,7 +140,7 @@ void HistoryWindow::createButtons()
 RoundFilter HistoryWindow::filter() const
 {
     RoundFilter f;
-    f.dealNumber = m_deal->text().toUInt();
+    f.dealDigits = m_deal->text();
     if (m_day->date() != kAnyDay) {
         f.from = m_day->date();
         f.to = m_day->date();
@@ -159,7 +170,25 @@ void HistoryWindow::refresh()
         items.append(item);
     }
     m_list->addTopLevelItems(items);
+    const RoundFilter asked = filter();
+    const bool searching = !asked.dealDigits.isEmpty() || asked.from.isValid() || asked.outcome;
+    m_noMatch->setVisible(searching && m_rounds.isEmpty());
     updateButtons();
+}
+
+bool HistoryWindow::saysNoRoundMatches() const
+{
+    return m_noMatch->isVisibleTo(m_list);
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape hides the window, as it closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 const RoundRecord *HistoryWindow::selectedRound() const

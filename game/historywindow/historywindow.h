@@ -1,7 +1,8 @@
 // HistoryWindow: the rounds the hand history keeps, newest first, searched
-// by deal number, day and outcome. A round can be played again by its deal
-// number or reviewed again; the window only asks for both, whoever owns the
-// table does them.
+// by any part of a deal number, by day and by outcome; a search that finds
+// nothing says so. A round can be played again by its deal number or
+// reviewed again; the window only asks for both, whoever owns the table does
+// them. Its close box and Escape only hide it.
 #pragma once
 
 #include "handhistory.h"
@@ -10,6 +11,8 @@
 
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -38,10 +41,15 @@ public:
     // Reads the rounds again with the search as it stands.
     void refresh();
     const QList<RoundRecord> &shownRounds() const { return m_rounds; }
+    // Whether the window says that no round matches the search.
+    bool saysNoRoundMatches() const;
 
 signals:
     void replayDeal(quint32 dealNumber);
     void reviewRound(const RoundRecord &round);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createSearch();
@@ -60,6 +68,7 @@ private:
     QDateEdit *m_day = nullptr;
     QComboBox *m_outcome = nullptr;
     QTreeWidget *m_list = nullptr;
+    QLabel *m_noMatch = nullptr;
     QPushButton *m_replay = nullptr;
     QPushButton *m_review = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,23 +32,41 @@ QString sideText(const paigow::SideTiles &tiles)
 
 } // namespace
 
-RoundReviewDialog::RoundReviewDialog(const paigow::RoundReview &review, QWidget *parent)
+RoundReviewDialog::RoundReviewDialog(const paigow::RoundReview &review, QWidget *parent,
+                                     const QDateTime &playedAt)
     : QDialog(parent)
     , m_review(review)
 {
     setObjectName(QStringLiteral("RoundReviewDialog"));
     windowframe::openCentredOverParent(this);
-    setWindowTitle(tr("Review of the Last Round"));
+    setWindowTitle(titleFor(review.dealNumber, playedAt));
     createControls();
     fillTexts();
 }
 
 RoundReviewDialog::~RoundReviewDialog() = default;
 
-void RoundReviewDialog::showReview(const paigow::RoundReview &review, QWidget *parent)
+void RoundReviewDialog::showReview(const paigow::RoundReview &review, QWidget *parent,
+                                   const QDateTime &playedAt)
 {
-    RoundReviewDialog dialog(review, parent);
+    RoundReviewDialog dialog(review, parent, playedAt);
     dialog.exec();
+}
+
+QString RoundReviewDialog::titleFor(uint32_t dealNumber, const QDateTime &playedAt)
+{
+    if (!playedAt.isValid()) {
+        if (dealNumber == 0)
+            return tr("Review of the Last Round");
+        //: the review's title after a round: %1 its deal number
+        return tr("Review of the Last Round: Deal %1").arg(dealNumber);
+    }
+    const QString when = QLocale().toString(playedAt.toLocalTime(), QLocale::ShortFormat);
+    if (dealNumber == 0)
+        //: the title of a kept round's review: %1 when it was played
+        return tr("Review of the Round of %1").arg(when);
+    //: the title of a kept round's review: %1 its deal number, %2 when it was played
+    return tr("Review of Deal %1, %2").arg(dealNumber).arg(when);
 }
 
 void RoundReviewDialog::createControls()

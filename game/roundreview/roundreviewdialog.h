@@ -1,4 +1,5 @@
-// RoundReviewDialog: the last round again, as the coach saw it.
+// RoundReviewDialog: a round again, as the coach saw it: the last round, or
+// one the hand history kept, which its title names by deal number and time.
 //
 // Says which deal it was, at what stake and how it ended; shows the tiles the
 // dealer actually held, as it played them; lists the player's pairings with
@@ -10,6 +11,7 @@
 
 #include "analysis/round_review.h"
 
+#include <QDateTime>
 #include <QDialog>
 
 class QLabel;
@@ -20,11 +22,18 @@ class RoundReviewDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit RoundReviewDialog(const paigow::RoundReview &review, QWidget *parent = nullptr);
+    // The review of the last round; with `playedAt` (valid), of the round
+    // played then.
+    explicit RoundReviewDialog(const paigow::RoundReview &review, QWidget *parent = nullptr,
+                               const QDateTime &playedAt = QDateTime());
     ~RoundReviewDialog() override;
 
     // Shows the dialog modally.
-    static void showReview(const paigow::RoundReview &review, QWidget *parent = nullptr);
+    static void showReview(const paigow::RoundReview &review, QWidget *parent = nullptr,
+                           const QDateTime &playedAt = QDateTime());
+
+    // "Review of the Last Round: Deal 123", "Review of Deal 123, 5/1/26 2:05 PM".
+    static QString titleFor(uint32_t dealNumber, const QDateTime &playedAt = QDateTime());
 
     QString summaryText() const;
     QString dealerText() const;

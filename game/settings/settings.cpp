@@ -149,6 +149,7 @@ const std::array<Entry, static_cast<size_t>(Key::Count)> kEntries{{
     {"table/geometry", QVariant(), checkGeometry},
     {"help/geometry", QVariant(), checkGeometry},
     {"statistics/geometry", QVariant(), checkGeometry},
+    {"history/geometry", QVariant(), checkGeometry},
     {"table/place", QVariant(), checkPoint, writePoint, index(Key::TableGeometry)},
     {"table/zoom", 100, checkZoom},
     {"table/size", QVariant(), checkTableSize, writeSize, index(Key::TableGeometry)},
@@ -315,6 +316,17 @@ void Settings::setStatisticsGeometry(const QByteArray &geometry)
 {
     if (!geometry.isEmpty())
         change(Key::StatisticsGeometry, geometry);
+}
+
+std::optional<QByteArray> Settings::historyGeometry() const
+{
+    return optionalValue<QByteArray>(Key::HistoryGeometry);
+}
+
+void Settings::setHistoryGeometry(const QByteArray &geometry)
+{
+    if (!geometry.isEmpty())
+        change(Key::HistoryGeometry, geometry);
 }
 
 std::optional<QPoint> Settings::tablePlace() const

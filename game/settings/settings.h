@@ -46,6 +46,7 @@ public:
         TableGeometry,
         HelpGeometry,
         StatisticsGeometry,
+        HistoryGeometry,
         TablePlace,
         TableZoom,
         TableSize,
@@ -66,14 +67,17 @@ public:
     bool showRankingTips() const;
     void setShowRankingTips(bool show);
 
-    // The table, help and statistics windows as QWidget::saveGeometry()
-    // kept them: place, size, maximised, screen (none: not kept yet).
+    // The table, help, statistics and hand history windows as
+    // QWidget::saveGeometry() kept them: place, size, maximised, screen
+    // (none: not kept yet).
     std::optional<QByteArray> tableGeometry() const;
     void setTableGeometry(const QByteArray &geometry);
     std::optional<QByteArray> helpGeometry() const;
     void setHelpGeometry(const QByteArray &geometry);
     std::optional<QByteArray> statisticsGeometry() const;
     void setStatisticsGeometry(const QByteArray &geometry);
+    std::optional<QByteArray> historyGeometry() const;
+    void setHistoryGeometry(const QByteArray &geometry);
 
     // Where the table window's frame was last (none: centred on the screen).
     // Earlier versions kept the table as a place, a client size and whether

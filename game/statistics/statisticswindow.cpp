@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -300,6 +301,14 @@ void StatisticsWindow::showBeside(const QWidget *neighbour)
 void StatisticsWindow::placeBeside(const QWidget *neighbour)
 {
     windowframe::placeBeside(this, neighbour);
+    // Without room beside it (a maximised table) the window lies over its
+    // neighbour: the window system then keeps it in front, where the
+    // neighbour taking the keyboard would otherwise raise itself over it.
+    // Beside it, the neighbour may still be raised above it.
+    const bool over = frameGeometry().intersects(neighbour->frameGeometry());
+    createWinId();
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(over ? neighbour->window()->windowHandle() : nullptr);
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent *event)

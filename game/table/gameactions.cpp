@@ -27,6 +27,14 @@ GameActions::GameActions(QWidget *window)
     createHelpActions();
 }
 
+QString GameActions::copyDealNumberText(uint32_t dealNumber)
+{
+    if (dealNumber == 0)
+        return tr("&Copy Deal Number");
+    //: the Game menu's item: %1 the number of the deal on the table, or of the last one dealt
+    return tr("&Copy Deal Number %1").arg(dealNumber);
+}
+
 QAction *GameActions::command(const QString &text, const char *name)
 {
     auto *action = new QAction(text, m_window);
@@ -62,6 +70,7 @@ void GameActions::createPlayActions()
     resetStatistics->setEnabled(false);
     dealNumber = command(tr("Play Deal &Number..."), "dealNumberAction");
     replayDeal = command(tr("&Replay Last Deal"), "replayDealAction");
+    copyDealNumber = command(copyDealNumberText(0), "copyDealNumberAction");
     exit = command(tr("E&xit"), "exitAction");
 
     // Escape passes through to the focused control while no tile is picked.
@@ -71,7 +80,7 @@ void GameActions::createPlayActions()
     m_window->addAction(dropPick);
 
     // As designed: nothing to deal, arrange or finish before a bet.
-    for (QAction *action : {deal, arrange, done, hint, dealNumber, replayDeal, review})
+    for (QAction *action : {deal, arrange, done, hint, dealNumber, replayDeal, copyDealNumber, review})
         action->setEnabled(false);
 }
 
@@ -114,6 +123,7 @@ void GameActions::createMenus(QMenuBar *bar)
     gameMenu->addSeparator();
     gameMenu->addAction(dealNumber);
     gameMenu->addAction(replayDeal);
+    gameMenu->addAction(copyDealNumber);
     gameMenu->addSeparator();
     gameMenu->addAction(exit);
 
@@ -177,5 +187,7 @@ void GameActions::enableFor(const paigow::Table &table, bool reviewable)
 
     dealNumber->setEnabled(table.canChooseNextDeal());
     replayDeal->setEnabled(table.canReplayLastDeal());
+    copyDealNumber->setEnabled(table.dealNumber() != 0);
+    copyDealNumber->setText(copyDealNumberText(table.dealNumber()));
     review->setEnabled(reviewable && stake);
 }

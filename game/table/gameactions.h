@@ -51,6 +51,9 @@ public:
     QAction *resetStatistics = nullptr;
     QAction *dealNumber = nullptr;
     QAction *replayDeal = nullptr;
+    // Puts the number of the deal on the table (or last dealt) on the
+    // clipboard; the item shows the number.
+    QAction *copyDealNumber = nullptr;
     QAction *exit = nullptr;
     QAction *tileRank = nullptr;
     QAction *rankingTips = nullptr;
@@ -68,6 +71,9 @@ public:
 
     QMenu *gameMenu = nullptr;
     QMenu *betMenu = nullptr;
+
+    // The Copy Deal Number item's text for a deal (0: none yet).
+    static QString copyDealNumberText(uint32_t dealNumber);
 
 private:
     void createBetActions();

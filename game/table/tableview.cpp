@@ -1,5 +1,6 @@
 #include "tableview.h"
 
+#include "assets/focusframe.h"
 #include "gameactions.h"
 #include "tilebox.h"
 #include "words/gamewords.h"
@@ -59,13 +60,13 @@ void TableView::createButtons(const GameActions &actions)
     const std::array<QString, GameActions::kStakes> captions{tr("Bet $&5"), tr("Bet $1&0"), tr("Bet $&15"),
                                                              tr("Bet $&20"), tr("Bet $25")};
     for (int i = 0; i < GameActions::kStakes; ++i) {
-        m_betButtons[i] = new QPushButton(captions[i], this);
+        m_betButtons[i] = new FeltButton(captions[i], this);
         m_betButtons[i]->setObjectName(QStringLiteral("betButton%1").arg(i));
         GameActions::bind(m_betButtons[i], actions.bet[i]);
     }
     m_buttonFont = m_betButtons[0]->font();
     const auto button = [this](const QString &caption, const char *name, QAction *action) {
-        auto *created = new QPushButton(caption, this);
+        auto *created = new FeltButton(caption, this);
         created->setObjectName(QString::fromLatin1(name));
         GameActions::bind(created, action);
         return created;
@@ -263,6 +264,15 @@ void TableView::showTable()
     showLine(m_dealerLine, shownRankLine(Side::Dealer));
     showLine(m_walletLine, GameWords::walletLine(m_table.wallet(), m_table.bet()));
     showLine(m_playerLine, shownRankLine(Side::Player));
+    // What the hands' names mean ("*6*", "Bon 8"), where they are read.
+    for (const Side side : {Side::Dealer, Side::Player}) {
+        QLabel *line = side == Side::Player ? m_playerLine : m_dealerLine;
+        const QString tip = m_detail.rankingTips && !line->text().isEmpty()
+            ? GameWords::rankLineTip(m_table.rankLine(side))
+            : QString();
+        if (line->toolTip() != tip)
+            line->setToolTip(tip);
+    }
     showTiles(Side::Player);
 
     // While the player pairs tiles they take the keyboard, the first tile

@@ -14,7 +14,8 @@
 // or Enter on the tile with the keyboard) picks a tile, one on another asks
 // to pair the two, one on the same tile drops the pick; a tile dragged onto
 // another asks at once. Escape, a click on the felt or any change of the
-// pairing drops the pick.
+// pairing drops the pick. With Ranking Tips on, each rank line's tool tip
+// says what the names of its hands mean.
 #pragma once
 
 #include "rules/table.h"

@@ -19,12 +19,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -117,10 +119,12 @@ void TableWindow::showHistory()
     if (!m_history) {
         m_history = new HistoryWindow(*m_handHistory);
         connect(this, &QObject::destroyed, m_history, &QObject::deleteLater);
+        if (const std::optional<QByteArray> geometry = m_settings->historyGeometry())
+            m_history->restoreGeometry(*geometry);
         connect(m_history, &HistoryWindow::replayDeal, this, &TableWindow::replayFromHistory);
         connect(m_history, &HistoryWindow::reviewRound, this, [this](const RoundRecord &record) {
             if (const std::optional<paigow::SettledRound> round = SettledRoundOf(record))
-                RoundReviewDialog::showReview(paigow::ReviewRound(*round), m_history);
+                RoundReviewDialog::showReview(paigow::ReviewRound(*round), m_history, record.playedAt);
         });
     }
     m_history->refresh();
@@ -194,6 +198,7 @@ void TableWindow::connectActions()
     connect(a.resetWallet, &QAction::triggered, this, [this] { run(&paigow::Table::resetWallet); });
     connect(a.dealNumber, &QAction::triggered, this, &TableWindow::chooseDealNumber);
     connect(a.replayDeal, &QAction::triggered, this, [this] { m_table->replayLastDeal(); });
+    connect(a.copyDealNumber, &QAction::triggered, this, &TableWindow::copyDealNumber);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
 
     // What is shown changes at once; play does not.
@@ -280,6 +285,8 @@ void TableWindow::keepSettings()
     m_settings->setStatisticsOpen(m_statistics && m_statistics->isVisible());
     if (m_statistics)
         m_settings->setStatisticsGeometry(m_statistics->saveGeometry());
+    if (m_history)
+        m_settings->setHistoryGeometry(m_history->saveGeometry());
     if (m_help) {
         m_settings->setHelpPage(m_help->currentPage());
         m_settings->setHelpGeometry(m_help->saveGeometry());
@@ -484,6 +491,18 @@ void TableWindow::chooseDealNumber()
     activateWindow();
     if (number)
         m_table->queueDeal(*number);
+}
+
+void TableWindow::copyDealNumber()
+{
+    const uint32_t number = m_table->dealNumber();
+    if (number == 0)
+        return;
+    QGuiApplication::clipboard()->setText(QString::number(number));
+    // Said for a moment over the table, which keeps its picture.
+    const QString said = tr("Deal %1 is on the clipboard.").arg(number);
+    m_dealNumberCopied = said;
+    QToolTip::showText(m_view->mapToGlobal(m_view->rect().center()), said, m_view);
 }
 
 void TableWindow::reviewLastRound()

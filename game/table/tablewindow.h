@@ -90,6 +90,8 @@ public:
     HistoryWindow *historyWindow() const;
     // This session's results, counted from every round the table settles.
     const paigow::SessionStatistics &sessionStatistics() const { return m_sessionStatistics; }
+    // What Game > Copy Deal Number said last (empty before).
+    const QString &dealNumberCopied() const { return m_dealNumberCopied; }
     // The review of every round the table settles.
     const paigow::Coach &coach() const { return m_coach; }
 
@@ -135,6 +137,8 @@ private:
     void showHint();
     void chooseDealNumber();
     void reviewLastRound();
+    // Game > Copy Deal Number: the number on the clipboard, said so.
+    void copyDealNumber();
     void showDetail();
     void takeKeyboard();
     void explainMissingDealNumbers();
@@ -158,6 +162,7 @@ private:
     QPointer<StatisticsWindow> m_statistics;
     QPointer<HistoryWindow> m_history;
     HandHistory *m_handHistory = nullptr;
+    QString m_dealNumberCopied;
     bool m_shownOnce = false;
     bool m_geometryRestored = false; // placed by Qt, as it was left
 };

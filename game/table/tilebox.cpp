@@ -2,6 +2,8 @@
 
 #include "tablesurface.h"
 
+#include "assets/focusframe.h"
+
 #include "piecelibrary/piecelibrary.h"
 
 #include <QAccessible>
@@ -222,18 +224,10 @@ void TileBox::paintEvent(QPaintEvent *event)
                                static_cast<int>(std::lround(qreal(kClassicFrame) * std::min(width(), height())
                                                             / ZANT_DOMINO_WIDTH)));
     if (hasFocus() && m_showFocus) {
-        // Dashes of white and black inside the pick's frame: seen on the
-        // tile's face, its back and the felt alike.
+        // Inside the pick's frame, as wide as it: plain on the tile's face,
+        // its back and the felt alike.
         const qreal inset = m_picked ? frame * 1.5 : frame / 2.0;
-        const QRectF around = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-        QPen pen(Qt::white, std::max(1, frame / 2));
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(around);
-        pen.setColor(Qt::black);
-        pen.setStyle(Qt::DashLine);
-        painter.setPen(pen);
-        painter.drawRect(around);
+        focusframe::paint(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), frame);
     }
     if (m_picked || m_dropTarget) {
         QPen pen(palette().color(QPalette::Highlight), frame);

@@ -179,6 +179,56 @@ QString GameWords::rankLine(paigow::Side side, const paigow::RankLine &line)
     return text;
 }
 
+QString GameWords::handExplanation(const HandRanking &hand)
+{
+    const QString name = handName(hand);
+    const QString first = tile(hand.first);
+    const QString second = tile(hand.second);
+    constexpr int kNamedHands = static_cast<int>(std::size(kHandNames));
+    switch (hand.kind) {
+    case HandKind::GeeJoon:
+        //: the rank line's tip: %1 the hand's name, %2 and %3 its tiles
+        return tr("%1: %2 with %3, the best hand of all.").arg(name, first, second);
+    case HandKind::Pair:
+        //: the rank line's tip: %1 the hand's name ("Bon 8"), %2 its tile, %3 its rank, %4 how
+        //: many named hands there are
+        return tr("%1: a pair of %2, the named hand ranked %3 of %4 (1 is the best).")
+            .arg(name, first, Number(hand.rank), Number(kNamedHands));
+    case HandKind::Unmatched:
+    case HandKind::Wong:
+    case HandKind::Gong:
+        //: the rank line's tip: %1 the hand's name ("Gow 13"), %2 and %3 its tiles, %4 its
+        //: rank, %5 how many named hands there are
+        return tr("%1: %2 with %3, the named hand ranked %4 of %5 (1 is the best).")
+            .arg(name, first, second, Number(hand.rank), Number(kNamedHands));
+    case HandKind::WildPoints:
+        //: the rank line's tip on a hand with a wild tile ("*6*"): %1 the name, %2 the
+        //: points, %3 the wild tile, %4 what it counted as (3 or 6)
+        return tr("%1: %2 points, the stars marking a Gee Joon tile (%3) that counts as 3 or 6, "
+                  "whichever gives more points: here %4.")
+            .arg(name, Number(hand.points), first, Number(hand.wildAs));
+    case HandKind::Points: break;
+    }
+    //: the rank line's tip on a point hand: %1 the name ("7"), %2 the points
+    return tr("%1: %2 points, the pips of both tiles added up without the tens.")
+        .arg(name, Number(hand.points));
+}
+
+QString GameWords::rankLineTip(const paigow::RankLine &line)
+{
+    if (!line.named)
+        return QString();
+    QStringList lines;
+    for (const paigow::Hand &hand : {line.low, line.high}) {
+        const QString explained = handExplanation(paigow::RankHand(hand));
+        if (!lines.contains(explained))
+            lines << explained;
+    }
+    //: the rank line's tip, its last line
+    lines << tr("Every named hand beats every point hand; of the points, 9 is the best and 0 the least.");
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString GameWords::walletLine(int wallet, int bet)
 {
     //: the line under the table: %1 the money in the wallet, %2 the bet on the table

@@ -30,6 +30,12 @@ public:
     // "Player has Gow 13 and *5* - WINNER"; empty before the side's hands
     // are named.
     static QString rankLine(paigow::Side side, const paigow::RankLine &line);
+    // What a rank line's hand names mean, one line a hand and a last line
+    // on how hands rank ("Bon 8: a pair of 2/2, the named hand ranked 8 of
+    // 20 (1 is the best)."); empty before the side's hands are named.
+    static QString rankLineTip(const paigow::RankLine &line);
+    // One hand's line of that.
+    static QString handExplanation(const paigow::HandRanking &hand);
     // "Wallet: $500   Bet: $0".
     static QString walletLine(int wallet, int bet);
     // "$25".

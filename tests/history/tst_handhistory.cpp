@@ -222,6 +222,10 @@ void TestHandHistory::roundsAreListedNewestFirstAndFiltered_data()
                                  << QList<quint32>{30};
     QTest::newRow("the newest few") << RoundFilter{.limit = 2} << QList<quint32>{40, 30};
     QTest::newRow("a number no round has") << RoundFilter{.dealNumber = 99} << QList<quint32>{};
+    QTest::newRow("part of a deal number") << RoundFilter{.dealDigits = "3"} << QList<quint32>{30};
+    QTest::newRow("digits every number holds")
+        << RoundFilter{.dealDigits = "0"} << QList<quint32>{40, 30, 20, 10};
+    QTest::newRow("digits no number holds") << RoundFilter{.dealDigits = "5"} << QList<quint32>{};
 }
 
 void TestHandHistory::roundsAreListedNewestFirstAndFiltered()

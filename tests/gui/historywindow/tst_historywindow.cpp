@@ -1,7 +1,9 @@
 // The history window over a history in a temporary folder: newest first,
-// each search narrowing the list, and a round asked to be replayed or
-// reviewed again; from the table, the statistics of all sessions read from
-// it and reset when the player says so.
+// each search narrowing the list (a part of a deal number is enough) and
+// saying when nothing matches, Escape hiding it, and a round asked to be
+// replayed or reviewed again; from the table, its place and size kept from
+// one run to the next, each review titled by its round, and the statistics
+// of all sessions read from it and reset when the player says so.
 #include "assets/assets.h"
 #include "fakes.h"
 #include "historyrecorder.h"
@@ -9,6 +11,7 @@
 #include "messagedialog/messagedialog.h"
 #include "modalwatch.h"
 #include "roundreview/roundreviewdialog.h"
+#include "settings/settings.h"
 #include "statistics/statisticswindow.h"
 #include "table/tablewindow.h"
 
@@ -18,10 +21,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,13 +65,16 @@ class TestHistoryWindow : public QObject
 {
     Q_OBJECT
 
-    // The texts of the next modal dialog to open, which is then closed.
-    void readNextDialog(QString *texts)
+    // The texts of the next modal dialog to open, which is then closed; and
+    // its title.
+    void readNextDialog(QString *texts, QString *title = nullptr)
     {
-        QTimer::singleShot(0, this, [texts] {
+        QTimer::singleShot(0, this, [texts, title] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                 for (QLabel *label : dialog->findChildren<QLabel *>())
                     *texts += label->text() + QLatin1Char('\n');
+                if (title)
+                    *title = dialog->windowTitle();
                 dialog->reject();
             }
         });
@@ -106,6 +114,101 @@ private slots:
         // Local midday is the same day in UTC for any zone within 12 hours.
         day->setDate(QDate(2026, 5, 1));
         QCOMPARE(ListedDeals(window), (QList<QString>{"222", "111"}));
+    }
+
+    // Any part of a deal number finds it; a search that finds nothing says
+    // so, and an empty history with no search says nothing of searches.
+    void findsAPartOfADealNumberAndSaysWhenNothingMatches_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<QString>>("deals");
+        QTest::newRow("nothing typed") << QString() << QList<QString>{"333", "222", "111"};
+        QTest::newRow("a whole number") << "222" << QList<QString>{"222"};
+        QTest::newRow("its first digits") << "33" << QList<QString>{"333"};
+        QTest::newRow("a digit of every number") << "1" << QList<QString>{"111"};
+        QTest::newRow("digits no number holds") << "5188" << QList<QString>{};
+        QTest::newRow("longer than any number") << "1111" << QList<QString>{};
+    }
+
+    void findsAPartOfADealNumberAndSaysWhenNothingMatches()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<QString>, deals);
+        HistoryWindow window(m_history);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClicks(window.findChild<QLineEdit *>(), typed);
+        QCOMPARE(ListedDeals(window), deals);
+        QCOMPARE(window.saysNoRoundMatches(), deals.isEmpty());
+        auto *said = window.findChild<QLabel *>(QStringLiteral("noMatchLabel"));
+        QVERIFY(said);
+        QCOMPARE(said->isVisible(), deals.isEmpty());
+        if (deals.isEmpty())
+            QCOMPARE(said->text(), QStringLiteral("No rounds match."));
+    }
+
+    void saysNothingOfSearchesBeforeAnyRound()
+    {
+        QTemporaryDir folder;
+        HandHistory empty;
+        QCOMPARE(empty.open(folder.filePath(QStringLiteral("history.sqlite"))), QString());
+        HistoryWindow window(empty);
+        QVERIFY(ListedDeals(window).isEmpty());
+        QVERIFY(!window.saysNoRoundMatches());
+        auto *outcome = window.findChild<QComboBox *>();
+        outcome->setCurrentIndex(outcome->findData(int(RoundOutcome::Win)));
+        QVERIFY(window.saysNoRoundMatches());
+    }
+
+    // Escape closes the window as it closes every other window of the game;
+    // from the search field and from the list alike.
+    void escapeHidesTheWindow()
+    {
+        HistoryWindow window(m_history);
+        for (QWidget *focused : {static_cast<QWidget *>(window.findChild<QLineEdit *>()),
+                                 static_cast<QWidget *>(window.findChild<QTreeWidget *>())}) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            focused->setFocus();
+            QTest::keyClick(focused, Qt::Key_Escape);
+            QVERIFY2(!window.isVisible(), focused->metaObject()->className());
+        }
+    }
+
+    // A history window moved and resized opens there in the next run, as
+    // the help and statistics windows do.
+    void tableWindowKeepsTheHistoryWindowsPlaceAndSize()
+    {
+        initGameAssets();
+        QTemporaryDir folder;
+        const QString settingsPath = folder.filePath(QStringLiteral("settings.ini"));
+        HandHistory history;
+        QCOMPARE(history.open(folder.filePath(QStringLiteral("history.sqlite"))), QString());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect left(screen.topLeft() + QPoint(50, 40), QSize(700, 450));
+        QVERIFY(screen.contains(left));
+        for (int run = 0; run < 2; ++run) {
+            paigow::testing::SeededShoe shoe;
+            paigow::testing::ScriptedDialogue dialogue;
+            Settings settings(settingsPath);
+            TableWindow window(shoe, dialogue);
+            window.useSettings(settings);
+            window.useHistory(history);
+            window.open();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.findChild<QAction *>(QStringLiteral("historyAction"))->trigger();
+            HistoryWindow *list = window.historyWindow();
+            QVERIFY(list && list->isVisible());
+            if (run == 0) {
+                list->setGeometry(left);
+                QTest::keyClick(list, Qt::Key_Escape);
+                QVERIFY(!list->isVisible());
+            } else {
+                QCOMPARE(list->geometry(), left);
+            }
+            window.close();
+        }
     }
 
     // Every column opens as wide as its widest text, and the window asks for
@@ -166,14 +269,19 @@ private slots:
         QCOMPARE(ListedDeals(*list), QList<QString>{QString::number(played)});
         list->findChild<QTreeWidget *>()->setCurrentItem(list->findChild<QTreeWidget *>()->topLevelItem(0));
 
-        // Review again: the same figures as the review of the last round.
-        QString reviewed, lastRound;
-        readNextDialog(&reviewed);
+        // Review again: the same figures as the review of the last round,
+        // under a title that names the round by its deal and time.
+        QString reviewed, lastRound, reviewedTitle, lastRoundTitle;
+        readNextDialog(&reviewed, &reviewedTitle);
         QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("reviewButton")), Qt::LeftButton);
-        readNextDialog(&lastRound);
+        readNextDialog(&lastRound, &lastRoundTitle);
         trigger("reviewAction");
         QVERIFY(!reviewed.isEmpty());
         QCOMPARE(reviewed, lastRound);
+        QCOMPARE(lastRoundTitle, QStringLiteral("Review of the Last Round: Deal %1").arg(played));
+        const QString when
+            = QLocale().toString(history.rounds().first().playedAt.toLocalTime(), QLocale::ShortFormat);
+        QCOMPARE(reviewedTitle, QStringLiteral("Review of Deal %1, %2").arg(played).arg(when));
 
         // Replay: the next deal is the one played.
         QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("replayButton")), Qt::LeftButton);

@@ -157,6 +157,7 @@ void tst_Settings::everySettingIsReadBack()
         settings.setHelpPlace(QPoint(3, 40));
         settings.setStatisticsOpen(true);
         settings.setStatisticsGeometry(QByteArray("\x01\xd9\xd0\xcb", 4));
+        settings.setHistoryGeometry(QByteArray("\x01\xd9\xd0\xcc", 4));
         settings.setLanguage(QStringLiteral("zh_CN"));
         settings.setLanguage(QStringLiteral("fr")); // no such translation: refused
         // A page that does not exist is refused, the last one kept.
@@ -175,6 +176,7 @@ void tst_Settings::everySettingIsReadBack()
     QCOMPARE(read.helpPlace(), std::optional<QPoint>(QPoint(3, 40)));
     QCOMPARE(read.statisticsOpen(), true);
     QCOMPARE(read.statisticsGeometry(), std::optional<QByteArray>(QByteArray("\x01\xd9\xd0\xcb", 4)));
+    QCOMPARE(read.historyGeometry(), std::optional<QByteArray>(QByteArray("\x01\xd9\xd0\xcc", 4)));
     QCOMPARE(read.language(), std::optional<QString>(QStringLiteral("zh_CN")));
 
     // And back to the defaults, which are written too.

@@ -1,15 +1,24 @@
 // The statistics window: the figures of the rounds a real table settles,
 // updated while the window is open, and hiding on close; all sessions'
-// figures and the charts from a hand history in a temporary folder.
+// figures and the charts from a hand history in a temporary folder; and the
+// charts as drawn, read from their scenes: the labels each axis shows and
+// the dots within the plot, with one round, one session or many.
 #include "analysis/statistics.h"
 #include "assets/assets.h"
+#include "charts/chartmaker.h"
+#include "charts/charts.h"
 #include "fakes.h"
 #include "handhistory.h"
 #include "rules/table.h"
 #include "statistics/statisticswindow.h"
 
 #include <QAccessible>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineSeries>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +72,57 @@ RoundRecord keptRound(RoundOutcome outcome, int net, int walletAfter, bool playe
     r.net = net;
     r.walletAfter = walletAfter;
     return r;
+}
+
+// The labels a chart shows under its plot (the x axis) and left of it (the
+// value axis), as drawn, in the order they stand: left to right, and
+// bottom to top.
+struct AxisLabels {
+    QStringList x;
+    QStringList y;
+};
+
+AxisLabels LabelsOf(QChartView &view)
+{
+    const QRectF plot = view.chart()->plotArea();
+    QList<std::pair<qreal, QString>> x;
+    QList<std::pair<qreal, QString>> y;
+    for (QGraphicsItem *item : view.scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QRectF at = text->sceneBoundingRect();
+        // Beside the plot's span, not the axis's title past the labels.
+        if (at.top() >= plot.bottom() - 1 && at.center().x() > plot.left() - 1
+            && at.center().x() < plot.right() + 1 && at.top() < plot.bottom() + at.height())
+            x.append({at.center().x(), text->toPlainText()});
+        else if (at.right() <= plot.left() + 1 && at.center().y() > plot.top() - 1
+                 && at.center().y() < plot.bottom() + 1 && at.left() > plot.left() - 3 * at.width() - 20
+                 && text->rotation() == 0)
+            y.append({-at.center().y(), text->toPlainText()});
+    }
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    AxisLabels labels;
+    for (const auto &[where, text] : x)
+        labels.x.append(text);
+    for (const auto &[where, text] : y)
+        labels.y.append(text);
+    return labels;
+}
+
+// Whole numbers, each once, rising.
+bool AreWholeAndRising(const QStringList &labels)
+{
+    int last = std::numeric_limits<int>::min();
+    for (const QString &label : labels) {
+        bool whole = false;
+        const int number = label.toInt(&whole);
+        if (!whole || number <= last)
+            return false;
+        last = number;
+    }
+    return true;
 }
 
 } // namespace
@@ -207,6 +267,111 @@ private slots:
         QCOMPARE(window.allFigureText(StatisticsWindow::AllBestPairing), QStringLiteral("none yet"));
         QVERIFY(window.chartPoints(StatisticsWindow::BestShareChart).isEmpty());
         QCOMPARE(window.chartPoints(StatisticsWindow::WalletChart).size(), 3);
+    }
+
+    // Each chart as the player reads it: the value axis labelled at whole
+    // dollars (cents for what was given away), no label twice, with a label
+    // above and below a flat line; the rounds or sessions at whole numbers
+    // that exist; and every dot whole inside the plot, with a lone point in
+    // the middle, with a thousand points as with one.
+    void chartsReadWellWithOnePointAndWithMany_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<QStringList>("yLabels"); // empty: only checked as whole, rising and two or more
+        QTest::addColumn<QStringList>("xLabels"); // the same
+
+        using charts::Scale;
+        QTest::newRow("one pushed round") << int(Scale::Wallet) << QList<QPointF>{{0, 500}, {1, 500}}
+                                          << QStringList{"499", "500", "501"} << QStringList{"0", "1"};
+        QTest::newRow("one round won")
+            << int(Scale::Wallet) << QList<QPointF>{{0, 500}, {1, 524}}
+            << QStringList{"500", "505", "510", "515", "520", "525"} << QStringList{"0", "1"};
+        QTest::newRow("one round lost by $5")
+            << int(Scale::Wallet) << QList<QPointF>{{0, 500}, {1, 495}}
+            << QStringList{"495", "496", "497", "498", "499", "500"} << QStringList{"0", "1"};
+        QList<QPointF> thousand{{0, 500}};
+        QRandomGenerator walk(36);
+        for (int round = 1; round <= 1000; ++round)
+            thousand.append({double(round), thousand.last().y() + walk.bounded(-25, 26)});
+        QTest::newRow("a thousand rounds")
+            << int(Scale::Wallet) << thousand << QStringList{} << QStringList{};
+        QTest::newRow("one session's share")
+            << int(Scale::Percent) << QList<QPointF>{{1, 100}}
+            << QStringList{"0", "20", "40", "60", "80", "100"} << QStringList{"1"};
+        QTest::newRow("two sessions' shares")
+            << int(Scale::Percent) << QList<QPointF>{{1, 0}, {2, 50}}
+            << QStringList{"0", "20", "40", "60", "80", "100"} << QStringList{"1", "2"};
+        QTest::newRow("one session gave nothing away")
+            << int(Scale::Dollars) << QList<QPointF>{{1, 0}}
+            << QStringList{"0.00", "0.20", "0.40", "0.60", "0.80", "1.00"} << QStringList{"1"};
+        QTest::newRow("one session gave cents away")
+            << int(Scale::Dollars) << QList<QPointF>{{1, 0.03}} << QStringList{"0.00", "0.01", "0.02", "0.03"}
+            << QStringList{"1"};
+    }
+
+    void chartsReadWellWithOnePointAndWithMany()
+    {
+        QFETCH(int, scale);
+        QFETCH(QList<QPointF>, points);
+        QFETCH(QStringList, yLabels);
+        QFETCH(QStringList, xLabels);
+        ChartMaker *maker = charts::maker();
+        QVERIFY(maker);
+        charts::LineChartStyle style;
+        style.title = QStringLiteral("A chart");
+        style.xTitle = QStringLiteral("Along");
+        style.yTitle = QStringLiteral("Up");
+        style.scale = charts::Scale(scale);
+        style.yFormat = style.scale == charts::Scale::Dollars ? QStringLiteral("%.2f") : QStringLiteral("%d");
+        style.minimumSize = QSize(360, 220);
+        std::unique_ptr<QWidget> made(maker->createLineChart(style, nullptr));
+        auto *view = qobject_cast<QChartView *>(made.get());
+        QVERIFY(view);
+        maker->showPoints(view, points);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTest::qWait(0); // the chart lays itself out over its labels
+
+        const AxisLabels labels = LabelsOf(*view);
+        const QString shown = QStringLiteral("x: %1; y: %2").arg(labels.x.join(u' '), labels.y.join(u' '));
+        QVERIFY2(AreWholeAndRising(labels.x) && labels.x.size() >= 1, qPrintable(shown));
+        QVERIFY2(labels.x.size() <= 11, qPrintable(shown));
+        QVERIFY2(labels.x.first().toDouble() >= points.first().x()
+                     && labels.x.last().toDouble() <= points.last().x(),
+                 qPrintable(shown));
+        if (!xLabels.isEmpty())
+            QCOMPARE(labels.x, xLabels);
+        if (style.scale != charts::Scale::Dollars)
+            QVERIFY2(AreWholeAndRising(labels.y), qPrintable(shown));
+        QVERIFY2(labels.y.size() >= 2 && labels.y.size() <= 11, qPrintable(shown));
+        QCOMPARE(QSet<QString>(labels.y.begin(), labels.y.end()).size(), labels.y.size());
+        if (!yLabels.isEmpty())
+            QCOMPARE(labels.y, yLabels);
+
+        // Every point drawn whole, clear of the plot's edges.
+        auto *series = qobject_cast<QLineSeries *>(view->chart()->series().first());
+        QVERIFY(series);
+        const QRectF plot = view->chart()->plotArea();
+        const qreal half = series->pointsVisible() ? series->markerSize() / 2 : 0.0;
+        QVERIFY2(series->pointsVisible() || points.size() > 100, "the dots are shown while there is room");
+        for (const QPointF &point : points) {
+            const QPointF at = view->chart()->mapToPosition(point, series);
+            QVERIFY2(plot.adjusted(half, half, -half, -half).contains(at),
+                     qPrintable(QStringLiteral("the point %1,%2 lies at %3,%4 in a plot from %5,%6 to %7,%8")
+                                    .arg(point.x())
+                                    .arg(point.y())
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(plot.left())
+                                    .arg(plot.top())
+                                    .arg(plot.right())
+                                    .arg(plot.bottom())));
+        }
+        // A lone point stands in the middle.
+        if (points.size() == 1)
+            QVERIFY(std::abs(view->chart()->mapToPosition(points.first(), series).x() - plot.center().x())
+                    < 2);
     }
 
     void closingOnlyHidesAndKeepsCounting()

@@ -5,6 +5,7 @@
 // rules reference pairs the tiles dealt. A picked tile shows its frame until
 // the pick is dropped.
 #include "assets/assets.h"
+#include "assets/focusframe.h"
 #include "fakes.h"
 #include "reference.h"
 #include "rules/table.h"
@@ -16,8 +17,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -68,6 +71,8 @@ private slots:
     void mouseDoesNothingOutsideArranging();
     void arrangeKeyAndButtonStillStep();
     void tilesTakeTheKeyboardOnlyWhileArranging();
+    void focusFrameIsPlainOnTilesAndButtons_data();
+    void focusFrameIsPlainOnTilesAndButtons();
 
 private:
     TileBox *box(Side side, int i) const
@@ -380,6 +385,68 @@ void tst_PairByMouse::tilesTakeTheKeyboardOnlyWhileArranging()
     QVERIFY(QApplication::focusWidget() != box(Side::Player, 2));
     for (int i = 0; i < paigow::kTilesPerSide; ++i)
         QCOMPARE(box(Side::Player, i)->focusPolicy(), Qt::NoFocus);
+}
+
+namespace {
+
+// How many pixels thick the frame added to `framed` is on its left edge:
+// the longest run of pixels along the middle row, in the left third, that
+// differ from `plain`.
+int FrameThickness(const QImage &plain, const QImage &framed)
+{
+    const int row = framed.height() / 2;
+    int thickest = 0;
+    int run = 0;
+    for (int x = 0; x < framed.width() / 3; ++x) {
+        run = framed.pixel(x, row) != plain.pixel(x, row) ? run + 1 : 0;
+        thickest = std::max(thickest, run);
+    }
+    return thickest;
+}
+
+} // namespace
+
+void tst_PairByMouse::focusFrameIsPlainOnTilesAndButtons_data()
+{
+    QTest::addColumn<int>("zoom"); // in percent
+    QTest::addColumn<int>("thinnest");
+    // A frame of one pixel is lost on the felt; four times the table, four
+    // times as thick as at the classic size.
+    QTest::newRow("classic") << 100 << 2;
+    QTest::newRow("400 %") << 400 << 8;
+}
+
+void tst_PairByMouse::focusFrameIsPlainOnTilesAndButtons()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, thinnest);
+    QWidget window;
+    auto *tile = new TileBox(0, &window) /* upright */;
+    tile->setGeometry(0, 0, 50 * zoom / 100, 100 * zoom / 100);
+    tile->showFace(2, 4);
+    tile->setPairable(true);
+    auto *button = new FeltButton(QStringLiteral("&Deal"), &window);
+    button->setGeometry(tile->width() + 10, 0, 60 * zoom / 100, 25 * zoom / 100);
+    auto *elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &window);
+    elsewhere->move(0, tile->height() + 10);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus();
+    const QImage tilePlain = tile->grab().toImage();
+    const QImage buttonPlain = button->grab().toImage();
+    // Reached by the keyboard.
+    tile->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile, Qt::Key_Right);
+    tile->setFocus(Qt::TabFocusReason);
+    const int onTile = FrameThickness(tilePlain, tile->grab().toImage());
+    QVERIFY2(onTile >= thinnest, qPrintable(QStringLiteral("%1 pixels on the tile").arg(onTile)));
+    QTest::keyClick(tile, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(button->showsFocusFrame());
+    const int onButton = FrameThickness(buttonPlain, button->grab().toImage());
+    QVERIFY2(onButton >= thinnest * 3 / 4,
+             qPrintable(QStringLiteral("%1 pixels on the button").arg(onButton)));
 }
 
 QTEST_MAIN(tst_PairByMouse)

@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
@@ -152,6 +153,8 @@ private slots:
     void rankingTipsToggle_data();
     void rankingTipsToggle();
     void openToolTipClosesWhenItsTileOrHandChanges();
+    void rankLinesTipsSayWhatTheNamesMean();
+    void copyDealNumberPutsTheDealOnTheClipboard();
 
     void tileBoxesReadAsPicturesOfTheirTiles_data();
     void tileBoxesReadAsPicturesOfTheirTiles();
@@ -424,6 +427,7 @@ void tst_TableWindow::menusHaveTheirCaptionsAndStartStates()
           {"", "", true, false},
           {"dealNumberAction", "Play Deal &Number...", false, false},
           {"replayDealAction", "&Replay Last Deal", false, false},
+          {"copyDealNumberAction", "&Copy Deal Number", false, false},
           {"", "", true, false},
           {"exitAction", "E&xit", true, false}}},
         {"betMenu",
@@ -1025,6 +1029,63 @@ void tst_TableWindow::rankingTipsToggle()
         for (int i = 0; i < paigow::kTilesPerSide; ++i)
             QCOMPARE(box(side, i)->toolTip().isEmpty(), !up);
     }
+}
+
+// A hand with a wild tile and a named pair, and a Gee Joon beside a point
+// hand: each rank line's tool tip says what its names mean, with Ranking
+// Tips on; the tiles keep their own tips.
+void tst_TableWindow::rankLinesTipsSayWhatTheNamesMean()
+{
+    const QString ranking = QStringLiteral(
+        "Every named hand beats every point hand; of the points, 9 is the best and 0 the least.");
+    QCOMPARE(label("playerLine")->toolTip(), QString());
+    m_shoe->queueDeal("1/2 5/5 2/2 2/2", "2/4 1/2 3/4 6/6");
+    action("betAction4")->trigger(); // $25 deals at once
+    QCOMPARE(label("playerLine")->text(), QStringLiteral("Player has *6* and Bon 8"));
+    QCOMPARE(label("playerLine")->toolTip(),
+             QStringLiteral("*6*: 6 points, the stars marking a Gee Joon tile (1/2) that counts as 3 or 6, "
+                            "whichever gives more points: here 6.\n"
+                            "Bon 8: a pair of 2/2, the named hand ranked 8 of 20 (1 is the best).\n")
+                 + ranking);
+    QCOMPARE(box(Side::Player, 2)->toolTip(), QStringLiteral("Double 2/2 makes Bon 8"));
+    QCOMPARE(label("dealerLine")->toolTip(), QString()); // not named yet
+    action("doneAction")->trigger();
+    QVERIFY2(label("dealerLine")->text().startsWith(QStringLiteral("Dealer has 9 and Gee Joon 1")),
+             qPrintable(label("dealerLine")->text()));
+    QCOMPARE(label("dealerLine")->toolTip(),
+             QStringLiteral("9: 9 points, the pips of both tiles added up without the tens.\n"
+                            "Gee Joon 1: 2/4 with 1/2, the best hand of all.\n")
+                 + ranking);
+    action("rankingTipsAction")->trigger();
+    QCOMPARE(label("playerLine")->toolTip(), QString());
+    QCOMPARE(label("dealerLine")->toolTip(), QString());
+}
+
+// Game > Copy Deal Number: offered once a deal has a number, which its item
+// shows; it puts the number on the clipboard and says so.
+void tst_TableWindow::copyDealNumberPutsTheDealOnTheClipboard()
+{
+    paigow::testing::SeededShoe shoe;
+    paigow::testing::ScriptedDialogue dialogue;
+    TableWindow window(shoe, dialogue);
+    window.open();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction *copy = window.findChild<QAction *>(QStringLiteral("copyDealNumberAction"));
+    QVERIFY(copy && !copy->isEnabled());
+    window.findChild<QAction *>(QStringLiteral("betAction4"))->trigger(); // $25 deals at once
+    const uint32_t number = window.table().dealNumber();
+    QVERIFY(number != 0);
+    QVERIFY(copy->isEnabled());
+    QCOMPARE(copy->text(), QStringLiteral("&Copy Deal Number %1").arg(number));
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::number(number));
+    QCOMPARE(window.dealNumberCopied(), QStringLiteral("Deal %1 is on the clipboard.").arg(number));
+    // After the round it is still the number of the deal just played.
+    window.findChild<QAction *>(QStringLiteral("doneAction"))->trigger();
+    QVERIFY(copy->isEnabled());
+    QCOMPARE(copy->text(), QStringLiteral("&Copy Deal Number %1").arg(number));
 }
 
 void tst_TableWindow::openToolTipClosesWhenItsTileOrHandChanges()
