@@ -312,8 +312,8 @@ int main(int argc, char **argv)
     };
     std::vector<Job> pictures;
     for (int32_t percent : {400, 300, 200, kBetween, 100})
-        pictures.push_back({&pages, {percent, false}, PathAt(argv[1], SuffixOf(percent))});
-    pictures.push_back({&transparent, {kBetween, true}, PathAt(argv[1], "transparent")});
+        pictures.push_back({&pages, {percent, false}, PathAt(argv[1], SuffixOf(percent)), false, {}});
+    pictures.push_back({&transparent, {kBetween, true}, PathAt(argv[1], "transparent"), false, {}});
 
     std::atomic<size_t> next{0};
     const auto work = [&] {
