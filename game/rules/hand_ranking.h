@@ -3,8 +3,9 @@
 // A hand is one of the twenty named hands of the catalogue (hand ranks 1-20)
 // or a point hand: the pips of its two tiles modulo ten, ranked 30 minus the
 // points, with the Gee Joon tiles wild as 3 or 6, whichever makes more.
-// Equal hand ranks are told apart by the better single tile of each hand:
-// so a side's stronger hand, its high hand, and so the dealer's tie-break.
+// Equal hand ranks are told apart by the better single tile of each hand,
+// both in choosing which of a side's two hands is its high hand and in the
+// dealer's tie-break against the player.
 #pragma once
 
 #include "tile.h"
