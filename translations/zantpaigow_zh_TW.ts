@@ -524,34 +524,29 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <translation>-$%1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <extracomment>a share of rounds or hands: %1 the percentage (&quot;26 %&quot;)</extracomment>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>The best pairing gives up %1 on the high hand to win its low hand %2 more often.</source>
-        <extracomment>%1 how much less often the high hand wins, %2 how much more often the low hand wins</extracomment>
-        <translation>最佳配法的大牌少贏 %1，換來小牌多贏 %2。</translation>
+        <extracomment>%1 how much less often the high hand wins, %2 how much more often the low hand wins, both in percentage points (&quot;2 percentage points&quot;)</extracomment>
+        <translation>最佳配法的大牌勝率低 %1，換來小牌勝率高 %2。</translation>
     </message>
     <message>
         <source>The best pairing gives up %1 on the low hand to win its high hand %2 more often.</source>
-        <extracomment>%1 how much less often the low hand wins, %2 how much more often the high hand wins</extracomment>
-        <translation>最佳配法的小牌少贏 %1，換來大牌多贏 %2。</translation>
+        <extracomment>%1 how much less often the low hand wins, %2 how much more often the high hand wins, both in percentage points</extracomment>
+        <translation>最佳配法的小牌勝率低 %1，換來大牌勝率高 %2。</translation>
     </message>
     <message>
         <source>The best pairing wins its high hand %1 and its low hand %2 more often.</source>
-        <extracomment>%1 and %2 how much more often the high and the low hand win</extracomment>
-        <translation>最佳配法的大牌多贏 %1，小牌多贏 %2。</translation>
+        <extracomment>%1 and %2 how much more often the high and the low hand win, in percentage points</extracomment>
+        <translation>最佳配法的大牌勝率高 %1，小牌勝率高 %2。</translation>
     </message>
     <message>
         <source>Neither hand wins more often, but the best pairing loses the round %1 less often.</source>
-        <extracomment>neither hand wins more often; %1 how much less often the round is lost</extracomment>
-        <translation>兩手牌都沒有多贏，但最佳配法整局少輸 %1。</translation>
+        <extracomment>neither hand wins more often; %1 how much less often the round is lost, in percentage points</extracomment>
+        <translation>兩手牌的勝率都沒有提高，但最佳配法整局落敗的機率低 %1。</translation>
     </message>
     <message>
         <source>Neither hand wins more often, but the best pairing wins the round %1 more often.</source>
-        <extracomment>neither hand wins more often; %1 how much more often the round is won</extracomment>
-        <translation>兩手牌都沒有多贏，但最佳配法整局多贏 %1。</translation>
+        <extracomment>neither hand wins more often; %1 how much more often the round is won, in percentage points</extracomment>
+        <translation>兩手牌的勝率都沒有提高，但最佳配法整局勝率高 %1。</translation>
     </message>
     <message>
         <source>Both pairings are worth the same.</source>
@@ -574,13 +569,28 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>The other pairing&apos;s high hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
-        <extracomment>%1 how much more often the other pairing&apos;s high hand loses a tie</extracomment>
-        <translation>另一種配法的大牌同樣大，但單張較小，與莊家同級時多輸 %1（完全相同時莊家贏）。</translation>
+        <extracomment>%1 how much more often the other pairing&apos;s high hand loses a tie, in percentage points</extracomment>
+        <translation>另一種配法的大牌同樣大，但單張較小，與莊家同級時落敗的機率高 %1（完全相同時莊家贏）。</translation>
     </message>
     <message>
         <source>The other pairing&apos;s low hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
-        <extracomment>%1 how much more often the other pairing&apos;s low hand loses a tie</extracomment>
-        <translation>另一種配法的小牌同樣大，但單張較小，與莊家同級時多輸 %1（完全相同時莊家贏）。</translation>
+        <extracomment>%1 how much more often the other pairing&apos;s low hand loses a tie, in percentage points</extracomment>
+        <translation>另一種配法的小牌同樣大，但單張較小，與莊家同級時落敗的機率高 %1（完全相同時莊家贏）。</translation>
+    </message>
+    <message>
+        <source>1 percentage point</source>
+        <extracomment>how much more or less often a hand or round is won or lost: one percentage point</extracomment>
+        <translation>1 個百分點</translation>
+    </message>
+    <message>
+        <source>%1 percentage points</source>
+        <extracomment>how much more or less often a hand or round is won or lost: %1 the difference of two percentages (&quot;26&quot;, &quot;0.4&quot;), not a percentage of one</extracomment>
+        <translation>%1 個百分點</translation>
+    </message>
+    <message>
+        <source>The best pairing puts %1 with %2 to make %3.</source>
+        <extracomment>%1 the 6/6 or 1/1, %2 the tile it is put with, %3 the Wong or Gong they make (&quot;Gong 19&quot;)</extracomment>
+        <translation>最佳配法把 %1 與 %2 配成 %3。</translation>
     </message>
     <message>
         <source>%1: %2 with %3, the best hand of all.</source>

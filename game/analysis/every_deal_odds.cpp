@@ -67,8 +67,8 @@ Results OddsForHolding(const DealerHoldings &dealer, const Holding &player,
     }
     const std::vector<int32_t> weights = dealer.weightsFor(pool);
 
-    // At most six different final hands come out of one holding (three
-    // pairings, each with either hand counted high when they rank equal).
+    // At most three different final hands come out of one holding, one for
+    // each pairing, whichever tiles came first.
     std::vector<std::pair<FinalHands, Tally>> seen;
     const auto tallyOf = [&](const FinalHands &hands) {
         for (const auto &[known, tally] : seen)

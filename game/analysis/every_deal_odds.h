@@ -10,13 +10,13 @@
 //   - the high-hand player takes the pairing whose high hand is strongest
 //     (lowest hand rank, then best tile), and between equal high hands the
 //     one whose low hand is strongest the same way.
-// Both sides' deal orders count: the dealt-order player's pairing depends on
-// which two tiles came first, and a side whose two hands rank equal counts
-// the hand with its first tile as its low hand. Each set of four player tiles
-// is therefore taken once per choice of its first and second tile (12 cases)
-// and each dealer holding once per choice of its first tile (4 cases); the
-// order of the rest changes nothing. Repeated tiles are counted once with
-// their number of ways, so the work is one pass over the distinct holdings.
+// The player's deal order counts: the dealt-order player's pairing depends
+// on which two tiles came first. Each set of four player tiles is therefore
+// taken once per choice of its first and second tile (12 cases), and each
+// dealer holding once per choice of its first tile (4 cases), though the
+// dealer's order changes nothing: every side plays its stronger hand high.
+// Repeated tiles are counted once with their number of ways, so the work is
+// one pass over the distinct holdings.
 #pragma once
 
 #include "exact_odds.h"

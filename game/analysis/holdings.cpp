@@ -39,46 +39,32 @@ DealerHoldings::DealerHoldings(const KindCounts &universe)
 {
     const KindPairTables &tables = PairTables();
     const auto pairingOf = [&tables](int a1, int a2, int b1, int b2) {
-        // Hand A stands at positions 0-1, hand B at 2-3; equal ranks make B
-        // the high hand, as the showdown does.
-        const int8_t rankA = tables.rank[a1][a2];
-        const int8_t rankB = tables.rank[b1][b2];
-        const int8_t bestA = tables.best[a1][a2];
-        const int8_t bestB = tables.best[b1][b2];
-        if (rankA < rankB)
-            return Pairing{rankA, bestA, rankB, bestB};
-        return Pairing{rankB, bestB, rankA, bestA};
+        const HandStrength a{tables.rank[a1][a2], tables.best[a1][a2]};
+        const HandStrength b{tables.rank[b1][b2], tables.best[b1][b2]};
+        // Two hands alike in rank and best tile read the same in either
+        // place.
+        const bool aIsHigh = IsStrongerHand(a, b);
+        const HandStrength high = aIsHigh ? a : b;
+        const HandStrength low = aIsHigh ? b : a;
+        return Pairing{static_cast<int8_t>(high.rank), static_cast<int8_t>(high.best),
+                       static_cast<int8_t>(low.rank), static_cast<int8_t>(low.best)};
     };
     const auto order = [](const Pairing &x, const Pairing &y) {
         return std::tie(x.highRank, x.highBest, x.lowRank, x.lowBest)
             < std::tie(y.highRank, y.highBest, y.lowRank, y.lowBest);
     };
 
-    entries_.reserve(holdings_.size() * 2);
+    entries_.reserve(holdings_.size());
     for (size_t h = 0; h < holdings_.size(); ++h) {
         const Holding &t = holdings_[h];
-        const size_t firstEntry = entries_.size();
-        for (int first = 0; first < kTilesPerSide; ++first) {
-            // The other three in position order; pairing m puts the first
-            // tile with the m-th of them.
-            std::array<int, kTilesPerSide - 1> others{};
-            int n = 0;
-            for (int p = 0; p < kTilesPerSide; ++p)
-                if (p != first)
-                    others[n++] = p;
-            std::array<Pairing, kArrangements> pairings{
-                pairingOf(t[first], t[others[0]], t[others[1]], t[others[2]]),
-                pairingOf(t[first], t[others[1]], t[others[0]], t[others[2]]),
-                pairingOf(t[first], t[others[2]], t[others[0]], t[others[1]])};
-            std::sort(pairings.begin(), pairings.end(), order);
-
-            auto same = std::find_if(entries_.begin() + static_cast<std::ptrdiff_t>(firstEntry),
-                                     entries_.end(), [&](const Entry &e) { return e.pairings == pairings; });
-            if (same != entries_.end())
-                ++same->firsts;
-            else
-                entries_.push_back({pairings, static_cast<int32_t>(h), 1});
-        }
+        // Pairing m puts the first tile with the (m+1)-th; which tile came
+        // first changes neither the three pairings nor, the stronger hand
+        // being high in each, how the dealer reads them.
+        std::array<Pairing, kArrangements> pairings{pairingOf(t[0], t[1], t[2], t[3]),
+                                                    pairingOf(t[0], t[2], t[1], t[3]),
+                                                    pairingOf(t[0], t[3], t[1], t[2])};
+        std::sort(pairings.begin(), pairings.end(), order);
+        entries_.push_back({pairings, static_cast<int32_t>(h), kTilesPerSide});
     }
 }
 

@@ -3,12 +3,10 @@
 // that the exact odds can meet any player's final hands against all of them
 // with a few comparisons each.
 //
-// Which of its four tiles the dealer was dealt first matters in one corner
-// of the rules: when a pairing gives the dealer two hands of equal rank, the
-// hand holding its first tile counts as its low hand, and the best-tile
-// tie-break against the player then reads that hand's best tile. Each
-// holding is therefore kept once per distinct set of pairings its possible
-// first tiles give, with the number of first tiles that lead there.
+// Which of its four tiles the dealer was dealt first changes nothing: each
+// pairing's stronger hand is its high hand whatever order the tiles came in.
+// Every holding is still counted once per tile that could have come first,
+// so that a holding's cases are the deals that give it.
 #pragma once
 
 #include "combinatorics.h"
@@ -28,13 +26,12 @@ public:
         int8_t highRank, highBest, lowRank, lowBest;
         bool operator==(const Pairing &) const = default;
     };
-    // A holding seen with one or more of its tiles first that all give the
-    // same three pairings (sorted: which the dealer tries first does not
-    // change whether some pairing wins or splits).
+    // A holding's three pairings (sorted: which the dealer tries first does
+    // not change whether some pairing wins or splits).
     struct Entry {
         std::array<Pairing, kArrangements> pairings;
         int32_t holding;
-        int32_t firsts; // how many of the holding's four positions lead here
+        int32_t firsts; // the tiles that could have been dealt first: four
     };
 
     explicit DealerHoldings(const KindCounts &universe);

@@ -100,4 +100,9 @@ int16_t BestTileRank(Hand hand)
     return first <= second ? first : second;
 }
 
+HandStrength StrengthOf(Hand hand)
+{
+    return {HandRank(hand), BestTileRank(hand)};
+}
+
 } // namespace paigow

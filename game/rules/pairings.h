@@ -7,8 +7,8 @@
 // play alike when Done leaves the same two hands where the dealer reads
 // them: the same hand low and the same hand high, or two hands the dealer
 // cannot tell apart (equal hand rank and equal best tile) in either place.
-// Two equal-ranked hands with different best tiles still play differently,
-// since the dealer breaks its ties on the best tile of the hand it meets.
+// Since Done puts the stronger hand high, the better best tile deciding
+// between equal ranks, the same two hands always play alike.
 #pragma once
 
 #include "tile.h"

@@ -33,9 +33,14 @@ int16_t BestTileRankAt(const SideTiles &tiles, int first)
     return BestTileRank(HandAt(tiles, first));
 }
 
+HandStrength StrengthAt(const SideTiles &tiles, int first)
+{
+    return StrengthOf(HandAt(tiles, first));
+}
+
 bool MoveHighHandUp(SideTiles &tiles)
 {
-    if (HandRankAt(tiles, kLowHandFirst) < HandRankAt(tiles, kHighHandFirst)) {
+    if (IsStrongerHand(StrengthAt(tiles, kLowHandFirst), StrengthAt(tiles, kHighHandFirst))) {
         SwapHands(tiles);
         return true;
     }
@@ -51,18 +56,18 @@ void RankDealerPairings(const SideTiles &player, SideTiles &dealer, int16_t &dea
     const int16_t playerHighBest = BestTileRankAt(player, kHighHandFirst);
 
     for (int k = 0; k < kArrangements; ++k) {
-        const int16_t first = HandRankAt(dealer, kLowHandFirst);
-        const int16_t second = HandRankAt(dealer, kHighHandFirst);
-        // Equal ranks count the hand at 2-3 as the high one.
-        const int highAt = first < second ? kLowHandFirst : kHighHandFirst;
-        const int lowAt = first < second ? kHighHandFirst : kLowHandFirst;
-        high[k] = first < second ? first : second;
-        low[k] = first < second ? second : first;
+        const HandStrength first = StrengthAt(dealer, kLowHandFirst);
+        const HandStrength second = StrengthAt(dealer, kHighHandFirst);
+        const bool firstIsHigh = IsStrongerHand(first, second);
+        const HandStrength dealerHigh = firstIsHigh ? first : second;
+        const HandStrength dealerLow = firstIsHigh ? second : first;
+        high[k] = dealerHigh.rank;
+        low[k] = dealerLow.rank;
 
         if (high[k] == playerHigh)
-            high[k] = BreakTie(high[k], playerHighBest, BestTileRankAt(dealer, highAt));
+            high[k] = BreakTie(high[k], playerHighBest, dealerHigh.best);
         if (low[k] == playerLow)
-            low[k] = BreakTie(low[k], playerLowBest, BestTileRankAt(dealer, lowAt));
+            low[k] = BreakTie(low[k], playerLowBest, dealerLow.best);
 
         NextArrangement(dealerArrangement, dealer);
     }

@@ -8,6 +8,7 @@
 // equal best tiles go to the dealer.
 #pragma once
 
+#include "hand_ranking.h"
 #include "tile.h"
 
 #include <array>
@@ -32,13 +33,16 @@ using DealerRanks = std::array<int16_t, kArrangements>;
 
 int16_t HandRankAt(const SideTiles &tiles, int first);
 int16_t BestTileRankAt(const SideTiles &tiles, int first);
+HandStrength StrengthAt(const SideTiles &tiles, int first);
 
-// Moves the stronger hand (strictly lower hand rank) to positions 2-3.
-// Returns whether tiles moved.
+// Moves the stronger hand (see IsStrongerHand) to positions 2-3. Returns
+// whether tiles moved.
 bool MoveHighHandUp(SideTiles &tiles);
 
 // Fills both lists by stepping the dealer through its three pairings from
-// its current one; each entry that equals the player's rank of the same hand
+// its current one, the stronger hand of each pairing (see IsStrongerHand)
+// counted as its high hand; each entry that equals the player's rank of the
+// same hand
 // is moved one step by the best-tile tie-break (down when the dealer's best
 // tile is as good or better, up otherwise). The dealer's tiles and
 // arrangement come back to where they started.

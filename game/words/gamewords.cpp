@@ -291,14 +291,19 @@ QString GameWords::dealNumberProblem(paigow::DealNumberProblem problem)
     return QString();
 }
 
-QString GameWords::percent(double share)
+QString GameWords::percentagePoints(double difference)
 {
-    const double percentage = std::abs(share) * 100.0;
-    const long whole = std::lround(percentage);
+    const double points = std::abs(difference) * 100.0;
+    const long whole = std::lround(points);
+    if (whole == 1)
+        //: how much more or less often a hand or round is won or lost: one percentage point
+        return tr("1 percentage point");
+    // Under one point, one significant digit: "0.4", "0.04".
     const QString figure
-        = whole == 0 && percentage > 0.0 ? QString::number(percentage, 'f', 1) : QString::number(whole);
-    //: a share of rounds or hands: %1 the percentage ("26 %")
-    return tr("%1 %").arg(figure);
+        = whole == 0 && points > 0.0 ? QString::number(points, 'g', 1) : QString::number(whole);
+    //: how much more or less often a hand or round is won or lost: %1 the
+    //: difference of two percentages ("26", "0.4"), not a percentage of one
+    return tr("%1 percentage points").arg(figure);
 }
 
 namespace {
@@ -306,30 +311,32 @@ namespace {
 // What the deciding difference does to each hand.
 QString HandsSentence(const paigow::PairingReason &reason)
 {
-    const QString high = GameWords::percent(reason.highDifference);
-    const QString low = GameWords::percent(reason.lowDifference);
+    const QString high = GameWords::percentagePoints(reason.highDifference);
+    const QString low = GameWords::percentagePoints(reason.lowDifference);
     if (reason.highDifference < 0.0 && reason.lowDifference > 0.0)
-        //: %1 how much less often the high hand wins, %2 how much more often the low hand wins
+        //: %1 how much less often the high hand wins, %2 how much more often the low hand wins,
+        //: both in percentage points ("2 percentage points")
         return GameWords::tr(
                    "The best pairing gives up %1 on the high hand to win its low hand %2 more often.")
             .arg(high, low);
     if (reason.lowDifference < 0.0 && reason.highDifference > 0.0)
-        //: %1 how much less often the low hand wins, %2 how much more often the high hand wins
+        //: %1 how much less often the low hand wins, %2 how much more often the high hand wins,
+        //: both in percentage points
         return GameWords::tr(
                    "The best pairing gives up %1 on the low hand to win its high hand %2 more often.")
             .arg(low, high);
     if (reason.highDifference > 0.0 || reason.lowDifference > 0.0)
-        //: %1 and %2 how much more often the high and the low hand win
+        //: %1 and %2 how much more often the high and the low hand win, in percentage points
         return GameWords::tr("The best pairing wins its high hand %1 and its low hand %2 more often.")
             .arg(high, low);
     if (reason.lossDifference < 0.0)
-        //: neither hand wins more often; %1 how much less often the round is lost
+        //: neither hand wins more often; %1 how much less often the round is lost, in percentage points
         return GameWords::tr(
                    "Neither hand wins more often, but the best pairing loses the round %1 less often.")
-            .arg(GameWords::percent(reason.lossDifference));
-    //: neither hand wins more often; %1 how much more often the round is won
+            .arg(GameWords::percentagePoints(reason.lossDifference));
+    //: neither hand wins more often; %1 how much more often the round is won, in percentage points
     return GameWords::tr("Neither hand wins more often, but the best pairing wins the round %1 more often.")
-        .arg(GameWords::percent(reason.winDifference));
+        .arg(GameWords::percentagePoints(reason.winDifference));
 }
 
 } // namespace
@@ -355,17 +362,22 @@ QString GameWords::pairingReason(const paigow::PairingReason &reason)
                     .arg(tile(reason.hand.first), Number(reason.hand.wildAs), Number(reason.otherWildAs),
                          handName(reason.hand));
         break;
+    case ReasonKind::MakesWongGong:
+        //: %1 the 6/6 or 1/1, %2 the tile it is put with, %3 the Wong or Gong they make ("Gong 19")
+        cause = tr("The best pairing puts %1 with %2 to make %3.")
+                    .arg(tile(reason.hand.first), tile(reason.hand.second), handName(reason.hand));
+        break;
     case ReasonKind::FewerTiesLost:
         if (reason.tiedHand == paigow::WhichHand::High)
-            //: %1 how much more often the other pairing's high hand loses a tie
+            //: %1 how much more often the other pairing's high hand loses a tie, in percentage points
             cause = tr("The other pairing's high hand, as strong but with a weaker tile, loses a tie to the "
                        "dealer %1 more often (copies go to the dealer).")
-                        .arg(percent(reason.tieDifference));
+                        .arg(percentagePoints(reason.tieDifference));
         else
-            //: %1 how much more often the other pairing's low hand loses a tie
+            //: %1 how much more often the other pairing's low hand loses a tie, in percentage points
             cause = tr("The other pairing's low hand, as strong but with a weaker tile, loses a tie to the "
                        "dealer %1 more often (copies go to the dealer).")
-                        .arg(percent(reason.tieDifference));
+                        .arg(percentagePoints(reason.tieDifference));
         break;
     case ReasonKind::HighForLow:
     case ReasonKind::LowForHigh:

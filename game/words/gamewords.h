@@ -50,14 +50,15 @@ public:
     static QString helpLine();
     static QString brokeEnding();
 
-    // A share of cases (0 to 1) as a whole percentage, "26 %"; a share under
-    // one percent keeps a decimal, "0.4 %", so that a difference never reads
-    // as nothing.
-    static QString percent(double share);
+    // The difference of two shares of cases (-1 to 1), without its sign, in
+    // whole percentage points, "26 percentage points"; one under a point
+    // keeps its first significant digit, "0.4 percentage points", so that a
+    // difference never reads as nothing.
+    static QString percentagePoints(double difference);
     // Why the best pairing is best, against another pairing: one sentence
     // naming the deciding difference, then what that does to the high hand
-    // and the low hand ("The best pairing gives up 2 % on the high hand to
-    // win its low hand 26 % more often.").
+    // and the low hand ("The best pairing gives up 2 percentage points on
+    // the high hand to win its low hand 26 percentage points more often.").
     static QString pairingReason(const paigow::PairingReason &reason);
 
     // One line telling the player what is wrong; empty for None.

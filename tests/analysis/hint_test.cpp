@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -109,26 +111,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PoolCase{"less both 6/6 and a single", {"6/6", "6/6", "3/4", "1/1"}},
                       PoolCase{"less eight", {"1/1", "1/1", "5/5", "2/4", "1/2", "3/6", "4/6", "1/3"}}));
 
-// ---- the dealer's first tile -------------------------------------------------
+// ---- the dealer's order -------------------------------------------------------
 
-// Two dealer hands of equal rank: the one holding the dealer's first tile is
-// its low hand. Against 3/6 + 1/3 (3 points) and 4/4 + 1/5 (4 points, best
-// tile 4/4), 6/6 + 1/1 and 5/5 + 2/2 both make 4 points: as the dealer's high
-// hand 6/6 + 1/1 wins the tie, 5/5 + 2/2 loses it.
-TEST(DealerOrderTest, TheFirstTileDecidesWhichOfTwoEqualHandsIsHigh)
+// Two dealer hands of equal rank: the one with the better best tile is its
+// high hand, whichever came first. Against 3/6 + 1/3 (3 points) and 4/4 +
+// 1/5 (4 points, best tile 4/4), 6/6 + 1/1 and 5/5 + 2/2 both make 4
+// points: 6/6 + 1/1 (best 6/6) is the dealer's high hand and wins the tie
+// with 4/4 + 1/5, and 5/5 + 2/2 beats the 3. Taking 5/5 + 2/2 as high
+// would lose that tie (5/5 against 4/4), and every other pairing of these
+// tiles only splits the hands: in every one of the 24 orders the dealer
+// wins.
+TEST(DealerOrderTest, TheBetterBestTileIsTheHighHandInEveryOrder)
 {
     const SideTiles player = FinalTiles(MakeSide("3/6 1/3 4/4 1/5"), 0);
     ASSERT_EQ(SideText(player), "3/6 1/3 4/4 1/5");
-    for (const char *dealt : {"6/6 1/1 5/5 2/2", "1/1 2/2 5/5 6/6"}) {
-        SideTiles dealer = MakeSide(dealt);
-        int16_t arrangement = 0;
-        EXPECT_EQ(PlayDealer(player, dealer, arrangement).result, DealerResult::Pushes) << dealt;
-    }
-    for (const char *dealt : {"5/5 2/2 6/6 1/1", "2/2 6/6 1/1 5/5"}) {
-        SideTiles dealer = MakeSide(dealt);
+    std::array<int, kTilesPerSide> order{0, 1, 2, 3};
+    const SideTiles hand = MakeSide("6/6 1/1 5/5 2/2");
+    do {
+        SideTiles dealer{hand[order[0]], hand[order[1]], hand[order[2]], hand[order[3]]};
+        const std::string dealt = SideText(dealer);
         int16_t arrangement = 0;
         EXPECT_EQ(PlayDealer(player, dealer, arrangement).result, DealerResult::Wins) << dealt;
-    }
+        // Shown with its 6/6 + 1/1 high.
+        EXPECT_EQ(BestTileRankAt(dealer, kHighHandFirst), 1) << dealt;
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 struct DealCase {
@@ -156,10 +162,10 @@ class DealerOrderSampleTest : public ::testing::TestWithParam<DealCase>
 {
 };
 
-// Only which tile the dealer was dealt first can change the outcome, never
-// the order of the other three: checked on a sample of dealer hands, all 24
-// orders each, against each of the player's pairings.
-TEST_P(DealerOrderSampleTest, NoOrderBeyondTheFirstTileChangesTheOutcome)
+// The order the dealer's tiles came in never changes the outcome: checked on
+// a sample of dealer hands, all 24 orders each, against each of the
+// player's pairings.
+TEST_P(DealerOrderSampleTest, NoOrderOfTheDealersTilesChangesTheOutcome)
 {
     const SideTiles dealt = MakeSide(GetParam().player);
     const std::vector<Tile> pool = Without(ChineseSetTiles(), dealt);
@@ -171,21 +177,20 @@ TEST_P(DealerOrderSampleTest, NoOrderBeyondTheFirstTileChangesTheOutcome)
 
     int hand = 0;
     int orders = 0;
-    std::map<std::string, int> outcomeByFirst; // dealer tile first + pairing -> outcome
+    std::array<int, kArrangements> firstOutcome{};
     ForEachDealerDeal(pool, DealerOrders::Every, [&](const SideTiles &d) {
-        if (orders++ % 24 == 0) {
+        const bool firstOrder = orders++ % 24 == 0;
+        if (firstOrder)
             ++hand;
-            outcomeByFirst.clear();
-        }
         if (hand % kEvery != 0)
             return;
         for (int k = 0; k < kArrangements; ++k) {
             SideTiles dealer = d;
             int16_t arrangement = 0;
             const int outcome = static_cast<int>(PlayDealer(finals[k], dealer, arrangement).result);
-            const std::string key = d[0].text() + " #" + std::to_string(k);
-            const auto [it, fresh] = outcomeByFirst.emplace(key, outcome);
-            EXPECT_EQ(it->second, outcome) << "dealer " << DealText(d) << ", pairing " << k;
+            if (firstOrder)
+                firstOutcome[k] = outcome;
+            EXPECT_EQ(firstOutcome[k], outcome) << "dealer " << DealText(d) << ", pairing " << k;
         }
     });
 }
@@ -313,15 +318,13 @@ TEST_P(HintTest, IsTheSameFromWhicheverPairingTheTilesStandIn)
 
 INSTANTIATE_TEST_SUITE_P(Deals, HintTest, kDeals);
 
-// A dealer that ties with two equal hands and a player who holds two equal
-// hands: a count that took the dealer's tiles in one order only would miss
-// the cases where the other hand of the tie came first.
 // Two tiles of one kind: the pairings that make the same two hands are one
 // row of the hint, named by both arrangements; the rows are the same from
 // whichever pairing the tiles stand in. Worked by hand (see the pairing
 // tests): 6/6 6/6 1/3 2/2 and 6/6 6/6 1/1 1/1 make their second and third
 // pairings alike, 6/6 1/3 6/6 2/2 its first and third, and the two eights of
-// 3/3 3/3 6/6 1/1 differ in their best tiles, so all three stay.
+// 3/3 3/3 6/6 1/1, the other way round in pairings 2 and 3, end alike,
+// Done putting 3/3 + 6/6 (the better best tile) high from either.
 TEST(HintTest, ListsPairingsThatPlayAlikeOnce)
 {
     using Rows = std::vector<std::vector<int16_t>>;
@@ -331,7 +334,7 @@ TEST(HintTest, ListsPairingsThatPlayAlikeOnce)
         std::array<int, kArrangements> rowOf;
     } cases[] = {
         {"6/6 6/6 1/3 2/2", {{0}, {1, 2}}, {0, 1, 1}},   {"6/6 6/6 1/1 1/1", {{0}, {1, 2}}, {0, 1, 1}},
-        {"6/6 1/3 6/6 2/2", {{0, 2}, {1}}, {0, 1, 0}},   {"3/3 3/3 6/6 1/1", {{0}, {1}, {2}}, {0, 1, 2}},
+        {"6/6 1/3 6/6 2/2", {{0, 2}, {1}}, {0, 1, 0}},   {"3/3 3/3 6/6 1/1", {{0}, {1, 2}}, {0, 1, 1}},
         {"5/5 2/5 1/2 1/4", {{0}, {1}, {2}}, {0, 1, 2}},
     };
     for (const auto &c : cases) {
@@ -357,7 +360,10 @@ TEST(HintTest, ListsPairingsThatPlayAlikeOnce)
     }
 }
 
-TEST(HintTest, CountsEveryTileTheDealerCouldHaveBeenDealtFirst)
+// Two dealer hands of equal rank stand high and low by their best tiles, so
+// one order of each dealer hand gives the odds of all of them: here a deal
+// whose player and dealer both meet many equal ranks.
+TEST(HintTest, OneOrderOfEachDealerHandGivesTheSameOdds)
 {
     const SideTiles dealt = MakeSide("3/6 1/3 4/4 1/5");
     const Hint hint = HintFor(dealt, 0);
@@ -371,8 +377,49 @@ TEST(HintTest, CountsEveryTileTheDealerCouldHaveBeenDealtFirst)
         if (n++ % kTilesPerSide == 0)
             Count(oneOrderEach, PlayOf(final0, d).result);
     });
-    EXPECT_FALSE(SameOdds(oneOrderEach, hint.pairings[0].tally))
-        << "this deal should show that one order per dealer hand is not enough";
+    EXPECT_TRUE(SameOdds(oneOrderEach, hint.pairings[0].tally));
+}
+
+// ---- deal 12345 ----------------------------------------------------------------
+
+// Deal 12345 gives the player 6/6 1/4 5/6 1/5. Its first pairing makes two
+// sevens: 6/6 + 1/4 (best tile 6/6) and 5/6 + 1/5 (best tile 5/6); the one
+// with the 6/6 is the stronger and plays high. The dealer's hand is counted
+// here straight from the rules: every four of the 28 tiles left, in each of
+// their 24 orders, played by the dealer's choice against that placement.
+TEST(HintTest, Deal12345PlaysItsTwoSevensTheRightWayRound)
+{
+    const SideTiles dealt = MakeSide("6/6 1/4 5/6 1/5");
+    const Hint hint = HintFor(dealt, 0);
+    ASSERT_TRUE(hint.valid);
+    EXPECT_EQ(SideText(hint.pairings[0].tiles), "5/6 1/5 6/6 1/4");
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "every order of every dealer hand is too slow under the sanitizer";
+
+    const std::vector<Tile> pool = Without(ChineseSetTiles(), dealt);
+    ASSERT_EQ(pool.size(), 28u);
+    const Split right{{Tile(5, 6), Tile(1, 5)}, {Tile(6, 6), Tile(1, 4)}};
+    const Split wrong{{Tile(6, 6), Tile(1, 4)}, {Tile(5, 6), Tile(1, 5)}};
+    Tally rightWay;
+    Tally wrongWay;
+    ForEachDealerDeal(pool, DealerOrders::Every, [&](const SideTiles &dealer) {
+        Count(rightWay, PlayOf(right, dealer).result);
+        Count(wrongWay, PlayOf(wrong, dealer).result);
+    });
+    ASSERT_EQ(rightWay.total(), 24 * 20475);
+    EXPECT_TRUE(SameOdds(hint.pairings[0].tally, rightWay));
+
+    // The hint's figures as a player reads them, to two places: 15.34 %
+    // win, 56.39 % push, 28.28 % lose; the same hands the other way round
+    // play otherwise.
+    const auto hundredths = [](int64_t part, int64_t total) {
+        return std::llround(10000.0 * static_cast<double>(part) / static_cast<double>(total));
+    };
+    const Tally &tally = hint.pairings[0].tally;
+    EXPECT_EQ(hundredths(tally.wins, tally.total()), 1534);
+    EXPECT_EQ(hundredths(tally.pushes, tally.total()), 5639);
+    EXPECT_EQ(hundredths(tally.losses, tally.total()), 2828);
+    EXPECT_FALSE(SameOdds(wrongWay, tally));
 }
 
 TEST(HintTest, ReadsTilesGivenHighHalfFirstAsTheSameTiles)

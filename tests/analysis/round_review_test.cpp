@@ -148,7 +148,7 @@ RoundReview ReviewOf(const char *player, int16_t stake, int arrangement,
 
 // Found by the search below: the best pairing of these tiles at $5 is not
 // the best at $25 (the house's $1 weighs more at a small stake).
-constexpr const char *kBestFollowsTheStake = "4/6 3/3 1/1 2/2";
+constexpr const char *kBestFollowsTheStake = "3/3 4/4 5/5 2/5";
 
 TEST(RoundReview, TheBestPairingIsTheBestAtTheStakePlayed)
 {

@@ -174,9 +174,9 @@ TEST(PairTiles, MakesAHandOfTheTwoTilesNamedFromEveryPairing)
 //   6/6 6/6 1/3 2/2: 1 Teen 2 | 8, 2 and 3 both 6/6+1/3 (6) | 6/6+2/2 (6);
 //   6/6 6/6 1/1 1/1: 1 Teen 2 | Day 3, 2 and 3 both 6/6+1/1 (4) twice;
 //   6/6 1/3 6/6 2/2: 1 and 3 both 6 | 6, 2 Teen 2 | 8;
-//   3/3 3/3 6/6 1/1: 2 and 3 make the same two eights, but 3/3+6/6 has the
-//   better best tile, and which of them stands high decides ties with the
-//   dealer: all three differ.
+//   3/3 3/3 6/6 1/1: 2 and 3 make the same two eights, 3/3+6/6 and
+//   3/3+1/1, the other way round; Done puts 3/3+6/6, the better best tile,
+//   high from either, so they play alike.
 struct AlikeCase {
     const char *dealt;
     std::array<int16_t, kArrangements> firstAlike;
@@ -216,8 +216,7 @@ TEST_P(IdenticalTiles, PairingsThatPlayAlikeAreFoundAndDoPlayAlike)
     EXPECT_EQ(FirstAlikePairings(dealt), c.firstAlike);
 
     // Pairings found alike have the same odds against every dealer hand,
-    // counted by the rules written a second time; the equal-ranked eights
-    // that are kept apart do not.
+    // counted by the rules written a second time.
     const std::array<Tally, kArrangements> tallies = reference::BruteForcePairings(
         dealt, reference::Without(ChineseSetTiles(), dealt), reference::DealerOrders::EachFirstTile);
     for (int k = 0; k < kArrangements; ++k) {
@@ -246,16 +245,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Player has Teen 2 and 8", "Player has 6 and 6", "Player has Teen 2 and 8",
                                  "Player has 6 and 6"}},
                       AlikeCase{"3/3 3/3 6/6 1/1",
-                                {0, 1, 2},
-                                {1, 2, 0},
-                                {"Player has 8 and 8", "Player has 8 and 8", "Player has Chong 7 and 4"}}));
+                                {0, 1, 1},
+                                {1, 0, 1},
+                                {"Player has 8 and 8", "Player has Chong 7 and 4", "Player has 8 and 8"}}));
 
-TEST(IdenticalTilesPlay, EqualEightsWithDifferentBestTilesPlayDifferently)
+// The two eights of 3/3 3/3 6/6 1/1 stand one way round in pairing 2 and the
+// other in pairing 3 (3/3 6/6 | 3/3 1/1 and 3/3 1/1 | 3/3 6/6); Done plays
+// either with 3/3+6/6 high (best tile 6/6 against 1/1), so both end alike.
+TEST(IdenticalTilesPlay, EqualEightsEndWithTheBetterBestTileHigh)
 {
-    const SideTiles dealt = MakeSide("3/3 3/3 6/6 1/1");
-    const std::array<Tally, kArrangements> tallies = reference::BruteForcePairings(
-        dealt, reference::Without(ChineseSetTiles(), dealt), reference::DealerOrders::EachFirstTile);
-    EXPECT_NE(tallies[1], tallies[2]);
+    for (int16_t pairing : {int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE("pairing " + std::to_string(pairing + 1));
+        ArrangingTable t({"3/3 3/3 6/6 1/1", "3/4 1/6 2/6 1/5"}, 0);
+        t.table.arrangeAs(pairing);
+        t.table.done();
+        EXPECT_EQ(SideText(t.table.tiles(Side::Player)), "3/3 1/1 3/3 6/6");
+    }
 }
 
 // The dealer still tries its three pairings in order and takes the first

@@ -108,8 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The dealer's stronger hand stands at 0-1 (4/6 + 3/4, 7 points, best
         // tile 4/6); the weaker 6/6 + 1/3 at 2-3 must not decide the tie.
         TieCase{"dealer's stronger hand at 0-1", "1/4 1/5 5/6 1/5", "4/6 3/4 6/6 1/3", 0, 24, 24},
-        // Both dealer hands score 7: the one at 2-3 counts as the high hand.
-        TieCase{"dealer's hands equal", "1/4 1/5 4/4 4/5", "6/6 2/3 5/6 3/3", 0, 23, 24}));
+        // Both dealer hands score 7; the one with the better best tile is the
+        // high hand wherever it stands: 6/6 + 2/3 (best 6/6) meets the
+        // player's 4/4 + 4/5 (7, best 4/4) and wins the tie, 5/6 + 3/3 (best
+        // 3/3) would have lost it.
+        TieCase{"dealer's equal hands, better tile at 0-1", "1/4 1/5 4/4 4/5", "6/6 2/3 5/6 3/3", 0, 23, 22},
+        TieCase{"dealer's equal hands, better tile at 2-3", "1/4 1/5 4/4 4/5", "5/6 3/3 6/6 2/3", 0, 23, 22},
+        // Both dealer hands score 7 with 6/6 as best tile: either is the high
+        // hand and it wins the tie with the player's 4/4 + 4/5.
+        TieCase{"dealer's equal hands, equal best tiles", "1/3 1/5 4/4 4/5", "6/6 1/4 6/6 2/3", 0, 23, 22},
+        // The same two hands against a player whose low hand ties them: the
+        // dealer's low hand is the one with the worse best tile, 5/6 + 3/3,
+        // which loses the tie with 1/1 + 1/4 (best 1/1).
+        TieCase{"dealer's low hand the weaker of equal hands", "1/1 1/4 4/4 4/4", "6/6 2/3 5/6 3/3", 0, 24,
+                23}));
 
 struct PlayCase {
     const char *what;
@@ -153,7 +165,20 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"win under pairing 1, high hand moved", "3/5 2/3 1/3 5/6", "3/4 2/2 4/6 5/5", 5, 1,
                  "2/2 5/5 3/4 4/6"},
         PlayCase{"concedes in pairing 0, high hand moved", "6/6 6/6 1/2 2/4", "1/1 4/4 1/4 1/6", 0, 0,
-                 "1/4 1/6 1/1 4/4"}));
+                 "1/4 1/6 1/1 4/4"},
+        // The dealer's 3/3 + 1/5 and 1/6 + 1/4 both make 2; 3/3 is the better
+        // best tile, so 3/3 + 1/5 is its high hand (losing to the player's
+        // 6), and 1/6 + 1/4 its low hand, which loses the tie with the
+        // player's 3/5 + 2/2 (best 2/2 against 1/6). Its other pairings
+        // (3 and 1; 1 and 3) lose both hands: it concedes, its 3/3 + 1/5
+        // moved up. Counting 1/6 + 1/4 as high would have won the low hand
+        // with 3/3 and pushed.
+        PlayCase{"equal twos, the better best tile high", "3/5 2/2 2/2 6/6", "3/3 1/5 1/6 1/4", 0, 0,
+                 "1/6 1/4 3/3 1/5"},
+        // 6/6 + 2/3 and 5/6 + 3/3 both make 7 and win both hands against 4
+        // and *6*; the one with the 6/6 is put high.
+        PlayCase{"equal sevens, the better best tile moved up", "1/4 4/5 1/2 4/6", "6/6 2/3 5/6 3/3", 4, 0,
+                 "5/6 3/3 6/6 2/3"}));
 
 struct MoveCase {
     const char *before;
@@ -165,19 +190,34 @@ class MoveHighHandUpTest : public ::testing::TestWithParam<MoveCase>
 {
 };
 
-TEST_P(MoveHighHandUpTest, MovesOnlyAStrictlyStrongerFirstHand)
+TEST_P(MoveHighHandUpTest, MovesOnlyAStrongerFirstHand)
 {
     SideTiles tiles = MakeSide(GetParam().before);
     EXPECT_EQ(MoveHighHandUp(tiles), GetParam().moved);
     EXPECT_EQ(SideText(tiles), GetParam().after);
 }
 
+// Of two hands of equal rank the one whose best tile is better is the
+// stronger; with equal best tiles they stay. Tile ranks: 6/6 1, 1/1 2, 4/4 3,
+// 5/5 5, 3/3 6, 5/6 8, 4/6 9, 1/5 11, 1/4 16.
 INSTANTIATE_TEST_SUITE_P(Cases, MoveHighHandUpTest,
                          ::testing::Values(MoveCase{"1/1 1/1 2/3 5/6", true, "2/3 5/6 1/1 1/1"},
                                            MoveCase{"2/3 5/6 1/1 1/1", false, "2/3 5/6 1/1 1/1"},
-                                           // both hands score 7: nothing moves
-                                           MoveCase{"6/6 2/3 5/6 3/3", false, "6/6 2/3 5/6 3/3"},
-                                           MoveCase{"1/2 2/4 6/6 6/6", true, "6/6 6/6 1/2 2/4"}));
+                                           MoveCase{"1/2 2/4 6/6 6/6", true, "6/6 6/6 1/2 2/4"},
+                                           // 7 and 7: 6/6 is better than 3/3, and than 5/6
+                                           MoveCase{"6/6 2/3 5/6 3/3", true, "5/6 3/3 6/6 2/3"},
+                                           MoveCase{"5/6 3/3 6/6 2/3", false, "5/6 3/3 6/6 2/3"},
+                                           MoveCase{"6/6 1/4 5/6 1/5", true, "5/6 1/5 6/6 1/4"},
+                                           // 7 and 7, both with 6/6: nothing moves
+                                           MoveCase{"6/6 2/3 6/6 1/4", false, "6/6 2/3 6/6 1/4"},
+                                           MoveCase{"6/6 1/4 6/6 2/3", false, "6/6 1/4 6/6 2/3"},
+                                           // a wild *6* (best 4/6) and a plain 6 (best 5/5)
+                                           MoveCase{"5/5 3/3 1/2 4/6", true, "1/2 4/6 5/5 3/3"},
+                                           MoveCase{"1/2 4/6 5/5 3/3", false, "1/2 4/6 5/5 3/3"},
+                                           // Gong 19 twice, both with 6/6
+                                           MoveCase{"6/6 4/4 6/6 2/6", false, "6/6 4/4 6/6 2/6"},
+                                           // 2 with 1/1 against 6 with 5/6: the rank decides
+                                           MoveCase{"1/1 4/6 2/3 5/6", false, "1/1 4/6 2/3 5/6"}));
 
 struct SettlementCase {
     int16_t play;

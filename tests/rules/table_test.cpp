@@ -437,7 +437,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DoneCase{"stronger hand first is moved", "1/1 1/1 2/3 5/6", 0, 0, "2/3 5/6 1/1 1/1"},
         DoneCase{"stronger hand already second", "2/3 5/6 1/1 1/1", 0, 0, "2/3 5/6 1/1 1/1"},
-        DoneCase{"equal hands stay", "6/6 2/3 5/6 3/3", 0, 0, "6/6 2/3 5/6 3/3"},
+        // Two sevens: 6/6 + 2/3 has the better best tile (6/6 against 3/3).
+        DoneCase{"equal hands, the better tile first is moved", "6/6 2/3 5/6 3/3", 0, 0, "5/6 3/3 6/6 2/3"},
+        DoneCase{"equal hands, the better tile second stays", "5/6 3/3 6/6 2/3", 0, 0, "5/6 3/3 6/6 2/3"},
+        // Two sevens, each with a 6/6: nothing tells them apart.
+        DoneCase{"equal hands and best tiles stay", "6/6 2/3 6/6 1/4", 0, 0, "6/6 2/3 6/6 1/4"},
         DoneCase{"moved after arranging", "1/1 2/3 1/1 5/6", 1, 1, "2/3 5/6 1/1 1/1"},
         // 1/1+2/3 with 5/6+1/1 makes the same hands as 1/1+5/6 with
         // 2/3+1/1: the one press goes on to the pair of 1/1.

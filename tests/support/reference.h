@@ -72,15 +72,19 @@ struct RefHand {
     int best() const { return BestTileOf(a, b); }
 };
 
-// A side's two hands once it has chosen: the stronger is high; between hands
-// of equal rank the one without the first tile dealt is the high one.
+// A side's two hands once it has chosen: the stronger is high. Of two hands
+// of equal rank the one whose best tile is better is the stronger; with
+// equal best tiles too they stay as they stand, the hand with the first tile
+// dealt low.
 struct Split {
     RefHand low, high;
 };
 
 inline Split SplitOf(RefHand withFirst, RefHand other)
 {
-    if (withFirst.rank() < other.rank())
+    const bool firstStronger = withFirst.rank() < other.rank()
+        || (withFirst.rank() == other.rank() && withFirst.best() < other.best());
+    if (firstStronger)
         return {other, withFirst};
     return {withFirst, other};
 }

@@ -404,8 +404,8 @@ private slots:
 
         const auto hands = playEveryDealerOrder(tiles);
         const auto share = [&hands](int64_t better, int64_t worse) {
-            return GameWords::percent(static_cast<double>(better - worse)
-                                      / static_cast<double>(hands[0].total));
+            return GameWords::percentagePoints(static_cast<double>(better - worse)
+                                               / static_cast<double>(hands[0].total));
         };
         const paigow::reference::HandCount &b = hands[best];
         const paigow::reference::HandCount &o = hands[other];

@@ -52,8 +52,8 @@ QStringList clippedLabels(const QWidget *window)
 }
 
 // A deal whose exact figures round apart: at $5 its best pairing nets
-// -$0.75707 (shown -$0.76) and its third -$4.92381 (shown -$4.92), which
-// differ by $4.16674, that is $4.17, though the figures shown differ by $4.16.
+// -$0.75526 (shown -$0.76) and its third -$4.92381 (shown -$4.92), which
+// differ by $4.16855, that is $4.17, though the figures shown differ by $4.16.
 const char *const kRoundsApart = "1/1 1/3 3/4 4/6";
 
 paigow::RoundReview reviewOf(const char *player, int16_t stake, int arrangement)
