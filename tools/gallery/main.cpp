@@ -318,8 +318,8 @@ int main(int argc, char **argv)
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < pictures.size(); i = next++)
-            pictures[i].written = WriteGallery(*pictures[i].pages, pictures[i].zoom, pictures[i].path,
-                                               &pictures[i].error);
+            pictures[i].written
+                = WriteGallery(*pictures[i].pages, pictures[i].zoom, pictures[i].path, &pictures[i].error);
     };
     const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, pictures.size());
     std::vector<std::thread> threads;

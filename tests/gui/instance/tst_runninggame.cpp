@@ -29,7 +29,8 @@ std::future<bool> askFromAnotherCopy(const QString &dataFolder)
 bool answered(std::future<bool> &asked)
 {
     const bool done = QTest::qWaitFor(
-        [&asked] { return asked.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }, 10000);
+        [&asked] { return asked.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; },
+        10000);
     return done && asked.get();
 }
 
@@ -108,7 +109,8 @@ private slots:
         QVERIFY(one.serverName() != other.serverName());
         QVERIFY(one.listen());
         QVERIFY(other.listen());
-        QSignalSpy oneShown(&one, &RunningGame::showRequested), otherShown(&other, &RunningGame::showRequested);
+        QSignalSpy oneShown(&one, &RunningGame::showRequested),
+            otherShown(&other, &RunningGame::showRequested);
         std::future<bool> asked = askFromAnotherCopy(folder("second folder"));
         QVERIFY(answered(asked));
         QCOMPARE(otherShown.count(), 1);
