@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Starts with deal number &lt;N&gt;, from 1 to 999999999.</source>
-        <translation>从第 &lt;N&gt; 号牌局开始（1 到 999999999）。</translation>
+        <translation>从 &lt;N&gt; 号牌局开始（1 到 999999999）。</translation>
     </message>
     <message>
         <source>N</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;Deal number (1 to 999999999). The same number always deals the same tiles.</source>
-        <translation>牌局编号(&amp;D)（1 到 999999999）。同一编号总是发出同样的牌。</translation>
+        <translation>牌局编号(&amp;D)：1 到 999999999，同一编号总是发出同样的牌。</translation>
     </message>
 </context>
 <context>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>&amp;Review Last Round</source>
-        <translation>回顾上一局(&amp;R)</translation>
+        <translation>复盘上一局(&amp;R)</translation>
     </message>
     <message>
         <source>Reset &amp;Wallet</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>&amp;Help...</source>
-        <translation>帮助(&amp;H)...</translation>
+        <translation>查看帮助(&amp;H)...</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language...</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>&amp;About ZANT Pai Gow</source>
-        <translation>关于 ZANT(tm) 牌九(&amp;A)</translation>
+        <translation>关于 ZANT™ 牌九(&amp;A)</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -278,17 +278,17 @@
     <message>
         <source>Ping</source>
         <comment>hand: a pair of 4/6</comment>
-        <translation>双红头十</translation>
+        <translation>双红头</translation>
     </message>
     <message>
         <source>Tit</source>
         <comment>hand: a pair of 1/6</comment>
-        <translation>双高脚七</translation>
+        <translation>双高脚</translation>
     </message>
     <message>
         <source>Look</source>
         <comment>hand: a pair of 1/5</comment>
-        <translation>双零霖六</translation>
+        <translation>双零霖</translation>
     </message>
     <message>
         <source>Gow</source>
@@ -388,7 +388,7 @@
     <message>
         <source>ZANT(tm) Pai Gow</source>
         <extracomment>the game&apos;s name in window titles and the About box; &quot;Pai Gow&quot; may be written in the translation&apos;s own script</extracomment>
-        <translation>ZANT(tm) 牌九</translation>
+        <translation>ZANT™ 牌九</translation>
     </message>
     <message>
         <source>%1/%2</source>
@@ -398,12 +398,7 @@
     <message>
         <source>*%1*</source>
         <extracomment>points made with a wild Gee Joon tile (&quot;*5*&quot;); %1 is the points</extracomment>
-        <translation>*%1*</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>a named hand: %1 its name, %2 its rank from 1 (best) to 20 (&quot;Gow 13&quot;)</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1（百搭）</translation>
     </message>
     <message>
         <source>Double %1 makes %2</source>
@@ -433,39 +428,12 @@
     <message>
         <source>Player has %1 and %2</source>
         <extracomment>the player&apos;s rank line: %1 the low hand, %2 the high hand</extracomment>
-        <translation>闲家：%1 和 %2</translation>
+        <translation>闲家：%1、%2</translation>
     </message>
     <message>
         <source>Dealer has %1 and %2</source>
         <extracomment>the dealer&apos;s rank line: %1 the low hand, %2 the high hand</extracomment>
-        <translation>庄家：%1 和 %2</translation>
-    </message>
-    <message>
-        <source> - WINNER</source>
-        <extracomment>added to the player&apos;s rank line when the player won the round</extracomment>
-        <translation> - 赢</translation>
-    </message>
-    <message>
-        <source> - Lose</source>
-        <translation> - 输</translation>
-    </message>
-    <message>
-        <source> - PUSH</source>
-        <extracomment>added to the player&apos;s rank line when the round was a push (a tie)</extracomment>
-        <translation> - 平局</translation>
-    </message>
-    <message>
-        <source> - Push</source>
-        <translation> - 平局</translation>
-    </message>
-    <message>
-        <source> - LOSE</source>
-        <extracomment>added to the player&apos;s rank line when the player lost the round</extracomment>
-        <translation> - 输</translation>
-    </message>
-    <message>
-        <source> - Winner</source>
-        <translation> - 赢</translation>
+        <translation>庄家：%1、%2</translation>
     </message>
     <message>
         <source>Wallet: %1   Bet: %2</source>
@@ -483,7 +451,7 @@
     </message>
     <message>
         <source>Do you have a gambling problem?</source>
-        <translation>你有赌博问题吗？</translation>
+        <translation>你有赌瘾吗？</translation>
     </message>
     <message>
         <source>The first step to recovery is to admit you need help.
@@ -495,7 +463,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>Congratulations! You are flat broke. I hope you learned your lesson. Gambling is evil.</source>
-        <translation>恭喜！你已经输得精光。希望你学到教训。赌博害人。</translation>
+        <translation>恭喜！你已经输得精光。希望你吸取教训。赌博害人。</translation>
     </message>
     <message>
         <source>Type a deal number from 1 to 999999999.</source>
@@ -507,7 +475,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>There is no deal 0: deals are numbered from 1 to 999999999.</source>
-        <translation>没有第 0 局：牌局编号从 1 到 999999999。</translation>
+        <translation>没有 0 号牌局：牌局编号为 1 到 999999999。</translation>
     </message>
     <message>
         <source>Deals are numbered from 1 to 999999999 only.</source>
@@ -622,6 +590,136 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <extracomment>the rank line&apos;s tip, its last line</extracomment>
         <translation>任何有名称的牌型都大于任何点数牌；点数中 9 点最大，0 点最小。</translation>
     </message>
+    <message>
+        <source>Gee Joon 1</source>
+        <comment>hand with its rank: 1/2 with 2/4, the best hand</comment>
+        <translation>至尊</translation>
+    </message>
+    <message>
+        <source>Teen 2</source>
+        <comment>hand with its rank: a pair of 6/6</comment>
+        <translation>双天</translation>
+    </message>
+    <message>
+        <source>Day 3</source>
+        <comment>hand with its rank: a pair of 1/1</comment>
+        <translation>双地</translation>
+    </message>
+    <message>
+        <source>Yun 4</source>
+        <comment>hand with its rank: a pair of 4/4</comment>
+        <translation>双人</translation>
+    </message>
+    <message>
+        <source>Gor 5</source>
+        <comment>hand with its rank: a pair of 1/3</comment>
+        <translation>双和</translation>
+    </message>
+    <message>
+        <source>Mooy 6</source>
+        <comment>hand with its rank: a pair of 5/5</comment>
+        <translation>双梅</translation>
+    </message>
+    <message>
+        <source>Chong 7</source>
+        <comment>hand with its rank: a pair of 3/3</comment>
+        <translation>双长三</translation>
+    </message>
+    <message>
+        <source>Bon 8</source>
+        <comment>hand with its rank: a pair of 2/2</comment>
+        <translation>双板凳</translation>
+    </message>
+    <message>
+        <source>Foo 9</source>
+        <comment>hand with its rank: a pair of 5/6</comment>
+        <translation>双斧头</translation>
+    </message>
+    <message>
+        <source>Ping 10</source>
+        <comment>hand with its rank: a pair of 4/6</comment>
+        <translation>双红头</translation>
+    </message>
+    <message>
+        <source>Tit 11</source>
+        <comment>hand with its rank: a pair of 1/6</comment>
+        <translation>双高脚</translation>
+    </message>
+    <message>
+        <source>Look 12</source>
+        <comment>hand with its rank: a pair of 1/5</comment>
+        <translation>双零霖</translation>
+    </message>
+    <message>
+        <source>Gow 13</source>
+        <comment>hand with its rank: the unmatched nines 4/5 and 3/6</comment>
+        <translation>杂九</translation>
+    </message>
+    <message>
+        <source>Bot 14</source>
+        <comment>hand with its rank: the unmatched eights 3/5 and 2/6</comment>
+        <translation>杂八</translation>
+    </message>
+    <message>
+        <source>Chit 15</source>
+        <comment>hand with its rank: the unmatched sevens 3/4 and 2/5</comment>
+        <translation>杂七</translation>
+    </message>
+    <message>
+        <source>NG 16</source>
+        <comment>hand with its rank: the unmatched fives 1/4 and 2/3</comment>
+        <translation>杂五</translation>
+    </message>
+    <message>
+        <source>Wong 17</source>
+        <comment>hand with its rank: 6/6 with a nine (Teen Wong)</comment>
+        <translation>天王</translation>
+    </message>
+    <message>
+        <source>Wong 18</source>
+        <comment>hand with its rank: 1/1 with a nine (Day Wong)</comment>
+        <translation>地王</translation>
+    </message>
+    <message>
+        <source>Gong 19</source>
+        <comment>hand with its rank: 6/6 with an eight (Teen Gong)</comment>
+        <translation>天杠</translation>
+    </message>
+    <message>
+        <source>Gong 20</source>
+        <comment>hand with its rank: 1/1 with an eight (Day Gong)</comment>
+        <translation>地杠</translation>
+    </message>
+    <message>
+        <source>%1 - WINNER</source>
+        <extracomment>the player&apos;s rank line (%1) when the player won the round</extracomment>
+        <translation>%1（赢）</translation>
+    </message>
+    <message>
+        <source>%1 - Lose</source>
+        <extracomment>the dealer&apos;s rank line (%1) when the dealer lost the round</extracomment>
+        <translation>%1（输）</translation>
+    </message>
+    <message>
+        <source>%1 - PUSH</source>
+        <extracomment>the player&apos;s rank line (%1) when the round was a push (a tie)</extracomment>
+        <translation>%1（平局）</translation>
+    </message>
+    <message>
+        <source>%1 - Push</source>
+        <extracomment>the dealer&apos;s rank line (%1) when the round was a push (a tie)</extracomment>
+        <translation>%1（平局）</translation>
+    </message>
+    <message>
+        <source>%1 - LOSE</source>
+        <extracomment>the player&apos;s rank line (%1) when the player lost the round</extracomment>
+        <translation>%1（输）</translation>
+    </message>
+    <message>
+        <source>%1 - Winner</source>
+        <extracomment>the dealer&apos;s rank line (%1) when the dealer won the round</extracomment>
+        <translation>%1（赢）</translation>
+    </message>
 </context>
 <context>
     <name>HandHistory</name>
@@ -629,17 +727,17 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>Another copy of the game is keeping the hand history %1.
 
 This copy shows the rounds kept there, but keeps none of the rounds played in it.</source>
-        <translation>另一个运行中的游戏正在保存牌局记录 %1。
+        <translation>另一个运行中的游戏正在使用牌局记录 %1。
 
-这个游戏会显示其中已记下的牌局，但不记下在这里玩的任何牌局。</translation>
+本次游戏会显示其中已有的牌局，但不会记录这次玩的任何牌局。</translation>
     </message>
     <message>
         <source>Another copy of the game is keeping the hand history %1.
 
 This copy keeps none of the rounds played in it.</source>
-        <translation>另一个运行中的游戏正在保存牌局记录 %1。
+        <translation>另一个运行中的游戏正在使用牌局记录 %1。
 
-这个游戏不记下在这里玩的任何牌局。</translation>
+本次游戏不会记录任何牌局。</translation>
     </message>
     <message>
         <source>The hand history %1 is damaged and could not be moved aside.
@@ -647,7 +745,7 @@ This copy keeps none of the rounds played in it.</source>
 The game goes on, but keeps none of its rounds.</source>
         <translation>牌局记录 %1 已损坏，且无法移到一旁。
 
-游戏照常进行，但不记下任何牌局。</translation>
+游戏照常进行，但不会记录任何牌局。</translation>
     </message>
     <message>
         <source>The hand history %1 is damaged and cannot be kept any longer.
@@ -655,7 +753,7 @@ The game goes on, but keeps none of its rounds.</source>
 It was set aside as %2, as it was, and a new history was begun in its place: the rounds of this game are kept there.</source>
         <translation>牌局记录 %1 已损坏，无法再继续使用。
 
-原文件已原封不动地保留为 %2，并在原处开始新的记录：这次游戏的牌局会记在新记录里。</translation>
+原文件已原封不动地保留为 %2，并在原处开始新的记录：本次游戏的牌局会记在新记录里。</translation>
     </message>
     <message>
         <source>The hand history %1 could not be brought up to date.
@@ -663,7 +761,7 @@ It was set aside as %2, as it was, and a new history was begun in its place: the
 It is shown as it was, and the game keeps none of the rounds played in it.</source>
         <translation>无法更新牌局记录 %1。
 
-记录按原样显示，游戏不记下在这里玩的任何牌局。</translation>
+记录按原样显示，本次游戏不会记录任何牌局。</translation>
     </message>
     <message>
         <source>The hand history %1 cannot be opened.
@@ -671,7 +769,7 @@ It is shown as it was, and the game keeps none of the rounds played in it.</sour
 The game goes on, but keeps none of its rounds.</source>
         <translation>无法打开牌局记录 %1。
 
-游戏照常进行，但不记下任何牌局。</translation>
+游戏照常进行，但不会记录任何牌局。</translation>
     </message>
     <message>
         <source>The hand history %1 was written by a newer version of the game.
@@ -679,7 +777,7 @@ The game goes on, but keeps none of its rounds.</source>
 This version shows it and leaves it as it is, but keeps none of the rounds played in it.</source>
         <translation>牌局记录 %1 是由较新版本的游戏写成。
 
-这个版本会显示它并保持原样，但不记下在这里玩的任何牌局。</translation>
+此版本会显示它并保持原样，但不会记录这次玩的任何牌局。</translation>
     </message>
 </context>
 <context>
@@ -792,18 +890,18 @@ This version shows it and leaves it as it is, but keeps none of the rounds playe
     <message>
         <source>%1 - %2</source>
         <extracomment>caption of a named hand in the help pictures: %1 its name, %2 its rank (&quot;Teen - 2&quot;)</extracomment>
-        <translation>%1 - %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Pairs 1 - 8</source>
-        <translation>对子 1 - 8</translation>
+        <translation>对子 1～8</translation>
     </message>
     <message>
         <source>Pairs 9 - 16</source>
-        <translation>对子 9 - 16</translation>
+        <translation>对子 9～16</translation>
     </message>
     <message>
         <source>Wongs/Gongs</source>
@@ -819,7 +917,7 @@ This version shows it and leaves it as it is, but keeps none of the rounds playe
     </message>
     <message>
         <source>ZANT(tm) Pai Gow Help</source>
-        <translation>ZANT(tm) 牌九帮助</translation>
+        <translation>ZANT™ 牌九帮助</translation>
     </message>
     <message>
         <source>Object</source>
@@ -843,7 +941,7 @@ This version shows it and leaves it as it is, but keeps none of the rounds playe
     </message>
     <message>
         <source>2) Play the Wongs/Gongs (a 2 or a 12 with a 7, 8, or a 9)</source>
-        <translation>2) 有王或杠就配成王或杠（2 点或 12 点配 7、8 或 9 点）</translation>
+        <translation>2) 有王或杠就配成王或杠（天牌或地牌配 7、8 或 9 点的牌）</translation>
     </message>
     <message>
         <source>3) Play two small dominoes that equal 7, 8, or 9</source>
@@ -859,11 +957,11 @@ This version shows it and leaves it as it is, but keeps none of the rounds playe
     </message>
     <message>
         <source>After a bet has been made, the banker shuffles a standard set of Chinese dominoes and deals four dominoes to each player, including the banker. A pair of dominoes signifies a &quot;hand&quot;, therefore you have two &quot;hands&quot;. The player arranges the four dominoes to make the two highest hands possible. The hand with the highest ranking is called the &quot;high hand&quot; and the other hand is called the &quot;low hand&quot;. In order to win, the player&apos;s high hand must outrank the banker&apos;s high hand and the player&apos;s low hand must outrank the banker&apos;s low hand. If only the player&apos;s high hand OR the low hand outranks the banker&apos;s high hand OR low hand, then the hand is a push. If both the banker&apos;s hands outrank the player&apos;s hands, then banker wins. In the case of identical ranking hands, each domino also has a ranking. The hand with the highest ranking domino is the winner. If both hands are identical in rank and the highest ranking domino in both hands are identical, the banker wins. This is the only advantage to being the banker. Since the game is one of the most fair gambling games (odds-wise), the banker retains $1 of all wins, similar to Las Vegas rules.</source>
-        <translation>下注之后，庄家洗好一副标准的中国骨牌，给每位玩家（包括庄家）各发四张。两张骨牌为一“手”，所以你有两手牌。玩家把四张骨牌配成最大的两手牌。较大的一手称为“大牌”，另一手称为“小牌”。要赢，玩家的大牌必须大于庄家的大牌，而且玩家的小牌也必须大于庄家的小牌。如果玩家只有大牌或只有小牌大于庄家，这一局就是平局。如果庄家两手都大于玩家，庄家赢。两手牌型相同时，再比每张骨牌的大小：有较大骨牌的一手赢。如果两手牌型相同，最大的骨牌也相同，庄家赢。这是做庄家唯一的好处。由于这是最公平的赌博游戏之一（就赔率而言），庄家每次赢钱都抽水 $1，与拉斯维加斯的规则相似。</translation>
+        <translation>下注之后，庄家洗好一副标准的中国骨牌，给每位玩家（包括庄家）各发四张。两张骨牌为一“手”，所以你有两手牌。玩家把四张骨牌配成最大的两手牌。较大的一手称为“大牌”，另一手称为“小牌”。要赢，玩家的大牌必须大于庄家的大牌，而且玩家的小牌也必须大于庄家的小牌。如果玩家只有大牌或只有小牌大于庄家，这一局就是平局。如果庄家两手都大于玩家，庄家赢。两手牌型相同时，再比每张骨牌的大小：有较大骨牌的一手赢。如果两手牌型相同，最大的骨牌也相同，庄家赢。这是做庄家唯一的好处。由于这是最公平的赌博游戏之一（就赔率而言），玩家每赢一局，庄家都从赢得的钱中抽水 $1，与拉斯维加斯的规则相似。</translation>
     </message>
     <message>
         <source>Hands are ranked by ancient symbolic patterns, shown on this help screen. The highest ranking hand you can have is Gee Joon (1/2 &amp; 2/4). The next highest ranking hand is Teen (6/6 &amp; 6/6), and so on. You&apos;ll notice that with the exception of Gee Joon, matched pairs (such as 6/6 &amp; 6/6) are the highest hands you can make, followed by unmatched pairs (such as 3/6 and 4/5), followed by Wongs, followed by Gongs, then by the sum of all the dots on the pair of dominoes together. The highest ranking sum is 9, and the lowest ranking sum is 0. If the sum is greater than 9, subtract 10 and use this number as the sum. For example: if the sum is 17, you will use 7 as the sum. </source>
-        <translation>各手牌按古老的象征图案排列大小，见本帮助的图片。最大的一手是至尊（1/2 和 2/4），其次是双天（6/6 和 6/6），依此类推。你会发现，除了至尊，对子（例如 6/6 和 6/6）是最大的牌，其次是杂对（例如 3/6 和 4/5），然后是王，再来是杠，最后按两张骨牌点数的总和比较。总和最大是 9，最小是 0。如果总和大于 9，减去 10 作为点数。例如：总和是 17，点数就是 7。</translation>
+        <translation>牌型的大小依照古老的传统排定，见本帮助的图片。最大的一手是至尊（1/2 和 2/4），其次是双天（6/6 和 6/6），依此类推。你会发现，除了至尊，对子（例如 6/6 和 6/6）是最大的牌，其次是杂对（例如 3/6 和 4/5），然后是王，再来是杠，最后按两张骨牌点数的总和比较。总和最大是 9，最小是 0。如果总和大于 9，减去 10 作为点数。例如：总和是 17，点数就是 7。</translation>
     </message>
     <message>
         <source>Also note the two dominoes used to make Gee Joon (1/2 &amp; 2/4) are wildcards, of sorts. A 1/2 or a 2/4 can be used interchangably. For example: If you have a 2/5 and 1/2, then sum could be 10 OR A 13. Since 10 would be a 0 and 13 would be a 3, you would make the 1/2 worth a 2/4, because 3 is a higher ranking hand than a zero.</source>
@@ -934,7 +1032,7 @@ The dealer sees your hands before it sets its own.</source>
 Your stronger hand is played as the high hand.
 Low hand wins and High hand wins: how often that hand beats the dealer&apos;s,
 once the dealer has set its tiles against both of yours.</source>
-        <translation>期望值：赌注 $%1 时每局平均净得的金额，每次赢钱庄家抽水 $1。
+        <translation>期望值：赌注 $%1 时平均每局净得的金额（你每赢一局，庄家从中抽水 $1）。
 你较大的一手作为大牌。
 小牌胜率和大牌胜率：庄家看过你的两手牌并配好自己的牌后，这一手赢过庄家同一手的概率。</translation>
     </message>
@@ -1054,7 +1152,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     <message>
         <source>The game will speak %1 from its next start.</source>
         <extracomment>%1 the language chosen, named in itself (English, 繁體中文, 简体中文)</extracomment>
-        <translation>游戏下次启动时将使用 %1。</translation>
+        <translation>游戏下次启动时将使用“%1”。</translation>
     </message>
 </context>
 <context>
@@ -1212,11 +1310,11 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     <message>
         <source>%1 %2 (%3)</source>
         <extracomment>a hand in the review: %1 and %2 its tiles, %3 its name (&quot;5/5 2/5 (7)&quot;)</extracomment>
-        <translation>%1 %2（%3）</translation>
+        <translation>%1 %2 为%3</translation>
     </message>
     <message>
         <source>Review of the Last Round</source>
-        <translation>上一局回顾</translation>
+        <translation>上一局复盘</translation>
     </message>
     <message>
         <source>you won</source>
@@ -1232,11 +1330,11 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>Deal %1</source>
-        <translation>第 %1 局</translation>
+        <translation>%1 号牌局</translation>
     </message>
     <message>
         <source>An unnumbered deal</source>
-        <translation>无编号的一局</translation>
+        <translation>无编号的牌局</translation>
     </message>
     <message>
         <source>%1 at a stake of $%2: %3. You played %4.</source>
@@ -1244,7 +1342,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>The dealer held %1.</source>
-        <translation>庄家拿到 %1。</translation>
+        <translation>庄家的配法：%1。</translation>
     </message>
     <message>
         <source>These tiles are not four tiles of one set: there are no figures.</source>
@@ -1264,16 +1362,16 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>You played a best pairing: %1 a round on average at $%2.</source>
-        <translation>你用了最佳配法：赌注 $%2 时每局平均 %1。</translation>
+        <translation>你用的正是最佳配法：赌注 $%2 时，平均每局净得 %1。</translation>
     </message>
     <message>
         <source>Your pairing nets %1 a round on average at $%2; the best, %3. It gave away $%4 a round.</source>
-        <translation>赌注 $%2 时，你的配法每局平均净得 %1；最佳配法是 %3。每局平均少得 $%4。</translation>
+        <translation>赌注 $%2 时，按你的配法平均每局净得 %1，按最佳配法则为 %3，即每局损失 $%4。</translation>
     </message>
     <message>
         <source>low hand %1 and high hand %2</source>
         <extracomment>a side&apos;s two hands in the review, low hand first</extracomment>
-        <translation>小牌 %1 和大牌 %2</translation>
+        <translation>小牌 %1，大牌 %2</translation>
     </message>
     <message>
         <source>Review of the Last Round: Deal %1</source>
@@ -1299,7 +1397,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>Wins:</source>
-        <translation>赢：</translation>
+        <translation>赢局：</translation>
     </message>
     <message>
         <source>Pushes:</source>
@@ -1307,7 +1405,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>Losses:</source>
-        <translation>输：</translation>
+        <translation>输局：</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -1319,11 +1417,11 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>Net:</source>
-        <translation>净额：</translation>
+        <translation>净输赢：</translation>
     </message>
     <message>
         <source>Biggest win:</source>
-        <translation>最大一次赢额：</translation>
+        <translation>单局最大赢额：</translation>
     </message>
     <message>
         <source>Money staked:</source>
@@ -1339,7 +1437,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>Expected dollars given away:</source>
-        <translation>按期望值少得金额：</translation>
+        <translation>配法损失（期望值）：</translation>
     </message>
     <message>
         <source>Last deal number:</source>
@@ -1347,7 +1445,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>ZANT(tm) Pai Gow Statistics</source>
-        <translation>ZANT(tm) 牌九统计</translation>
+        <translation>ZANT™ 牌九统计</translation>
     </message>
     <message>
         <source>%1 (%2%)</source>
@@ -1359,11 +1457,11 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>-$%1 per $1</source>
-        <translation>每 $1 输 $%1</translation>
+        <translation>-$%1</translation>
     </message>
     <message>
         <source>+$%1 per $1</source>
-        <translation>每 $1 赢 $%1</translation>
+        <translation>+$%1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n rounds (%2%)</source>
@@ -1374,7 +1472,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>Given away per round:</source>
-        <translation>每局少得金额：</translation>
+        <translation>每局配法损失：</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
@@ -1406,7 +1504,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>Given away per round, by session</source>
-        <translation>各场次每局少得金额</translation>
+        <translation>各场次每局配法损失</translation>
     </message>
     <message>
         <source>&amp;Wallet</source>
@@ -1418,7 +1516,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>&amp;Given Away</source>
-        <translation>少得金额(&amp;G)</translation>
+        <translation>配法损失(&amp;G)</translation>
     </message>
     <message>
         <source>This session</source>
@@ -1446,23 +1544,23 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     </message>
     <message>
         <source>Bet $&amp;5</source>
-        <translation>下注$&amp;5</translation>
+        <translation>押 $&amp;5</translation>
     </message>
     <message>
         <source>Bet $1&amp;0</source>
-        <translation>下注$1&amp;0</translation>
+        <translation>押 $1&amp;0</translation>
     </message>
     <message>
         <source>Bet $&amp;15</source>
-        <translation>下注$&amp;15</translation>
+        <translation>押 $&amp;15</translation>
     </message>
     <message>
         <source>Bet $&amp;20</source>
-        <translation>下注$&amp;20</translation>
+        <translation>押 $&amp;20</translation>
     </message>
     <message>
         <source>Bet $25</source>
-        <translation>下注$25</translation>
+        <translation>押 $25</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
@@ -1510,7 +1608,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     <name>TableWindow</name>
     <message>
         <source>All of us at Velmora hope you enjoy this game as much as we had making it. If you wish to create card and domino games quickly and easily, download our ZANTCard.DLL programming pack by clicking Velmora, L.L.C. above, or at </source>
-        <translation>Velmora 全体同仁希望你玩这个游戏，和我们制作它一样开心。如果你想快速轻松地制作纸牌和骨牌游戏，请点击上方的 Velmora, L.L.C. 下载我们的 ZANTCard.DLL 程序开发包，或前往 </translation>
+        <translation>Velmora 全体同仁希望你玩得和我们做这个游戏时一样开心。如果你想快速轻松地制作纸牌和骨牌游戏，请点击上方的 Velmora, L.L.C. 下载我们的 ZANTCard.DLL 程序开发包，或前往 </translation>
     </message>
     <message>
         <source>Numbered deals need version 2.1 or later of the piece library.</source>
@@ -1520,7 +1618,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
         <source>Start the statistics of all sessions afresh?
 
 This session&apos;s figures stay as they are, and every round stays in the hand history, to be replayed and reviewed.</source>
-        <translation>要将所有场次的统计重新开始吗？
+        <translation>要将所有场次的统计清零吗？
 
 本场的数据保持不变，每一局也都保留在牌局记录中，仍可重玩和复盘。</translation>
     </message>

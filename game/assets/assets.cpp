@@ -1,8 +1,12 @@
 #include "assets.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
+
+#include <optional>
 
 static void registerAssetResource()
 {
@@ -22,6 +26,15 @@ struct FaceMapping {
 constexpr FaceMapping kFaces[] = {
     {"Arial", "Liberation Sans"},
 };
+
+// Faces with the Traditional forms of Taiwan and Hong Kong, the first
+// installed one taken: Debian's fonts-noto-cjk, then the same design as
+// other systems name it.
+constexpr const char *kTraditionalFaces[] = {"Noto Sans CJK TC", "Noto Sans TC", "Source Han Sans TC"};
+
+QString g_chineseFace;
+// The application's font before a Chinese face was put behind it.
+std::optional<QFont> g_systemFont;
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
 
@@ -70,8 +83,50 @@ QString gameFontFamily(const QString &family)
 QFont gameFont(const QString &family, qreal pointSize, bool bold, bool italic)
 {
     QFont font(gameFontFamily(family));
+    if (!g_chineseFace.isEmpty())
+        font.setFamilies({font.family(), g_chineseFace});
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QString preferChineseFaceFor(const QString &code)
+{
+    // Without windows (the command line's own answers) no font is drawn.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        g_chineseFace.clear();
+        return g_chineseFace;
+    }
+    QString face;
+    if (code == QLatin1String("zh_TW")) {
+        const QStringList installed = QFontDatabase::families();
+        for (const char *candidate : kTraditionalFaces) {
+            if (installed.contains(QLatin1String(candidate))) {
+                face = QString::fromLatin1(candidate);
+                break;
+            }
+        }
+    }
+    g_chineseFace = face;
+    if (face.isEmpty()) {
+        if (g_systemFont)
+            QApplication::setFont(*g_systemFont);
+        return face;
+    }
+    if (!g_systemFont)
+        g_systemFont = QApplication::font();
+    // The system's face keeps the Latin letters and digits; the Chinese
+    // characters it lacks come from the preferred face. The face is named
+    // as it resolved, since a generic name ("Sans Serif") is no family of
+    // its own and would hand every letter to the second face.
+    QFont font = *g_systemFont;
+    font.setFamilies({QFontInfo(*g_systemFont).family(), face});
+    QApplication::setFont(font);
+    return face;
+}
+
+QString chineseFace()
+{
+    return g_chineseFace;
 }

@@ -24,3 +24,14 @@ QString gameFontFamily(const QString &family);
 
 // A font by the original desktop's face name, its size in points.
 QFont gameFont(const QString &family, qreal pointSize, bool bold = false, bool italic = false);
+
+// The face Chinese characters are drawn with before the system's own choice,
+// for the language `code` ("", "zh_TW", "zh_CN"). Traditional Chinese takes
+// a face with Taiwan's and Hong Kong's own forms (their ，。 centred in the
+// character's box) where one is installed: left to itself the system may
+// draw them with a face of the mainland's forms. Sets the application's font
+// and the game's fonts to prefer it; returns the face, empty where the
+// system's choice stands.
+QString preferChineseFaceFor(const QString &code);
+// The face preferred now; empty when none is.
+QString chineseFace();

@@ -11,11 +11,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 // Nine digits hold every number; a few more let a wrong one be typed and
 // refused with its reason rather than cut short without one.
 constexpr int kMaximumTyped = 20;
+// Half the prompt's width, and room for a word's worth of uneven break.
+constexpr double kTwoLineShare = 0.6;
 
 } // namespace
 
@@ -49,6 +53,11 @@ void DealNumberDialog::createControls(uint32_t suggested)
                                  "the same tiles."),
                               this);
     prompt->setWordWrap(true);
+    // Wide enough for two lines of about even length, so that the prompt
+    // does not wrap onto a lone last word.
+    const QString shown = QString(prompt->text()).remove(QLatin1Char('&'));
+    prompt->setMinimumWidth(
+        static_cast<int>(std::ceil(kTwoLineShare * prompt->fontMetrics().horizontalAdvance(shown))));
     layout->addWidget(prompt);
 
     m_numberEdit = new QLineEdit(this);

@@ -1,5 +1,6 @@
 #include "historywindow.h"
 
+#include "language/language.h"
 #include "words/gamewords.h"
 
 #include <QComboBox>
@@ -87,6 +88,7 @@ void HistoryWindow::createSearch()
 
     m_day = new QDateEdit(this);
     m_day->setCalendarPopup(true);
+    m_day->setDisplayFormat(Language::dateFormat());
     m_day->setMinimumDate(kAnyDay);
     m_day->setSpecialValueText(tr("Any day"));
     m_day->setDate(kAnyDay);
@@ -158,7 +160,7 @@ void HistoryWindow::refresh()
     QList<QTreeWidgetItem *> items;
     for (const RoundRecord &round : m_rounds) {
         auto *item = new QTreeWidgetItem;
-        item->setText(ColumnWhen, QLocale().toString(round.playedAt.toLocalTime(), QLocale::ShortFormat));
+        item->setText(ColumnWhen, Language::dateTimeText(round.playedAt.toLocalTime()));
         item->setText(ColumnDeal, round.dealNumber == 0 ? QString() : QString::number(round.dealNumber));
         item->setText(ColumnStake, GameWords::money(round.stake));
         item->setText(ColumnTiles, round.playerDealt);

@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "assets/assets.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -25,6 +27,28 @@ void removeTranslators()
             *translator = nullptr;
         }
     }
+}
+
+// How each language writes a date and a time. The game chooses them rather
+// than taking a locale's short formats: Taiwan's asks for a day period
+// ("B") that Qt 6.4 leaves in the text as a letter, and English is the
+// game's own American English whatever the system's locale.
+struct Writing {
+    QLocale locale;
+    QString date;
+    QString time;
+};
+
+Writing writingOf(const QString &code)
+{
+    if (code == kTraditional)
+        return {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan),
+                QStringLiteral("yyyy/M/d"), QStringLiteral("APh:mm")};
+    if (code == kSimplified)
+        return {QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China),
+                QStringLiteral("yyyy/M/d"), QStringLiteral("HH:mm")};
+    return {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("M/d/yy"),
+            QStringLiteral("h:mm AP")};
 }
 
 } // namespace
@@ -107,11 +131,14 @@ QString Language::install(const QString &code)
     g_current.clear();
     if (!codes().contains(code) || code.isEmpty()) {
         QLocale::setDefault(QLocale::system());
+        preferChineseFaceFor(g_current);
         return g_current;
     }
     auto game = std::make_unique<QTranslator>();
-    if (!game->load(QStringLiteral(":/i18n/zantpaigow_%1.qm").arg(code)))
+    if (!game->load(QStringLiteral(":/i18n/zantpaigow_%1.qm").arg(code))) {
+        preferChineseFaceFor(g_current);
         return g_current;
+    }
     g_game = game.release();
     QCoreApplication::installTranslator(g_game);
     // Qt's own words: the standard buttons of its dialogs and text fields.
@@ -122,10 +149,22 @@ QString Language::install(const QString &code)
     }
     QLocale::setDefault(QLocale(code));
     g_current = code;
+    preferChineseFaceFor(g_current);
     return g_current;
 }
 
 QString Language::current()
 {
     return g_current;
+}
+
+QString Language::dateFormat()
+{
+    return writingOf(g_current).date;
+}
+
+QString Language::dateTimeText(const QDateTime &moment)
+{
+    const Writing writing = writingOf(g_current);
+    return writing.locale.toString(moment, writing.date + QLatin1Char(' ') + writing.time);
 }

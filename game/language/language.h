@@ -7,6 +7,7 @@
 // LANG). A language the game has no translation for is English, silently.
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -42,4 +43,10 @@ public:
     static QString install(const QString &code);
     // The code installed last; "" for English.
     static QString current();
+
+    // A day and a moment (in local time) as the game writes them in the
+    // language installed: "12/18/26" and "12/18/26 5:43 AM", "2026/12/18"
+    // and "2026/12/18 上午5:43", "2026/12/18" and "2026/12/18 05:43".
+    static QString dateFormat();
+    static QString dateTimeText(const QDateTime &moment);
 };

@@ -28,7 +28,8 @@
 
 namespace {
 
-constexpr int kReturnDecimals = 3;
+// The return per dollar in cents, as every other amount the game shows.
+constexpr int kReturnDecimals = 2;
 constexpr int kShareDecimals = 1;
 constexpr int kCentDecimals = 2;
 

@@ -39,6 +39,32 @@ constexpr Word kHandNames[] = {
     QT_TRANSLATE_NOOP3("GameWords", "Gong", "hand: 1/1 with an eight (Day Gong)"),
 };
 
+// The named hands with their ranks, as the table, the hint and the review
+// name them ("Gow 13"). A translation may give the name alone where players
+// know the hands by name and would read a number after it as points.
+constexpr Word kRankedHandNames[] = {
+    QT_TRANSLATE_NOOP3("GameWords", "Gee Joon 1", "hand with its rank: 1/2 with 2/4, the best hand"),
+    QT_TRANSLATE_NOOP3("GameWords", "Teen 2", "hand with its rank: a pair of 6/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Day 3", "hand with its rank: a pair of 1/1"),
+    QT_TRANSLATE_NOOP3("GameWords", "Yun 4", "hand with its rank: a pair of 4/4"),
+    QT_TRANSLATE_NOOP3("GameWords", "Gor 5", "hand with its rank: a pair of 1/3"),
+    QT_TRANSLATE_NOOP3("GameWords", "Mooy 6", "hand with its rank: a pair of 5/5"),
+    QT_TRANSLATE_NOOP3("GameWords", "Chong 7", "hand with its rank: a pair of 3/3"),
+    QT_TRANSLATE_NOOP3("GameWords", "Bon 8", "hand with its rank: a pair of 2/2"),
+    QT_TRANSLATE_NOOP3("GameWords", "Foo 9", "hand with its rank: a pair of 5/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Ping 10", "hand with its rank: a pair of 4/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Tit 11", "hand with its rank: a pair of 1/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Look 12", "hand with its rank: a pair of 1/5"),
+    QT_TRANSLATE_NOOP3("GameWords", "Gow 13", "hand with its rank: the unmatched nines 4/5 and 3/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Bot 14", "hand with its rank: the unmatched eights 3/5 and 2/6"),
+    QT_TRANSLATE_NOOP3("GameWords", "Chit 15", "hand with its rank: the unmatched sevens 3/4 and 2/5"),
+    QT_TRANSLATE_NOOP3("GameWords", "NG 16", "hand with its rank: the unmatched fives 1/4 and 2/3"),
+    QT_TRANSLATE_NOOP3("GameWords", "Wong 17", "hand with its rank: 6/6 with a nine (Teen Wong)"),
+    QT_TRANSLATE_NOOP3("GameWords", "Wong 18", "hand with its rank: 1/1 with a nine (Day Wong)"),
+    QT_TRANSLATE_NOOP3("GameWords", "Gong 19", "hand with its rank: 6/6 with an eight (Teen Gong)"),
+    QT_TRANSLATE_NOOP3("GameWords", "Gong 20", "hand with its rank: 1/1 with an eight (Day Gong)"),
+};
+
 // A point hand by its points.
 constexpr Word kPointNames[] = {
     QT_TRANSLATE_NOOP3("GameWords", "0", "hand: no points"),
@@ -106,9 +132,10 @@ QString GameWords::handName(const HandRanking &hand)
         return tr("*%1*").arg(hand.points);
     default: break;
     }
-    const QString word = namedHandWord(hand.rank);
-    //: a named hand: %1 its name, %2 its rank from 1 (best) to 20 ("Gow 13")
-    return tr("%1 %2").arg(word).arg(hand.rank);
+    const int index = hand.rank - 1;
+    if (index >= 0 && index < static_cast<int>(std::size(kRankedHandNames)))
+        return Translated(kRankedHandNames[index]);
+    return Number(hand.rank);
 }
 
 QString GameWords::handDescription(const HandRanking &hand)
@@ -156,25 +183,24 @@ QString GameWords::rankLine(paigow::Side side, const paigow::RankLine &line)
                           : tr("Dealer has %1 and %2").arg(low, high);
     if (!line.settled)
         return text;
+    // The outcome is a pattern around the whole line, so that a translation
+    // sets it where its own writing puts it.
     switch (line.result) {
     case DealerResult::Concedes:
-        //: added to the player's rank line when the player won the round
-        text += player ? tr(" - WINNER")
-                       //: added to the dealer's rank line when the dealer lost the round
-                       : tr(" - Lose");
-        break;
+        //: the player's rank line (%1) when the player won the round
+        return player ? tr("%1 - WINNER").arg(text)
+                      //: the dealer's rank line (%1) when the dealer lost the round
+                      : tr("%1 - Lose").arg(text);
     case DealerResult::Pushes:
-        //: added to the player's rank line when the round was a push (a tie)
-        text += player ? tr(" - PUSH")
-                       //: added to the dealer's rank line when the round was a push (a tie)
-                       : tr(" - Push");
-        break;
+        //: the player's rank line (%1) when the round was a push (a tie)
+        return player ? tr("%1 - PUSH").arg(text)
+                      //: the dealer's rank line (%1) when the round was a push (a tie)
+                      : tr("%1 - Push").arg(text);
     case DealerResult::Wins:
-        //: added to the player's rank line when the player lost the round
-        text += player ? tr(" - LOSE")
-                       //: added to the dealer's rank line when the dealer won the round
-                       : tr(" - Winner");
-        break;
+        //: the player's rank line (%1) when the player lost the round
+        return player ? tr("%1 - LOSE").arg(text)
+                      //: the dealer's rank line (%1) when the dealer won the round
+                      : tr("%1 - Winner").arg(text);
     }
     return text;
 }

@@ -73,8 +73,8 @@ await_change() {
 }
 
 # 1. Traditional Chinese from the system's language.
-start "關於 ZANT(tm) 牌九" LANGUAGE=zh_HK:zh LANG=zh_HK.UTF-8
-table=$(await_titled "ZANT(tm) 牌九")
+start "關於 ZANT™ 牌九" LANGUAGE=zh_HK:zh LANG=zh_HK.UTF-8
+table=$(await_titled "ZANT™ 牌九")
 before=$(screen_of "$table")
 xdotool key 5 # $25: the deal
 await_change "$table" "$before" "a \$25 stake"
@@ -109,15 +109,15 @@ done
 exit_through_game_menu "$table"
 grep -q "^chosen=zh_CN$" "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.ini" ||
     fail "the choice was not kept: $(cat "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.ini" 2>&1)"
-start "关于 ZANT(tm) 牌九" LANGUAGE=en LANG=C.UTF-8
-table=$(await_titled "ZANT(tm) 牌九")
+start "关于 ZANT™ 牌九" LANGUAGE=en LANG=C.UTF-8
+table=$(await_titled "ZANT™ 牌九")
 exit_through_game_menu "$table"
 echo "PASS: the language switched in Help is spoken at the next start"
 
 # 3. --lang for one run; English by its code; a language the game does not
 # speak is refused (status 2, the languages it speaks named), no window.
-start "關於 ZANT(tm) 牌九" LANGUAGE=en LANG=C.UTF-8 --lang zh_TW
-table=$(await_titled "ZANT(tm) 牌九")
+start "關於 ZANT™ 牌九" LANGUAGE=en LANG=C.UTF-8 --lang zh_TW
+table=$(await_titled "ZANT™ 牌九")
 exit_through_game_menu "$table"
 rm -f "$XDG_CONFIG_HOME/zantpaigow/zantpaigow.ini"
 start "About ZANT(tm) Pai Gow" LANGUAGE=zh_TW LANG=zh_TW.UTF-8 --lang en

@@ -289,8 +289,8 @@ round) play_round ;;
 missing-library)
     missing_library absent
     missing_library broken
-    missing_library absent zh_CN "ZANT(tm) 牌九"
-    missing_library broken zh_TW "ZANT(tm) 牌九"
+    missing_library absent zh_CN "ZANT™ 牌九"
+    missing_library broken zh_TW "ZANT™ 牌九"
     ;;
 no-display) no_display ;;
 *) fail "unknown mode $mode" ;;

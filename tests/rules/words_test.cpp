@@ -54,6 +54,54 @@ TEST(WordsTest, RankLinesBeforeTheShowdown)
     EXPECT_EQ(GameWords::rankLine(Side::Dealer, line).toStdString(), "Dealer has *5* and Gow 13");
 }
 
+// A settled line keeps the classic English outcome after its hands, on
+// each side and for each result.
+TEST(WordsTest, RankLinesAfterTheShowdown)
+{
+    const RankLine dealt{.named = true, .low = {Tile(1, 2), Tile(4, 5)}, .high = {Tile(4, 5), Tile(3, 6)}};
+    const struct {
+        Side side;
+        DealerResult result;
+        const char *text;
+    } cases[] = {
+        {Side::Player, DealerResult::Concedes, "Player has *5* and Gow 13 - WINNER"},
+        {Side::Dealer, DealerResult::Concedes, "Dealer has *5* and Gow 13 - Lose"},
+        {Side::Player, DealerResult::Pushes, "Player has *5* and Gow 13 - PUSH"},
+        {Side::Dealer, DealerResult::Pushes, "Dealer has *5* and Gow 13 - Push"},
+        {Side::Player, DealerResult::Wins, "Player has *5* and Gow 13 - LOSE"},
+        {Side::Dealer, DealerResult::Wins, "Dealer has *5* and Gow 13 - Winner"},
+    };
+    for (const auto &c : cases) {
+        RankLine line = dealt;
+        line.settled = true;
+        line.result = c.result;
+        EXPECT_EQ(GameWords::rankLine(c.side, line).toStdString(), c.text);
+    }
+}
+
+// Every named hand by its English name and its rank, best first, as the
+// classic game wrote them.
+TEST(WordsTest, NamedHandsKeepTheirNameAndRank)
+{
+    const struct {
+        Hand hand;
+        const char *name;
+    } cases[] = {
+        {{Tile(1, 2), Tile(2, 4)}, "Gee Joon 1"}, {{Tile(6, 6), Tile(6, 6)}, "Teen 2"},
+        {{Tile(1, 1), Tile(1, 1)}, "Day 3"},      {{Tile(4, 4), Tile(4, 4)}, "Yun 4"},
+        {{Tile(1, 3), Tile(1, 3)}, "Gor 5"},      {{Tile(5, 5), Tile(5, 5)}, "Mooy 6"},
+        {{Tile(3, 3), Tile(3, 3)}, "Chong 7"},    {{Tile(2, 2), Tile(2, 2)}, "Bon 8"},
+        {{Tile(5, 6), Tile(5, 6)}, "Foo 9"},      {{Tile(4, 6), Tile(4, 6)}, "Ping 10"},
+        {{Tile(1, 6), Tile(1, 6)}, "Tit 11"},     {{Tile(1, 5), Tile(1, 5)}, "Look 12"},
+        {{Tile(4, 5), Tile(3, 6)}, "Gow 13"},     {{Tile(3, 5), Tile(2, 6)}, "Bot 14"},
+        {{Tile(3, 4), Tile(2, 5)}, "Chit 15"},    {{Tile(1, 4), Tile(2, 3)}, "NG 16"},
+        {{Tile(6, 6), Tile(3, 6)}, "Wong 17"},    {{Tile(1, 1), Tile(4, 5)}, "Wong 18"},
+        {{Tile(6, 6), Tile(2, 6)}, "Gong 19"},    {{Tile(1, 1), Tile(3, 5)}, "Gong 20"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GameWords::handName(RankHand(c.hand)).toStdString(), c.name);
+}
+
 // The values the words are made from, worked by hand.
 TEST(WordsTest, HandsAreGivenAsValues)
 {

@@ -8,6 +8,7 @@
 #include "fakes.h"
 #include "historyrecorder.h"
 #include "historywindow/historywindow.h"
+#include "language/language.h"
 #include "messagedialog/messagedialog.h"
 #include "modalwatch.h"
 #include "roundreview/roundreviewdialog.h"
@@ -26,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -367,6 +370,68 @@ private slots:
         QCOMPARE(replay.first().first().toUInt(), 222u);
         QCOMPARE(review.size(), 1);
         QCOMPARE(review.first().first().value<RoundRecord>().dealNumber, 222u);
+    }
+
+    // When each round was played, in the game's three languages, worked by
+    // hand: a morning and an evening round of one day, and that day in the
+    // search field. No letter of a date or time pattern is left in the text
+    // (Taiwan's own short time asks for a day period that Qt 6.4 cannot
+    // write, and once showed "B5:43").
+    void writesWhenInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("morning");
+        QTest::addColumn<QString>("evening");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("en") << ""
+                            << "12/18/26 5:43 AM"
+                            << "12/18/26 5:43 PM"
+                            << "12/18/26";
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "2026/12/18 上午5:43"
+                               << "2026/12/18 下午5:43"
+                               << "2026/12/18";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "2026/12/18 05:43"
+                               << "2026/12/18 17:43"
+                               << "2026/12/18";
+    }
+
+    void writesWhenInEachLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, morning);
+        QFETCH(QString, evening);
+        QFETCH(QString, day);
+        QCOMPARE(Language::install(code), code);
+        const auto english = qScopeGuard([] { Language::install(QString()); });
+
+        HandHistory history;
+        QCOMPARE(history.open(m_dir.filePath(QStringLiteral("when-%1.sqlite").arg(code))), QString());
+        const QDate date(2026, 12, 18);
+        for (const QTime &time : {QTime(5, 43), QTime(17, 43)}) {
+            RoundRecord round = SomeRound(QDateTime(date, time).toUTC(), 7, RoundOutcome::Win);
+            QVERIFY(history.record(round));
+        }
+        HistoryWindow window(history);
+        const auto *list = window.findChild<QTreeWidget *>();
+        QCOMPARE(list->topLevelItemCount(), 2);
+        const QString shownEvening = list->topLevelItem(0)->text(HistoryWindow::ColumnWhen);
+        const QString shownMorning = list->topLevelItem(1)->text(HistoryWindow::ColumnWhen);
+        auto *search = window.findChild<QDateEdit *>();
+        search->setDate(date);
+        const QString shownDay = search->text();
+        QCOMPARE(shownMorning, morning);
+        QCOMPARE(shownEvening, evening);
+        QCOMPARE(shownDay, day);
+
+        // English keeps its AM and PM; Chinese has no Latin letter at all.
+        static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+        for (QString text : {shownMorning, shownEvening, shownDay}) {
+            if (code.isEmpty())
+                text.remove(QRegularExpression(QStringLiteral(" [AP]M$")));
+            QVERIFY2(!text.contains(letter), qPrintable(text));
+        }
     }
 
 private:

@@ -24,15 +24,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <memory>
@@ -93,7 +98,7 @@ QStringList textsOf(QWidget *root)
 QStringList englishIn(const QStringList &texts)
 {
     static const QRegularExpression allowed(QStringLiteral(
-        R"(^English$|ZANTCard\.DLL|ZANT\(tm\)|\bQt\b|Velmora|L\.L\.C\.|1-800-GAMBLER|https://www\.velmora\.example/)"));
+        R"(^English$|ZANTCard\.DLL|ZANT\(tm\)|ZANT™|\bQt\b|Velmora|L\.L\.C\.|1-800-GAMBLER|https://www\.velmora\.example/)"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList found;
     for (QString text : texts) {
@@ -102,6 +107,20 @@ QStringList englishIn(const QStringList &texts)
             found << it.next().captured() + QStringLiteral(" in \"") + text.left(80) + QLatin1Char('"');
     }
     return found;
+}
+
+// The faces a text is drawn with in `font`, each character from the first
+// face that has it.
+QSet<QString> facesDrawing(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        faces.insert(run.rawFont().familyName());
+    return faces;
 }
 
 // Answers a message box with its first button, as a click would.
@@ -141,6 +160,9 @@ private slots:
     void helpPicturesAreDescribedInChinese_data();
     void helpPicturesAreDescribedInChinese();
     void moneyIsWrittenAsTheTranslationSays();
+    void traditionalChineseIsDrawnWithItsOwnForms();
+    void reviewOfAFixedRoundInChinese_data();
+    void reviewOfAFixedRoundInChinese();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -362,16 +384,16 @@ void tst_Language::linesAndHintOfAFixedDealInChinese_data()
     QTest::addColumn<QString>("dealer");
     QTest::newRow("Traditional") << "zh_TW"
                                  << "錢包：$475   賭注：$25"
-                                 << "閒家：七點 及 *八點*"
+                                 << "閒家：七點、八點（百搭）"
                                  << "5+5 + 2+5 得 17→7"
                                  << "5/5 2/5：七點"
-                                 << "莊家：天槓 19 及 雜九 13 - 贏";
+                                 << "莊家：天槓、雜九（贏）";
     QTest::newRow("Simplified") << "zh_CN"
                                 << "钱包：$475   赌注：$25"
-                                << "闲家：七点 和 *八点*"
+                                << "闲家：七点、八点（百搭）"
                                 << "5+5 + 2+5 得 17→7"
                                 << "5/5 2/5：七点"
-                                << "庄家：天杠 19 和 杂九 13 - 赢";
+                                << "庄家：天杠、杂九（赢）";
 }
 
 void tst_Language::linesAndHintOfAFixedDealInChinese()
@@ -414,9 +436,9 @@ void tst_Language::helpPicturesAreDescribedInChinese_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("opening"); // how the picture's description begins
-    QTest::newRow("Traditional, pairs") << "zh_TW" << 0 << "至尊 - 1：1/2 與 2/4；雙天 - 2：6/6 與 6/6；";
+    QTest::newRow("Traditional, pairs") << "zh_TW" << 0 << "至尊 1：1/2 與 2/4；雙天 2：6/6 與 6/6；";
     QTest::newRow("Traditional, singles") << "zh_TW" << 3 << "天 1：6/6；地 2：1/1；人 3：4/4；";
-    QTest::newRow("Simplified, pairs") << "zh_CN" << 0 << "至尊 - 1：1/2 和 2/4；双天 - 2：6/6 和 6/6；";
+    QTest::newRow("Simplified, pairs") << "zh_CN" << 0 << "至尊 1：1/2 和 2/4；双天 2：6/6 和 6/6；";
     QTest::newRow("Simplified, singles") << "zh_CN" << 3 << "天 1：6/6；地 2：1/1；人 3：4/4；";
 }
 
@@ -499,6 +521,103 @@ void tst_Language::moneyIsWrittenAsTheTranslationSays()
     QCOMPARE(figure(StatisticsWindow::FigureNet), QStringLiteral("US$0"));
     QCOMPARE(figure(StatisticsWindow::FigureGivenAway), QStringLiteral("US$0.00"));
     QCoreApplication::removeTranslator(&usDollars);
+}
+
+// Taiwan and Hong Kong set ，and 。 in the middle of the character's box,
+// the mainland at its bottom left: Traditional Chinese is drawn with a face
+// of its own forms where one is installed (Debian's fonts-noto-cjk), in the
+// application's font and in the game's own (the help's captions, the About
+// box), the Latin letters left to the system's face; Simplified Chinese and
+// English take the system's choice again.
+void tst_Language::traditionalChineseIsDrawnWithItsOwnForms()
+{
+    const QString traditional = QStringLiteral("Noto Sans CJK TC");
+    if (!QFontDatabase::families().contains(traditional))
+        QSKIP("Noto Sans CJK TC is not installed (Debian: fonts-noto-cjk)");
+    const QFont system = QApplication::font();
+    const QString chinese = QStringLiteral("莊家，贏。");
+
+    QCOMPARE(Language::install(QStringLiteral("zh_TW")), QStringLiteral("zh_TW"));
+    QCOMPARE(facesDrawing(chinese, QApplication::font()), QSet<QString>{traditional});
+    QCOMPARE(facesDrawing(chinese, gameFont(QStringLiteral("Arial"), 9, true)), QSet<QString>{traditional});
+    QLabel label(chinese);
+    QCOMPARE(facesDrawing(chinese, label.font()), QSet<QString>{traditional});
+    QCOMPARE(chineseFace(), traditional);
+    if (QFontInfo(system).family() != traditional)
+        QVERIFY(!facesDrawing(QStringLiteral("Wallet"), QApplication::font()).contains(traditional));
+
+    for (const QString &code : {QStringLiteral("zh_CN"), QString()}) {
+        QCOMPARE(Language::install(code), code);
+        QCOMPARE(chineseFace(), QString());
+        QCOMPARE(QApplication::font(), system);
+        QVERIFY(!gameFont(QStringLiteral("Arial"), 9, true).families().contains(traditional));
+    }
+}
+
+void tst_Language::reviewOfAFixedRoundInChinese_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("dealer");
+    QTest::addColumn<QString>("bestVerdict"); // how the verdicts read, their amounts left out
+    QTest::addColumn<QString>("otherSummary");
+    QTest::addColumn<QString>("otherVerdict");
+    const QString amount = QStringLiteral("\\$\\d+\\.\\d\\d");
+    QTest::newRow("Traditional")
+        << "zh_TW"
+        << "515285829 號牌局，賭注 $25：莊家贏了。你的配法：小牌 5/5 2/5 為七點，大牌 1/2 1/4 "
+           "為八點（百搭）。"
+        << "莊家的配法：小牌 6/6 4/4 為天槓，大牌 4/5 3/6 為雜九。"
+        << QStringLiteral("^你用的正是最佳配法：賭注 \\$25 時，平均每局淨得 -%1。$").arg(amount)
+        << "515285829 號牌局，賭注 $25：莊家贏了。你的配法：小牌 2/5 1/2 為三點（百搭），大牌 5/5 1/4 "
+           "為五點。"
+        << QStringLiteral("^賭注 \\$25 時，按你的配法平均每局淨得 -%1，按最佳配法則為 -%1，即每局損失 %1。$")
+               .arg(amount);
+    QTest::newRow("Simplified")
+        << "zh_CN"
+        << "515285829 号牌局，赌注 $25：庄家赢了。你的配法：小牌 5/5 2/5 为七点，大牌 1/2 1/4 "
+           "为八点（百搭）。"
+        << "庄家的配法：小牌 6/6 4/4 为天杠，大牌 4/5 3/6 为杂九。"
+        << QStringLiteral("^你用的正是最佳配法：赌注 \\$25 时，平均每局净得 -%1。$").arg(amount)
+        << "515285829 号牌局，赌注 $25：庄家赢了。你的配法：小牌 2/5 1/2 为三点（百搭），大牌 5/5 1/4 "
+           "为五点。"
+        << QStringLiteral("^赌注 \\$25 时，按你的配法平均每局净得 -%1，按最佳配法则为 -%1，即每局损失 %1。$")
+               .arg(amount);
+}
+
+// The review of a round the player lost, once with the best pairing (the
+// tiles as dealt: seven and a wild eight) and once with another (a wild
+// three and a five): its lines in Chinese, the hands by name alone, against
+// texts written by hand.
+void tst_Language::reviewOfAFixedRoundInChinese()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, summary);
+    QFETCH(QString, dealer);
+    QFETCH(QString, bestVerdict);
+    QFETCH(QString, otherSummary);
+    QFETCH(QString, otherVerdict);
+    QCOMPARE(Language::install(code), code);
+    paigow::SettledRound round;
+    round.stake = 25;
+    round.dealNumber = 515285829;
+    round.playerDealt = {paigow::Tile(5, 5), paigow::Tile(2, 5), paigow::Tile(1, 2), paigow::Tile(1, 4)};
+    round.playerFinal = round.playerDealt;
+    round.dealerFinal = {paigow::Tile(6, 6), paigow::Tile(4, 4), paigow::Tile(4, 5), paigow::Tile(3, 6)};
+    round.play.result = paigow::DealerResult::Wins;
+    {
+        RoundReviewDialog review(paigow::ReviewRound(round));
+        QCOMPARE(review.summaryText(), summary);
+        QCOMPARE(review.dealerText(), dealer);
+        QVERIFY2(QRegularExpression(bestVerdict).match(review.verdictText()).hasMatch(),
+                 qPrintable(review.verdictText()));
+    }
+    round.playerArrangement = 2;
+    round.playerFinal = {paigow::Tile(2, 5), paigow::Tile(1, 2), paigow::Tile(5, 5), paigow::Tile(1, 4)};
+    RoundReviewDialog review(paigow::ReviewRound(round));
+    QCOMPARE(review.summaryText(), otherSummary);
+    QVERIFY2(QRegularExpression(otherVerdict).match(review.verdictText()).hasMatch(),
+             qPrintable(review.verdictText()));
 }
 
 QTEST_MAIN(tst_Language)

@@ -193,7 +193,7 @@ private slots:
             {StatisticsWindow::FigurePushes, "1 (33.3%)"}, {StatisticsWindow::FigureLosses, "1 (33.3%)"},
             {StatisticsWindow::FigureMoneyWon, "$24"},     {StatisticsWindow::FigureMoneyLost, "$10"},
             {StatisticsWindow::FigureNet, "$14"},          {StatisticsWindow::FigureBiggestWin, "$24"},
-            {StatisticsWindow::FigureStaked, "$40"},       {StatisticsWindow::FigureReturn, "+$0.350 per $1"},
+            {StatisticsWindow::FigureStaked, "$40"},       {StatisticsWindow::FigureReturn, "+$0.35 per $1"},
         };
         for (const auto &[figure, text] : figures)
             QCOMPARE(window.figureText(figure), QString::fromLatin1(text));
@@ -211,7 +211,7 @@ private slots:
         table.deal();
         table.done();
         QCOMPARE(window.figureText(StatisticsWindow::FigureNet), QStringLiteral("-$20"));
-        QCOMPARE(window.figureText(StatisticsWindow::FigureReturn), QStringLiteral("-$1.000 per $1"));
+        QCOMPARE(window.figureText(StatisticsWindow::FigureReturn), QStringLiteral("-$1.00 per $1"));
         QCOMPARE(window.figureText(StatisticsWindow::FigureBiggestWin), QStringLiteral("$0"));
     }
 

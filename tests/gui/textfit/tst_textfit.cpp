@@ -3,12 +3,15 @@
 // caption that runs past its button's edges, a label cut short or wrapped
 // into a lone last fragment, a column heading wider than its column, or a
 // window title that a title bar must cut, is named with its window.
+#include "analysis/round_review.h"
+#include "dealnumber/dealnumberdialog.h"
 #include "fakes.h"
 #include "help/helppictures.h"
 #include "help/helpwindow.h"
 #include "hint/hintdialog.h"
 #include "language/language.h"
 #include "language/languagedialog.h"
+#include "roundreview/roundreviewdialog.h"
 #include "statistics/statisticswindow.h"
 #include "table/tablewindow.h"
 
@@ -216,7 +219,8 @@ void tst_TextFit::everyTextFitsItsWidget_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("window");
     for (const char *code : {"", "zh_TW", "zh_CN"}) {
-        for (const char *window : {"table", "table at 200 %", "hint", "statistics", "language", "help"})
+        for (const char *window :
+             {"table", "table at 200 %", "hint", "review", "deal number", "statistics", "language", "help"})
             QTest::addRow("%s %s", *code ? code : "en", window) << code << window;
     }
 }
@@ -249,6 +253,20 @@ void tst_TextFit::everyTextFitsItsWidget()
         }
     } else if (window == QLatin1String("hint")) {
         own = std::make_unique<HintDialog>(table.table().tiles(paigow::Side::Player), 0, 25);
+    } else if (window == QLatin1String("review")) {
+        // The longest review: a numbered deal of nine digits, lost with a
+        // pairing that is not the best, with a wild hand.
+        paigow::SettledRound round;
+        round.stake = 25;
+        round.dealNumber = 515285829;
+        round.playerDealt = {paigow::Tile(5, 5), paigow::Tile(2, 5), paigow::Tile(1, 2), paigow::Tile(1, 4)};
+        round.playerArrangement = 2;
+        round.playerFinal = {paigow::Tile(2, 5), paigow::Tile(1, 2), paigow::Tile(5, 5), paigow::Tile(1, 4)};
+        round.dealerFinal = {paigow::Tile(6, 6), paigow::Tile(4, 4), paigow::Tile(4, 5), paigow::Tile(3, 6)};
+        round.play.result = paigow::DealerResult::Wins;
+        own = std::make_unique<RoundReviewDialog>(paigow::ReviewRound(round));
+    } else if (window == QLatin1String("deal number")) {
+        own = std::make_unique<DealNumberDialog>(515285829);
     } else if (window == QLatin1String("statistics")) {
         table.findChild<QAction *>(QStringLiteral("doneAction"))->trigger();
         table.findChild<QAction *>(QStringLiteral("statisticsAction"))->trigger();
