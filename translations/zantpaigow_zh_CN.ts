@@ -493,27 +493,22 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>The best pairing gives up %1 on the high hand to win its low hand %2 more often.</source>
-        <extracomment>%1 how much less often the high hand wins, %2 how much more often the low hand wins, both in percentage points (&quot;2 percentage points&quot;)</extracomment>
         <translation>最佳配法的大牌胜率低 %1，换来小牌胜率高 %2。</translation>
     </message>
     <message>
         <source>The best pairing gives up %1 on the low hand to win its high hand %2 more often.</source>
-        <extracomment>%1 how much less often the low hand wins, %2 how much more often the high hand wins, both in percentage points</extracomment>
         <translation>最佳配法的小牌胜率低 %1，换来大牌胜率高 %2。</translation>
     </message>
     <message>
         <source>The best pairing wins its high hand %1 and its low hand %2 more often.</source>
-        <extracomment>%1 and %2 how much more often the high and the low hand win, in percentage points</extracomment>
         <translation>最佳配法的大牌胜率高 %1，小牌胜率高 %2。</translation>
     </message>
     <message>
         <source>Neither hand wins more often, but the best pairing loses the round %1 less often.</source>
-        <extracomment>neither hand wins more often; %1 how much less often the round is lost, in percentage points</extracomment>
         <translation>两手牌的胜率都没有提高，但最佳配法整局输的概率低 %1。</translation>
     </message>
     <message>
         <source>Neither hand wins more often, but the best pairing wins the round %1 more often.</source>
-        <extracomment>neither hand wins more often; %1 how much more often the round is won, in percentage points</extracomment>
         <translation>两手牌的胜率都没有提高，但最佳配法整局胜率高 %1。</translation>
     </message>
     <message>
@@ -523,17 +518,17 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>The best pairing keeps %1 together.</source>
         <extracomment>%1 the pair the best pairing keeps as one hand (&quot;Bon 8&quot;)</extracomment>
-        <translation>最佳配法保留 %1 不拆。</translation>
+        <translation>最佳配法保留%1不拆。</translation>
     </message>
     <message>
         <source>The best pairing splits %1 to make two stronger hands.</source>
         <extracomment>%1 the pair the best pairing pulls apart (&quot;Gow 13&quot;)</extracomment>
-        <translation>最佳配法拆开 %1，配成两手更强的牌。</translation>
+        <translation>最佳配法拆开%1，配成两手更强的牌。</translation>
     </message>
     <message>
         <source>The best pairing counts the Gee Joon tile %1 as %2, not %3, to make %4.</source>
         <extracomment>%1 the wild tile, %2 what it counts as in the best pairing (3 or 6), %3 what it counts as in the other, %4 the hand it makes (&quot;*8*&quot;)</extracomment>
-        <translation>最佳配法把 %1 当作 %2 而不是 %3，得到 %4。</translation>
+        <translation>最佳配法把 %1 当作 %2 而不是 %3，得到%4。</translation>
     </message>
     <message>
         <source>The other pairing&apos;s high hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
@@ -558,7 +553,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>The best pairing puts %1 with %2 to make %3.</source>
         <extracomment>%1 the 6/6 or 1/1, %2 the tile it is put with, %3 the Wong or Gong they make (&quot;Gong 19&quot;)</extracomment>
-        <translation>最佳配法把 %1 与 %2 配成 %3。</translation>
+        <translation>最佳配法把 %1 与 %2 配成%3。</translation>
     </message>
     <message>
         <source>%1: %2 with %3, the best hand of all.</source>
@@ -719,6 +714,42 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>%1 - Winner</source>
         <extracomment>the dealer&apos;s rank line (%1) when the dealer won the round</extracomment>
         <translation>%1（赢）</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the high hand to win its low hand %2 more often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 how much less often the high hand wins, %2 how much more often the low hand wins</extracomment>
+        <translation>大牌胜率因此低 %1，换来小牌胜率高 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the low hand to win its high hand %2 more often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 how much less often the low hand wins, %2 how much more often the high hand wins</extracomment>
+        <translation>小牌胜率因此低 %1，换来大牌胜率高 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing wins its high hand %1 and its low hand %2 more often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 and %2 how much more often the high and the low hand win</extracomment>
+        <translation>大牌胜率因此高 %1，小牌胜率高 %2。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing loses the round %1 less often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 how much less often the round is lost</extracomment>
+        <translation>两手牌的胜率虽然都没有提高，但整局输的概率低 %1。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing wins the round %1 more often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 how much more often the round is won</extracomment>
+        <translation>两手牌的胜率虽然都没有提高，但整局胜率高 %1。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a reason&apos;s two sentences</comment>
+        <extracomment>two sentences of the coach joined: %1 what the best pairing does, %2 what that does to each hand (English puts a space between them)</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -1376,17 +1407,21 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     <message>
         <source>Review of the Last Round: Deal %1</source>
         <extracomment>the review&apos;s title after a round: %1 its deal number</extracomment>
-        <translation>上一局回顾：第 %1 局</translation>
+        <translation>上一局复盘：%1 号牌局</translation>
     </message>
     <message>
         <source>Review of the Round of %1</source>
         <extracomment>the title of a kept round&apos;s review: %1 when it was played</extracomment>
-        <translation>%1 的牌局回顾</translation>
+        <translation>%1 的牌局复盘</translation>
     </message>
     <message>
         <source>Review of Deal %1, %2</source>
         <extracomment>the title of a kept round&apos;s review: %1 its deal number, %2 when it was played</extracomment>
-        <translation>第 %1 局回顾（%2）</translation>
+        <translation>%1 号牌局复盘（%2）</translation>
+    </message>
+    <message>
+        <source>Your pairing nets %1 a round on average at $%2; the best, %3. It gave away less than $0.01 a round.</source>
+        <translation>赌注 $%2 时，按你的配法平均每局净得 %1，按最佳配法则为 %3，即每局损失不到 $0.01。</translation>
     </message>
 </context>
 <context>
@@ -1628,7 +1663,7 @@ This session&apos;s figures stay as they are, and every round stays in the hand 
     </message>
     <message>
         <source>Deal %1 is on the clipboard.</source>
-        <translation>已将第 %1 局的编号复制到剪贴板。</translation>
+        <translation>已将牌局编号 %1 复制到剪贴板。</translation>
     </message>
 </context>
 </TS>

@@ -493,27 +493,22 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     </message>
     <message>
         <source>The best pairing gives up %1 on the high hand to win its low hand %2 more often.</source>
-        <extracomment>%1 how much less often the high hand wins, %2 how much more often the low hand wins, both in percentage points (&quot;2 percentage points&quot;)</extracomment>
         <translation>最佳配法的大牌勝率低 %1，換來小牌勝率高 %2。</translation>
     </message>
     <message>
         <source>The best pairing gives up %1 on the low hand to win its high hand %2 more often.</source>
-        <extracomment>%1 how much less often the low hand wins, %2 how much more often the high hand wins, both in percentage points</extracomment>
         <translation>最佳配法的小牌勝率低 %1，換來大牌勝率高 %2。</translation>
     </message>
     <message>
         <source>The best pairing wins its high hand %1 and its low hand %2 more often.</source>
-        <extracomment>%1 and %2 how much more often the high and the low hand win, in percentage points</extracomment>
         <translation>最佳配法的大牌勝率高 %1，小牌勝率高 %2。</translation>
     </message>
     <message>
         <source>Neither hand wins more often, but the best pairing loses the round %1 less often.</source>
-        <extracomment>neither hand wins more often; %1 how much less often the round is lost, in percentage points</extracomment>
         <translation>兩手牌的勝率都沒有提高，但最佳配法整局落敗的機率低 %1。</translation>
     </message>
     <message>
         <source>Neither hand wins more often, but the best pairing wins the round %1 more often.</source>
-        <extracomment>neither hand wins more often; %1 how much more often the round is won, in percentage points</extracomment>
         <translation>兩手牌的勝率都沒有提高，但最佳配法整局勝率高 %1。</translation>
     </message>
     <message>
@@ -523,17 +518,17 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>The best pairing keeps %1 together.</source>
         <extracomment>%1 the pair the best pairing keeps as one hand (&quot;Bon 8&quot;)</extracomment>
-        <translation>最佳配法保留 %1 不拆。</translation>
+        <translation>最佳配法保留%1不拆。</translation>
     </message>
     <message>
         <source>The best pairing splits %1 to make two stronger hands.</source>
         <extracomment>%1 the pair the best pairing pulls apart (&quot;Gow 13&quot;)</extracomment>
-        <translation>最佳配法拆開 %1，配成兩手更強的牌。</translation>
+        <translation>最佳配法拆開%1，配成兩手更強的牌。</translation>
     </message>
     <message>
         <source>The best pairing counts the Gee Joon tile %1 as %2, not %3, to make %4.</source>
         <extracomment>%1 the wild tile, %2 what it counts as in the best pairing (3 or 6), %3 what it counts as in the other, %4 the hand it makes (&quot;*8*&quot;)</extracomment>
-        <translation>最佳配法把 %1 當作 %2 而不是 %3，得 %4。</translation>
+        <translation>最佳配法把 %1 當作 %2 而不是 %3，得到%4。</translation>
     </message>
     <message>
         <source>The other pairing&apos;s high hand, as strong but with a weaker tile, loses a tie to the dealer %1 more often (copies go to the dealer).</source>
@@ -558,7 +553,7 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
     <message>
         <source>The best pairing puts %1 with %2 to make %3.</source>
         <extracomment>%1 the 6/6 or 1/1, %2 the tile it is put with, %3 the Wong or Gong they make (&quot;Gong 19&quot;)</extracomment>
-        <translation>最佳配法把 %1 與 %2 配成 %3。</translation>
+        <translation>最佳配法把 %1 與 %2 配成%3。</translation>
     </message>
     <message>
         <source>%1: %2 with %3, the best hand of all.</source>
@@ -719,6 +714,42 @@ If you need help with a gambling problem in the US, call 1-800-GAMBLER</source>
         <source>%1 - Winner</source>
         <extracomment>the dealer&apos;s rank line (%1) when the dealer won the round</extracomment>
         <translation>%1（贏）</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the high hand to win its low hand %2 more often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 how much less often the high hand wins, %2 how much more often the low hand wins</extracomment>
+        <translation>大牌勝率因此低 %1，換來小牌勝率高 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing gives up %1 on the low hand to win its high hand %2 more often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 how much less often the low hand wins, %2 how much more often the high hand wins</extracomment>
+        <translation>小牌勝率因此低 %1，換來大牌勝率高 %2。</translation>
+    </message>
+    <message>
+        <source>The best pairing wins its high hand %1 and its low hand %2 more often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 and %2 how much more often the high and the low hand win</extracomment>
+        <translation>大牌勝率因此高 %1，小牌勝率高 %2。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing loses the round %1 less often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 how much less often the round is lost</extracomment>
+        <translation>兩手牌的勝率雖然都沒有提高，但整局落敗的機率低 %1。</translation>
+    </message>
+    <message>
+        <source>Neither hand wins more often, but the best pairing wins the round %1 more often.</source>
+        <comment>after a cause</comment>
+        <extracomment>follows a sentence about what the best pairing does; %1 how much more often the round is won</extracomment>
+        <translation>兩手牌的勝率雖然都沒有提高，但整局勝率高 %1。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a reason&apos;s two sentences</comment>
+        <extracomment>two sentences of the coach joined: %1 what the best pairing does, %2 what that does to each hand (English puts a space between them)</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -1376,7 +1407,7 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     <message>
         <source>Review of the Last Round: Deal %1</source>
         <extracomment>the review&apos;s title after a round: %1 its deal number</extracomment>
-        <translation>上一局回顧：第 %1 局</translation>
+        <translation>上一局回顧：%1 號牌局</translation>
     </message>
     <message>
         <source>Review of the Round of %1</source>
@@ -1386,7 +1417,11 @@ The game goes on. It holds on to the rounds not yet written and writes them with
     <message>
         <source>Review of Deal %1, %2</source>
         <extracomment>the title of a kept round&apos;s review: %1 its deal number, %2 when it was played</extracomment>
-        <translation>第 %1 局回顧（%2）</translation>
+        <translation>%1 號牌局回顧（%2）</translation>
+    </message>
+    <message>
+        <source>Your pairing nets %1 a round on average at $%2; the best, %3. It gave away less than $0.01 a round.</source>
+        <translation>賭注 $%2 時，按你的配法平均每局淨得 %1，按最佳配法則為 %3，即每局損失不到 $0.01。</translation>
     </message>
 </context>
 <context>
@@ -1628,7 +1663,7 @@ This session&apos;s figures stay as they are, and every round stays in the hand 
     </message>
     <message>
         <source>Deal %1 is on the clipboard.</source>
-        <translation>已將第 %1 局的編號複製到剪貼簿。</translation>
+        <translation>已將牌局編號 %1 複製到剪貼簿。</translation>
     </message>
 </context>
 </TS>

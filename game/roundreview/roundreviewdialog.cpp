@@ -148,6 +148,14 @@ void RoundReviewDialog::fillTexts()
         m_verdictLabel->setText(tr("You played a best pairing: %1 a round on average at $%2.")
                                     .arg(PairingTable::dollarText(r.expectedChosen))
                                     .arg(r.stake));
+    } else if (r.givenAwayCents() == 0) {
+        // Less than half a cent apart: the two figures read alike, but the
+        // pairing was not the best, and "$0.00" would say it cost nothing.
+        m_verdictLabel->setText(tr("Your pairing nets %1 a round on average at $%2; the best, %3. "
+                                   "It gave away less than $0.01 a round.")
+                                    .arg(PairingTable::dollarText(r.expectedChosen))
+                                    .arg(r.stake)
+                                    .arg(PairingTable::dollarText(r.expectedBest)));
     } else {
         m_verdictLabel->setText(tr("Your pairing nets %1 a round on average at $%2; the best, %3. "
                                    "It gave away $%4 a round.")

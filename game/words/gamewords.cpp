@@ -334,34 +334,70 @@ QString GameWords::percentagePoints(double difference)
 
 namespace {
 
-// What the deciding difference does to each hand.
-QString HandsSentence(const paigow::PairingReason &reason)
+// What the deciding difference does to each hand. After a sentence that
+// already named the best pairing (afterCause), each language may leave the
+// subject out: Chinese does, English says the same words either way.
+QString HandsSentence(const paigow::PairingReason &reason, bool afterCause)
 {
     const QString high = GameWords::percentagePoints(reason.highDifference);
     const QString low = GameWords::percentagePoints(reason.lowDifference);
     if (reason.highDifference < 0.0 && reason.lowDifference > 0.0)
-        //: %1 how much less often the high hand wins, %2 how much more often the low hand wins,
-        //: both in percentage points ("2 percentage points")
-        return GameWords::tr(
-                   "The best pairing gives up %1 on the high hand to win its low hand %2 more often.")
+        return (afterCause
+                    //: follows a sentence about what the best pairing does; %1 how much less often
+                    //: the high hand wins, %2 how much more often the low hand wins
+                    ? GameWords::tr(
+                        "The best pairing gives up %1 on the high hand to win its low hand %2 more "
+                        "often.",
+                        "after a cause")
+                    //: %1 how much less often the high hand wins, %2 how much more often the low hand wins,
+                    //: both in percentage points ("2 percentage points")
+                    : GameWords::tr(
+                        "The best pairing gives up %1 on the high hand to win its low hand %2 more often."))
             .arg(high, low);
     if (reason.lowDifference < 0.0 && reason.highDifference > 0.0)
-        //: %1 how much less often the low hand wins, %2 how much more often the high hand wins,
-        //: both in percentage points
-        return GameWords::tr(
-                   "The best pairing gives up %1 on the low hand to win its high hand %2 more often.")
+        return (afterCause
+                    //: follows a sentence about what the best pairing does; %1 how much less often
+                    //: the low hand wins, %2 how much more often the high hand wins
+                    ? GameWords::tr(
+                        "The best pairing gives up %1 on the low hand to win its high hand %2 more "
+                        "often.",
+                        "after a cause")
+                    //: %1 how much less often the low hand wins, %2 how much more often the high hand wins,
+                    //: both in percentage points
+                    : GameWords::tr(
+                        "The best pairing gives up %1 on the low hand to win its high hand %2 more often."))
             .arg(low, high);
     if (reason.highDifference > 0.0 || reason.lowDifference > 0.0)
-        //: %1 and %2 how much more often the high and the low hand win, in percentage points
-        return GameWords::tr("The best pairing wins its high hand %1 and its low hand %2 more often.")
+        return (afterCause
+                    //: follows a sentence about what the best pairing does; %1 and %2 how much more
+                    //: often the high and the low hand win
+                    ? GameWords::tr("The best pairing wins its high hand %1 and its low hand %2 more often.",
+                                    "after a cause")
+                    //: %1 and %2 how much more often the high and the low hand win, in percentage points
+                    : GameWords::tr("The best pairing wins its high hand %1 and its low hand %2 more often."))
             .arg(high, low);
     if (reason.lossDifference < 0.0)
-        //: neither hand wins more often; %1 how much less often the round is lost, in percentage points
-        return GameWords::tr(
-                   "Neither hand wins more often, but the best pairing loses the round %1 less often.")
+        return (afterCause
+                    //: follows a sentence about what the best pairing does; %1 how much less often
+                    //: the round is lost
+                    ? GameWords::tr("Neither hand wins more often, but the best pairing loses the round %1 "
+                                    "less often.",
+                                    "after a cause")
+                    //: neither hand wins more often; %1 how much less often the round is lost, in
+                    //: percentage points
+                    : GameWords::tr(
+                        "Neither hand wins more often, but the best pairing loses the round %1 less often."))
             .arg(GameWords::percentagePoints(reason.lossDifference));
-    //: neither hand wins more often; %1 how much more often the round is won, in percentage points
-    return GameWords::tr("Neither hand wins more often, but the best pairing wins the round %1 more often.")
+    return (afterCause
+                //: follows a sentence about what the best pairing does; %1 how much more often the
+                //: round is won
+                ? GameWords::tr("Neither hand wins more often, but the best pairing wins the round %1 more "
+                                "often.",
+                                "after a cause")
+                //: neither hand wins more often; %1 how much more often the round is won, in percentage
+                //: points
+                : GameWords::tr(
+                    "Neither hand wins more often, but the best pairing wins the round %1 more often."))
         .arg(GameWords::percentagePoints(reason.winDifference));
 }
 
@@ -408,7 +444,9 @@ QString GameWords::pairingReason(const paigow::PairingReason &reason)
     case ReasonKind::HighForLow:
     case ReasonKind::LowForHigh:
     case ReasonKind::BothHands:
-    case ReasonKind::MoreRounds: return HandsSentence(reason);
+    case ReasonKind::MoreRounds: return HandsSentence(reason, false);
     }
-    return cause + QLatin1Char(' ') + HandsSentence(reason);
+    //: two sentences of the coach joined: %1 what the best pairing does, %2 what
+    //: that does to each hand (English puts a space between them)
+    return tr("%1 %2", "a reason's two sentences").arg(cause, HandsSentence(reason, true));
 }

@@ -189,7 +189,12 @@ void TestHandHistory::roundsPlayedThroughTheRulesAreReadBack()
         QCOMPARE(testing::SideText(again.playerFinal), testing::SideText(first.playerFinal));
         QCOMPARE(testing::SideText(again.dealerFinal), testing::SideText(first.dealerFinal));
         QVERIFY(again.dealerPlay.result == first.dealerPlay.result);
-        QCOMPARE(r.playedBest, r.givenAwayCents == 0);
+        // The review's own verdict is kept. A best pairing gives nothing
+        // away; one less than half a cent worse a round also shows $0.00
+        // given away, yet is not the best.
+        QCOMPARE(r.playedBest, first.playedBest());
+        if (r.playedBest)
+            QCOMPARE(r.givenAwayCents, qint64(0));
         QVERIFY(r.playedAt.isValid());
         for (const QString &hand : {r.playerHigh, r.playerLow, r.dealerHigh, r.dealerLow})
             QVERIFY2(QRegularExpression(

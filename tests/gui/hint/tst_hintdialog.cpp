@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -337,6 +338,32 @@ private slots:
             QCOMPARE(dialog.cellText(1, PairingTable::ColumnMark),
                      secondBest ? QStringLiteral("Yours, best") : QStringLiteral("Yours"));
         }
+    }
+
+    // Two pairings less than half a cent apart a round (counted here over
+    // every dealer hand): both figures read alike, and the verdict does not
+    // say the worse one gave nothing away.
+    void reviewOfAPairingWorseByLessThanACent()
+    {
+        const paigow::SideTiles dealt = paigow::testing::MakeSide("3/3 4/4 1/5 2/3");
+        const std::array<Tally, paigow::kArrangements> counts = playEveryDealerHand(dealt);
+        const auto net = [](const Tally &x) { return x.wins * (5 - 1) - x.losses * 5; };
+        const int64_t lost = std::max({net(counts[0]), net(counts[1]), net(counts[2])}) - net(counts[1]);
+        QVERIFY(lost > 0);
+        QVERIFY(200 * lost < counts[1].total()); // under half a cent a round
+        paigow::SettledRound round;
+        round.stake = 5;
+        round.playerDealt = dealt;
+        round.playerArrangement = 1;
+        round.playerFinal = paigow::testing::MakeSide("3/3 1/5 4/4 2/3");
+        round.dealerFinal = paigow::testing::MakeSide("6/6 4/4 4/5 3/6");
+        RoundReviewDialog dialog(paigow::ReviewRound(round));
+        const QRegularExpression verdict(
+            QStringLiteral("^Your pairing nets (\\S+) a round on average at \\$5; the best, (\\S+)\\. "
+                           "It gave away less than \\$0\\.01 a round\\.$"));
+        const QRegularExpressionMatch match = verdict.match(dialog.verdictText());
+        QVERIFY2(match.hasMatch(), qPrintable(dialog.verdictText()));
+        QCOMPARE(match.captured(1), match.captured(2));
     }
 
     // A deal for each kind of difference, the best pairing at $5 against

@@ -163,6 +163,8 @@ private slots:
     void traditionalChineseIsDrawnWithItsOwnForms();
     void reviewOfAFixedRoundInChinese_data();
     void reviewOfAFixedRoundInChinese();
+    void coachReasonReadsAsOneChineseLine_data();
+    void coachReasonReadsAsOneChineseLine();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -618,6 +620,45 @@ void tst_Language::reviewOfAFixedRoundInChinese()
     QCOMPARE(review.summaryText(), otherSummary);
     QVERIFY2(QRegularExpression(otherVerdict).match(review.verdictText()).hasMatch(),
              qPrintable(review.verdictText()));
+}
+
+void tst_Language::coachReasonReadsAsOneChineseLine_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("keepsPair");
+    QTest::addColumn<QString>("makesGong");
+    QTest::newRow("Traditional")
+        << "zh_TW"
+        << "最佳配法保留雙板凳不拆。大牌勝率因此低 11 個百分點，換來小牌勝率高 14 個百分點。"
+        << "最佳配法把 6/6 與 4/4 配成天槓。兩手牌的勝率雖然都沒有提高，但整局落敗的"
+           "機率低 3 個百分點。";
+    QTest::newRow("Simplified")
+        << "zh_CN"
+        << "最佳配法保留双板凳不拆。大牌胜率因此低 11 个百分点，换来小牌胜率高 14 个百分点。"
+        << "最佳配法把 6/6 与 4/4 配成天杠。两手牌的胜率虽然都没有提高，但整局输的概率低 "
+           "3 个百分点。";
+}
+
+// A reason is what the best pairing does, then what that does to the hands:
+// in Chinese one line, no space after 。 and the best pairing named once,
+// written by hand.
+void tst_Language::coachReasonReadsAsOneChineseLine()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, keepsPair);
+    QFETCH(QString, makesGong);
+    QCOMPARE(Language::install(code), code);
+    paigow::PairingReason reason;
+    reason.kind = paigow::ReasonKind::KeepsPair;
+    reason.hand = paigow::RankHand({paigow::Tile(2, 2), paigow::Tile(2, 2)});
+    reason.highDifference = -0.11;
+    reason.lowDifference = 0.14;
+    QCOMPARE(GameWords::pairingReason(reason), keepsPair);
+    reason = paigow::PairingReason();
+    reason.kind = paigow::ReasonKind::MakesWongGong;
+    reason.hand = paigow::RankHand({paigow::Tile(6, 6), paigow::Tile(4, 4)});
+    reason.lossDifference = -0.03;
+    QCOMPARE(GameWords::pairingReason(reason), makesGong);
 }
 
 QTEST_MAIN(tst_Language)
