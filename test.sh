@@ -14,8 +14,9 @@ runs the tests. Each build tree compiles through ccache when it is installed.
 
 With no option, every stage, as CI runs them:
   checks      the sources' layout and the translations
-  plain       build/: everything built, every test run (unit, window,
-              end-to-end on Xvfb and on a headless Weston, the reference)
+  plain       build/: everything built with the Debian packages' flags,
+              every test run (unit, window, end-to-end on Xvfb and on a
+              headless Weston, the reference)
   sanitize    build-sanitize/: the library, the rules and the game under
               AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
               the unit tests, then a round and a monkey of the real game
@@ -85,8 +86,18 @@ scripts/format.sh --check
 # The translations follow the sources, every entry finished.
 scripts/update-translations.sh --check
 
+# The plain tree is compiled with the flags the Debian packages are built
+# with, hardening and all (dpkg-buildflags, as debian/rules asks for them,
+# with CPPFLAGS added as debhelper adds them): the tests check what the
+# packages ship, and the package build finds its compilations in the cache.
 stage plain
-cmake -S . -B build -G Ninja
+package_flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=None \
+      "-DCMAKE_C_FLAGS=$(package_flags CFLAGS) $(package_flags CPPFLAGS)" \
+      "-DCMAKE_CXX_FLAGS=$(package_flags CXXFLAGS) $(package_flags CPPFLAGS)" \
+      "-DCMAKE_EXE_LINKER_FLAGS=$(package_flags LDFLAGS)" \
+      "-DCMAKE_SHARED_LINKER_FLAGS=$(package_flags LDFLAGS)" \
+      "-DCMAKE_MODULE_LINKER_FLAGS=$(package_flags LDFLAGS)"
 cmake --build build -j "$jobs"
 if [[ $quick -eq 1 ]]; then
     (cd build && ctest --output-on-failure -j "$jobs" -LE e2e)

@@ -255,20 +255,26 @@ std::string Mismatch(const Case &c, int o, int32_t width, const GuardedCanvas &b
         for (int32_t px = 0; px < before.Width(); ++px) {
             const int64_t dx = px - x, dy = py - y;
             const uint32_t got = after.At(px, py);
-            std::ostringstream out;
-            out << Name(c, o, width) << " at " << x << "," << y << ": pixel (" << dx << ", " << dy << ") is "
-                << std::hex << got;
+            // Written only for the pixel that differs: a stream made for
+            // every pixel took most of the test's time.
+            const auto pixel = [&] {
+                std::ostringstream out;
+                out << Name(c, o, width) << " at " << x << "," << y << ": pixel (" << dx << ", " << dy
+                    << ") is " << std::hex << got;
+                return out.str();
+            };
             if (dx < 0 || dy < 0 || dx >= e.w || dy >= e.h
                 || e.untouched[static_cast<size_t>(dy * e.w + dx)]) {
                 if (got != before.At(px, py))
-                    return out.str() + ", should be untouched";
+                    return pixel() + ", should be untouched";
                 continue;
             }
             const size_t at = static_cast<size_t>(dy * e.w + dx);
             const uint32_t parts[3] = {Red(got), Green(got), Blue(got)};
             for (int k = 0; k < 3; ++k)
                 if (std::abs(parts[k] - e.rgb[at * 3 + k]) > tolerance || (got >> 24) != 0xFF) {
-                    out << ", expected about " << std::dec << e.rgb[at * 3] << "," << e.rgb[at * 3 + 1] << ","
+                    std::ostringstream out;
+                    out << pixel() << ", expected about " << e.rgb[at * 3] << "," << e.rgb[at * 3 + 1] << ","
                         << e.rgb[at * 3 + 2];
                     return out.str();
                 }
